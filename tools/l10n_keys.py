@@ -88,6 +88,13 @@ def _in_number(text, i):
 
 def literals(text):
     """Yields (line, value) for each string literal, adjacent literals joined."""
+    for line, value, _, _ in literal_spans(text):
+        yield line, value
+
+
+def literal_spans(text):
+    """Yields (line, value, start, end) for each string literal, adjacent literals joined: start
+    is the offset of its first quote (or raw-literal R), end the offset just past its last."""
     i = 0
     n = len(text)
     line = 1
@@ -132,11 +139,13 @@ def literals(text):
             value = text[i + m.end():end]
             start_line = line
             line += text.count("\n", i, end)
+            start = i
             i = end + len(m.group(2)) + 2
             if pending:
                 pending[1].append(value)
+                pending[3] = i
             else:
-                pending = (start_line, [value])
+                pending = [start_line, [value], start, i]
             continue
         if c == '"':
             j = i + 1
@@ -145,8 +154,9 @@ def literals(text):
             value = _unescape(text[i + 1:j])
             if pending:
                 pending[1].append(value)
+                pending[3] = j + 1
             else:
-                pending = (line, [value])
+                pending = [line, [value], i, j + 1]
             i = j + 1
             continue
         if c == "'" and _in_number(text, i):
@@ -163,10 +173,82 @@ def literals(text):
                 continue
             i += 1
         if pending:
-            yield pending[0], "".join(pending[1])
+            yield pending[0], "".join(pending[1]), pending[2], pending[3]
             pending = None
     if pending:
-        yield pending[0], "".join(pending[1])
+        yield pending[0], "".join(pending[1]), pending[2], pending[3]
+
+
+# Calls that only turn a literal into a string (QStringLiteral("…"), a file's own s("…")): the
+# literal counts as an argument of the call around them.
+WRAPPERS = {"QStringLiteral", "QString::fromUtf8", "QString::fromUtf16", "QLatin1String",
+            "QString", "QStringView", "s", "src", "u", "S", "txt", "str"}
+IDENT_TAIL = re.compile(r"[A-Za-z_][A-Za-z0-9_]*(?:::[A-Za-z_][A-Za-z0-9_]*)*$")
+
+
+def call_of(text, start, end):
+    """The name of the call a literal at text[start:end] is the first argument of, looking through
+    WRAPPERS; None when it stands elsewhere (an entry of a table, a later argument)."""
+    while True:
+        i = start
+        prefix = re.search(r"(?:u8|u|U|L)$", text[max(0, i - 2):i])
+        if prefix and not re.match(r"[A-Za-z0-9_]", text[i - len(prefix.group(0)) - 1:i - len(prefix.group(0))] or " "):
+            i -= len(prefix.group(0))
+        k = i
+        while k > 0 and text[k - 1].isspace():
+            k -= 1
+        if k == 0 or text[k - 1] != "(":
+            return None
+        j = k - 1
+        while j > 0 and text[j - 1].isspace():
+            j -= 1
+        m = IDENT_TAIL.search(text[max(0, j - 200):j])
+        if not m:
+            return None
+        name = m.group(0)
+        if name not in WRAPPERS:
+            return name
+        close = end
+        while close < len(text) and text[close].isspace():
+            close += 1
+        if close >= len(text) or text[close] != ")":
+            return name
+        start, end = j - len(name), close + 1
+
+
+def sources(root=ROOT):
+    """Yields (path relative to root, text) of every scanned source file."""
+    for top in SCAN:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(folder, name)
+                rel = os.path.relpath(path, root).replace(os.sep, "/")
+                if rel in SOURCE_ONLY_FILES:
+                    continue
+                with open(path, encoding="utf-8") as f:
+                    yield rel, f.read()
+
+
+def uses(root=ROOT):
+    """Yields (path, line, text, call, line text) for each source text in the code: call is the
+    function it is the first argument of (see call_of), or None."""
+    for rel, text in sources(root):
+        yield from uses_in(rel, text)
+
+
+def uses_in(rel, text):
+    """uses() of one file's text."""
+    lines = text.split("\n")
+    for line, value, start, end in literal_spans(text):
+        if not CYRILLIC.search(value):
+            continue
+        here = lines[line - 1]
+        before = lines[line - 2] if line > 1 else ""
+        if MARK in here or MARK in before:
+            continue
+        yield rel, line, value, call_of(text, start, end), here + "\n" + before
 
 
 def extract(root=ROOT):

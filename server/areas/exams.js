@@ -36,6 +36,13 @@ function seedSchool(db) {
             Date.parse(a.startsAt), a.endsAt ? Date.parse(a.endsAt) : null);
 }
 
+// The sample exams' titles and their parts' titles in every language.
+function sampleTitles(db) {
+    const update = db.prepare("UPDATE teacher_exams SET titles = ?, items = ? WHERE id = ?");
+    for (const e of school.EXAMS)
+        update.run(e.titles ? JSON.stringify(e.titles) : null, JSON.stringify(e.items), e.id);
+}
+
 const migrations = [
     `CREATE TABLE classes (
         id TEXT PRIMARY KEY,
@@ -79,6 +86,9 @@ const migrations = [
         ends_at INTEGER
     );`,
     seedSchool,
+    // An exam's title in other languages, {code: text}, beside the title it was written in.
+    "ALTER TABLE teacher_exams ADD COLUMN titles TEXT",
+    sampleTitles,
 ];
 
 const iso = (ms) => (ms === null || ms === undefined ? null : new Date(ms).toISOString());
@@ -132,6 +142,7 @@ function register(server) {
             id: item.id,
             kind: item.kind,
             title: item.title,
+            ...(item.titles ? { titles: item.titles } : {}),
             ...(item.activityId ? { activityId: item.activityId } : {}),
             ...(item.questions ? { questions: item.questions.map(({ q: text, options }) => ({ q: text, options })) } : {}),
             status: done.has(item.id) ? "done" : "todo",
@@ -139,6 +150,7 @@ function register(server) {
         return {
             id: row.id,
             title: row.title,
+            ...(row.titles ? { titles: JSON.parse(row.titles) } : {}),
             teacherName: row.teacher_name,
             className: row.class_name,
             open: isOpen(row, now),

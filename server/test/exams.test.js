@@ -15,6 +15,13 @@ test("the class's exams: questions without their answers, a quiz counted by the 
     assert.deepEqual(mine.exams.map((e) => e.id).sort(), ["exam-atom", "exam-matter"]);
     const exam = mine.exams.find((e) => e.id === "exam-atom");
     assert.deepEqual([exam.open, exam.teacherName, exam.className, exam.doneCount, exam.totalCount], [true, "Оюунаа", "10А", 0, 2]);
+    // The title and each part's title in every language the app speaks, beside the Mongolian one.
+    assert.equal(exam.title, "Атомын бүтэц: сэдвийн шалгалт");
+    assert.equal(exam.titles.en, "Atomic structure: topic test");
+    const languages = ["ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"];
+    for (const e of mine.exams)
+        for (const titled of [e, ...e.items])
+            assert.deepEqual(Object.keys(titled.titles).sort(), [...languages].sort(), titled.title);
     const quiz = exam.items.find((i) => i.kind === "quiz");
     assert.ok(quiz.questions.every((q) => q.answer === undefined && q.options.length === 4));
 

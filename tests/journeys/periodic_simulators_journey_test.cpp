@@ -42,7 +42,7 @@ TEST_P(JourneyIsotopes, StepsNeutronsThroughHydrogenAndCarbon)
     ASSERT_TRUE(app.runUntil([&] { return shownText(app, "iso-mass") == QStringLiteral("12.000"); }));
     EXPECT_EQ(shownText(app, "iso-notation"),
               en ? QStringLiteral("¹²C   (Carbon-12)") : QStringLiteral("¹²C   (Нүүрстөрөгч-12)"));
-    EXPECT_EQ(shownText(app, "iso-average"), QStringLiteral("12.011 amu"));
+    EXPECT_EQ(shownText(app, "iso-average"), en ? QStringLiteral("12.011 amu") : QString::fromUtf8("12.011 а.м.н."));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("carbon-12, atomic mass"), true));
 
     ASSERT_TRUE(app.click("sim-reset"));

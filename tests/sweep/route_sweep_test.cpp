@@ -431,6 +431,131 @@ TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
 INSTANTIATE_TEST_SUITE_P(, SimulatorSweep, ::testing::Values("mn", "de", "ky"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The language sweep: every route and every built simulator opened in each language but
+// Mongolian, every text the page draws read (scrolled away or not). None may hold the letters
+// only Mongolian writes (ө, ү) outside Kazakh and Kyrgyz, nor a Cyrillic word in a language
+// written in Latin letters, nor a Mongolian source text the language's table translates.
+class LanguageSweep : public ::testing::TestWithParam<const char*> {};
+
+// What a page may show in another script, in one place: the names of the languages, each in its
+// own (the language picker lists them so), the picker's prompt, shown in Mongolian and English
+// before anyone has chosen, and the learner's name, shown as the learner wrote it.
+const QSet<QString>& scriptExceptions()
+{
+    static const QSet<QString> words{
+        QString::fromUtf8("Монгол"), QString::fromUtf8("Русский"), QString::fromUtf8("Қазақша"),
+        QString::fromUtf8("Кыргызча"), QString::fromUtf8("Монгол хэл"),
+        QString::fromUtf8("Хэлээ сонгоно уу"), SignedInLearner().name,
+    };
+    return words;
+}
+
+// The Mongolian source texts whose translation in `language` differs from them.
+const QSet<QString>& translatedSources(const QString& language)
+{
+    static QHash<QString, QSet<QString>> byLanguage;
+    if (!byLanguage.contains(language)) {
+        QSet<QString> keys;
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(language));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language.toStdString();
+        const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto it = table.begin(); it != table.end(); ++it)
+            if (it.value().toString() != it.key())
+                keys.insert(it.key());
+        byLanguage.insert(language, keys);
+    }
+    return byLanguage[language];
+}
+
+// The faults of one text in a language other than Mongolian.
+QStringList scriptFaults(const QString& language, const QString& text)
+{
+    static const QRegularExpression cyrillicWord(QStringLiteral("[\\x{0400}-\\x{04FF}]+"));
+    static const QRegularExpression mongolianLetter(QString::fromUtf8("[өүӨҮ]"));
+    static const QSet<QString> latin{"uz", "en", "de", "fr", "es", "pl", "sv"};
+    QStringList faults;
+    if (scriptExceptions().contains(text.trimmed()))
+        return faults;
+    const auto quoted = [&](const char* what) {
+        return QStringLiteral("%1 in %2: «%3»").arg(QLatin1String(what), language, text);
+    };
+    if (translatedSources(language).contains(text))
+        faults << quoted("an untranslated text");
+    else if (language != u"kk" && language != u"ky" && mongolianLetter.match(text).hasMatch())
+        faults << quoted("Mongolian letters");
+    else if (latin.contains(language)) {
+        for (auto it = cyrillicWord.globalMatch(text); it.hasNext();) {
+            if (!scriptExceptions().contains(it.next().captured())) {
+                faults << quoted("a Cyrillic word");
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// Every text the scene draws now, scrolled into view or not.
+QStringList drawnTexts(const JourneyApp& app)
+{
+    QStringList out;
+    for (QGraphicsItem* item : app.view()->scene()->items()) {
+        if (!item->isVisible() || item->effectiveOpacity() <= 0)
+            continue;
+        const QString text = drawnText(item);
+        if (!text.trimmed().isEmpty())
+            out << text;
+    }
+    return out;
+}
+
+TEST_P(LanguageSweep, EveryPageReadsInItsLanguageOnly)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    std::vector<SweptPage> pages = routePages();
+    const std::vector<SweptPage> sims = simulatorPages();
+    pages.insert(pages.end(), sims.begin(), sims.end());
+    JourneyOptions options = signedInOptions();
+    options.seed = [signedIn = options.seed] {
+        signedIn();
+        seedInstalledBiology();
+    };
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome(language));
+    app.view()->viewport()->setUpdatesEnabled(false);
+    switchTo(app, language, kSizes[0]);
+    if (testing::Test::HasFatalFailure())
+        return;
+    int texts = 0;
+    QSet<QString> reported;
+    for (const auto& [location, pattern] : pages) {
+        ZirvelApp* root = ZirvelApp::current();
+        ASSERT_TRUE(root);
+        int changes = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            &root->router(), &platform::router::Router::stackChanged, [&] { ++changes; });
+        (void)root->router().push(location);
+        app.runUntil([&] { return changes > 0; }, 4000);
+        QObject::disconnect(counting);
+        settle(app);
+        for (const QString& text : drawnTexts(app)) {
+            ++texts;
+            for (const QString& fault : scriptFaults(language, text))
+                if (!reported.contains(fault)) {
+                    reported.insert(fault);
+                    ADD_FAILURE() << location.toStdString() << " — " << fault.toStdString();
+                }
+        }
+        backHome(app, location);
+        ASSERT_TRUE(app.waitFor("home", 4000)) << location.toStdString();
+    }
+    std::cout << "[ sweep    ] " << language.toStdString() << ": " << pages.size() << " pages, "
+              << texts << " texts read" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanguageSweep,
+                         ::testing::Values("ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"),
+                         [](const auto& info) { return std::string(info.param); });
+
 std::vector<SweepCase> sweepCases()
 {
     std::vector<SweepCase> cases;

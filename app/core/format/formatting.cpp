@@ -1,9 +1,11 @@
 #include "app/core/format/formatting.h"
 
 #include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -90,24 +92,66 @@ std::optional<QString> normalizePhone(const QString& text)
     return std::nullopt;
 }
 
-QString mnDateLong(const QDateTime& date)
+namespace {
+// How each language writes a day of a month, without and with the year, and the locale whose
+// month names it takes (Russian and Polish in the genitive, "30 июня", as QLocale gives them).
+struct DatePattern {
+    const char* code;
+    const char* locale;
+    const char* dayMonth;
+    const char* dayMonthYear;
+};
+constexpr DatePattern kDatePatterns[] = {
+    {"ru", "ru_RU", "d MMMM", "d MMMM yyyy"},
+    {"kk", "kk_KZ", "d MMMM", "yyyy 'ж'. d MMMM"}, // l10n: source only
+    {"uz", "uz_Latn_UZ", "d-MMMM", "yyyy-'yil' d-MMMM"},
+    {"ky", "ky_KG", "d-MMMM", "yyyy-'ж'. d-MMMM"}, // l10n: source only
+    {"en", "en_GB", "d MMMM", "d MMMM yyyy"},
+    {"de", "de_DE", "d. MMMM", "d. MMMM yyyy"},
+    {"fr", "fr_FR", "d MMMM", "d MMMM yyyy"},
+    {"es", "es_ES", "d 'de' MMMM", "d 'de' MMMM 'de' yyyy"},
+    {"pl", "pl_PL", "d MMMM", "d MMMM yyyy"},
+    {"sv", "sv_SE", "d MMMM", "d MMMM yyyy"},
+};
+
+const DatePattern* datePattern()
+{
+    const QString code = L10n::current().languageCode();
+    for (const DatePattern& p : kDatePatterns)
+        if (code == QLatin1String(p.code))
+            return &p;
+    return nullptr;  // Mongolian
+}
+
+QString localeDate(const DatePattern& p, const QDate& d, bool withYear)
+{
+    return QLocale(QLatin1String(p.locale))
+        .toString(d, QString::fromUtf8(withYear ? p.dayMonthYear : p.dayMonth));
+}
+}  // namespace
+
+QString dateLong(const QDateTime& date)
 {
     const QDate d = date.date();
+    if (const DatePattern* p = datePattern())
+        return localeDate(*p, d, true);
     // l10n: source only
     return QString::fromUtf8("%1 оны %2-р сарын %3").arg(d.year()).arg(d.month()).arg(d.day());
 }
 
-QString mnDateShort(const QDateTime& date)
+QString dateShort(const QDateTime& date)
 {
     const QDate d = date.date();
+    if (const DatePattern* p = datePattern())
+        return localeDate(*p, d, false);
     // l10n: source only
     return QString::fromUtf8("%1-р сарын %2").arg(d.month()).arg(d.day());
 }
 
-QString mnDateTimeShort(const QDateTime& date)
+QString dateTimeShort(const QDateTime& date)
 {
     const QTime t = date.time();
-    return mnDateShort(date)
+    return dateShort(date)
            + QStringLiteral(" %1:%2")
                  .arg(t.hour(), 2, 10, QLatin1Char('0'))
                  .arg(t.minute(), 2, 10, QLatin1Char('0'));

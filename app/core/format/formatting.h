@@ -1,5 +1,5 @@
 #pragma once
-// Small formatters shared by many screens: phone numbers typed at sign-up, Mongolian dates,
+// Small formatters shared by many screens: phone numbers typed at sign-up, dates,
 // school-grade labels with their chip, periodic-table group labels and formula digits
 // (numbers: number_text.h). Texts that exist only in Mongolian follow the UI language.
 #include "app/core/format/group_label.h"
@@ -17,10 +17,12 @@ std::optional<QString> normalizeMnPhone(const QString& text);
 // A Mongolian mobile number, else "+" and the digits of an international number.
 std::optional<QString> normalizePhone(const QString& text);
 
-// The fields are read as the value holds them; callers convert to local time.
-QString mnDateLong(const QDateTime& date);
-QString mnDateShort(const QDateTime& date);
-QString mnDateTimeShort(const QDateTime& date);
+// Dates in the language of the texts around them: "3-р сарын 4" in Mongolian, "4 марта",
+// "4 March", "4. März" in the others; the time as 09:07. The fields are read as the value holds
+// them; callers convert to local time.
+QString dateLong(const QDateTime& date);
+QString dateShort(const QDateTime& date);
+QString dateTimeShort(const QDateTime& date);
 
 // Grade labels exist only in Mongolian: none in other languages and for no grades.
 std::optional<QString> groupGradeLabel(const std::vector<int>& grades);

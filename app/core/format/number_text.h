@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as the learner's language writes them, one formatter for every readout of the app: the
-// decimal comma in every language but English, rounding as platform::ui::formatFixed rounds.
+// decimal comma in Mongolian and a point in the other languages (as the biology panels' bioNum),
+// rounding as platform::ui::formatFixed rounds.
 // Unit words belong to the translated text around the number ("{0} моль/л").
 #include "platform/ui/text/number_format.h"
 

@@ -1,5 +1,6 @@
 #include "app/core/widgets/parental_gate.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/bounded_panel.h"
@@ -53,9 +54,8 @@ void ParentalGateDialog::newQuestion()
 QString ParentalGateDialog::message(bool compact) const
 {
     if (m_wrong)
-        return zirvel::trArgs(
-            QString::fromUtf8("Буруу байна. Дахин оролдоно уу. ({0} оролдлого үлдлээ)"),
-            {QString::number(3 - m_misses)});
+        return zirvel::trCount(
+            QString::fromUtf8("Буруу байна. Дахин оролдоно уу. ({0} оролдлого үлдлээ)"), 3 - m_misses);
     if (compact)
         return zirvel::tr(QString::fromUtf8("Насанд хүрэгчдийн хэсэг — бодлогыг бодоорой."));
     return zirvel::tr(QString::fromUtf8(

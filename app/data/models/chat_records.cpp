@@ -1,6 +1,7 @@
 #include "app/data/models/chat_records.h"
 
 #include "app/core/json/json_fields.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/models/duel_mode.h"
 #include "app/data/models/eesh_json.h"
@@ -93,11 +94,10 @@ QString ChatMute::remainingLabel() const
     if (minutes < 1)
         return tr(QStringLiteral("удахгүй"));
     if (minutes < 60)
-        return trArgs(QStringLiteral("{0} минутын дараа"), {QString::number(minutes)});
+        return trCount(QStringLiteral("{0} минутын дараа"), minutes);
     if (minutes >= 1440)
-        return trArgs(QStringLiteral("{0} өдрийн дараа"),
-                      {QString::number((minutes + 1439) / 1440)});
-    return trArgs(QStringLiteral("{0} цагийн дараа"), {QString::number((minutes + 59) / 60)});
+        return trCount(QStringLiteral("{0} өдрийн дараа"), (minutes + 1439) / 1440);
+    return trCount(QStringLiteral("{0} цагийн дараа"), (minutes + 59) / 60);
 }
 
 QString ChatMute::bannerText() const

@@ -2,6 +2,7 @@
 // Teacher exams as GET /api/me/exams and /api/me/exams/<id> give them. Lenient: a value of an
 // unexpected type counts as absent and never fails the read.
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <boost/json/object.hpp>
@@ -22,12 +23,18 @@ struct ExamQuizQuestion {
     std::optional<boost::json::object> image;
 };
 
+// A title as the teacher gave it, in the learner's language when it came in that one too.
+QString examShownTitle(const QString& title, const QHash<QString, QString>& titles);
+
 struct ExamItem {
     static ExamItem fromJson(const boost::json::object& map);
+    QString shownTitle() const { return examShownTitle(title, titles); }
 
     QString id;
     ExamItemKind kind = ExamItemKind::activity;
     QString title;
+    // The title in other languages, by language code ("en": …), when the server sent them.
+    QHash<QString, QString> titles;
     std::optional<QString> activityId;
     QString status = QStringLiteral("todo");  // "done" or "todo"
     std::vector<ExamQuizQuestion> questions;
@@ -37,9 +44,11 @@ struct TeacherExam {
     static TeacherExam fromJson(const boost::json::object& map);
     // "<class> анги · <teacher> багш", each part only when known.
     QString classTeacherLine() const;
+    QString shownTitle() const { return examShownTitle(title, titles); }
 
     QString id;
     QString title;
+    QHash<QString, QString> titles;
     std::optional<QString> teacherName;
     std::optional<QString> className;
     bool open = false;

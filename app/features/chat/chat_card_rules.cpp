@@ -87,9 +87,9 @@ void addTimeFact(QStringList& facts, bool notStarted, const std::optional<QDateT
                  const std::optional<QDateTime>& deadline)
 {
     if (notStarted)
-        facts << trArgs(QStringLiteral("Эхлэх: {0}"), {mnDateTimeShort(start->toLocalTime())});
+        facts << trArgs(QStringLiteral("Эхлэх: {0}"), {dateTimeShort(start->toLocalTime())});
     else if (deadline)
-        facts << trArgs(QStringLiteral("{0} хүртэл"), {mnDateShort(deadline->toLocalTime())});
+        facts << trArgs(QStringLiteral("{0} хүртэл"), {dateShort(deadline->toLocalTime())});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/core/decorations/decorations.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
@@ -265,7 +266,7 @@ private:
         auto* pills = new Row;
         pills->setSpacing(8);
         pills->add(pill(
-            zirvel::trArgs(QStringLiteral("+{0} ОД"), {QString::number(m_challenge.rewardStars)}),
+            zirvel::trCount(QStringLiteral("+{0} ОД"), m_challenge.rewardStars),
             QString::fromUtf8("★")));
         pills->add(pill(zirvel::trArgs(QStringLiteral("{0} • {1} МИН"),
                                        {dailyDifficultyLabel(m_challenge.difficulty),
@@ -360,7 +361,7 @@ QGraphicsWidget* rewardCard(const DailyChallenge& challenge, bool done)
     const QString title =
         challenge.rewardBadgeTitle
             ? zirvel::tr(*challenge.rewardBadgeTitle)
-            : zirvel::trArgs(QStringLiteral("+{0} од"), {QString::number(challenge.rewardStars)});
+            : zirvel::trCount(QStringLiteral("+{0} од"), challenge.rewardStars);
     column->add(text(title, AppText::display(18, {.color = AppColors::ink, .weight = 900}), 2, 12,
                      Qt::AlignHCenter));
     column->addSpacing(6);
@@ -425,8 +426,7 @@ QGraphicsWidget* recentCard(platform::state::Consumer& c, const UserProgress& pr
             // The stars this finish earned: an activity gives one, so a row of three empty
             // places would read as a poor try however well it went.
             if (a.stars > 0)
-                tile->add(text(zirvel::trArgs(QStringLiteral("+{0} од"),
-                                              {QString::number(a.stars)}),
+                tile->add(text(zirvel::trCount(QStringLiteral("+{0} од"), a.stars),
                                AppText::body(15, {.color = 0xFFFFB400, .weight = 900}), 1, 10,
                                Qt::AlignHCenter));
             QGraphicsWidget* box = creamBox(tile);

@@ -109,7 +109,7 @@ QGraphicsWidget* rowCard(QGraphicsWidget* icon, const QStringList& lines, QGraph
 
 QString localDate(const QDateTime& at)
 {
-    return mnDateShort(at.toLocalTime());
+    return dateShort(at.toLocalTime());
 }
 
 QGraphicsWidget* examRow(const TeacherExam& exam, platform::router::Router* router)
@@ -133,7 +133,7 @@ QGraphicsWidget* examRow(const TeacherExam& exam, platform::router::Router* rout
     auto* card = rowCard(
         badge(new EmojiIcon(QString::fromUtf8("📝"), 22, 20),
               platform::ui::overWhite(QColor::fromRgba(AppColors::purple), 0.18)),
-        {zirvel::tr(exam.title), exam.classTeacherLine(), deadline}, pill, [router, id] {
+        {exam.shownTitle(), exam.classTeacherLine(), deadline}, pill, [router, id] {
             if (router)
                 (void)router->push(QStringLiteral("/exam/") + platform::router::encodeSegment(id));
         });
@@ -254,7 +254,7 @@ QString eeshRowDateLine(const EeshAssignment& assignment, const QDateTime& now)
 {
     if (assignment.startsAt && *assignment.startsAt > now)
         return zirvel::trArgs(QStringLiteral("Эхлэх: {0}"),
-                              {mnDateTimeShort(assignment.startsAt->toLocalTime())});
+                              {dateTimeShort(assignment.startsAt->toLocalTime())});
     if (assignment.endsAt)
         return zirvel::trArgs(QStringLiteral("{0} хүртэл"), {localDate(*assignment.endsAt)});
     return {};

@@ -15,7 +15,7 @@ std::optional<QString> deadlineOf(const std::optional<QDateTime>& endsAt)
 {
     if (!endsAt)
         return std::nullopt;
-    return trArgs(QStringLiteral("{0} хүртэл"), {mnDateShort(endsAt->toLocalTime())});
+    return trArgs(QStringLiteral("{0} хүртэл"), {dateShort(endsAt->toLocalTime())});
 }
 
 QString number(int n)

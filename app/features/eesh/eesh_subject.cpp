@@ -1,5 +1,6 @@
 #include "app/features/eesh/eesh_subject.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <algorithm>
@@ -25,8 +26,8 @@ QString eeshRawTargetResultText(int points, int target)
 {
     if (points >= target)
         return trArgs(QStringLiteral("Зорилго {0} / 100 · хүрсэн"), {QString::number(target)});
-    return trArgs(QStringLiteral("Зорилго {0} / 100 · {1} оноо дутуу"),
-                  {QString::number(target), QString::number(target - points)});
+    return trCount(QStringLiteral("Зорилго {0} / 100 · {1} оноо дутуу"), target - points,
+                   {QString::number(target), QString::number(target - points)});
 }
 
 }  // namespace zirvel

@@ -128,8 +128,8 @@ QGraphicsWidget* sectionLabel(const QString& source)
 // What a screen reader says for a level chip: the level and its count as a plain number.
 QString levelChipSpoken(const QString& levelSource, int count)
 {
-    return trArgs(QStringLiteral("Түвшин: {0}, {1} нэр томьёо"),
-                  {zirvel::tr(levelSource), QString::number(count)});
+    return trCount(QStringLiteral("Түвшин: {0}, {1} нэр томьёо"), count,
+                   {zirvel::tr(levelSource), QString::number(count)});
 }
 
 // Places the top bar above the body and asks the screen to lay the body out.
@@ -750,7 +750,7 @@ QGraphicsWidget* GlossaryScreen::makeDetail(const GlossaryTerm& t)
                                     t.headword),
                             QStringLiteral("glossary-detail-title")));
         head->addSpacing(10);
-        head->add(text(trArgs(QStringLiteral("{0} утгатай"), {QString::number(senses.size())}),
+        head->add(text(trCount(QStringLiteral("{0} утгатай"), qint64(senses.size())),
                        AppText::body(13, {.color = AppColors::muted, .weight = 800})));
         col->add(head);
         int n = 0;

@@ -118,8 +118,8 @@ void TopicListScreen::build(platform::state::Consumer& c)
             for (const Activity& a : *activities.valueOrNull())
                 count += !playableIds || playableIds->contains(a.id);
             if (tally.done > 0 && !row.done)
-                row.count = zirvel::trArgs(QStringLiteral("{0} / {1} даалгавар"),
-                                           {QString::number(tally.done), QString::number(count)});
+                row.count = zirvel::trCount(QStringLiteral("{0} / {1} даалгавар"), count,
+                                            {QString::number(tally.done), QString::number(count)});
             else
                 row.count = zirvel::trCount(QStringLiteral("{0} даалгавар"), count);
         }

@@ -1,5 +1,6 @@
 #include "app/features/people/assistant_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ std::optional<QString> questionsLeftText(const AssistantStatus& st)
     const int left = st.limit - st.usedToday;
     if (left > 3)
         return std::nullopt;
-    return trArgs(QStringLiteral("Өнөөдөр {0} асуулт үлдлээ"), {QString::number(left)});
+    return trCount(QStringLiteral("Өнөөдөр {0} асуулт үлдлээ"), left);
 }
 
 QString dailyLimitBoxText(const AssistantStatus& st)

@@ -1,5 +1,6 @@
 #include "app/features/profile/profile_texts.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/exam_attempt.h"
 
@@ -41,12 +42,12 @@ std::optional<TestProgressTexts> testProgressTexts(const std::vector<TopicTestRe
     }
     out.title = tr(QStringLiteral("Сорилын ахиц"));
     if (firstOnly >= 1 && finalOnly == 0)
-        out.line = trArgs(QStringLiteral("Эхний сорил өгсөн: {0} сэдэв · дуусгаад дахин өгөөрэй"),
-                          {QString::number(firstOnly)});
+        out.line = trCount(QStringLiteral("Эхний сорил өгсөн: {0} сэдэв · дуусгаад дахин өгөөрэй"),
+                           firstOnly);
     else if (firstOnly == 0 && finalOnly >= 1)
-        out.line = trArgs(QStringLiteral("Эцсийн сорил өгсөн: {0} сэдэв · дараагийн сэдвээ эхний "
-                                         "сорилоор эхлээрэй"),
-                          {QString::number(finalOnly)});
+        out.line = trCount(QStringLiteral("Эцсийн сорил өгсөн: {0} сэдэв · дараагийн сэдвээ эхний "
+                                          "сорилоор эхлээрэй"),
+                           finalOnly);
     else
         out.line = trArgs(QStringLiteral("Эхний сорил {0}, эцсийн сорил {1} сэдэвт · дуусгаад "
                                          "дахин өгөөрэй"),

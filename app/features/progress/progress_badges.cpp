@@ -1,5 +1,6 @@
 #include "app/features/progress/progress_badges.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <algorithm>
@@ -20,12 +21,12 @@ QString BadgeState::progressText() const
     switch (def.criteria) {
     case BadgeCriteria::firstStar:
     case BadgeCriteria::starsMilestone:
-        return zirvel::trArgs(QStringLiteral("{0} / {1} од"), {shown, of});
+        return zirvel::trCount(QStringLiteral("{0} / {1} од"), target, {shown, of});
     case BadgeCriteria::streakMilestone:
-        return zirvel::trArgs(QStringLiteral("{0} / {1} өдөр"), {shown, of});
+        return zirvel::trCount(QStringLiteral("{0} / {1} өдөр"), target, {shown, of});
     case BadgeCriteria::topicsMilestone:
     case BadgeCriteria::allTopics:
-        return zirvel::trArgs(QStringLiteral("{0} / {1} сэдэв"), {shown, of});
+        return zirvel::trCount(QStringLiteral("{0} / {1} сэдэв"), target, {shown, of});
     case BadgeCriteria::activityMilestone:
     case BadgeCriteria::unknown:
         break;

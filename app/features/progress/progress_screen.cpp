@@ -6,6 +6,7 @@
 #include "app/core/content/content_image.h"
 #include "app/core/decorations/decorations.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -320,8 +321,8 @@ void ProgressScreen::build(platform::state::Consumer& c)
                                     QString::fromUtf8("🏅"), 22, 18));
         pillRow->addSpacing(6);
         auto* count =
-            text(zirvel::trArgs(QStringLiteral("{0} / {1} тэмдэг"),
-                                {QString::number(*earned), QString::number(defs->size())}),
+            text(zirvel::trCount(QStringLiteral("{0} / {1} тэмдэг"), qint64(defs->size()),
+                                 {QString::number(*earned), QString::number(defs->size())}),
                  head(15, 1.0));
         count->setObjectName(QStringLiteral("progress-badge-count-text"));
         pillRow->add(count);
@@ -515,8 +516,7 @@ QGraphicsWidget* ProgressScreen::eeshLink(platform::state::Consumer& c)
         parts << zirvel::trArgs(QStringLiteral("Бүтэн шалгалт {0}%"),
                                 {QString::number(p->series.back().percent)});
     if (const EeshMistakes* m = mistakes.valueOrNull(); m && m->today + m->soon > 0)
-        parts << zirvel::trArgs(QStringLiteral("Алдааны дэвтэрт {0} даалгавар"),
-                                {QString::number(m->today + m->soon)});
+        parts << zirvel::trCount(QStringLiteral("Алдааны дэвтэрт {0} даалгавар"), m->today + m->soon);
     // Its parts are translated already; FitText leaves an unknown text as it is.
     const QString line = parts.isEmpty()
                              ? zirvel::tr(QStringLiteral("Шалгалт, бэлтгэл, алдааны дэвтэр"))

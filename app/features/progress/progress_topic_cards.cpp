@@ -1,5 +1,6 @@
 #include "app/features/progress/progress_topic_cards.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -355,8 +356,7 @@ QGraphicsWidget* makeTestGainCard(const std::vector<Topic>& visibleTopics,
                          bodyText(13, 700), 4));
         if (firstOnly > 0) {
             column->addSpacing(6);
-            auto* count = text(zirvel::trArgs(QStringLiteral("Эхний сорил өгсөн: {0} сэдэв"),
-                                              {QString::number(firstOnly)}),
+            auto* count = text(zirvel::trCount(QStringLiteral("Эхний сорил өгсөн: {0} сэдэв"), firstOnly),
                                bodyText(13, 700), 2);
             count->setObjectName(QStringLiteral("test-gain-first-only"));
             column->add(count);

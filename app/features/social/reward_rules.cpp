@@ -60,7 +60,7 @@ QString badgeLockHint(const BadgeDef& badge)
     case BadgeCriteria::topicsMilestone:
         return trCount(QStringLiteral("{0} сэдэв"), n);
     case BadgeCriteria::streakMilestone:
-        return trArgs(QStringLiteral("{0} өдөр дараалан"), {QString::number(n)});
+        return trCount(QStringLiteral("{0} өдөр дараалан"), n);
     case BadgeCriteria::activityMilestone:
         return trCount(QStringLiteral("{0} даалгавар"), n);
     case BadgeCriteria::allTopics:

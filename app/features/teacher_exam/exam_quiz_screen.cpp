@@ -133,7 +133,7 @@ void ExamQuizScreen::build(platform::state::Consumer& consumer)
     }
     m_preview = exam->preview;
     const ExamItem* item = examItemById(*exam, m_itemId);
-    const QString title = item->title.isEmpty() ? zirvel::tr(QStringLiteral("Шалгалт")) : item->title;
+    const QString title = item->title.isEmpty() ? zirvel::tr(QStringLiteral("Шалгалт")) : item->shownTitle();
     const std::vector<QuizQuestion> questions = examQuizQuestions(*item);
     setBack(nullptr);
     showBody(QStringLiteral("quiz"), [this, title, questions] {

@@ -87,7 +87,7 @@ QGraphicsWidget* ExamScreen::framed(const TeacherExam& exam, QGraphicsWidget* be
     count->setObjectName(QStringLiteral("exam-count"));
     kicker->add(count);
     column->add(kicker);
-    auto* title = pageText(exam.title, AppText::display(26, {.color = AppColors::ink, .weight = 900}),
+    auto* title = pageText(exam.shownTitle(), AppText::display(26, {.color = AppColors::ink, .weight = 900}),
                            2, 16);
     title->setObjectName(QStringLiteral("exam-title"));
     column->add(title);
@@ -95,7 +95,7 @@ QGraphicsWidget* ExamScreen::framed(const TeacherExam& exam, QGraphicsWidget* be
     if (const QString line = exam.classTeacherLine(); !line.isEmpty())
         meta << line;
     if (exam.endsAt)
-        meta << trArgs(QStringLiteral("{0} хүртэл"), {mnDateShort(exam.endsAt->toLocalTime())});
+        meta << trArgs(QStringLiteral("{0} хүртэл"), {dateShort(exam.endsAt->toLocalTime())});
     if (!meta.isEmpty()) {
         auto* line = pageText(meta.join(QStringLiteral(" · ")),
                               AppText::body(12, {.color = AppColors::muted, .weight = 700}), 2, 9);
@@ -145,7 +145,7 @@ void ExamScreen::build(platform::state::Consumer& consumer)
         const QString message = startsAt ? QStringLiteral("Шалгалт хараахан эхлээгүй байна")
                                          : QStringLiteral("Шалгалт олдсонгүй");
         const QString detail =
-            startsAt ? trArgs(QStringLiteral("Эхлэх: {0}"), {mnDateTimeShort(startsAt->toLocalTime())})
+            startsAt ? trArgs(QStringLiteral("Эхлэх: {0}"), {dateTimeShort(startsAt->toLocalTime())})
                      : QString();
         showBody(QStringLiteral("notice:") + message + detail, [this, message, detail] {
             auto* column = new Column;

@@ -1,5 +1,6 @@
 #include "app/features/tournament/tour_big_view.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -181,7 +182,7 @@ QGraphicsWidget* featured(const Tournament& t, const QMap<int, TourLiveSnap>& li
     head->setCrossAlign(CrossAlign::Center);
     head->add(cell(QStringLiteral("ОНЦЛОХ LIVE"), AppText::body(11, {.color = muted, .letterSpacing = 1.2, .weight = 900})));
     if (!all.empty()) {
-        auto* count = cell(trArgs(QStringLiteral("{0} тоглолт явагдаж байна"), {QString::number(all.size())}),
+        auto* count = cell(trCount(QStringLiteral("{0} тоглолт явагдаж байна"), qint64(all.size())),
                            AppText::body(11, {.color = muted, .weight = 600}), Qt::AlignRight);
         count->setObjectName(QStringLiteral("tour-featured-count"));
         head->addFlex(count);

@@ -1,5 +1,6 @@
 #include "app/features/tournament/tour_bracket_views.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -316,7 +317,7 @@ QGraphicsWidget* makeRaceBracketView(const Tournament& t, const std::optional<QS
                     break;
                 }
                 case TourMatchStatus::live:
-                    second = zirvel::trArgs(QStringLiteral("{0} тоглогч · үзэх"), {QString::number(known)});
+                    second = zirvel::trCount(QStringLiteral("{0} тоглогч · үзэх"), known);
                     break;
                 case TourMatchStatus::voided: second = zirvel::tr(QStringLiteral("Хэн ч ирээгүй")); break;
                 default: {

@@ -81,7 +81,7 @@ QString tourPageSubtitle(const Tournament& t, const std::optional<QString>& myId
             parts << trArgs(QStringLiteral("одоо {0}"), {tr(*label)});
         return parts.join(QStringLiteral(" · "));
     case TourStatus::finished:
-        return trArgs(QStringLiteral("{0} · {1} тоглогч"), {game, n(t.bracketPlayerCount())});
+        return trCount(QStringLiteral("{0} · {1} тоглогч"), t.bracketPlayerCount(), {game, n(t.bracketPlayerCount())});
     case TourStatus::cancelled: return game;
     }
     return game;

@@ -118,8 +118,7 @@ QStringList tourCardLines(const Tournament& t)
         return {trArgs(QStringLiteral("Эхлэх: {0}"), {tourStartText(t.startAt)})};
     case TourStatus::running:
         return {t.liveCount < 1 ? tr(QStringLiteral("Дараагийн тоглолтыг хүлээж байна"))
-                                : trArgs(QStringLiteral("Одоо {0} тоглолт явагдаж байна"),
-                                         {QString::number(t.liveCount)}),
+                                : trCount(QStringLiteral("Одоо {0} тоглолт явагдаж байна"), t.liveCount),
                 trCount(QStringLiteral("{0} тоглогч"), t.participantCount)};
     case TourStatus::finished: {
         QStringList lines;
@@ -442,7 +441,7 @@ QString tourRoundLine(const TourRoundStats& s)
 {
     QStringList parts{trCount(QStringLiteral("{0} тоглолт"), s.total)};
     if (s.byes > 0)
-        parts << trArgs(QStringLiteral("{0} шууд"), {QString::number(s.byes)});
+        parts << trCount(QStringLiteral("{0} шууд"), s.byes);
     if (s.finished > 0)
         parts << trArgs(QStringLiteral("{0} дууссан"), {QString::number(s.finished)});
     if (s.live > 0)

@@ -1,6 +1,7 @@
 #include "app/state/chat/chat_core.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/refusal_text.h"
 #include "platform/http/http_error.h"
 
 #include <boost/json/serialize.hpp>
@@ -16,8 +17,15 @@ QString sendFailedText()
 
 QString sendRefusalText(const AckResult& result)
 {
-    if (result.message && !result.message->trimmed().isEmpty())
-        return tr(*result.message);
+    // The server words these in Mongolian whatever the learner reads; the app says them itself.
+    static constexpr KnownRefusal kKnown[] = {
+        {"BLOCKED", u"Энэ хэрэглэгчид бичих боломжгүй."},
+        {"NOT_FRIENDS", u"Зөвхөн найздаа бичих боломжтой."},
+        {"RATE_LIMITED", u"Хэт олон мессеж илгээлээ. Түр хүлээгээд дахин бичээрэй."},
+        {"NOT_EARNED", u"Энэ шагналыг та аваагүй байна."},
+    };
+    if (auto text = refusalText(result.code, result.message, kKnown))
+        return *text;
     if (!result.code)
         return result.message ? tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."))
                               : sendFailedText();

@@ -21,9 +21,9 @@ namespace zirvel {
 
 // The text for the user when a send was not acknowledged.
 QString sendFailedText();
-// The text for a refused send: the server's message when it is not blank, else the general
-// failure with the code in brackets; only a missing acknowledgement (no code, no message) is
-// told as a connection problem.
+// The text for a refused send: the app's own text for a code it knows, else the server's message
+// as it came when it is not blank, else the general failure with the code in brackets; only a
+// missing acknowledgement (no code, no message) is told as a connection problem.
 QString sendRefusalText(const AckResult& result);
 // Refusals that the room chat answers in its own way (the mute notice, the join prompt) rather
 // than with a failure text.

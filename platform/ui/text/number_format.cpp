@@ -95,11 +95,9 @@ NumberStyle NumberStyle::forLanguage(const QString& languageCode, MinusSign minu
 
 bool usesDecimalComma(const QString& languageCode)
 {
-    static const char* const kComma[] = {"mn", "ru", "kk", "uz", "ky", "de", "fr", "es", "pl", "sv"};
-    for (const char* code : kComma)
-        if (languageCode == QLatin1String(code))
-            return true;
-    return false;
+    // Mongolian school books write the decimal comma; the app's other languages read a point, as
+    // the biology panels and the translated texts around the numbers write it.
+    return languageCode == QLatin1String("mn");
 }
 
 QString minusSignText(MinusSign minus)

@@ -21,11 +21,11 @@ struct NumberStyle {
     // "+" before values that round above zero.
     bool plusSign = false;
 
-    // The decimal comma in every language the app speaks but English.
+    // The decimal comma in Mongolian, a point in every other language.
     static NumberStyle forLanguage(const QString& languageCode, MinusSign minus = MinusSign::Ascii);
 };
 
-// Whether the language writes decimals with a comma (all the app speaks but English).
+// Whether the language writes decimals with a comma (Mongolian only).
 bool usesDecimalComma(const QString& languageCode);
 
 QString minusSignText(MinusSign minus);

@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/formula_builder/model/fb_ions.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
 #include <QFile>
@@ -24,15 +25,30 @@ QSet<QString> readKeys(const char* name)
 
 }  // namespace
 
-// Substance names the reaction engine composes from its ion tables reach tr() as a whole; each
-// must be a key of the tables, listed in keys_generated.json when no literal in the code has it.
-// ZIRVEL_L10N_WRITE=1 rewrites that list.
+// Substance names the reaction engine composes from its ion tables reach tr() as a whole, and the
+// formula builder's ion lists and compounds show the names of its tables; each must be a key of the tables,
+// listed in keys_generated.json when no literal in the code has it. ZIRVEL_L10N_WRITE=1 rewrites
+// that list.
 TEST(L10nKeys, EveryComposedSubstanceNameIsListed)
 {
     const QSet<QString> literal = readKeys("keys.json");
     const QSet<QString> generated = readKeys("keys_generated.json");
     QSet<QString> composed;
     for (const auto& [formula, name] : rl::rlNames())
+        if (!literal.contains(name))
+            composed.insert(name);
+    const auto addIons = [&](const auto& ions) {
+        for (const FbIon& ion : ions)
+            if (!literal.contains(ion.name.toString()))
+                composed.insert(ion.name.toString());
+    };
+    addIons(kFbCations);
+    addIons(kFbNonMetalCations);
+    addIons(kFbAnions);
+    for (const QString& name : fbAcidNames())
+        if (!literal.contains(name))
+            composed.insert(name);
+    for (const QString& name : fbNames())
         if (!literal.contains(name))
             composed.insert(name);
     QStringList missing;

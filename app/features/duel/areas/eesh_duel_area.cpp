@@ -1,6 +1,7 @@
 #include "app/features/duel/areas/eesh_duel_area.h"
 #include "app/data/models/eesh_json.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/data/eesh/eesh_image_cache.h"
@@ -340,8 +341,8 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
     }
     auto* summary = areaText(QString(), AppText::body(13, {.color = AppColors::ink, .weight = 800}),
                              2, true, QStringLiteral("eesh-duel-summary"));
-    summary->setText(trArgs(QStringLiteral("{0} даалгавар бодсон, {1} нь зөв"),
-                            {QString::number(solved), QString::number(right)}));
+    summary->setText(trCount(QStringLiteral("{0} даалгавар бодсон, {1} нь зөв"), solved,
+                             {QString::number(solved), QString::number(right)}));
     card->add(summary, ui::CrossAlign::Stretch);
 
     auto* left = new ui::Column;

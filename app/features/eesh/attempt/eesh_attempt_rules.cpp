@@ -1,5 +1,6 @@
 #include "app/features/eesh/attempt/eesh_attempt_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "platform/router/location.h"
 
@@ -27,8 +28,7 @@ QString eeshFinishBody(int unanswered, int flagged, bool contest)
     QStringList parts;
     parts << (unanswered == 0
                   ? tr(QStringLiteral("Бүх даалгаварт хариулсан."))
-                  : trArgs(QStringLiteral("Хариулаагүй {0} даалгавар байна."),
-                           {QString::number(unanswered)}));
+                  : trCount(QStringLiteral("Хариулаагүй {0} даалгавар байна."), unanswered));
     if (flagged > 0)
         parts << trArgs(QStringLiteral("Дараа шалгахаар тэмдэглэсэн: {0}."),
                         {QString::number(flagged)});

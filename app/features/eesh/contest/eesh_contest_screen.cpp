@@ -1,5 +1,6 @@
 #include "app/features/eesh/contest/eesh_contest_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -60,9 +61,9 @@ QString eeshContestTaskRule(const EeshContest& contest)
 {
     const QString count = QString::number(contest.taskCount);
     if (!contest.maxScore)
-        return trArgs(QStringLiteral("{0} даалгавар, 20 минут, нэг л удаа"), {count});
-    return trArgs(QStringLiteral("{0} даалгавар ({1} оноо), 20 минут, нэг л удаа"),
-                  {count, formatScore(*contest.maxScore)});
+        return trCount(QStringLiteral("{0} даалгавар, 20 минут, нэг л удаа"), contest.taskCount);
+    return trCount(QStringLiteral("{0} даалгавар ({1} оноо), 20 минут, нэг л удаа"), contest.taskCount,
+                   {count, formatScore(*contest.maxScore)});
 }
 
 EeshContestScreen::EeshContestScreen(platform::state::ProviderContainer& container,
@@ -99,8 +100,8 @@ void EeshContestScreen::start(const EeshContest& contest)
     if (m_busy)
         return;
     QPointer<EeshContestScreen> self(this);
-    const QString body = trArgs(QStringLiteral("{0} даалгавар, 20 минут. Нэг л удаа оролцоно — хугацаа шууд эхэлнэ."),
-                                {QString::number(contest.taskCount)});
+    const QString body = trCount(QStringLiteral("{0} даалгавар, 20 минут. Нэг л удаа оролцоно — хугацаа шууд эхэлнэ."),
+                                 contest.taskCount);
     platform::ui::launch([self, body]() -> QCoro::Task<void> {
         if (!self)
             co_return;

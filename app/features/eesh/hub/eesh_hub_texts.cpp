@@ -69,7 +69,7 @@ QString eeshHubMistakesText(std::optional<int> dueToday)
         return tr(QStringLiteral("Буруу бодсоноо давтана"));
     if (*dueToday <= 0)
         return tr(QStringLiteral("Өнөөдөр давтах зүйлгүй"));
-    return trArgs(QStringLiteral("Өнөөдөр {0} даалгавар"), {num(*dueToday)});
+    return trCount(QStringLiteral("Өнөөдөр {0} даалгавар"), *dueToday, {num(*dueToday)});
 }
 
 QString eeshHubContestText(const EeshContestCurrent* current, const QDateTime& now)

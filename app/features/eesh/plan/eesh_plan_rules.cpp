@@ -1,5 +1,6 @@
 #include "app/features/eesh/plan/eesh_plan_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/eesh/common/eesh_texts.h"
 #include "app/features/eesh/eesh_subject.h"
@@ -55,8 +56,7 @@ EeshGapLine eeshTargetGap(const EeshPlan& plan, std::optional<int> shown, bool o
     const QString noLevel = tr(QStringLiteral("Бүтэн шалгалт өгмөгц одоогийн түвшин гарна"));
     const QString choose = tr(QStringLiteral("Зорилгоо сонгоно уу"));
     const auto missing = [](double gap) {
-        return EeshGapLine{trArgs(QStringLiteral("Зорилго хүртэл {0} оноо"),
-                                  {QString::number(qint64(std::ceil(gap)))}),
+        return EeshGapLine{trCount(QStringLiteral("Зорилго хүртэл {0} оноо"), qint64(std::ceil(gap))),
                            false};
     };
     const EeshGapLine reached{tr(QStringLiteral("Зорилгодоо хүрсэн")), true};

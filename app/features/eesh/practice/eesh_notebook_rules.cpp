@@ -1,5 +1,6 @@
 #include "app/features/eesh/practice/eesh_notebook_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/models/eesh_json.h"
 
@@ -31,7 +32,7 @@ EeshDueChip eeshDueChip(const QString& bucket, const std::optional<QDateTime>& d
         return {tr(QStringLiteral("Өнөөдөр")), EeshDueTone::today};
     if (d == 1)
         return {tr(QStringLiteral("Маргааш")), EeshDueTone::later};
-    return {trArgs(QStringLiteral("{0} хоногийн дараа"), {QString::number(d)}), EeshDueTone::later};
+    return {trCount(QStringLiteral("{0} хоногийн дараа"), d), EeshDueTone::later};
 }
 
 int eeshReviewMinutes(int tasks)

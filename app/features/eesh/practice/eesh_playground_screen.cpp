@@ -1,5 +1,6 @@
 #include "app/features/eesh/practice/eesh_playground_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -186,7 +187,7 @@ QGraphicsWidget* EeshPlaygroundScreen::buildContent(QSizeF size)
     header->add(chapterBox);
     if (!compact) {
         header->addSpacing(6);
-        auto* chip = eeshChip(trArgs(QStringLiteral("Өнөөдөр {0} даалгавар"), {QString::number(m_today)}), kCream);
+        auto* chip = eeshChip(trCount(QStringLiteral("Өнөөдөр {0} даалгавар"), m_today), kCream);
         chip->setObjectName(QStringLiteral("eesh-playground-today"));
         header->add(chip);
     }

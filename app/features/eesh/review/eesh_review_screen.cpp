@@ -1,5 +1,6 @@
 #include "app/features/eesh/review/eesh_review_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -231,8 +232,8 @@ QGraphicsWidget* EeshReviewScreen::buildBar(const EeshAttempt& a, const eesh_rev
                         ? QStringList{zirvel::tr(QStringLiteral("Бүгд")), zirvel::tr(QStringLiteral("Алдсан"))}
                         : QStringList{trArgs(QStringLiteral("Бүгд {0}"), {all}),
                                       trArgs(QStringLiteral("Алдсан {0}"), {missed})};
-    filter.semanticLabels = {trArgs(QStringLiteral("Бүгд, {0} даалгавар"), {all}),
-                             trArgs(QStringLiteral("Алдсан, {0} даалгавар"), {missed})};
+    filter.semanticLabels = {trCount(QStringLiteral("Бүгд, {0} даалгавар"), qint64(a.tasks.size())),
+                             trCount(QStringLiteral("Алдсан, {0} даалгавар"), qint64(w.missed.size()))};
     filter.keys = {QStringLiteral("eesh-review-all"), QStringLiteral("eesh-review-wrong")};
     filter.enabled = QList<bool>{true, !w.missed.empty()};
     filter.selected = w.missedShown ? 1 : 0;

@@ -58,12 +58,34 @@ TEST_F(Formatting, PhoneNumbers)
     }
 }
 
-TEST_F(Formatting, MongolianDates)
+// Dates in the language of the texts around them, never the Mongolian "6-р сарын 30" in another.
+TEST_F(Formatting, DatesInTheLearnersLanguage)
 {
-    const QDateTime at(QDate(2025, 3, 4), QTime(9, 7));
-    EXPECT_EQ(mnDateLong(at), QString::fromUtf8("2025 оны 3-р сарын 4"));
-    EXPECT_EQ(mnDateShort(at), QString::fromUtf8("3-р сарын 4"));
-    EXPECT_EQ(mnDateTimeShort(at), QString::fromUtf8("3-р сарын 4 09:07"));
+    const QDateTime at(QDate(2025, 6, 30), QTime(9, 7));
+    struct Case {
+        const char* language;
+        const char* shortDate;
+        const char* longDate;
+    };
+    for (const Case& c : {
+             Case{"mn", "6-р сарын 30", "2025 оны 6-р сарын 30"},
+             Case{"ru", "30 июня", "30 июня 2025"},
+             Case{"kk", "30 маусым", "2025 ж. 30 маусым"},
+             Case{"uz", "30-iyun", "2025-yil 30-iyun"},
+             Case{"ky", "30-июнь", "2025-ж. 30-июнь"},
+             Case{"en", "30 June", "30 June 2025"},
+             Case{"de", "30. Juni", "30. Juni 2025"},
+             Case{"fr", "30 juin", "30 juin 2025"},
+             Case{"es", "30 de junio", "30 de junio de 2025"},
+             Case{"pl", "30 czerwca", "30 czerwca 2025"},
+             Case{"sv", "30 juni", "30 juni 2025"},
+         }) {
+        L10n::current().setTable(QString::fromLatin1(c.language), {});
+        EXPECT_EQ(dateShort(at), QString::fromUtf8(c.shortDate)) << c.language;
+        EXPECT_EQ(dateLong(at), QString::fromUtf8(c.longDate)) << c.language;
+        EXPECT_EQ(dateTimeShort(at), QString::fromUtf8(c.shortDate) + " 09:07") << c.language;
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 TEST_F(Formatting, GradeLabelsOnlyInMongolian)
@@ -111,7 +133,7 @@ TEST_F(Formatting, FormulaDigits)
     EXPECT_EQ(isotopeLabel(4096, "X"), QString::fromUtf8("⁴⁰⁹⁶X"));
 }
 
-// Readouts write decimals as the learner's language does: a comma but in English.
+// Readouts write the decimal comma in Mongolian only; every other language reads a point.
 TEST_F(Formatting, NumbersInTheLearnersLanguage)
 {
     struct Case {
@@ -119,8 +141,8 @@ TEST_F(Formatting, NumbersInTheLearnersLanguage)
         const char* fixed;
         const char* signedText;
     };
-    for (const Case& c : {Case{"mn", "3,14", "+3,14"}, Case{"ru", "3,14", "+3,14"},
-                          Case{"de", "3,14", "+3,14"}, Case{"en", "3.14", "+3.14"}}) {
+    for (const Case& c : {Case{"mn", "3,14", "+3,14"}, Case{"ru", "3.14", "+3.14"},
+                          Case{"de", "3.14", "+3.14"}, Case{"en", "3.14", "+3.14"}}) {
         L10n::current().setTable(QString::fromLatin1(c.language), {});
         EXPECT_EQ(numText(3.14159, 2), QString::fromLatin1(c.fixed)) << c.language;
         EXPECT_EQ(numTextSigned(3.14159, 2), QString::fromLatin1(c.signedText)) << c.language;

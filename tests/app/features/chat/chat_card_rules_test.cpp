@@ -177,7 +177,7 @@ TEST(ExamCard, FactsShowTheStartOnlyUntilTheRecordIsKnown)
     EXPECT_TRUE(waiting.notStarted);
     EXPECT_EQ(waiting.title, QStringLiteral("Shared"));
     EXPECT_EQ(waiting.facts, QString::fromUtf8("3 хэсэг · Эхлэх: ")
-                                 + mnDateTimeShort(ref.startsAt->toLocalTime()));
+                                 + dateTimeShort(ref.startsAt->toLocalTime()));
 
     TeacherExam record = exam(0, 5, true);
     record.endsAt = kNow.addDays(5);
@@ -185,13 +185,13 @@ TEST(ExamCard, FactsShowTheStartOnlyUntilTheRecordIsKnown)
     EXPECT_FALSE(known.notStarted);
     EXPECT_EQ(known.title, QStringLiteral("Own title"));
     EXPECT_EQ(known.facts, QString::fromUtf8("5 хэсэг · ")
-                               + mnDateShort(record.endsAt->toLocalTime()) + QString::fromUtf8(" хүртэл"));
+                               + dateShort(record.endsAt->toLocalTime()) + QString::fromUtf8(" хүртэл"));
     record.title.clear();
     record.totalCount = 0;
     record.endsAt.reset();
     const TaskCardLook bare = examCardLook(ref, record, kNow);
     EXPECT_EQ(bare.title, QStringLiteral("Shared"));
-    EXPECT_EQ(bare.facts, mnDateShort(ref.endsAt->toLocalTime()) + QString::fromUtf8(" хүртэл"));
+    EXPECT_EQ(bare.facts, dateShort(ref.endsAt->toLocalTime()) + QString::fromUtf8(" хүртэл"));
 }
 
 TEST(EeshCard, FactsInOrderAndMinutesRounded)
@@ -207,7 +207,7 @@ TEST(EeshCard, FactsInOrderAndMinutesRounded)
     ref.endsAt = kNow.addDays(2);
     const TaskCardLook look = eeshCardLook(ref, std::nullopt, kNow);
     EXPECT_EQ(look.facts, QString::fromUtf8("Биологи · Бүтэн · 44 даалгавар · 20 мин · ")
-                              + mnDateShort(ref.endsAt->toLocalTime()) + QString::fromUtf8(" хүртэл"));
+                              + dateShort(ref.endsAt->toLocalTime()) + QString::fromUtf8(" хүртэл"));
     EXPECT_EQ(look.title, QString::fromUtf8("2023 оны A хувилбар"));
     EXPECT_EQ(look.state, TaskCardState::toTake);
 

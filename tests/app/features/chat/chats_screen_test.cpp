@@ -275,7 +275,8 @@ TEST_F(ChatsScreenTest, ARefusedTextTellsTheServersReasonAndKeepsOrClearsTheText
         const char* snack;
         bool kept;
     } steps[] = {
-        {"Хэт олон удаа илгээлээ. Түр хүлээгээд дахин оролдоорой.", true},
+        // The app's own text for a code it knows, not the server's words.
+        {"Хэт олон мессеж илгээлээ. Түр хүлээгээд дахин бичээрэй.", true},
         {"Алдаа гарлаа. Дахин оролдоорой. (BUSY)", true},
         {"Хараалын үг хориотой.", false},
     };
@@ -487,11 +488,11 @@ TEST_F(RoomRelayTest, TwoMembersSeeEachOthersMessagesReactionsAndChallenge)
     ASSERT_TRUE(until([&] { return otherCount("room:message") == 1 && input->text().isEmpty(); }));
 
     // A refusal with a code and no message names the code; one with a message shows it.
-    input->setText(QStringLiteral("/refuse BLOCKED"));
+    input->setText(QStringLiteral("/refuse PEER_GONE"));
     screen->send();
-    ASSERT_TRUE(until([&] { return snack() == QString::fromUtf8("Алдаа гарлаа. Дахин оролдоорой. (BLOCKED)"); }))
+    ASSERT_TRUE(until([&] { return snack() == QString::fromUtf8("Алдаа гарлаа. Дахин оролдоорой. (PEER_GONE)"); }))
         << snack().toStdString();
-    EXPECT_EQ(input->text(), QStringLiteral("/refuse BLOCKED")) << "the text stays for another try";
+    EXPECT_EQ(input->text(), QStringLiteral("/refuse PEER_GONE")) << "the text stays for another try";
 
     // An acknowledgement later than 4 s counts as none: the connection text, the text kept.
     input->setText(QStringLiteral("/late"));

@@ -1,6 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 #include "../zone_scope.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/daily/daily_challenge_screen.h"
 #include "app/features/daily/daily_teacher_exams.h"
 
@@ -217,6 +218,23 @@ TEST_F(DailyTeacherScreenTest, RowsOpenTheExamTheHubOrTheFinishedResult)
         tap(key);
         EXPECT_EQ(location(), QString::fromUtf8(r.location)) << r.key;
     }
+}
+
+// The exam row in English: the title the server sent in English, the deadline in English
+// words, never the Mongolian title and «6-р сарын 30».
+TEST_F(DailyTeacherScreenTest, TheExamRowReadsTheLearnersLanguage)
+{
+    TeacherExam e = exam("matter", true, 0, 2, "2027-06-30T12:00:00Z");
+    e.title = QString::fromUtf8("Бодис ба хольц: давтлага");
+    e.titles = {{QStringLiteral("en"), QStringLiteral("Substances and mixtures: revision")}};
+    exams.exams = {e};
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{QString::fromUtf8("{0} хүртэл"), QStringLiteral("until {0}")}});
+    openDaily();
+    const QStringList texts = textsIn(QStringLiteral("daily-exam-row"));
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_TRUE(texts.contains("Substances and mixtures: revision")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("until 30 June")) << texts.join(" | ").toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // arrives meanwhile, and which chat the unread counts treat as open.
 #include "chat_fixture.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/state/chat/chat_controller.h"
 #include "app/state/social/friends_controller.h"
 
@@ -148,7 +149,7 @@ TEST_F(DirectChatTest, MissingOrRefusedAckFailsWithTextUntilTheNextChange)
 
     EXPECT_EQ(runTask(ctl->sendReward(ChatReward{"sticker", "s1"}, QStringLiteral("x"))),
               (AckResult{false, QStringLiteral("NOT_EARNED"), QStringLiteral("Not yours")}));
-    EXPECT_EQ(state().error, QStringLiteral("Not yours"));
+    EXPECT_EQ(state().error, QStringLiteral("Энэ шагналыг та аваагүй байна."));
     EXPECT_TRUE(state().messages.empty());
 
     push("chat:message", R"({"id":"m1","fromUserId":"f1","text":"?"})");
@@ -166,7 +167,7 @@ TEST_F(DirectChatTest, ARefusedSendGivesItsCodeAndTheServersTextOrTheGeneralOneW
     connect();
     auto sub = open("f1");
     ASSERT_TRUE(loaded());
-    script("chat:send", R"([{"ok":false,"code":"RATE_LIMITED","message":"Slow down"},
+    script("chat:send", R"([{"ok":false,"code":"TOO_FAST","message":"Slow down"},
         {"ok":false,"code":"BLOCKED","message":"  "},
         {"ok":false,"code":"PEER_GONE"},
         {"ok":false,"message":"No code here"}])");
@@ -176,8 +177,9 @@ TEST_F(DirectChatTest, ARefusedSendGivesItsCodeAndTheServersTextOrTheGeneralOneW
         const char* shown;
     };
     const Case cases[] = {
-        {"RATE_LIMITED", "Slow down", "Slow down"},
-        {"BLOCKED", "  ", "Алдаа гарлаа. Дахин оролдоорой. (BLOCKED)"},
+        {"TOO_FAST", "Slow down", "Slow down"},
+        // A code the app knows has its own text, whatever the server wrote.
+        {"BLOCKED", "  ", "Энэ хэрэглэгчид бичих боломжгүй."},
         {"PEER_GONE", nullptr, "Алдаа гарлаа. Дахин оролдоорой. (PEER_GONE)"},
         {nullptr, "No code here", "No code here"},
     };
@@ -204,6 +206,18 @@ TEST(SendRefusal, OnlyAMissingAckIsAConnectionProblemAndThreeCodesHaveTheirOwnPa
               general + QStringLiteral(" (X)"));
     EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("X"), QStringLiteral(" Why ")}),
               QStringLiteral(" Why "));
+    // A code the app knows reads in the learner's language, not in the server's Mongolian; a
+    // server text is never looked up in the table.
+    L10n::current().setTable(
+        QStringLiteral("en"),
+        {{QString::fromUtf8("Энэ хэрэглэгчид бичих боломжгүй."), QStringLiteral("You can't write to this user.")},
+         {QString::fromUtf8("Мессеж олдсонгүй"), QStringLiteral("Message not found")}});
+    EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("BLOCKED"),
+                                        QString::fromUtf8("Энэ хэрэглэгчид бичих боломжгүй")}),
+              "You can't write to this user.");
+    EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("NOT_FOUND"), QString::fromUtf8("Мессеж олдсонгүй")}),
+              QString::fromUtf8("Мессеж олдсонгүй"));
+    L10n::current().setTable(QStringLiteral("mn"), {});
     for (const char* code : {"PROFANITY", "MUTED", "NOT_MEMBER"})
         EXPECT_TRUE(refusalHasOwnPath(AckResult{false, QString::fromUtf8(code), std::nullopt}))
             << code;

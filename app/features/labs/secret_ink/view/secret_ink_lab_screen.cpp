@@ -1,6 +1,7 @@
 #include "app/features/labs/secret_ink/view/secret_ink_lab_screen.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -621,7 +622,7 @@ QGraphicsWidget* SecretInkLabScreen::resultScene(QSizeF size)
     column->addSpacing(4);
     const int count = m_lab.starCount();
     auto* headline = labFitText(count == 3 ? zirvel::tr(QStringLiteral("Гурван од!"))
-                                           : zirvel::trArgs(QStringLiteral("{0} од"), {QString::number(count)}),
+                                           : zirvel::trCount(QStringLiteral("{0} од"), count),
                                 AppText::display(24, {.color = kInk, .weight = 900}), 1, 12, Qt::AlignCenter);
     headline->setObjectName(QStringLiteral("ink-headline"));
     column->add(headline);

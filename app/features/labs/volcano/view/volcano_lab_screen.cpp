@@ -1,6 +1,7 @@
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -339,7 +340,7 @@ QGraphicsWidget* VolcanoLabScreen::sodaBody()
     auto* count = new ui::Column;
     count->setCrossAlign(ui::CrossAlign::Center);
     count->setMainAlign(ui::MainAlign::Center);
-    count->add(labFitText(zirvel::trArgs(QStringLiteral("{0} халбага"), {QString::number(m_lab.spoons)}),
+    count->add(labFitText(zirvel::trCount(QStringLiteral("{0} халбага"), m_lab.spoons),
                           AppText::display(15, {.color = kInk, .weight = 900}), 1, 9, Qt::AlignCenter));
     count->add(labFitText(zirvel::trArgs(QStringLiteral("{0} г"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
                           AppText::body(11, {.color = kBrown, .weight = 700}), 1, 8, Qt::AlignCenter));

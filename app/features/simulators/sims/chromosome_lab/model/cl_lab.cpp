@@ -314,7 +314,8 @@ QString clCompareSummary(const ClRun& run, int index)
                                                         : t(" · хос хосоороо ижил");
         }
     }
-    return ta("{0} эс · {1} хромосом{2}", {n2(cells), n2(chromosomes), verdict});
+    return clTextCount(QString::fromUtf8("{0} эс"), cells) + QStringLiteral(" · ") +
+           clTextCount(QString::fromUtf8("{0} хромосом"), chromosomes) + verdict;
 }
 
 std::vector<ClCompareRow> clCompareRows(const ClRun& mit, const ClRun& mei)
@@ -334,7 +335,7 @@ std::vector<ClCompareRow> clCompareRows(const ClRun& mit, const ClRun& mei)
         {t("Гомолог хос нийлэх"), t("үгүй"), t("бий")},
         {t("Төл эсүүд"), clDaughtersIdentical(mit) ? t("ижил") : t("ялгаатай"),
          allDifferent ? t("ялгаатай") : t("хос хосоороо ижил")},
-        {t("Хүнд"), QStringLiteral("46 → 46"), QStringLiteral("46 → 23")},
+        {t("Хүний хувьд"), QStringLiteral("46 → 46"), QStringLiteral("46 → 23")},
     };
 }
 

@@ -54,7 +54,7 @@ QString clInteractionHint(ClMode mode, int stageIndex);
 inline constexpr int kClCompareMitosis[3] = {0, 3, 6};
 inline constexpr int kClCompareMeiosis[3] = {0, 3, 9};
 ClRun clCompareMeiosis(int pairs, bool crossover);
-// "{0} эс · {1} хромосом{2}" of one half at a stage index of its run.
+// "{0} эс · {0} хромосом" and the verdict of one half at a stage index of its run.
 QString clCompareSummary(const ClRun& run, int index);
 
 struct ClCompareRow {

@@ -1,6 +1,7 @@
 #pragma once
 // The evidence-of-evolution model's door to the translation table: the names, facts, hints and
 // notices it composes are translated here.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 namespace zirvel {
@@ -13,6 +14,12 @@ inline QString eeText(const char* source)
 inline QString eeTextArgs(const char* source, const QStringList& args)
 {
     return zirvel::trArgs(QString::fromUtf8(source), args);
+}
+
+// A count text in the form the language uses for n (see trCount).
+inline QString eeTextCount(const char* source, qint64 n)
+{
+    return zirvel::trCount(QString::fromUtf8(source), n);
 }
 
 }  // namespace zirvel

@@ -937,7 +937,7 @@ SimReadableContent BioEvolutionEvidenceSimulator::tableReadable() const
         for (int p = 0; p < kEeDnaPairCount; ++p) {
             const auto [i, j] = eeDnaPairs()[std::size_t(p)];
             const QString what = dna.isCounted(p)
-                                     ? eeTextArgs("{0} ялгаа", {QString::number(dna.counts().at(p))})
+                                     ? eeTextCount("{0} ялгаа", dna.counts().at(p))
                                      : eeText("хараахан тоолоогүй");
             page.paragraphs << eeText(dna.taxa()[std::size_t(i)].name) + QStringLiteral(" — ")
                                    + eeText(dna.taxa()[std::size_t(j)].name) + QStringLiteral(": ") + what

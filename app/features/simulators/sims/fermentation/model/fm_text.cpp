@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/fermentation/model/fm_text.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "platform/ui/text/number_format.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ QString fmHourText(double hours)
     const int n = int(std::floor(hours));
     if (n < 1 || n % 24 != 0)
         return fmTextArgs("{0} цаг", {QString::number(n)});
-    return fmTextArgs("{0} хоног", {QString::number(n / 24)});
+    return zirvel::trCount(QString::fromUtf8("{0} хоног"), n / 24);
 }
 
 QString fmMinuteText(double minutes)

@@ -1,5 +1,6 @@
 #pragma once
 // The field-sampling simulator's one door to the translation table and the interface language.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <QString>
@@ -20,6 +21,12 @@ inline QString fsText(const QString& source)
 inline QString fsTextArgs(const char* source, const QStringList& args)
 {
     return trArgs(QString::fromUtf8(source), args);
+}
+
+// A count text in the form the language uses for n, {0}… filled with `args` (see trCount).
+inline QString fsTextCount(const char* source, qint64 n, const QStringList& args = {})
+{
+    return trCount(QString::fromUtf8(source), n, args);
 }
 
 // Changes whenever another translation table becomes current.

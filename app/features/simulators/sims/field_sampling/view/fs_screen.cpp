@@ -510,7 +510,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::zoomStage()
     col->addSpacing(4);
     const QString counter = c.coverView()
                                 ? tArgs("{0} нүд → {1}", {QString::number(c.rightMarks()), fsPct(c.rightMarks())})
-                                : tArgs("{0} бут тоолсон", {QString::number(c.counted().size())});
+                                : fsTextCount("{0} бут тоолсон", qint64(c.counted().size()));
     auto* count = new FitText(keep(counter), AppText::display(20, {.color = kInk, .weight = 900}));
     count->setMaxLines(1);
     count->setMinFontSize(9);
@@ -561,7 +561,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::transectStage()
     const int stations = int(tr.stations().size());
     const QString progress =
         tr.readings().empty()
-            ? tArgs("{0} квадрат", {QString::number(stations)})
+            ? fsTextCount("{0} квадрат", stations)
             : tArgs("{0} м · {1}/{2} квадрат", {fsDec(tr.readings().back().dist), QString::number(tr.readings().size()),
                                                 QString::number(stations)});
     auto* pill = chip(progress, QStringLiteral("fs-tr-progress"));
@@ -607,7 +607,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::lincolnBox()
         const QString truth =
             lincoln ? tArgs("Жинхэнэ: {0} цох (зөрүү {1})",
                             {fsInt(mr.trueN()), fsSignedPct(mr.errorPct(double(*lincoln)))})
-                    : tArgs("Жинхэнэ: {0} цох", {fsInt(mr.trueN())});
+                    : fsTextCount("Жинхэнэ: {0} цох", mr.trueN(), {fsInt(mr.trueN())});
         col->add(line(truth, QStringLiteral("fs-mr-truth"), kGreen, 10.5, true, true));
     }
     QGraphicsWidget* box = bioKeyed(bioBoxed(col, bioColour(AppColors::white), bioColour(kInk), 2, 10,

@@ -1,5 +1,7 @@
 // The formula builder's ion tables. Their names reach the screen through the translation table
-// as whole compound names, so the words here are source only (listed in the key extractor).
+// as whole compound names, so the words here are source only (listed in the key extractor). The
+// acids are named as the aqueous acids they are ("бромт устөрөгчийн хүчил", hydrobromic acid),
+// not as the gases of the same formula.
 #include "app/features/simulators/sims/formula_builder/model/fb_ions.h"
 
 namespace zirvel {
@@ -59,16 +61,16 @@ const QHash<QString, QString>& fbAcidNames()
 {
     static const QHash<QString, QString> names{
         {QStringLiteral("Cl"), QStringLiteral("давсны хүчил")},
-        {QStringLiteral("F"), QStringLiteral("устөрөгчийн фторид")},
-        {QStringLiteral("Br"), QStringLiteral("устөрөгчийн бромид")},
-        {QStringLiteral("I"), QStringLiteral("устөрөгчийн иодид")},
+        {QStringLiteral("F"), QStringLiteral("хайлуур хүчил")},
+        {QStringLiteral("Br"), QStringLiteral("бромт устөрөгчийн хүчил")},
+        {QStringLiteral("I"), QStringLiteral("иодт устөрөгчийн хүчил")},
         {QStringLiteral("NO₃"), QStringLiteral("азотын хүчил")},
         {QStringLiteral("SO₄"), QStringLiteral("хүхрийн хүчил")},
         {QStringLiteral("SO₃"), QStringLiteral("хүхэрлэг хүчил")},
         {QStringLiteral("CO₃"), QStringLiteral("нүүрсний хүчил")},
         {QStringLiteral("PO₄"), QStringLiteral("фосфорын хүчил")},
         {QStringLiteral("SiO₃"), QStringLiteral("цахиурын хүчил")},
-        {QStringLiteral("S"), QStringLiteral("устөрөгчийн сульфид")},
+        {QStringLiteral("S"), QStringLiteral("хүхэрт устөрөгчийн хүчил")},
         {QStringLiteral("N"), QStringLiteral("аммиак")},
         {QStringLiteral("P"), QStringLiteral("фосфин")},
         {QStringLiteral("HCO₃"), QStringLiteral("нүүрсний хүчил")},

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/gas_properties/view/gas_properties_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
@@ -27,7 +28,7 @@ constexpr int kBatch = 8;
 
 QString gasCountText(int count)
 {
-    return trArgs(QStringLiteral("⚛ {0} бөөм"), {QString::number(count)});
+    return trCount(QStringLiteral("⚛ {0} бөөм"), count);
 }
 
 GasPropertiesSimulator::GasPropertiesSimulator(Simulator record, QGraphicsItem* parent)

@@ -240,9 +240,10 @@ QString gcYoungCount(const QString& youngWord, long long n, const QString& shown
 {
     // Each young word with its count, so every language can give the forms its counts take.
     static const std::map<QString, QString> kCounts{
-        {s("үр"), s("{0} үр")},           {s("тугал"), s("{0} тугал")}, {s("ургамал"), s("{0} ургамал")},
-        {s("туулай"), s("{0} туулай")},   {s("ялаа"), s("{0} ялаа")},   {s("хүүхэд"), s("{0} хүүхэд")},
-        {s("унага"), s("{0} унага")},
+        {s("үр"), s("{0} үр")},           {s("тугал"), s("{0} тугал")}, // l10n: count
+        {s("ургамал"), s("{0} ургамал")}, {s("туулай"), s("{0} туулай")}, // l10n: count
+        {s("ялаа"), s("{0} ялаа")},       {s("хүүхэд"), s("{0} хүүхэд")}, // l10n: count
+        {s("унага"), s("{0} унага")}, // l10n: count
     };
     const auto it = kCounts.find(youngWord);
     if (it == kCounts.end())

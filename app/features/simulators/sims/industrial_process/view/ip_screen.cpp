@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/industrial_process/view/ip_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/theme/ink.h"
@@ -277,7 +278,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildProcesses()
         // The product's pill gives way to the stage count when both do not fit.
         foot->setMainAlign(ui::MainAlign::SpaceBetween);
         foot->addFlex(pill(p.product, tint(m_accent, 0.22), AppColors::ink, -1, 2), 1, ui::FlexFit::Loose);
-        auto* stages = text(trArgs(QStringLiteral("{0} шат"), {QString::number(p.stages.size())}),
+        auto* stages = text(trCount(QStringLiteral("{0} шат"), qint64(p.stages.size())),
                             AppText::body(10.5, {.color = AppColors::inkSoft, .weight = 800}), 1, 7);
         stages->setTextAlign(Qt::AlignRight);
         foot->add(stages);

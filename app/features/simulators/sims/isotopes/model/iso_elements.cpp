@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/isotopes/model/iso_elements.h"
 
+#include "app/core/l10n/l10n_string.h"
+
 #include <algorithm>
 #include <array>
 
@@ -130,7 +132,8 @@ QString IsotopeState::notation(const QString& shownName) const
 
 QString IsotopeState::averageText() const
 {
-    return QString::number(element().averageMass(), 'f', 3) + u" amu";
+    // The unit as the language's school books shorten it (а.м.н., а. е. м., amu, u).
+    return zirvel::trArgs(QStringLiteral("{0} а.м.н."), {QString::number(element().averageMass(), 'f', 3)});
 }
 
 QString isoAbundanceText(double percent)

@@ -63,7 +63,7 @@ public:
     std::optional<QString> abundanceText() const;
     // "¹²C   (Нүүрстөрөгч-12)" given the element's shown name.
     QString notation(const QString& shownName) const;
-    // "12.011 amu".
+    // "12.011 а.м.н." in the language's unit.
     QString averageText() const;
 
 private:

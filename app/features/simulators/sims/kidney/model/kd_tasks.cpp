@@ -8,7 +8,7 @@ namespace zirvel::kidney {
 
 QString kdModeName(KdMode mode)
 {
-    static const char* names[] = {"Нефрон", "Усны тэнцвэр", "Шинжилгээ", "Диализ"};
+    static const char* names[] = {"Нефрон", "Усны тэнцвэр", "Шээсний шинжилгээ", "Диализ"};
     return bioSay(names[int(mode)]);
 }
 

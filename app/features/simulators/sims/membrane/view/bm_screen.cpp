@@ -83,7 +83,7 @@ QString sideText(const BmDiffusion& d, bool left)
         contents = bioSayArgs("{0} жижиг · {1} том", {QString::number(small), QString::number(large)});
         break;
     case BmKinds::small:
-        contents = bioSayArgs("{0} бөөм", {QString::number(small)});
+        contents = bioTextCount(QString::fromUtf8("{0} бөөм"), small);
         break;
     }
     return bioSayArgs(left ? "Зүүн · {0}" : "Баруун · {0}", {contents});

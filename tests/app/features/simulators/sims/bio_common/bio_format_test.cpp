@@ -1,3 +1,4 @@
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
@@ -16,7 +17,8 @@ protected:
 const QString minus = QString(QChar(0x2212));
 }  // namespace
 
-// Only Mongolian writes the decimal comma in the labs; the other ten languages read a point.
+// Only Mongolian writes the decimal comma; the other ten languages read a point, on the lab panels
+// and in the app's readouts beside them alike.
 TEST_F(BioFormat, NumbersInEveryLanguage)
 {
     struct Case {
@@ -35,6 +37,8 @@ TEST_F(BioFormat, NumbersInEveryLanguage)
         {"int half up", [] { return bioInt(2.5); }, "3"},
         {"int half down", [] { return bioInt(-2.5); }, minus + "3"},
         {"int to zero", [] { return bioInt(-0.4); }, "0"},
+        {"app readout", [] { return numText(0.9, 2); }, "0,90"},
+        {"app readout, signed", [] { return numTextSigned(1.29, 2); }, "+1,29"},
     };
     for (const QString& language : AppLocale::supportedCodes()) {
         L10n::current().setTable(language, {});

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_controller.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_geometry.h"
 #include "platform/time/curves.h"
 #include "platform/time/fake_time.h"
@@ -408,6 +409,14 @@ TEST_F(ClControllerTest, CompareStepsMorphBothHalvesAndTheSwitchChangesAtOnce)
     EXPECT_FALSE(cl.morphing());
     EXPECT_EQ(clCompareSummary(cl.compareMeiosisRun(), 9),
               s("4 эс · 2 хромосом · хос хосоороо ижил"));
+    // Each count takes its own form: "4 cells · 2 chromosomes", never one plural for both.
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{s("{0} эс"), QStringLiteral("{0} cell|{0} cells")},
+                              {s("{0} хромосом"), QStringLiteral("{0} chromosome|{0} chromosomes")},
+                              {s(" · хос хосоороо ижил"), QStringLiteral(" · alike in pairs")}});
+    EXPECT_EQ(clCompareSummary(cl.compareMeiosisRun(), 9), "4 cells · 2 chromosomes · alike in pairs");
+    EXPECT_EQ(clCompareSummary(clCompareMeiosis(1, false), 9), "4 cells · 1 chromosome · alike in pairs");
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 // The morph is a function of time: what a frame at 210 ms shows does not depend on the rate the

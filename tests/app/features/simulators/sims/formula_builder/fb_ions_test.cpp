@@ -76,7 +76,7 @@ TEST(FbIons, CompoundsTakeTheirFormulaNameAndKindFromTheCrissCross)
         {"H:1", "P:-3", "PH₃", "H₃P", "фосфин", "hydride", ""},
         {"H:1", "HCO3:-1", "H₂CO₃", "HHCO₃", "нүүрсний хүчил", "acid", "хүчил"},
         {"H:1", "Cl:-1", "HCl", "HCl", "давсны хүчил", "acid", "хүчил"},
-        {"H:1", "S:-2", "H₂S", "H₂S", "устөрөгчийн сульфид", "acid", "хүчил"},
+        {"H:1", "S:-2", "H₂S", "H₂S", "хүхэрт устөрөгчийн хүчил", "acid", "хүчил"},
         {"C:4", "O:-2", "CO₂", "CO₂", "нүүрстөрөгчийн(IV) оксид", "oxide", "оксид"},
         {"N:5", "O:-2", "N₂O₅", "N₂O₅", "азотын(V) оксид", "oxide", "оксид"},
         // Kept as the tables have it: a non-metal chloride is named and counted as a salt.

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/isotopes/model/iso_elements.h"
 
+#include "app/core/l10n/l10n_string.h"
+
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -13,10 +15,10 @@ TEST(IsoElements, DefaultsAndAveragesOfTheTenElements)
         const char* average;
     };
     const Row rows[] = {
-        {"H", 0, "1.008 amu"},  {"He", 2, "4.003 amu"}, {"Li", 4, "6.940 amu"},
-        {"Be", 5, "9.012 amu"}, {"B", 6, "10.811 amu"}, {"C", 6, "12.011 amu"},
-        {"N", 7, "14.007 amu"}, {"O", 8, "15.999 amu"}, {"F", 10, "18.998 amu"},
-        {"Ne", 10, "20.180 amu"},
+        {"H", 0, "1.008 а.м.н."},  {"He", 2, "4.003 а.м.н."}, {"Li", 4, "6.940 а.м.н."},
+        {"Be", 5, "9.012 а.м.н."}, {"B", 6, "10.811 а.м.н."}, {"C", 6, "12.011 а.м.н."},
+        {"N", 7, "14.007 а.м.н."}, {"O", 8, "15.999 а.м.н."}, {"F", 10, "18.998 а.м.н."},
+        {"Ne", 10, "20.180 а.м.н."},
     };
     ASSERT_EQ(isoElements().size(), std::size(rows));
     int isotopes = 0;
@@ -33,6 +35,12 @@ TEST(IsoElements, DefaultsAndAveragesOfTheTenElements)
             EXPECT_LT(e.isotopes[k - 1].massNumber, e.isotopes[k].massNumber);
         isotopes += int(e.isotopes.size());
     }
+    // The unit is the language's own, never the English "amu" in Russian.
+    L10n::current().setTable(QStringLiteral("ru"), {{QString::fromUtf8("{0} а.м.н."), QString::fromUtf8("{0} а. е. м.")}});
+    IsotopeState carbon;
+    carbon.selectElement(5);
+    EXPECT_EQ(carbon.averageText(), QString::fromUtf8("12.011 а. е. м."));
+    L10n::current().setTable(QStringLiteral("mn"), {});
     EXPECT_EQ(isotopes, 22);
 }
 
