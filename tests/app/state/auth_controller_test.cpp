@@ -383,6 +383,10 @@ TEST_F(AuthControllerTest, FailureTextsFollowTheRuleOrder)
         {reply(500, R"({"errors":[1]})"), "Оруулсан мэдээлэл буруу байна."},
         {reply(429, R"({"error":null})"), "Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу."},
         {reply(503, "{}"), "Сервер түр ажиллахгүй байна. Дахин оролдоно уу."},
+        // A code any request may meet, whatever the operation's own table.
+        {reply(507, R"({"error":"storage full","code":"STORAGE_FULL"})"),
+         "Серверт хадгалах зай дууссан тул одоогоор хадгалж чадахгүй байна. Түр хүлээгээд дахин "
+         "оролдоно уу."},
         {HttpError(HttpErrorKind::badAddress, "GET", url),
          "Аппын тохиргооны алдаа (серверийн хаяг). Аппыг шинэчлээрэй."},
         {reply(404, "{}"), fb},
@@ -390,15 +394,15 @@ TEST_F(AuthControllerTest, FailureTextsFollowTheRuleOrder)
     for (const auto& c : cases)
         EXPECT_EQ(authErrorMessage(c.error, fb), c.text) << c.text.toStdString();
 
-    // A refused connection: the network text tagged " (NET)".
+    // A refused connection: the no-connection text.
     offline();
     try {
         runTask(AuthRepository(http()).login("a", "b"), 10'000);
         FAIL();
     } catch (const HttpError& e) {
-        EXPECT_TRUE(authErrorMessage(e, fb).endsWith(" (NET)"));
+        EXPECT_EQ(authErrorMessage(e, fb), netErrorMessage(NetErrorKind::offline));
     }
-    // The server never answers within the limit: " (TIMEOUT)".
+    // The server never answers within the limit: the timeout text, with no code at its end.
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     auto options = http().options();
@@ -414,7 +418,8 @@ TEST_F(AuthControllerTest, FailureTextsFollowTheRuleOrder)
         runTask(std::move(me), 5'000);
         ADD_FAILURE();
     } catch (const HttpError& e) {
-        EXPECT_TRUE(authErrorMessage(e, fb).endsWith(" (TIMEOUT)")) << e.what();
+        EXPECT_EQ(authErrorMessage(e, fb), "Сервер хариу өгөхгүй удаж байна. Дахин оролдоно уу.")
+            << e.what();
     }
     http().setOptions(saved);
 
