@@ -262,7 +262,7 @@ QCoro::Task<std::vector<json::object>> OfflineStore::pendingTopicTests()
 
 QCoro::Task<QString> OfflineStore::enqueueCompletion(QString activityId, json::object data,
                                                      std::optional<QString> owner,
-                                                     std::optional<QString> key)
+                                                     std::optional<QString> key, bool replaceData)
 {
     Turn turn = takeTurn();
     co_await turn.previous.wait();
@@ -275,6 +275,16 @@ QCoro::Task<QString> OfflineStore::enqueueCompletion(QString activityId, json::o
         });
         if (queued != q.entries.end()) {
             waiting = idempotencyKeyOf(*queued);
+            const json::value* old = queued->if_contains("data");
+            if (replaceData && !(old && old->is_object() && old->as_object() == data)) {
+                std::vector<json::object> entries = q.entries;
+                json::object& entry = entries[std::size_t(queued - q.entries.begin())];
+                entry["data"] = std::move(data);
+                // The key it was tried with stays, even one an older entry derived from its text.
+                entry[kKeyMember] = jsonf::jstr(waiting);
+                co_await atHook("enqueueCompletion");
+                co_await writeQueue(kCompletionsKey, q, std::move(entries));
+            }
         } else {
             waiting = key.value_or(newIdempotencyKey());
             json::object entry;

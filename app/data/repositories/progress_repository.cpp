@@ -41,8 +41,9 @@ enum class FlushStep {
 // decides when the queue is sent again.
 struct RunningFlush {
     std::optional<platform::state::SharedFuture<bool>> flush;
-    // Idempotency keys of entries whose own request is on the wire: a flush leaves them to it.
-    std::set<QString> inFlight;
+    // Idempotency keys of entries whose own request is on the wire or whose finish is still being
+    // worked out: a flush leaves them to it, and the progress shown does not count them twice.
+    std::multiset<QString> inFlight;
     // The queue may hold entries the signed-in user could send: set by every queued record and
     // by a flush that stopped early, cleared by a flush that sent everything.
     bool waiting = true;
@@ -113,6 +114,10 @@ enum class SendOutcome { accepted, refused, kept };
 SendOutcome outcomeOf(const HttpError& e)
 {
     const std::optional<int> status = e.status();
+    // The key was taken with another body (a finish queued before its rewards were known): the
+    // server holds the record.
+    if (status == 422 && e.code() == QLatin1String("IDEMPOTENCY_KEY_REUSED"))
+        return SendOutcome::accepted;
     if (e.hasResponse() && status && *status >= 400 && *status < 500 && *status != 401
         && *status != 403 && *status != 408 && *status != 429)
         return SendOutcome::refused;
@@ -136,7 +141,12 @@ public:
     {
         m_running->inFlight.insert(m_key);
     }
-    ~InFlight() { m_running->inFlight.erase(m_key); }
+    ~InFlight()
+    {
+        const auto it = m_running->inFlight.find(m_key);
+        if (it != m_running->inFlight.end())
+            m_running->inFlight.erase(it);
+    }
     InFlight(const InFlight&) = delete;
     InFlight& operator=(const InFlight&) = delete;
 
@@ -352,7 +362,11 @@ QCoro::Task<UserProgress> overlay(std::optional<json::object> accepted)
     }
 
     std::vector<json::object> completions = co_await store.pendingCompletions();
-    std::erase_if(completions, [&](const auto& e) { return !OfflineStore::visibleTo(e, user); });
+    const std::shared_ptr<RunningFlush> running = runningFlush();
+    std::erase_if(completions, [&](const auto& e) {
+        return !OfflineStore::visibleTo(e, user)
+               || running->inFlight.count(OfflineStore::idempotencyKeyOf(e));
+    });
     if (accepted)
         completions.push_back(std::move(*accepted));
     std::vector<json::object> tests = co_await store.pendingTopicTests();
@@ -444,6 +458,22 @@ ProgressRepository::ProgressRepository(HttpClient& http)
     observeAnswers(m_http);
 }
 
+QCoro::Task<std::shared_ptr<void>> ProgressRepository::holdFinish(QString activityId,
+                                                                   QString topicId)
+{
+    const json::object body = completionBody(topicId, {}, {});
+    const auto owner = AuthSession::userId();
+    std::shared_ptr<void> hold;
+    try {
+        const QString key =
+            co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner);
+        hold = std::make_shared<InFlight>(key);
+    } catch (...) {
+        // Not on the disk: the completion itself queues or throws as it does without a hold.
+    }
+    co_return hold;
+}
+
 void ProgressRepository::sendWaiting()
 {
     flushIfWaiting(runningFlush(), m_http);
@@ -481,7 +511,9 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
     QString key;
     std::exception_ptr notQueued;
     try {
-        const QString queued = co_await store.enqueueCompletion(activityId, body, owner);
+        // A finish held while its rewards were worked out takes them now, under its key.
+        const QString queued = co_await store.enqueueCompletion(activityId, body, owner,
+                                                                std::nullopt, true);
         key = queued;
     } catch (...) {
         notQueued = std::current_exception();
@@ -541,7 +573,8 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivityLocally(QString ac
 {
     const json::object body = completionBody(topicId, badges, stickers);
     const auto owner = AuthSession::userId();
-    co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner);
+    co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner, std::nullopt,
+                                                             true);
     // A guest's finishes go to whoever signs in next.
     runningFlush()->waiting = true;
     logActivityDone(activityId, topicId);

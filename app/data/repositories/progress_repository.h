@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QStringList>
 #include <boost/json/object.hpp>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     QCoro::Task<bool> flushPending();
     // Starts a flush unless one runs or nothing may wait for the signed-in user; not awaited.
     void sendWaiting();
+    // Queues the finish of an activity at once, before its rewards are known, and holds it while
+    // the hold lives: no flush sends it and the progress does not count it yet. The completion
+    // that follows gives it its rewards and sends it; if the app dies first, the next run sends
+    // it as it is. Null when it could not be queued.
+    QCoro::Task<std::shared_ptr<void>> holdFinish(QString activityId, QString topicId);
 
     // Queued, then sent. Throws the refusal when the server refused it for good (it is dropped
     // then), and the storage error when it could neither be queued nor sent; a record kept in

@@ -82,6 +82,8 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
     const auto activityRepo = container->read(activityRepoProvider);
     CompletionResult result;
     result.guest = !container->read(authControllerProvider).user.has_value();
+    // On the disk from the press on: working out the rewards may wait on the server.
+    const std::shared_ptr<void> held = co_await repo->holdFinish(activity.id, activity.topicId);
     try {
         const auto badges = co_await container->future(badgeDefsProvider);
         if ((container = handle.get())) {

@@ -89,6 +89,26 @@ protected:
         }
         return true;
     }
+    // A copy of what the preferences hold now: the disk a death leaves behind.
+    std::shared_ptr<MemoryPreferences> diskNow() const
+    {
+        auto disk = std::make_shared<MemoryPreferences>();
+        for (const auto& [key, value] : prefs->values())
+            std::visit(
+                [&, name = key](const auto& v) {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, QString>)
+                        runTask(disk->setString(name, v));
+                    else if constexpr (std::is_same_v<V, bool>)
+                        runTask(disk->setBool(name, v));
+                    else if constexpr (std::is_same_v<V, qint64>)
+                        runTask(disk->setInt(name, v));
+                    else
+                        runTask(disk->setStringList(name, v));
+                },
+                value);
+        return disk;
+    }
     std::string heldText() const
     {
         std::string out;
@@ -165,21 +185,7 @@ TEST_F(QueueSendingTest, AFinishWhoseRequestNeverEndsSurvivesTheAppDyingDuringIt
     EXPECT_EQ(queued(), QStringList{"a1"});
 
     // The disk as the death leaves it; the dying process's requests stay unanswered.
-    auto disk = std::make_shared<MemoryPreferences>();
-    for (const auto& [key, value] : prefs->values())
-        std::visit(
-            [&, name = key](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, QString>)
-                    runTask(disk->setString(name, v));
-                else if constexpr (std::is_same_v<V, bool>)
-                    runTask(disk->setBool(name, v));
-                else if constexpr (std::is_same_v<V, qint64>)
-                    runTask(disk->setInt(name, v));
-                else
-                    runTask(disk->setStringList(name, v));
-            },
-            value);
+    const auto disk = diskNow();
     {
         platform::state::ServiceScope nextRun;
         platform::storage::setPreferences(disk);
@@ -195,6 +201,42 @@ TEST_F(QueueSendingTest, AFinishWhoseRequestNeverEndsSurvivesTheAppDyingDuringIt
     http().abortAll();
     runTask(std::move(finish));
     runTask(std::move(test));
+    AuthSession::set(std::nullopt);
+}
+
+// The ✓ puts the finish on the disk before its rewards are worked out (which may wait on the
+// server): held, it is neither sent by a flush nor counted twice, the completion then sends it
+// with its rewards once, and a death while it is held leaves it for the next run.
+TEST_F(QueueSendingTest, AFinishHeldWhileItsRewardsAreWorkedOutIsKeptAndSentOnce)
+{
+    AuthSession::set("u1");
+    std::shared_ptr<void> hold = runTask(repo().holdFinish("a1", "t"));
+    ASSERT_TRUE(hold);
+    EXPECT_EQ(queued(), QStringList{"a1"});
+    EXPECT_FALSE(runTask(repo().cachedWithPending()).isActivityDone("a1"));
+    EXPECT_TRUE(runTask(repo().flushPending()));
+    EXPECT_TRUE(held.empty()) << heldText();
+    runTask(repo().completeActivity("a1", "t", {"b1"}, {}));
+    hold.reset();
+    EXPECT_TRUE(holdsEachOnce({"a1"})) << heldText();
+    EXPECT_EQ(json::serialize(api.callsTo(kComplete).back().body),
+              R"({"topicId":"t","stars":1,"unlockBadges":["b1"]})");
+    EXPECT_TRUE(queueEmpty());
+
+    hold = runTask(repo().holdFinish("a2", "t"));
+    const auto disk = diskNow();
+    {
+        platform::state::ServiceScope nextRun;
+        platform::storage::setPreferences(disk);
+        online();
+        AuthSession::set("u1");
+        ProgressRepository again(http());
+        EXPECT_TRUE(runTask(again.flushPending()));
+        EXPECT_TRUE(holdsEachOnce({"a1", "a2"})) << heldText();
+        EXPECT_TRUE(queueEmpty());
+    }
+    platform::storage::setPreferences(prefs);
+    hold.reset();
     AuthSession::set(std::nullopt);
 }
 
