@@ -106,6 +106,10 @@ def main():
     parser.add_argument("--per-life", type=int, default=3)
     args = parser.parse_args()
     rng = random.Random(args.seed)
+    if not shutil.which("node") or not os.path.isdir(
+            os.path.join(ROOT, "server", "node_modules", "better-sqlite3")):
+        print("skipped: node and the server's packages are needed (scripts/setup.sh)")
+        return 77
 
     work = tempfile.mkdtemp(prefix="zirvel-kill-")
     data = os.path.join(work, "data")
