@@ -395,8 +395,9 @@ TEST_F(ProgressTest, LocalCompletionAndTopicTests)
     statusOf[kTopic + "t1"] = 502;
     runTask(repo.submitTopicTest("t1", "pre", 3, 10, 60));
     ASSERT_EQ(runTask(store.pendingTopicTests()).size(), 1u);
-    statusOf[kTopic + "t1"] = 422;
-    EXPECT_THROW(runTask(repo.submitTopicTest("t1", "post", 3, 10, 60)), platform::http::HttpError);
+    // Another topic: the waiting one may be tried again meanwhile, on any answer of the server.
+    statusOf[kTopic + "t2"] = 422;
+    EXPECT_THROW(runTask(repo.submitTopicTest("t2", "post", 3, 10, 60)), platform::http::HttpError);
     EXPECT_EQ(runTask(store.pendingTopicTests()).size(), 1u);
     EXPECT_EQ(events.size(), 1u);  // no event for topic tests
 }
