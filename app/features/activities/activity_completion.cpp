@@ -83,7 +83,7 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
     CompletionResult result;
     result.guest = !container->read(authControllerProvider).user.has_value();
     // On the disk from the press on: working out the rewards may wait on the server.
-    const std::shared_ptr<void> held = co_await repo->holdFinish(activity.id, activity.topicId);
+    std::shared_ptr<void> held = co_await repo->holdFinish(activity.id, activity.topicId);
     try {
         const auto badges = co_await container->future(badgeDefsProvider);
         if ((container = handle.get())) {
@@ -113,6 +113,8 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
     else
         co_await repo->completeActivity(activity.id, activity.topicId, result.rewards.badges,
                                         result.rewards.stickers);
+    // Sent or queued with its rewards: the progress counts it from here.
+    held.reset();
     result.unsaved = co_await waitsUnsaved(activity.id, AuthSession::userId());
     for (const QString& slug : result.rewards.badges) {
         boost::json::object props;
