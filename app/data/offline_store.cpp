@@ -260,25 +260,39 @@ QCoro::Task<std::vector<json::object>> OfflineStore::pendingTopicTests()
     co_return co_await readQueueOrEmpty(kTopicTestsKey, keepTopicTest);
 }
 
-QCoro::Task<void> OfflineStore::enqueueCompletion(QString activityId, json::object data,
-                                                  std::optional<QString> owner,
-                                                  std::optional<QString> key)
+QCoro::Task<QString> OfflineStore::enqueueCompletion(QString activityId, json::object data,
+                                                     std::optional<QString> owner,
+                                                     std::optional<QString> key, bool replaceData)
 {
     Turn turn = takeTurn();
     co_await turn.previous.wait();
     std::exception_ptr error;
+    QString waiting;
     try {
         Queue q = co_await readQueue(kCompletionsKey, keepCompletion);
-        const bool queued = std::any_of(q.entries.begin(), q.entries.end(), [&](const auto& e) {
+        const auto queued = std::find_if(q.entries.begin(), q.entries.end(), [&](const auto& e) {
             return member(e, "activityId") == activityId && ownerOf(e) == owner;
         });
-        if (!queued) {
+        if (queued != q.entries.end()) {
+            waiting = idempotencyKeyOf(*queued);
+            const json::value* old = queued->if_contains("data");
+            if (replaceData && !(old && old->is_object() && old->as_object() == data)) {
+                std::vector<json::object> entries = q.entries;
+                json::object& entry = entries[std::size_t(queued - q.entries.begin())];
+                entry["data"] = std::move(data);
+                // The key it was tried with stays, even one an older entry derived from its text.
+                entry[kKeyMember] = jsonf::jstr(waiting);
+                co_await atHook("enqueueCompletion");
+                co_await writeQueue(kCompletionsKey, q, std::move(entries));
+            }
+        } else {
+            waiting = key.value_or(newIdempotencyKey());
             json::object entry;
             entry["activityId"] = jsonf::jstr(activityId);
             if (owner)
                 entry["owner"] = jsonf::jstr(*owner);
             entry["queuedAt"] = jsonf::jstr(queuedAtNow());
-            entry[kKeyMember] = jsonf::jstr(key.value_or(newIdempotencyKey()));
+            entry[kKeyMember] = jsonf::jstr(waiting);
             entry["data"] = std::move(data);
             std::vector<json::object> entries = q.entries;
             entries.push_back(std::move(entry));
@@ -291,15 +305,17 @@ QCoro::Task<void> OfflineStore::enqueueCompletion(QString activityId, json::obje
     turn.mine.complete();
     if (error)
         std::rethrow_exception(error);
+    co_return waiting;
 }
 
-QCoro::Task<void> OfflineStore::enqueueTopicTest(json::object data, std::optional<QString> owner,
-                                                 QString phase, QString topicId,
-                                                 std::optional<QString> idempotencyKey)
+QCoro::Task<OfflineStore::QueuedTest> OfflineStore::enqueueTopicTest(
+    json::object data, std::optional<QString> owner, QString phase, QString topicId,
+    std::optional<QString> idempotencyKey)
 {
     Turn turn = takeTurn();
     co_await turn.previous.wait();
     std::exception_ptr error;
+    QueuedTest waiting;
     try {
         Queue q = co_await readQueue(kTopicTestsKey, keepTopicTest);
         const auto taken = [&](const QString& key) {
@@ -312,6 +328,11 @@ QCoro::Task<void> OfflineStore::enqueueTopicTest(json::object data, std::optiona
             key = owner ? QString(topicId + QStringLiteral(":pre:") + *owner)
                         : QString(topicId + QStringLiteral(":pre"));
             skip = taken(key);
+            if (skip) {
+                const auto queued = std::find_if(q.entries.begin(), q.entries.end(),
+                                                 [&](const auto& e) { return member(e, "key") == key; });
+                waiting = {key, member(*queued, "queuedAt"), idempotencyKeyOf(*queued)};
+            }
         } else {
             qint64 n = platform::time::nowMs() * 1000;
             do
@@ -319,14 +340,15 @@ QCoro::Task<void> OfflineStore::enqueueTopicTest(json::object data, std::optiona
             while (taken(key));
         }
         if (!skip) {
+            waiting = {key, queuedAtNow(), idempotencyKey.value_or(newIdempotencyKey())};
             json::object entry;
             entry["key"] = jsonf::jstr(key);
             entry["topicId"] = jsonf::jstr(topicId);
             entry["phase"] = jsonf::jstr(phase);
             if (owner)
                 entry["owner"] = jsonf::jstr(*owner);
-            entry["queuedAt"] = jsonf::jstr(queuedAtNow());
-            entry[kKeyMember] = jsonf::jstr(idempotencyKey.value_or(newIdempotencyKey()));
+            entry["queuedAt"] = jsonf::jstr(waiting.queuedAt);
+            entry[kKeyMember] = jsonf::jstr(waiting.idempotencyKey);
             entry["data"] = std::move(data);
             std::vector<json::object> entries = q.entries;
             entries.push_back(std::move(entry));
@@ -339,6 +361,7 @@ QCoro::Task<void> OfflineStore::enqueueTopicTest(json::object data, std::optiona
     turn.mine.complete();
     if (error)
         std::rethrow_exception(error);
+    co_return waiting;
 }
 
 QCoro::Task<void> OfflineStore::removeCompletion(QString activityId, std::optional<QString> owner)

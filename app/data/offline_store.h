@@ -34,18 +34,28 @@ public:
     QCoro::Task<std::vector<boost::json::object>> pendingCompletions();
     QCoro::Task<std::vector<boost::json::object>> pendingTopicTests();
 
-    // Queues a completion unless one for the same activity and owner waits already. Throws when
-    // the queue could not be read or written: the caller must not believe it kept. `key` is the
-    // idempotency key of a try already made (a new one is made when none is given); the entry
-    // keeps it for every later try.
-    QCoro::Task<void> enqueueCompletion(QString activityId, boost::json::object data,
-                                        std::optional<QString> owner,
-                                        std::optional<QString> key = std::nullopt);
-    // Queues a topic test; a first test ("pre") at most once per topic and owner. Throws and keeps
-    // its key as enqueueCompletion does.
-    QCoro::Task<void> enqueueTopicTest(boost::json::object data, std::optional<QString> owner,
-                                       QString phase, QString topicId,
-                                       std::optional<QString> key = std::nullopt);
+    // Queues a completion unless one for the same activity and owner waits already (whose data
+    // `replaceData` replaces), and answers the idempotency key of the entry that waits (the new
+    // one's or the earlier one's). Throws when the queue could not be read or written: the caller
+    // must not believe it kept. `key` is the idempotency key of a try already made (a new one is
+    // made when none is given); the entry keeps it for every later try.
+    QCoro::Task<QString> enqueueCompletion(QString activityId, boost::json::object data,
+                                           std::optional<QString> owner,
+                                           std::optional<QString> key = std::nullopt,
+                                           bool replaceData = false);
+    // The topic test that waits after enqueueTopicTest: what removeTopicTest takes, and the key
+    // its tries carry.
+    struct QueuedTest {
+        QString entryKey;
+        QString queuedAt;
+        QString idempotencyKey;
+    };
+    // Queues a topic test; a first test ("pre") at most once per topic and owner (the one already
+    // waiting is answered then). Throws and keeps its key as enqueueCompletion does.
+    QCoro::Task<QueuedTest> enqueueTopicTest(boost::json::object data,
+                                             std::optional<QString> owner, QString phase,
+                                             QString topicId,
+                                             std::optional<QString> key = std::nullopt);
 
     // A fresh idempotency key for one record sent to the server.
     static QString newIdempotencyKey();

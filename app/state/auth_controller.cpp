@@ -254,6 +254,7 @@ QCoro::Task<void> AuthController::bootstrap()
             co_return;
         cacheUser(user);
         publishUser(user);
+        m_progress->sendWaiting();
         co_return;
     } catch (...) {
         failure = std::current_exception();
@@ -386,6 +387,8 @@ QCoro::Task<void> AuthController::signIn(QString fallback,
         m_reconnect.cancel();
         cacheUser(user);
         publishUser(user);
+        // What this account left queued (offline, or before its session ended) goes out now.
+        m_progress->sendWaiting();
         co_return;
     } catch (...) {
         failure = std::current_exception();
@@ -422,6 +425,7 @@ QCoro::Task<bool> AuthController::reload()
     m_reconnect.cancel();
     cacheUser(*user);
     publishUser(*user);
+    m_progress->sendWaiting();
     co_return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/state/topic_providers.h"
 
+#include "app/core/json/json_errors.h"
 #include "app/data/catalogue/activity_playable.h"
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "app/data/catalogue/rewards.h"
@@ -70,7 +71,12 @@ topicTestOf(QCoro::Task<std::vector<Activity>> activities,
     std::vector<std::vector<QuizQuestion>> lists;
     // One content at a time, in order.
     for (const Activity& activity : quizzes) {
-        const std::optional<ActivityContent> content = co_await contents->byId(activity.id);
+        // A quiz whose content cannot be read adds no questions.
+        std::optional<ActivityContent> content;
+        try {
+            content = co_await contents->byId(activity.id);
+        } catch (const DataTypeError&) {
+        }
         if (!content || content->kind != QLatin1String("quiz"))
             continue;
         std::vector<QuizQuestion> questions = parseQuizQuestions(content->data);

@@ -482,6 +482,11 @@ void HttpClient::addErrorInterceptor(ErrorInterceptor interceptor)
     m_errorInterceptors.push_back(std::move(interceptor));
 }
 
+void HttpClient::addAnswerObserver(AnswerObserver observer)
+{
+    m_answerObservers.push_back(std::move(observer));
+}
+
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 {
     return run(std::move(request), {}, {});
@@ -575,6 +580,13 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
     // Copies: the client may be destroyed while this request waits.
     const auto requestInterceptors = m_requestInterceptors;
     const auto errorInterceptors = m_errorInterceptors;
+    const auto answerObservers = m_answerObservers;
+    const auto answered = [&](const HttpResponse& response) {
+        if (!self)
+            return;
+        for (const auto& observer : answerObservers)
+            observer(request, response);
+    };
     const HttpClientOptions options = m_options;
     const bool toFile = !filePath.isEmpty();
     const QString partPath = filePath + u".part";
@@ -760,6 +772,7 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
                 } else {
                     QFile::remove(partPath);
                 }
+                answered(response);
                 co_return response;
             }
             response.body = std::move(transfer.body);
@@ -771,6 +784,7 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
                     throw HttpError::undecodableBody(method, url, status, response.headers,
                                                      QString::fromStdString(ec.message()));
             }
+            answered(response);
             co_return response;
         }
     } catch (const HttpError& error) {

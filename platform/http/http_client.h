@@ -55,6 +55,9 @@ using RequestInterceptor = std::function<QCoro::Task<void>(HttpRequest&)>;
 // Runs for every failed request, in the order added, before the caller sees the error; may
 // await. The same error is then thrown on. Not run once the client is destroyed.
 using ErrorInterceptor = std::function<QCoro::Task<void>(const HttpRequest&, const HttpError&)>;
+// Told, without being awaited, of every request the server answered with a status the request
+// accepts, after the interceptors and before the caller gets the response.
+using AnswerObserver = std::function<void(const HttpRequest&, const HttpResponse&)>;
 // (bytes received so far, total from Content-Length or -1).
 using ProgressCallback = std::function<void(qint64 received, qint64 total)>;
 
@@ -70,6 +73,7 @@ public:
 
     void addRequestInterceptor(RequestInterceptor interceptor);
     void addErrorInterceptor(ErrorInterceptor interceptor);
+    void addAnswerObserver(AnswerObserver observer);
 
     // Sends `request` as it stands (method, path and the rest taken from it).
     QCoro::Task<HttpResponse> send(HttpRequest request);
@@ -104,6 +108,7 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
     std::vector<RequestInterceptor> m_requestInterceptors;
     std::vector<ErrorInterceptor> m_errorInterceptors;
+    std::vector<AnswerObserver> m_answerObservers;
     std::set<Transfer*> m_transfers;
 };
 

@@ -42,17 +42,13 @@ QString netErrorMessage(NetErrorKind kind)
     switch (kind) {
     case NetErrorKind::certificate:
         return tr(QStringLiteral("Аюулгүй холболт тогтоож чадсангүй. Төхөөрөмжийн огноо, цаг зөв "
-                                 "эсэхийг шалгаад дахин оролдоно уу."))
-               + QStringLiteral(" (TLS)");
+                                 "эсэхийг шалгаад дахин оролдоно уу."));
     case NetErrorKind::timeout:
-        return tr(QStringLiteral("Сервер хариу өгөхгүй удаж байна. Дахин оролдоно уу."))
-               + QStringLiteral(" (TIMEOUT)");
+        return tr(QStringLiteral("Сервер хариу өгөхгүй удаж байна. Дахин оролдоно уу."));
     case NetErrorKind::dns:
-        return tr(QStringLiteral("Серверийн хаягийг олж чадсангүй. Интернэт холболтоо шалгаарай."))
-               + QStringLiteral(" (DNS)");
+        return tr(QStringLiteral("Серверийн хаягийг олж чадсангүй. Интернэт холболтоо шалгаарай."));
     case NetErrorKind::offline:
-        return tr(QStringLiteral("Интернэт холболтоо шалгаад дахин оролдоно уу."))
-               + QStringLiteral(" (NET)");
+        return tr(QStringLiteral("Интернэт холболтоо шалгаад дахин оролдоно уу."));
     }
     return {};
 }

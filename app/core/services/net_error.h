@@ -13,7 +13,7 @@ enum class NetErrorKind { certificate, timeout, dns, offline };
 
 // Nothing for a failure that has a server response, a cancelled request and the like.
 std::optional<NetErrorKind> netErrorKind(const platform::http::HttpError& error);
-// The translated message followed by a tag support staff recognise in every language.
+// The translated message alone: a learner reads no code at its end (the kind goes to the log).
 QString netErrorMessage(NetErrorKind kind);
 
 } // namespace zirvel

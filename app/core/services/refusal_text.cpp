@@ -4,14 +4,26 @@
 
 namespace zirvel {
 
+namespace {
+// Codes any request may be refused with, whatever it asked.
+constexpr KnownRefusal kAnyRequest[] = {
+    {"STORAGE_FULL", u"Серверт хадгалах зай дууссан тул одоогоор хадгалж чадахгүй байна. Түр "
+                     u"хүлээгээд дахин оролдоно уу."},
+};
+}  // namespace
+
 std::optional<QString> refusalText(const std::optional<QString>& code,
                                    const std::optional<QString>& serverText,
                                    std::span<const KnownRefusal> known)
 {
-    if (code)
+    if (code) {
         for (const KnownRefusal& k : known)
             if (*code == QLatin1String(k.code))
                 return tr(QString::fromUtf16(k.text));
+        for (const KnownRefusal& k : kAnyRequest)
+            if (*code == QLatin1String(k.code))
+                return tr(QString::fromUtf16(k.text));
+    }
     if (serverText && !serverText->trimmed().isEmpty())
         return *serverText;
     return std::nullopt;

@@ -9,7 +9,8 @@
 
 namespace zirvel {
 
-// A refusal code and the app's Mongolian source text for it.
+// A refusal code and the app's Mongolian source text for it. Codes any request may meet (the
+// server's storage is full: "STORAGE_FULL") are known to every table.
 struct KnownRefusal {
     const char* code;
     const char16_t* text;

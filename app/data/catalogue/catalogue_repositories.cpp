@@ -1,5 +1,6 @@
 #include "app/data/catalogue/catalogue_repositories.h"
 
+#include "app/core/json/json_errors.h"
 #include "app/core/json/json_fields.h"
 #include "app/data/catalogue/static_data.h"
 
@@ -282,7 +283,9 @@ ActivityContentRepository::byId(QString activityId) const
         co_return ActivityContent::fromJson(own->get_object());
     if (entry->is_object())
         co_return ActivityContent::fromJson(entry->get_object());
-    co_return std::nullopt;
+    // There is content, but nothing of it can be read: the page says so rather than showing
+    // the activity as one whose content has not come yet.
+    throw DataTypeError("the content of " + activityId.toStdString() + " cannot be read");
 }
 
 }  // namespace zirvel

@@ -87,6 +87,8 @@ public:
         : m_src(std::move(source))
     {
     }
+    // None when the activity has no content; throws DataTypeError when it has some and none of
+    // it (nor a built-in entry of the same id) can be read.
     QCoro::Task<std::optional<ActivityContent>> byId(QString activityId) const;
 
 private:

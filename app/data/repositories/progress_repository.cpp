@@ -12,7 +12,10 @@
 #include "platform/state/shared_future.h"
 #include "platform/time/clock.h"
 
+#include <QDebug>
 #include <boost/json/array.hpp>
+#include <chrono>
+#include <set>
 
 namespace zirvel {
 
@@ -34,13 +37,44 @@ enum class FlushStep {
     stop,
 };
 
-// One flush at a time, as there is one queue: it lives beside the queue's service.
+// One flush at a time, as there is one queue: it lives beside the queue's service, with what
+// decides when the queue is sent again.
 struct RunningFlush {
     std::optional<platform::state::SharedFuture<bool>> flush;
+    // Idempotency keys of entries whose own request is on the wire or whose finish is still being
+    // worked out: a flush leaves them to it, and the progress shown does not count them twice.
+    std::multiset<QString> inFlight;
+    // The queue may hold entries the signed-in user could send: set by every queued record and
+    // by a flush that stopped early, cleared by a flush that sent everything.
+    bool waiting = true;
+    // The next try after a flush or a request that could not reach the server; the wait doubles
+    // up to a minute and starts again after a flush that went through.
+    platform::time::Timer retry;
+    std::chrono::milliseconds retryWait = kFirstRetryWait;
+    // Marks the clients whose answers start a flush of this run (one observer per client and
+    // run), kept on the client itself.
+    const quint64 run = nextRun();
+
+    static quint64 nextRun()
+    {
+        static quint64 last = 0;
+        return ++last;
+    }
+
+    static constexpr std::chrono::milliseconds kFirstRetryWait = std::chrono::seconds(5);
+    static constexpr std::chrono::milliseconds kLongestRetryWait = std::chrono::seconds(60);
 };
+// Made again with the queue's store: a new store is a new run of the app.
 const platform::state::ServiceProvider<RunningFlush>
-    runningFlushProvider("progressFlush",
-                         [](platform::state::Ref&) { return std::make_shared<RunningFlush>(); });
+    runningFlushProvider("progressFlush", [](platform::state::Ref& ref) {
+        ref.watch(offlineStoreProvider);
+        return std::make_shared<RunningFlush>();
+    });
+
+std::shared_ptr<RunningFlush> runningFlush()
+{
+    return platform::state::services().read(runningFlushProvider);
+}
 
 QString str(const json::object& o, std::string_view key)
 {
@@ -61,14 +95,65 @@ FlushStep stepFor(const json::object& entry, quint64 generation)
     if (AuthSession::generation() != generation)
         return FlushStep::stop;
     const auto user = AuthSession::userId();
-    if (OfflineStore::visibleTo(entry, user))
+    if (OfflineStore::visibleTo(entry, user)) {
+        // Its own request is on the wire: that request drops it or leaves it for the next flush.
+        if (runningFlush()->inFlight.count(OfflineStore::idempotencyKeyOf(entry)))
+            return FlushStep::keep;
         return FlushStep::send;
+    }
     if (!user)
         return FlushStep::stop;
     return FlushStep::keep;
 }
 
 enum class SendOutcome { accepted, refused, kept };
+
+// A refusal of the record itself is final (the server will never take it: an unknown activity,
+// a record it does not accept); a refusal of the session, a busy or failing server and no answer
+// leave it queued.
+SendOutcome outcomeOf(const HttpError& e)
+{
+    const std::optional<int> status = e.status();
+    // The key was taken with another body (a finish queued before its rewards were known): the
+    // server holds the record.
+    if (status == 422 && e.code() == QLatin1String("IDEMPOTENCY_KEY_REUSED"))
+        return SendOutcome::accepted;
+    if (e.hasResponse() && status && *status >= 400 && *status < 500 && *status != 401
+        && *status != 403 && *status != 408 && *status != 429)
+        return SendOutcome::refused;
+    return SendOutcome::kept;
+}
+
+void logRefused(const QString& path, const HttpError& e)
+{
+    qWarning().noquote() << QStringLiteral("progress: %1 refused for good (%2 %3); dropped from "
+                                           "the queue")
+                                .arg(path, QString::number(e.status().value_or(0)),
+                                     e.code().value_or(QString()));
+}
+
+// Marks the entry with `key` as sent by its own request while the guard lives.
+class InFlight {
+public:
+    explicit InFlight(QString key)
+        : m_running(runningFlush())
+        , m_key(std::move(key))
+    {
+        m_running->inFlight.insert(m_key);
+    }
+    ~InFlight()
+    {
+        const auto it = m_running->inFlight.find(m_key);
+        if (it != m_running->inFlight.end())
+            m_running->inFlight.erase(it);
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    std::shared_ptr<RunningFlush> m_running;
+    QString m_key;
+};
 
 // Every try of one record carries one key, so a server that has it already (its reply was lost,
 // or the app died before dropping it from the queue) can tell the repeat from a new record.
@@ -85,20 +170,15 @@ QCoro::Task<SendOutcome> sendQueued(HttpClient* http, QString path, const json::
     if (const json::value* data = entry.if_contains("data"); data && data->is_object())
         body = *data;
     HttpRequest request = keyedRequest(OfflineStore::idempotencyKeyOf(entry));
-    std::optional<int> status;
-    bool failed = false;
+    SendOutcome outcome = SendOutcome::accepted;
     try {
         co_await http->post(path, std::move(body), std::move(request));
     } catch (const HttpError& e) {
-        failed = true;
-        status = e.status();
+        outcome = outcomeOf(e);
+        if (outcome == SendOutcome::refused)
+            logRefused(path, e);
     }
-    if (!failed)
-        co_return SendOutcome::accepted;
-    if (status && *status < 500 && *status != 401 && *status != 403 && *status != 408
-        && *status != 429)
-        co_return SendOutcome::refused;
-    co_return SendOutcome::kept;
+    co_return outcome;
 }
 
 QCoro::Task<bool> flushCompletions(HttpClient* http)
@@ -166,18 +246,81 @@ QCoro::Task<bool> flushQueue(HttpClient* http)
     co_return co_await flushTopicTests(http);
 }
 
+QCoro::Task<bool> sharedFlush(HttpClient* http);
+
+// Sends the queue when it may hold something the signed-in user can send and no flush runs.
+// Nothing for the state of an earlier run.
+void flushIfWaiting(const std::shared_ptr<RunningFlush>& running, HttpClient* http)
+{
+    if (running != runningFlush() || !running->waiting || running->flush
+        || !AuthSession::userId())
+        return;
+    // Runs on by itself; its outcome goes to the queue's state.
+    [](HttpClient* client) -> QCoro::Task<void> {
+        try {
+            co_await sharedFlush(client);
+        } catch (...) {
+        }
+    }(http);
+}
+
+void scheduleRetry(const std::shared_ptr<RunningFlush>& running, HttpClient* http)
+{
+    running->waiting = true;
+    if (running->retry.isActive() || !AuthSession::userId())
+        return;
+    const auto wait = running->retryWait;
+    running->retryWait = std::min(wait * 2, RunningFlush::kLongestRetryWait);
+    running->retry = platform::time::after(
+        wait, [http, weak = std::weak_ptr<RunningFlush>(running)] {
+            if (const auto current = weak.lock())
+                flushIfWaiting(current, http);
+        });
+}
+
+// Every answer of the server is a sign that it can take the queue now.
+void observeAnswers(HttpClient* http)
+{
+    const std::shared_ptr<RunningFlush> running = runningFlush();
+    static const char* const kMark = "zirvelProgressRun";
+    if (http->property(kMark).toULongLong() == running->run)
+        return;
+    http->setProperty(kMark, QVariant::fromValue(running->run));
+    http->addAnswerObserver([http, weak = std::weak_ptr<RunningFlush>(running)](
+                                const platform::http::HttpRequest&,
+                                const platform::http::HttpResponse&) {
+        if (!weak.lock())
+            return;
+        // From a later turn of the event loop: the request that was answered finishes first.
+        platform::time::defer([http, weak] {
+            if (const auto current = weak.lock())
+                flushIfWaiting(current, http);
+        });
+    });
+}
+
 QCoro::Task<bool> sharedFlush(HttpClient* http)
 {
-    const std::shared_ptr<RunningFlush> running =
-        platform::state::services().read(runningFlushProvider);
+    const std::shared_ptr<RunningFlush> running = runningFlush();
     if (running->flush)
         co_return co_await running->flush->wait();
+    observeAnswers(http);
+    // Whatever is queued from here on is for the next flush.
+    running->waiting = false;
     auto flush = platform::state::SharedFuture<bool>::fromTask(flushQueue(http));
     running->flush = flush;
-    flush.then([flush, weak = std::weak_ptr<RunningFlush>(running)] {
+    flush.then([flush, http, weak = std::weak_ptr<RunningFlush>(running)] {
         const std::shared_ptr<RunningFlush> current = weak.lock();
-        if (current && current->flush && *current->flush == flush)
-            current->flush.reset();
+        if (!current || !current->flush || !(*current->flush == flush))
+            return;
+        current->flush.reset();
+        if (flush.hasValue() && flush.value()) {
+            current->retryWait = RunningFlush::kFirstRetryWait;
+            if (current->waiting)
+                flushIfWaiting(current, http);
+        } else {
+            scheduleRetry(current, http);
+        }
     });
     co_return co_await flush.wait();
 }
@@ -219,7 +362,11 @@ QCoro::Task<UserProgress> overlay(std::optional<json::object> accepted)
     }
 
     std::vector<json::object> completions = co_await store.pendingCompletions();
-    std::erase_if(completions, [&](const auto& e) { return !OfflineStore::visibleTo(e, user); });
+    const std::shared_ptr<RunningFlush> running = runningFlush();
+    std::erase_if(completions, [&](const auto& e) {
+        return !OfflineStore::visibleTo(e, user)
+               || running->inFlight.count(OfflineStore::idempotencyKeyOf(e));
+    });
     if (accepted)
         completions.push_back(std::move(*accepted));
     std::vector<json::object> tests = co_await store.pendingTopicTests();
@@ -308,6 +455,28 @@ QCoro::Task<UserProgress> fetchFrom(HttpClient* http, std::optional<json::object
 ProgressRepository::ProgressRepository(HttpClient& http)
     : m_http(&http)
 {
+    observeAnswers(m_http);
+}
+
+QCoro::Task<std::shared_ptr<void>> ProgressRepository::holdFinish(QString activityId,
+                                                                   QString topicId)
+{
+    const json::object body = completionBody(topicId, {}, {});
+    const auto owner = AuthSession::userId();
+    std::shared_ptr<void> hold;
+    try {
+        const QString key =
+            co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner);
+        hold = std::make_shared<InFlight>(key);
+    } catch (...) {
+        // Not on the disk: the completion itself queues or throws as it does without a hold.
+    }
+    co_return hold;
+}
+
+void ProgressRepository::sendWaiting()
+{
+    flushIfWaiting(runningFlush(), m_http);
 }
 
 QCoro::Task<bool> ProgressRepository::flushPending()
@@ -336,23 +505,49 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
     // The owner is who earned it, even when the user changes while the request runs.
     const auto owner = AuthSession::userId();
     const quint64 generation = AuthSession::generation();
-    const QString key = OfflineStore::newIdempotencyKey();
-    HttpRequest request = keyedRequest(key);
-    const QString path = kCompletePath + pathSegment(activityId);
-    std::optional<json::value> sent = json::value(body);
-    const std::optional<json::object> none;
-    bool transient = false;
+    // On the disk before it goes out: a death during the request loses nothing, and the entry
+    // carries the key the request is sent with.
+    OfflineStore& store = service(offlineStoreProvider);
+    QString key;
+    std::exception_ptr notQueued;
     try {
-        co_await http->post(path, std::move(sent), std::move(request));
-    } catch (const HttpError& e) {
-        if (!isTransient(e))
-            throw;
-        transient = true;
+        // A finish held while its rewards were worked out takes them now, under its key.
+        const QString queued = co_await store.enqueueCompletion(activityId, body, owner,
+                                                                std::nullopt, true);
+        key = queued;
+    } catch (...) {
+        notQueued = std::current_exception();
+        key = OfflineStore::newIdempotencyKey();
     }
-    if (transient) {
-        co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner, key);
+    const QString path = kCompletePath + pathSegment(activityId);
+    SendOutcome outcome = SendOutcome::accepted;
+    std::optional<HttpError> failure;
+    {
+        const InFlight sending(key);
+        HttpRequest request = keyedRequest(key);
+        std::optional<json::value> sent = json::value(body);
+        try {
+            co_await http->post(path, std::move(sent), std::move(request));
+        } catch (const HttpError& e) {
+            outcome = outcomeOf(e);
+            failure = e;
+        }
+    }
+    if (outcome == SendOutcome::kept) {
+        // A record that is on no disk and never reached the server is not kept: the caller
+        // must say so.
+        if (notQueued)
+            std::rethrow_exception(notQueued);
+        scheduleRetry(runningFlush(), http);
         logActivityDone(activityId, topicId);
+        const std::optional<json::object> none;
         co_return co_await overlay(none);
+    }
+    if (!notQueued)
+        co_await store.removeCompletion(activityId, owner);
+    if (outcome == SendOutcome::refused) {
+        logRefused(path, *failure);
+        throw *failure;
     }
     logActivityDone(activityId, topicId);
 
@@ -361,6 +556,7 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
     accepted["queuedAt"] =
         jsonf::jstr(platform::time::now().toLocalTime().toString(Qt::ISODateWithMs));
     accepted["data"] = body;
+    const std::optional<json::object> none;
     try {
         co_return co_await fetchFrom(http, accepted);
     } catch (...) {
@@ -377,7 +573,10 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivityLocally(QString ac
 {
     const json::object body = completionBody(topicId, badges, stickers);
     const auto owner = AuthSession::userId();
-    co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner);
+    co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner, std::nullopt,
+                                                             true);
+    // A guest's finishes go to whoever signs in next.
+    runningFlush()->waiting = true;
     logActivityDone(activityId, topicId);
     const std::optional<json::object> none;
     co_return co_await overlay(none);
@@ -393,20 +592,44 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
     body["total"] = total;
     body["durationSec"] = durationSec;
     const auto owner = AuthSession::userId();
-    const QString key = OfflineStore::newIdempotencyKey();
-    HttpRequest request = keyedRequest(key);
-    const QString path = kTopicTestPath + pathSegment(topicId);
-    std::optional<json::value> sent = json::value(body);
-    bool transient = false;
+    // Queued first, as a completion is.
+    OfflineStore& store = service(offlineStoreProvider);
+    std::optional<OfflineStore::QueuedTest> queued;
+    std::exception_ptr notQueued;
     try {
-        co_await http->post(path, std::move(sent), std::move(request));
-    } catch (const HttpError& e) {
-        if (!isTransient(e))
-            throw;
-        transient = true;
+        const OfflineStore::QueuedTest entry =
+            co_await store.enqueueTopicTest(body, owner, phase, topicId);
+        queued = entry;
+    } catch (...) {
+        notQueued = std::current_exception();
     }
-    if (transient)
-        co_await service(offlineStoreProvider).enqueueTopicTest(body, owner, phase, topicId, key);
+    const QString key = queued ? queued->idempotencyKey : OfflineStore::newIdempotencyKey();
+    const QString path = kTopicTestPath + pathSegment(topicId);
+    SendOutcome outcome = SendOutcome::accepted;
+    std::optional<HttpError> failure;
+    {
+        const InFlight sending(key);
+        HttpRequest request = keyedRequest(key);
+        std::optional<json::value> sent = json::value(body);
+        try {
+            co_await http->post(path, std::move(sent), std::move(request));
+        } catch (const HttpError& e) {
+            outcome = outcomeOf(e);
+            failure = e;
+        }
+    }
+    if (outcome == SendOutcome::kept) {
+        if (notQueued)
+            std::rethrow_exception(notQueued);
+        scheduleRetry(runningFlush(), http);
+        co_return;
+    }
+    if (queued)
+        co_await store.removeTopicTest(queued->entryKey, queued->queuedAt);
+    if (outcome == SendOutcome::refused) {
+        logRefused(path, *failure);
+        throw *failure;
+    }
 }
 
 TopicTestMap ProgressRepository::overlayTopicTests(TopicTestMap cached,

@@ -1,11 +1,17 @@
 #pragma once
 // The progress area of the API server: reading the learner's progress, recording completions
 // and topic tests, and sending what the offline queue holds.
+//
+// A completion or topic test is queued before it is sent and leaves the queue when the server
+// has it (or refused it for good), so a death during the request loses nothing. The queue goes
+// out again whenever the server answers a request of this client, after a wait that grows to a
+// minute when a try could not reach it, and at sign-in (sendWaiting).
 #include "app/data/models/user_progress.h"
 
 #include <QCoroTask>
 #include <QStringList>
 #include <boost/json/object.hpp>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,7 +32,17 @@ public:
     // may send went out (or was refused for good); false when it stopped early. Concurrent
     // callers share the one flush that is running.
     QCoro::Task<bool> flushPending();
+    // Starts a flush unless one runs or nothing may wait for the signed-in user; not awaited.
+    void sendWaiting();
+    // Queues the finish of an activity at once, before its rewards are known, and holds it while
+    // the hold lives: no flush sends it and the progress does not count it yet. The completion
+    // that follows gives it its rewards and sends it; if the app dies first, the next run sends
+    // it as it is. Null when it could not be queued.
+    QCoro::Task<std::shared_ptr<void>> holdFinish(QString activityId, QString topicId);
 
+    // Queued, then sent. Throws the refusal when the server refused it for good (it is dropped
+    // then), and the storage error when it could neither be queued nor sent; a record kept in
+    // the queue (no answer, a busy server, an ended session) answers the progress with it.
     QCoro::Task<UserProgress> completeActivity(QString activityId, QString topicId,
                                                QStringList badges, QStringList stickers);
     // For a guest: queued only, never sent now.

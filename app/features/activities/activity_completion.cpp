@@ -3,6 +3,7 @@
 #include "app/core/json/json_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
+#include "app/core/services/auth_session.h"
 #include "app/core/services/first_run_prefs.h"
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "app/data/offline_store.h"
@@ -12,6 +13,7 @@
 #include "app/state/repository_providers.h"
 #include "app/state/topic_providers.h"
 #include "platform/state/providers.h"
+#include "platform/storage/preferences.h"
 
 namespace zirvel {
 
@@ -45,6 +47,28 @@ QString completionSnackText(int newRewards)
                   {QString::number(newRewards)});
 }
 
+QString unsavedCompletionText()
+{
+    return tr(QStringLiteral("Даалгавар дууслаа, гэхдээ хадгалж чадсангүй: төхөөрөмжид зай "
+                             "үлдээгүй байна. Аппаа хаалгүйгээр зай гаргаарай — тэгвэл од тань "
+                             "хадгалагдана."));
+}
+
+namespace {
+// Whether the finish waits in the queue while the queue's last change is in memory only.
+QCoro::Task<bool> waitsUnsaved(QString activityId, std::optional<QString> user)
+{
+    if (!platform::storage::preferences().hasUnsavedChanges())
+        co_return false;
+    const auto pending = co_await service(offlineStoreProvider).pendingCompletions();
+    co_return std::any_of(pending.begin(), pending.end(), [&](const boost::json::object& e) {
+        const auto* id = e.if_contains("activityId");
+        return id && id->is_string() && jsonf::text(id->as_string()) == activityId
+               && OfflineStore::visibleTo(e, user);
+    });
+}
+}  // namespace
+
 QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHandle handle,
                                                    Activity activity)
 {
@@ -58,6 +82,8 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
     const auto activityRepo = container->read(activityRepoProvider);
     CompletionResult result;
     result.guest = !container->read(authControllerProvider).user.has_value();
+    // On the disk from the press on: working out the rewards may wait on the server.
+    std::shared_ptr<void> held = co_await repo->holdFinish(activity.id, activity.topicId);
     try {
         const auto badges = co_await container->future(badgeDefsProvider);
         if ((container = handle.get())) {
@@ -87,6 +113,9 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
     else
         co_await repo->completeActivity(activity.id, activity.topicId, result.rewards.badges,
                                         result.rewards.stickers);
+    // Sent or queued with its rewards: the progress counts it from here.
+    held.reset();
+    result.unsaved = co_await waitsUnsaved(activity.id, AuthSession::userId());
     for (const QString& slug : result.rewards.badges) {
         boost::json::object props;
         props["badge"] = jsonf::jstr(slug);

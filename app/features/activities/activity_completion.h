@@ -32,10 +32,15 @@ NewRewards newRewardsFor(const UserProgress& progress, const std::vector<Activit
 
 // The star note: "⭐ Даалгавар дууслаа! +1 од", with the count of new rewards when there are any.
 QString completionSnackText(int newRewards);
+// The note of a finish that could not be saved (CompletionResult::unsaved).
+QString unsavedCompletionText();
 
 struct CompletionResult {
     NewRewards rewards;
     bool guest = false;
+    // Neither the server nor the disk has it: it waits in memory for the disk (or the server)
+    // to take it, and is lost if the app ends first.
+    bool unsaved = false;
 };
 // Records the completion (server or device queue), logs the new badges and reloads the progress,
 // daily and exam providers. Throws what the progress call throws.

@@ -18,7 +18,9 @@
 #include "app/data/repositories/exam_repository.h"
 #include "app/features/activities/activity_completion.h"
 #include "app/features/activities/content/builtin_activities.h"
+#include "app/state/auth_controller.h"
 #include "app/state/repository_providers.h"
+#include "platform/http/http_error.h"
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
@@ -186,7 +188,8 @@ QGraphicsWidget* quizClock(QDateTime startedAt, int durationSeconds,
 // ---- placeholder body ----
 
 ActivityPlaceholder::ActivityPlaceholder(const Activity& activity, ActivityGameInputs inputs,
-                                         QGraphicsWidget* backButton, QGraphicsItem* parent)
+                                         QGraphicsWidget* backButton,
+                                         std::function<void()> onRetry, QGraphicsItem* parent)
     : ActivityGame(std::move(inputs), parent)
     , m_type(activity.type)
     , m_back(backButton)
@@ -216,17 +219,33 @@ ActivityPlaceholder::ActivityPlaceholder(const Activity& activity, ActivityGameI
     column->addSpacing(10);
     const bool described = activity.description && !activity.description->isEmpty();
     // Nothing to play, so nothing to finish: the learner is told the content is on its way and
-    // that no star comes for it yet.
+    // that no star comes for it yet, or that it could not be read.
+    const bool unloaded = bool(onRetry);
     auto* text = new FitText(
-        described ? *activity.description
-                  : QStringLiteral("Энэ даалгаврын агуулга удахгүй нэмэгдэнэ. Бэлэн болмогц "
-                                   "хийж, од аваарай."),
-        AppText::body(15, {.color = AppColors::inkSoft, .height = 1.4}));
+        unloaded    ? zirvel::tr(QStringLiteral("Энэ даалгаврын агуулгыг ачаалж чадсангүй."))
+        : described ? *activity.description
+                    : QStringLiteral("Энэ даалгаврын агуулга удахгүй нэмэгдэнэ. Бэлэн болмогц "
+                                     "хийж, од аваарай."),
+        unloaded ? AppText::body(17, {.color = AppColors::red, .weight = 800, .height = 1.4})
+                 : AppText::body(15, {.color = AppColors::inkSoft, .height = 1.4}));
     text->setMaxLines(30);
     text->setMinFontSize(15);
     text->setTextAlign(Qt::AlignCenter);
+    if (unloaded)
+        text->setObjectName(QStringLiteral("activity-unloaded"));
     column->add(text);
     column->addSpacing(20);
+    if (unloaded) {
+        auto* label = new FitText(zirvel::tr(QStringLiteral("Дахин оролдох")),
+                                  AppText::body(17, {.color = AppColors::ink, .weight = 800}));
+        label->setMinFontSize(13);
+        auto* retry = new StickerButton(new Padding(QMarginsF(22, 12, 22, 12), label),
+                                        std::move(onRetry));
+        retry->setBackground(AppColors::yellow);
+        retry->setObjectName(QStringLiteral("activity-retry"));
+        column->add(retry);
+        column->addSpacing(14);
+    }
     m_action = new UnplayableAction(this, 64, [this] {
         // Only a reading activity counts as done without content in an exam.
         if (m_type == ActivityType::onol)
@@ -505,7 +524,16 @@ void ActivityDetailScreen::build(platform::state::Consumer& consumer)
     } else if (content.isLoading() && !content.hasValue() && !content.hasError()) {
         if (!m_game)
             showState(centred(new Spinner(QColor::fromRgba(AppColors::orange), 28)));
-    } else if (content.hasError() || !content.valueOrNull() || !*content.valueOrNull()) {
+    } else if (content.hasError() && !content.hasValue()) {
+        // Content that could not be read says so and can be asked for again.
+        showGame(QStringLiteral("unloaded"), [this] {
+            return new ActivityPlaceholder(
+                *m_activity, gameInputs(), makeBackButton(),
+                [container = m_container, id = m_activityId] {
+                    container->invalidate(activityContentProvider(id));
+                });
+        });
+    } else if (!content.valueOrNull() || !*content.valueOrNull()) {
         showGame(QStringLiteral("body"), [this] {
             return new ActivityPlaceholder(*m_activity, gameInputs(), makeBackButton());
         });
@@ -602,8 +630,13 @@ QCoro::Task<void> ActivityDetailScreen::markDone(Activity activity)
             co_await completeActivityStep(m_container->handle(), activity);
         if (!guard)
             co_return;
-        snack(this, completionSnackText(result.rewards.count()), AppColors::ink, 2000, 14,
-              QFont::Black, QStringLiteral("activity-done-snack"));
+        if (result.unsaved)
+            // The star must not look kept when the device could not keep it.
+            snack(this, unsavedCompletionText(), AppColors::red, 8000, 14, QFont::Black,
+                  QStringLiteral("activity-unsaved-snack"));
+        else
+            snack(this, completionSnackText(result.rewards.count()), AppColors::ink, 2000, 14,
+                  QFont::Black, QStringLiteral("activity-done-snack"));
         if (result.guest && co_await guestSavePromptDue()) {
             if (!guard)
                 co_return;
@@ -628,12 +661,21 @@ QCoro::Task<void> ActivityDetailScreen::markDone(Activity activity)
         close();
     } catch (const platform::ui::OwnerGone&) {
         co_return;
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         if (!guard)
             co_return;
-        snack(this,
-              trArgs(QStringLiteral("Алдаа гарлаа: {0}"), {QString::fromStdString(error.what())}),
-              AppColors::red, 4000, 13, QFont::Normal, QStringLiteral("activity-error-snack"));
+        // In the learner's words: a refusal the app knows, the server's own text, or that it
+        // could not be saved; never the request's technical description.
+        const QString fallback = zirvel::tr(QStringLiteral("Хадгалж чадсангүй. Дахин оролдоно уу."));
+        QString text = fallback;
+        try {
+            throw;
+        } catch (const platform::http::HttpError& e) {
+            text = authErrorMessage(e, fallback);
+        } catch (...) {
+        }
+        snack(this, text, AppColors::red, 4000, 13, QFont::Normal,
+              QStringLiteral("activity-error-snack"));
         setCompleting(false);
     }
 }

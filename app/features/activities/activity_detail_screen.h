@@ -108,12 +108,15 @@ private:
 
 // The stand-in body of an activity without content: its type's badge, title, description (or
 // a hint) and a way back; it records nothing. Inside an exam it shows DONE instead, which
-// reports 0 of 1, except for an `onol` activity, whose finish counts as 1 of 1.
+// reports 0 of 1, except for an `onol` activity, whose finish counts as 1 of 1. Given `onRetry`,
+// it stands for content that could not be read: it says so in place of the description and
+// offers to load it again.
 class ActivityPlaceholder : public ActivityGame {
     Q_OBJECT
 public:
     ActivityPlaceholder(const Activity& activity, ActivityGameInputs inputs,
-                        QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+                        QGraphicsWidget* backButton, std::function<void()> onRetry = {},
+                        QGraphicsItem* parent = nullptr);
     bool holdsAnswers() const override { return false; }
 
 protected:

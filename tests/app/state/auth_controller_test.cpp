@@ -1,11 +1,14 @@
 #include "state_fixture.h"
 
 #include "app/core/services/net_error.h"
+#include "app/data/repositories/progress_repository.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/http/http_error.h"
 #include "support/http/raw_peers.h"
 
 #include <QTcpServer>
+#include <map>
+#include <set>
 
 namespace zirvel::test {
 namespace {
@@ -40,6 +43,60 @@ TEST_F(AuthControllerTest, RejectedTokenClearsSessionButKeepsOwnedQueue)
     EXPECT_FALSE(runTask(service(offlineStoreProvider).readProgress("u1")));
     // Sent at that user's next sign-in.
     EXPECT_EQ(runTask(service(offlineStoreProvider).pendingCompletions()).size(), 1u);
+}
+
+// A session the server ends (at the start, or on the finish's own request) keeps what the account
+// earned for it, and its next sign-in sends each record once without anything else asking.
+TEST_F(AuthControllerTest, WhatAnEndedSessionEarnedReachesTheServerOnceAtItsNextSignIn)
+{
+    struct Case {
+        const char* name;
+        bool endedAtStart;  // else on the finish's request
+    };
+    for (const Case& row : {Case{"at the start", true}, Case{"on the finish", false}}) {
+        SCOPED_TRACE(row.name);
+        container.reset();
+        api.calls.clear();
+        storeToken();
+        storeCachedUser();
+        bool sessionValid = !row.endedAtStart;
+        std::map<QString, int> held;
+        std::set<QByteArray> keys;
+        api.handler = [&](const ApiCall& call) {
+            if (call.path == "/api/auth/login") {
+                sessionValid = true;
+                return ApiReply{200, loginReply()};
+            }
+            if (!sessionValid)
+                return ApiReply{401, R"({"error":"expired"})"};
+            if (call.path.startsWith("/api/me/progress/complete/")) {
+                if (keys.insert(call.idempotencyKey).second)
+                    ++held[call.path.section('/', -1)];
+                return ApiReply{};
+            }
+            return ApiReply{200, call.path == "/api/me" ? userReply() : "{}"};
+        };
+        if (row.endedAtStart) {
+            runTask(service(offlineStoreProvider)
+                        .enqueueCompletion("a1", json::object{{"topicId", "t"}}, "u1"));
+            EXPECT_FALSE(restored().user);
+        } else {
+            ASSERT_TRUE(restored().user);
+            sessionValid = false;
+            runTask(c().read(progressRepoProvider)->completeActivity("a1", "t", {}, {}));
+        }
+        EXPECT_EQ(runTask(service(offlineStoreProvider).pendingCompletions()).size(), 1u);
+        EXPECT_TRUE(held.empty());
+
+        runTask(controller()->login("a@b.mn", "secret"));
+        ASSERT_TRUE(waitUntil([&] {
+            return held.size() == 1
+                   && runTask(service(offlineStoreProvider).pendingCompletions()).empty();
+        }));
+        settle();
+        EXPECT_EQ(held, (std::map<QString, int>{{"a1", 1}}));
+        runTask(service(offlineStoreProvider).removeCompletion("a1", "u1"));
+    }
 }
 
 TEST_F(AuthControllerTest, UnreachableServerGoesOfflineAndPollsEveryTwentySeconds)
@@ -326,6 +383,10 @@ TEST_F(AuthControllerTest, FailureTextsFollowTheRuleOrder)
         {reply(500, R"({"errors":[1]})"), "Оруулсан мэдээлэл буруу байна."},
         {reply(429, R"({"error":null})"), "Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу."},
         {reply(503, "{}"), "Сервер түр ажиллахгүй байна. Дахин оролдоно уу."},
+        // A code any request may meet, whatever the operation's own table.
+        {reply(507, R"({"error":"storage full","code":"STORAGE_FULL"})"),
+         "Серверт хадгалах зай дууссан тул одоогоор хадгалж чадахгүй байна. Түр хүлээгээд дахин "
+         "оролдоно уу."},
         {HttpError(HttpErrorKind::badAddress, "GET", url),
          "Аппын тохиргооны алдаа (серверийн хаяг). Аппыг шинэчлээрэй."},
         {reply(404, "{}"), fb},
@@ -333,15 +394,15 @@ TEST_F(AuthControllerTest, FailureTextsFollowTheRuleOrder)
     for (const auto& c : cases)
         EXPECT_EQ(authErrorMessage(c.error, fb), c.text) << c.text.toStdString();
 
-    // A refused connection: the network text tagged " (NET)".
+    // A refused connection: the no-connection text.
     offline();
     try {
         runTask(AuthRepository(http()).login("a", "b"), 10'000);
         FAIL();
     } catch (const HttpError& e) {
-        EXPECT_TRUE(authErrorMessage(e, fb).endsWith(" (NET)"));
+        EXPECT_EQ(authErrorMessage(e, fb), netErrorMessage(NetErrorKind::offline));
     }
-    // The server never answers within the limit: " (TIMEOUT)".
+    // The server never answers within the limit: the timeout text, with no code at its end.
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     auto options = http().options();
@@ -357,7 +418,8 @@ TEST_F(AuthControllerTest, FailureTextsFollowTheRuleOrder)
         runTask(std::move(me), 5'000);
         ADD_FAILURE();
     } catch (const HttpError& e) {
-        EXPECT_TRUE(authErrorMessage(e, fb).endsWith(" (TIMEOUT)")) << e.what();
+        EXPECT_EQ(authErrorMessage(e, fb), "Сервер хариу өгөхгүй удаж байна. Дахин оролдоно уу.")
+            << e.what();
     }
     http().setOptions(saved);
 

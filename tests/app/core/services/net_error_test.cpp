@@ -80,14 +80,16 @@ TEST(NetError, EachRealFailureHasItsKind)
               NetErrorKind::dns);
 }
 
-TEST(NetError, MessagesAreTranslatedAndTagged)
+// The learner reads the words alone, with no code of the failure's kind at their end.
+TEST(NetError, MessagesAreTranslatedAndCarryNoCode)
 {
     runTask(L10n::current().load(QStringLiteral("en")));
     EXPECT_EQ(netErrorMessage(NetErrorKind::offline),
-              QStringLiteral("Check your internet connection and try again. (NET)"));
-    EXPECT_TRUE(netErrorMessage(NetErrorKind::certificate).endsWith(QStringLiteral(" (TLS)")));
+              QStringLiteral("Check your internet connection and try again."));
     runTask(L10n::current().load(QStringLiteral("mn")));
     EXPECT_EQ(netErrorMessage(NetErrorKind::timeout),
-              QStringLiteral("Сервер хариу өгөхгүй удаж байна. Дахин оролдоно уу. (TIMEOUT)"));
-    EXPECT_TRUE(netErrorMessage(NetErrorKind::dns).endsWith(QStringLiteral(" (DNS)")));
+              QStringLiteral("Сервер хариу өгөхгүй удаж байна. Дахин оролдоно уу."));
+    for (NetErrorKind kind : {NetErrorKind::certificate, NetErrorKind::timeout, NetErrorKind::dns,
+                              NetErrorKind::offline})
+        EXPECT_FALSE(netErrorMessage(kind).endsWith(u')')) << netErrorMessage(kind).toStdString();
 }

@@ -1,3 +1,4 @@
+#include "app/core/json/json_errors.h"
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "catalogue_fixture.h"
 
@@ -141,7 +142,6 @@ TEST(CatalogueRepositories, ADamagedContentEntryTakesTheBuiltInOneAndTheOthersSt
         {"a1", "quiz"},       // readable: the download's own entry
         {"a2", "lesson"},     // not an object: the built-in entry
         {"a3", "flashcard"},  // a kind that is no text: the built-in entry
-        {"a4", std::nullopt}, // nothing built in to stand in
         {"a5", QString()},    // an object without a kind and none built in: kept as it is
         {"a6", std::nullopt}, // in neither file
     };
@@ -153,4 +153,6 @@ TEST(CatalogueRepositories, ADamagedContentEntryTakesTheBuiltInOneAndTheOthersSt
             EXPECT_EQ(content->kind, *cs.kind);
     }
     EXPECT_EQ(c.run(repo.byId("a1"))->data.at("v").as_string(), "downloaded");
+    // Nothing built in to stand in: content that is there but cannot be read, not none.
+    EXPECT_THROW(c.run(repo.byId("a4")), zirvel::DataTypeError);
 }

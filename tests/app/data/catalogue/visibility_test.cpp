@@ -1,3 +1,4 @@
+#include "app/core/json/json_errors.h"
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "catalogue_fixture.h"
 #include "platform/time/fake_time.h"
@@ -181,7 +182,7 @@ TEST(CatalogueRepositories, SimulatorsContentsAndFailures)
     const auto content = c.run(ActivityContentRepository(src).byId("a0"));
     ASSERT_TRUE(content);
     EXPECT_EQ(content->kind, QStringLiteral("quiz"));
-    EXPECT_FALSE(c.run(ActivityContentRepository(src).byId("a18")));
+    EXPECT_THROW(c.run(ActivityContentRepository(src).byId("a18")), zirvel::DataTypeError);
     EXPECT_FALSE(c.run(ActivityContentRepository(src).byId("missing")));
     EXPECT_FALSE(c.run(ActivityContentRepository(src).byId("bio-a0")));
 

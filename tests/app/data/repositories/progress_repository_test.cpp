@@ -311,8 +311,11 @@ TEST_F(ProgressTest, CompletionFailuresQueueOnlyWhenTransient)
         bool queued;
     };
     int n = 0;
+    // An ended session keeps the record for its owner's next sign-in; a refusal of the record
+    // itself is final.
     for (const Case& c : {Case{0, true}, Case{500, true}, Case{503, true}, Case{408, true},
-                          Case{429, true}, Case{404, false}, Case{409, false}, Case{401, false}}) {
+                          Case{429, true}, Case{401, true}, Case{403, true}, Case{404, false},
+                          Case{409, false}, Case{422, false}}) {
         SCOPED_TRACE(c.status);
         AuthSession::set("u1");
         const QString activity = "x" + QString::number(++n);
@@ -392,8 +395,9 @@ TEST_F(ProgressTest, LocalCompletionAndTopicTests)
     statusOf[kTopic + "t1"] = 502;
     runTask(repo.submitTopicTest("t1", "pre", 3, 10, 60));
     ASSERT_EQ(runTask(store.pendingTopicTests()).size(), 1u);
-    statusOf[kTopic + "t1"] = 422;
-    EXPECT_THROW(runTask(repo.submitTopicTest("t1", "post", 3, 10, 60)), platform::http::HttpError);
+    // Another topic: the waiting one may be tried again meanwhile, on any answer of the server.
+    statusOf[kTopic + "t2"] = 422;
+    EXPECT_THROW(runTask(repo.submitTopicTest("t2", "post", 3, 10, 60)), platform::http::HttpError);
     EXPECT_EQ(runTask(store.pendingTopicTests()).size(), 1u);
     EXPECT_EQ(events.size(), 1u);  // no event for topic tests
 }

@@ -348,7 +348,8 @@ TEST_F(ActivityScreenTest, ARefusedCompletionShowsTheErrorAndDoneWorksAgain)
     tap("simulator-done");
     ASSERT_TRUE(until([&] { return snack() != nullptr; }));
     settle();
-    EXPECT_TRUE(snackText().startsWith("Алдаа гарлаа: ")) << snackText().toStdString();
+    // The server's words, not the request's technical description.
+    EXPECT_EQ(snackText(), "bad");
     EXPECT_EQ(snack()->options().background, QColor::fromRgba(0xFFD94B3D));
     EXPECT_EQ(snack()->options().durationMs, 4000);
     EXPECT_EQ(router->currentPath(), "/activity/act-sim");
@@ -358,6 +359,62 @@ TEST_F(ActivityScreenTest, ARefusedCompletionShowsTheErrorAndDoneWorksAgain)
     tap("simulator-done");
     ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
     EXPECT_EQ(posts("/api/me/progress/complete/").size(), 2u);
+}
+
+// A disk that takes nothing from the start: a finish the server does not have either says it
+// could not be saved and waits in memory; one the server took shows its star.
+TEST_F(ActivityScreenTest, AFinishNeitherTheDiskNorTheServerHoldsSaysItWasNotSaved)
+{
+    platform::storage::setPreferences(
+        std::make_shared<platform::storage::FilePreferences>("/dev/null/zirvel/preferences.json"));
+    struct Row {
+        const char* activity;
+        bool signedIn;
+        bool serverTakes;
+    };
+    for (const Row& row : {Row{"act-sim", false, false}, Row{"act-lamp", true, false},
+                           Row{"act-lens", true, true}}) {
+        SCOPED_TRACE(row.activity);
+        closeWindow();
+        container.reset();
+        if (row.signedIn)
+            signIn();
+        else
+            restored();
+        completeReply = row.serverTakes ? zirvel::test::ApiReply{200, "{}"}
+                                        : zirvel::test::ApiReply{0, {}, true};
+        open(QStringLiteral("/activity/") + row.activity);
+        tap("simulator-done");
+        ASSERT_TRUE(until([&] { return router->currentPath() == "/" && snack(); }));
+        if (row.serverTakes) {
+            EXPECT_TRUE(snackText().startsWith(QString::fromUtf8("⭐"))) << snackText().toStdString();
+        } else {
+            EXPECT_EQ(snackText(), unsavedCompletionText());
+            EXPECT_EQ(snack()->options().background, QColor::fromRgba(AppColors::red));
+            bool waits = false;
+            for (const auto& e :
+                 zirvel::test::runTask(service(offlineStoreProvider).pendingCompletions()))
+                waits = waits || e.at("activityId").as_string() == row.activity;
+            EXPECT_TRUE(waits);
+        }
+        snack()->dismiss();
+        settle();
+    }
+}
+
+// Content that is there but cannot be read says so, with a way to load it again and a way back.
+TEST_F(ActivityScreenTest, ContentThatCannotBeReadSaysSo)
+{
+    catalogue.put("activity_content.json", R"({"act-notes":42})");
+    open("/activity/act-notes");
+    ASSERT_TRUE(find("activity-unloaded"));
+    EXPECT_TRUE(find("activity-retry"));
+    ASSERT_TRUE(find("activity-leave"));
+    tap("activity-retry");
+    settle();
+    EXPECT_TRUE(find("activity-unloaded"));
+    tap("activity-leave");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
 }
 
 TEST_F(ActivityScreenTest, AGuestQueuesOnTheDeviceAndIsInvitedOnceAtTheSecondCompletion)

@@ -1,5 +1,7 @@
 #include "auth_fixture.h"
 
+#include "app/core/services/net_error.h"
+
 namespace zirvel::test {
 namespace {
 
@@ -196,7 +198,7 @@ TEST_F(ForgotTest, NoConnectionShowsTheNetworkText)
     f->resetAndLogin();
     ASSERT_TRUE(until([&] { return !f->busy(); }));
     ASSERT_TRUE(f->serverError());
-    EXPECT_TRUE(f->serverError()->endsWith(QStringLiteral(" (NET)")));
+    EXPECT_EQ(*f->serverError(), netErrorMessage(NetErrorKind::offline));
     EXPECT_EQ(f->step(), Step::password);
 }
 
