@@ -89,7 +89,7 @@ TEST_P(JourneyPeriodicTrends, GoesThroughTheTrendChips)
     const bool en = inEnglish(place);
     JourneyApp app;
     ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-periodic-trends"), QStringLiteral("periodic-trends")));
-    EXPECT_EQ(shownText(app, "pt-title"), en ? QStringLiteral("ATOMIC RADIUS") : QStringLiteral("АТОМЫН РАДИУС"));
+    EXPECT_EQ(shownText(app, "pt-title"), en ? QStringLiteral("CALCULATED ATOMIC RADIUS") : QStringLiteral("ТООЦООЛСОН АТОМЫН РАДИУС"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("radius"), true));
     const struct {
         const char* chip;

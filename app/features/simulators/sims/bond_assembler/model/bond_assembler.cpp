@@ -13,14 +13,16 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-const BaAtomDef kH{"H", 0xFFE9ECEF, 0.1, 1, 2.1};
-const BaAtomDef kN{"N", 0xFF74A8F5, 0.125, 5, 3.0};
-const BaAtomDef kO{"O", 0xFFFF8787, 0.125, 6, 3.5};
-const BaAtomDef kF{"F", 0xFF8CE99A, 0.12, 7, 4.0};
-const BaAtomDef kCl{"Cl", 0xFF69DB7C, 0.13, 7, 3.0};
-const BaAtomDef kNa{"Na", 0xFF9775FA, 0.13, 1, 0.9};
-const BaAtomDef kMg{"Mg", 0xFFB197FC, 0.13, 2, 1.2};
-const BaAtomDef kK{"K", 0xFFDA77F2, 0.135, 1, 0.8};
+// Pauling electronegativities as revised by Allred (1961), the values of the periodic trends
+// screen; the atoms show them to one decimal.
+const BaAtomDef kH{"H", 0xFFE9ECEF, 0.1, 1, 2.20};
+const BaAtomDef kN{"N", 0xFF74A8F5, 0.125, 5, 3.04};
+const BaAtomDef kO{"O", 0xFFFF8787, 0.125, 6, 3.44};
+const BaAtomDef kF{"F", 0xFF8CE99A, 0.12, 7, 3.98};
+const BaAtomDef kCl{"Cl", 0xFF69DB7C, 0.13, 7, 3.16};
+const BaAtomDef kNa{"Na", 0xFF9775FA, 0.13, 1, 0.93};
+const BaAtomDef kMg{"Mg", 0xFFB197FC, 0.13, 2, 1.31};
+const BaAtomDef kK{"K", 0xFFDA77F2, 0.135, 1, 0.82};
 
 QPointF polar(QPointF from, double angle, double distance)
 {

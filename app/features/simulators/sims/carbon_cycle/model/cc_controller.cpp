@@ -702,7 +702,7 @@ QString CcController::balanceInfo() const
         return ccTextArgs("{0}-р жил: CO₂ {1}. Түлшнээс {2} тэрбум т шатаж, далай {3} тэрбум т "
                           "шингээв.",
                           {num(year), co2, num(ccRound(burnt)),
-                           num(ccRound(box.ocean() + box.deepOcean() - 29820))});
+                           num(ccRound(box.ocean() + box.deepOcean() - 900 - kCcDeepOceanStart))});
     return ccTextArgs("{0}-р жил: CO₂ {1}.", {num(year), co2});
 }
 
@@ -752,8 +752,9 @@ QString CcController::greenhouseInfo() const
             return ccText("CO₂ 427\u00A0ppm (2025 он): 1850–1900 оныхоос 1.3–1.4\u00A0°C-аар "
                           "дулаарсан (хэмжилт). Илүү их дулаан газарт буцна.");
         case CcGhg::doubled:
-            return ccText("Хэрэв CO₂ 560\u00A0ppm болбол загварын дүрмээр +2.2\u00A0°C. Энэ бол "
-                          "урьдчилсан мэдээ биш, энгийн загварын жишээ.");
+            return ccText("Хэрэв CO₂ 560\u00A0ppm болбол загварын дүрмээр +3\u00A0°C — IPCC-ийн "
+                          "хамгийн магадлалтай үнэлгээ (2021). Энэ бол урьдчилсан мэдээ биш, энгийн "
+                          "загварын жишээ.");
         }
         break;
     case CcGhView::molecule: {

@@ -190,7 +190,7 @@ CcRates CcBox::rates(std::optional<double> at) const
     r.dissolve = m_air * 80 / kStartAir;
     r.release = 80 * std::pow(m_ocean / 900, 10);
     r.downwelling = 0.1 * m_ocean;
-    r.upwelling = m_deepOcean * 90 / 28920;
+    r.upwelling = m_deepOcean * 90 / kCcDeepOceanStart;
     return r;
 }
 
@@ -255,7 +255,7 @@ int ccRound(double x)
 
 double ccWarming(double ppm)
 {
-    return 2.2 * std::log(std::max(ppm, 1.0) / 280) / std::log(2.0);
+    return kCcWarmingPerDoubling * std::log(std::max(ppm, 1.0) / 280) / std::log(2.0);
 }
 
 double ccGhgPpm(CcGhg ghg)
@@ -273,6 +273,10 @@ double ccSurfaceTemp(CcGhg ghg)
 {
     if (ghg == CcGhg::none)
         return -18;
+    // Today's air has not yet warmed as far as its CO₂ will take it: the measured 1.3–1.4 °C over
+    // 1850–1900 (IPCC AR6 WG1, 2011–2020 and since), where the settled rule would give 1.8.
+    if (ghg == CcGhg::now)
+        return 15 + 1.35;
     return 15 + ccWarming(ccGhgPpm(ghg));
 }
 

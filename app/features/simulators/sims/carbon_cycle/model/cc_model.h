@@ -16,6 +16,11 @@
 namespace zirvel {
 
 inline constexpr double kCcGtcPerPpm = 2.13;
+// The intermediate and deep ocean's carbon before industry, GtC (IPCC AR5 WG1 figure 6.1).
+inline constexpr double kCcDeepOceanStart = 37100;
+// Warming for each doubling of CO₂ once the climate has settled: the equilibrium climate
+// sensitivity's best estimate of IPCC AR6 WG1 (3 °C, likely 2.5–4 °C).
+inline constexpr double kCcWarmingPerDoubling = 3.0;
 
 // The stores of the learner's picture; ocean holds the surface and the deep ocean.
 enum class CcStore { air, plants, animals, soil, ocean, fossil };
@@ -123,7 +128,7 @@ private:
 
     CcLevers m_levers;
     double m_air = 596.4, m_plants = 550, m_animals = 2, m_soil = 1500, m_ocean = 900,
-           m_deepOcean = 28920, m_fossil = 4000;
+           m_deepOcean = kCcDeepOceanStart, m_fossil = 4000;
     double m_forestLeft = 1, m_plantedFrac = 0;
     std::optional<int> m_plantedYear;
     int m_year = 0;
@@ -149,7 +154,7 @@ private:
 // Rounds halves away from zero.
 int ccRound(double x);
 
-// Degrees of warming over 280 ppm: 2.2 °C a doubling (0 or less counts as 1 ppm).
+// Degrees of warming over 280 ppm: kCcWarmingPerDoubling a doubling (0 or less counts as 1 ppm).
 double ccWarming(double ppm);
 double ccSurfaceTemp(CcGhg ghg);
 double ccGhgPpm(CcGhg ghg);  // 0 for none

@@ -29,6 +29,10 @@ struct EcLayout {
 };
 EcLayout ecLayout(QSizeF size);
 
+// The cell's EMF under standard conditions, V: E°(Cu²⁺/Cu) − E°(Zn²⁺/Zn) = 0.342 − (−0.762).
+inline constexpr double kEcZincPotential = -0.7618;
+inline constexpr double kEcCopperPotential = 0.3419;
+inline constexpr double kEcCellVolts = kEcCopperPotential - kEcZincPotential;
 inline constexpr int kEcElectrons = 6;
 // Where electron i stands along the wire at the controller's value t: (i / 6 + t) mod 1.
 double ecElectronFraction(int i, double t);

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/electro_cell/view/electro_cell_screen.h"
 
+#include "app/core/format/number_text.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
@@ -35,6 +37,11 @@ QColor argb(quint32 c, double alpha = 1)
 }
 
 }  // namespace
+
+QString ecVoltsText()
+{
+    return trArgs(QStringLiteral("{0} В"), {numText(kEcCellVolts, 2)});
+}
 
 void EcCellPainter::paint(QPainter& painter, QSizeF size) const
 {
@@ -106,6 +113,11 @@ void EcCellPainter::paint(QPainter& painter, QSizeF size) const
         painter.drawRoundedRect(QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h), 5, 5);
         simCentredText(painter, text, centre, label);
     }
+    // The EMF the two half-cells give, written over the wire right of the bulb.
+    const QString volts = ecVoltsText();
+    const double vw = metrics.horizontalAdvance(volts);
+    simCentredText(painter, volts, QPointF(l.bulb.x() + l.bulbRadius + 12 + vw / 2, l.wireY - 0.5 * metrics.height() - 2),
+                   label);
 
     painter.restore();
 }

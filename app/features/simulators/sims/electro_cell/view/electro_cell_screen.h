@@ -9,6 +9,10 @@
 
 namespace zirvel::ec {
 
+// The cell's EMF as the picture writes it beside the bulb: "1,10 В" (two decimals, the current
+// language's number format and unit).
+QString ecVoltsText();
+
 class EcCellPainter final : public platform::ui::Painter {
 public:
     EcCellPainter(double t, bool closed) : m_t(t), m_closed(closed) {}

@@ -89,7 +89,8 @@ double hsActivityHeatW(HsActivity activity)
     case HsActivity::run:
         break;
     }
-    return 450;
+    // Running at 8–10 km/h, about 8.5 MET for the model's 60 kg body, nearly all of it heat.
+    return 600;
 }
 
 double hsStrengthFactor(HsStrength strength)

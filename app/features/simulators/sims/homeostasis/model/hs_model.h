@@ -23,7 +23,7 @@ enum class HsFood { meal, glucoseDrink };
 // Units and constants of the models (time in model minutes, temperature in °C, heat in W).
 double hsWindSpeed(HsWind wind);               // m/s: 0, 3, 10
 double hsClo(HsClothes clothes);               // clo: 0.5, 1.5, 3
-double hsActivityHeatW(HsActivity activity);   // W: 80, 200, 450
+double hsActivityHeatW(HsActivity activity);   // W: 80, 200, 600 (a 60 kg body)
 double hsStrengthFactor(HsStrength strength);  // 0.6, 1.5, 3
 inline constexpr double kHsHeatCapacityJPerK = 210000.0;
 inline constexpr double kHsClo = 0.155;     // m²·K/W per clo

@@ -105,7 +105,40 @@ double lnKcAt(double kelvin)
     return y0 + (x - x0) / (x1 - x0) * (y1 - y0);
 }
 
+// Fugacity coefficient of a pure gas at T and P by the Redlich–Kwong equation of state, the gas
+// root of Z³ − Z² + (A − B − B²)Z − AB = 0. Each gas of the mixture takes its pure value at the
+// total pressure (the Lewis–Randall rule).
+double rkFugacity(double kelvin, double bar, double criticalK, double criticalBar)
+{
+    const double a = 0.42748 * kGasConstant * kGasConstant * std::pow(criticalK, 2.5) / criticalBar;
+    const double b = 0.08664 * kGasConstant * criticalK / criticalBar;
+    const double A = a * bar / (kGasConstant * kGasConstant * std::pow(kelvin, 2.5));
+    const double B = b * bar / (kGasConstant * kelvin);
+    double z = 1 + B;  // Newton from above the gas root
+    for (int i = 0; i < 60; ++i) {
+        const double f = ((z - 1) * z + (A - B - B * B)) * z - A * B;
+        const double d = (3 * z - 2) * z + (A - B - B * B);
+        const double step = f / d;
+        z -= step;
+        if (std::abs(step) < 1e-14)
+            break;
+    }
+    return std::exp(z - 1 - std::log(z - B) - A / B * std::log(1 + B / z));
+}
+
 }  // namespace
+
+double ipHaberFugacityRatio(double tempC, double pressureBar)
+{
+    // Critical constants (CRC): ammonia 405.4 K, 113.5 bar; nitrogen 126.2 K, 33.9 bar; hydrogen
+    // with its effective classical constants for hot gas, 43.6 K and 20.5 bar (Gunn, Chueh and
+    // Prausnitz, AIChE J. 12, 937, 1966).
+    const double kelvin = tempC + 273.15;
+    const double nh3 = rkFugacity(kelvin, pressureBar, 405.4, 113.5);
+    const double n2 = rkFugacity(kelvin, pressureBar, 126.2, 33.9);
+    const double h2 = rkFugacity(kelvin, pressureBar, 43.6, 20.5);
+    return nh3 * nh3 / (n2 * h2 * h2 * h2);
+}
 
 const std::vector<IpKcRow>& ipHaberKcRows()
 {
@@ -123,14 +156,17 @@ double ipHaberYield(double tempC, double pressureBar, bool /*catalyst*/)
     const double kelvin = tempC + 273.15;
     const double rt = kGasConstant * kelvin;
     const double kp = std::exp(lnKcAt(kelvin)) / (rt * rt);
+    // The gases are far from ideal at a few hundred bar: Kp holds for fugacities, so the mole
+    // fractions' quotient carries the fugacity coefficients' ratio (below 1: more ammonia).
+    const double kphi = ipHaberFugacityRatio(tempC, pressureBar);
     // Extent ξ of N₂ + 3H₂ ⇌ 2NH₃ from 1 mol N₂ and 3 mol H₂: the reaction quotient in mole
     // fractions over P² rises monotonically from 0 to infinity as ξ goes from 0 to 1.
-    auto quotient = [pressureBar](double xi) {
+    auto quotient = [pressureBar, kphi](double xi) {
         const double n2 = 1 - xi;
         const double h2 = 3 * (1 - xi);
         const double nh3 = 2 * xi;
         const double total = 4 - 2 * xi;
-        return (nh3 * nh3 * total * total) / (n2 * h2 * h2 * h2) / (pressureBar * pressureBar);
+        return (nh3 * nh3 * total * total) / (n2 * h2 * h2 * h2) / (pressureBar * pressureBar) * kphi;
     };
     double lo = 0;
     double hi = 1;

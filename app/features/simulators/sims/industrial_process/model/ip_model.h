@@ -127,6 +127,9 @@ struct IpKcRow {
     double kc;
 };
 const std::vector<IpKcRow>& ipHaberKcRows();
+// φ(NH₃)² / (φ(N₂) φ(H₂)³) of the 1 : 3 mixture at T and P (Redlich–Kwong, Lewis–Randall): 1 at
+// low pressure, about 0.6 at 450 °C and 300 bar.
+double ipHaberFugacityRatio(double tempC, double pressureBar);
 
 // "2SO2 + O2 <=> 2SO3" → "2SO₂ + O₂ ⇌ 2SO₃": arrows as signs, formula indices as subscripts,
 // coefficients as they are.

@@ -25,7 +25,7 @@ const std::vector<IonCation>& ionCationTable()
     static const std::vector<IonCation> table = {
         {QStringLiteral("Na⁺"), QStringLiteral("Натри"), std::nullopt, 1, std::nullopt, std::nullopt, false, false, std::nullopt},
         {QStringLiteral("K⁺"), QStringLiteral("Кали"), std::nullopt, 1, std::nullopt, std::nullopt, false, false, std::nullopt},
-        {QStringLiteral("Ca²⁺"), QStringLiteral("Кальци"), std::nullopt, 2, std::nullopt, std::nullopt, false, false, std::nullopt},
+        {QStringLiteral("Ca²⁺"), QStringLiteral("Кальци"), QStringLiteral("Ca(OH)₂"), 2, std::nullopt, std::nullopt, false, false, std::nullopt},
         {QStringLiteral("Ba²⁺"), QStringLiteral("Бари"), std::nullopt, 2, std::nullopt, std::nullopt, false, false, std::nullopt},
         {QStringLiteral("NH₄⁺"), QStringLiteral("Аммони"), std::nullopt, 1, std::nullopt, std::nullopt, false, true, std::nullopt},
         {QStringLiteral("Mg²⁺"), QStringLiteral("Магни"), QStringLiteral("Mg(OH)₂"), 2, std::nullopt, std::nullopt, false, false, std::nullopt},

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Isotope kH[] = {{1, 99.9885, 1.00783, true}, {2, 0.0115, 2.0141, true},
                           {3, 1e-16, 3.01605, false}};
-constexpr Isotope kHe[] = {{3, 0.0002, 3.01603, true}, {4, 99.9998, 4.0026, true}};
+constexpr Isotope kHe[] = {{3, 0.000137, 3.01603, true}, {4, 99.999863, 4.0026, true}};
 constexpr Isotope kLi[] = {{6, 7.59, 6.01512, true}, {7, 92.41, 7.016, true}};
 constexpr Isotope kBe[] = {{9, 100.0, 9.01218, true}};
 constexpr Isotope kB[] = {{10, 19.9, 10.01294, true}, {11, 80.1, 11.00931, true}};
@@ -142,8 +142,9 @@ QString isoAbundanceText(double percent)
         return QString::number(percent, 'f', 2) + u" %";
     if (percent >= 0.001)
         return QString::number(percent, 'f', 3) + u" %";
+    // Three significant figures: helium-3's 0.000137 % does not round to 0.0001.
     if (percent >= 0.0001)
-        return QString::number(percent, 'f', 4) + u" %";
+        return QString::number(percent, 'f', 6) + u" %";
     return QStringLiteral("< 0.0001 %");
 }
 

@@ -145,7 +145,9 @@ QString kdWaterSummary(const KdWaterDay& day)
     if (!day.over()) {
         const int h = int(std::floor(day.hour()));
         if (h == 0)
-            return bioSay("Өдрийн нөхцлөө сонгоод «Өдрийг эхлүүлэх» дараарай.");
+            return bioSayArgs("{0} кг сурагчийн биед {1} ус бий. Өдрийн нөхцлөө сонгоод «Өдрийг эхлүүлэх» дараарай.",
+                              {QString::number(KdWaterDay::kBodyMassKg),
+                               bioSayArgs("{0} л", {QString::number(KdWaterDay::kStartWater)})});
         return bioSayArgs("Цаг {0}/24: цус өтгөрвөл ADH ихэсч, шингэрвэл буурна.", {QString::number(h)});
     }
     const QString litres = kdLitres(day.urineVolume());

@@ -25,6 +25,8 @@ class KdWaterDay {
 public:
     static constexpr double kStepHours = 0.25;
     static constexpr int kSteps = 96;
+    // The body is a pupil's of 40 kg: about 60 % of it is water (an adult of 70 kg holds 42 L).
+    static constexpr double kBodyMassKg = 40;
     static constexpr double kStartWater = 25;
     static constexpr double kStartSolute = 7500;
     static constexpr double kNormalBlood = 300;

@@ -283,11 +283,13 @@ MsPond::MsPond()
         const double r = u2 * 1500 + 300;
         return QPointF(std::cos(2 * M_PI * u1) * r, std::sin(2 * M_PI * u1) * r * 0.75);
     };
-    organisms.push_back({MsOrgKind::paramecium, {320, 160}, 0.4, 45, 200, 0});
+    // Paramecium caudatum swims 0.8–1.1 mm/s, Euglena 60–150 µm/s; both are shown slowed.
+    const auto slowed = [](double umPerSecond) { return umPerSecond / kMsSwimSlowdown; };
+    organisms.push_back({MsOrgKind::paramecium, {320, 160}, 0.4, slowed(1000), 200, 0});
     for (int i = 0; i < 3; ++i) {
         MsOrganism o{MsOrgKind::paramecium, spot(), 0, 0, 0, 0};
         o.heading = place.nextDouble() * 6.28;
-        o.speed = place.nextDouble() * 15 + 40;
+        o.speed = slowed(place.nextDouble() * 300 + 800);
         o.size = place.nextDouble() * 40 + 180;
         organisms.push_back(o);
     }
@@ -301,7 +303,7 @@ MsPond::MsPond()
     for (int i = 0; i < 5; ++i) {
         MsOrganism o{MsOrgKind::euglena, spot(), 0, 0, 0, 0};
         o.heading = place.nextDouble() * 6.28;
-        o.speed = place.nextDouble() * 10 + 25;
+        o.speed = slowed(place.nextDouble() * 90 + 60);
         o.size = place.nextDouble() * 10 + 50;
         o.phase = place.nextDouble() * 6;
         organisms.push_back(o);

@@ -74,11 +74,16 @@ bool msPointInPolygon(QPointF p, const MsPolygon& polygon);
 
 enum class MsOrgKind { paramecium, amoeba, euglena };
 
+// The swimmers (paramecium, euglena) move this many times slower than in life, so a learner can
+// follow one across the field: a paramecium's 1 mm/s would cross the ×400 field in half a second.
+// The field says so beside its size. The amoeba creeps at its own pace.
+inline constexpr int kMsSwimSlowdown = 10;
+
 struct MsOrganism {
     MsOrgKind kind = MsOrgKind::paramecium;
     QPointF pos;
     double heading = 0; // radians
-    double speed = 0;   // µm per second
+    double speed = 0;   // µm per second on screen (swimmers: their own speed / kMsSwimSlowdown)
     double size = 0;    // body length, µm
     double phase = 0;   // seconds of the painter's animation clock
 };

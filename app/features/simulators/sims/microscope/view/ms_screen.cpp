@@ -651,6 +651,21 @@ QGraphicsWidget* BioMicroscopeSimulator::field()
             return QPointF(size.width() - 6 - own.width(), size.height() - 6 - own.height());
         });
     });
+    // Living swimmers move slower than in life so the eye can follow them; the field says by
+    // how much, just above its size.
+    if (s.slide == MsSlide::pond && s.stain == MsStain::none) {
+        auto* slowText = bioFitText(bioSayArgs("×{0} удаашруулсан", {QString::number(kMsSwimSlowdown)}),
+                                    small ? 12.5 : 10, 800, 0xFFFFFFFF, 2, minSize(7), Qt::AlignRight | Qt::AlignVCenter);
+        slowText->setWholeWords(true);
+        auto* slow = darkTag(slowText);
+        slow->setObjectName(QStringLiteral("ms-slowed"));
+        stack->addPlaced(bioPassThrough(slow), [slow, fov](QSizeF size) {
+            const double fovHeight = placedAt(fov, size.width() / 2 - 9, [](QSizeF) { return QPointF(); }).height();
+            return placedAt(slow, size.width() / 2 - 9, [size, fovHeight](QSizeF own) {
+                return QPointF(size.width() - 6 - own.width(), size.height() - 6 - fovHeight - 4 - own.height());
+            });
+        });
+    }
 
     // The ruler's reading, shown while both ends exist; green once it measured a cell.
     const auto rulerText = [this]() -> QString {

@@ -12,7 +12,8 @@ const std::vector<MlMolecule>& mlMolecules()
         {QStringLiteral("CO"),
          QStringLiteral("Нүүрстөрөгчийн дутуу исэл"),
          {{"C", -0.5, 0, 0.6}, {"O", 0.5, 0, 0.66}},
-         {{Band::Infrared, R::Vibrate}},
+         // Polar, so it turns in microwaves (its rotational lines from 115 GHz up).
+         {{Band::Microwave, R::Rotate}, {Band::Infrared, R::Vibrate}},
          {},
          {}},
         {QStringLiteral("N₂"),
@@ -24,9 +25,11 @@ const std::vector<MlMolecule>& mlMolecules()
         {QStringLiteral("O₂"),
          QStringLiteral("Хүчилтөрөгч"),
          {{"O", -0.55, 0, 0.66}, {"O", 0.55, 0, 0.66}},
-         {},
-         {},
-         {}},
+         // Short-wave ultraviolet (below 242 nm) splits it into two atoms, the first step of
+         // making ozone high in the air.
+         {{Band::Ultraviolet, R::BreakApart}},
+         {0},
+         {1}},
         {QStringLiteral("CO₂"),
          QStringLiteral("Нүүрсхүчлийн хий"),
          {{"C", 0, 0, 0.6}, {"O", -0.95, 0, 0.6}, {"O", 0.95, 0, 0.6}},

@@ -12,7 +12,10 @@ namespace zirvel {
 const TrendLook& trendLook(Trend trend)
 {
     static const std::array<TrendLook, 4> looks{{
-        {0xFF3D84C6, "Радиус", "Атомын радиус", "Баруун тийш багасна ↘ · доошоо томорно ↓"},
+        // The radius is the calculated one of Clementi, Raimondi and Reinhardt (1967), which has a
+        // value for every element and falls smoothly across a period; a school table's covalent
+        // radius is larger (fluorine 0.064–0.071 nm against 0.042 here), so the title says which.
+        {0xFF3D84C6, "Радиус", "Тооцоолсон атомын радиус", "Баруун тийш багасна ↘ · доошоо томорно ↓"},
         {0xFFE97A2B, "Иончлол", "Иончлолын энерги", "Баруун тийш өснө ↗ · доошоо буурна ↓"},
         {0xFF8E5CD4, "Цахилгаан сөрөг", "Цахилгаан сөрөг чанар",
          "F руу ойртох тусам өснө — хамгийн их нь фтор (3.98)"},

@@ -90,11 +90,14 @@ double PsConditions::lightPercent() const
 {
     if (!lampOn)
         return 0;
+    // Every filter passes the same photons; f is how well the leaf uses each colour, after the
+    // action spectrum of photosynthesis (McCree 1972): green drives three quarters of what red
+    // does, since the leaf's other pigments and its thickness catch much of the green it lets past.
     double f = 1;
     if (light == PsLight::red)
         f = 1.1;
     else if (light == PsLight::green)
-        f = 0.2;
+        f = 0.75 * 1.1;
     return 2500.0 / double(distance * distance) * f;
 }
 

@@ -60,19 +60,22 @@ PtCond PtCond::withTemp(int celsius) const
     return c;
 }
 
+namespace {
+// Saturation vapour pressure over water, kPa (Tetens' formula as FAO-56 gives it).
+double saturationKPa(double celsius)
+{
+    return 0.6108 * std::exp(17.27 * celsius / (celsius + 237.3));
+}
+}  // namespace
+
 double ptTempFactor(int celsius)
 {
-    // Exact at the whole decades, so 20 °C gives 1 and 30 °C gives 3 without rounding.
-    switch (celsius) {
-    case 10:
-        return 1.0 / 3;
-    case 20:
+    // A leaf loses water as fast as the air's drying power draws it out: at the room's unchanged
+    // relative humidity, the vapour pressure deficit grows as the saturation vapour pressure
+    // does, about ×1.8 from 20 to 30 °C and ×1.9 from 10 to 20 °C.
+    if (celsius == 20)
         return 1;
-    case 30:
-        return 3;
-    default:
-        return std::pow(3.0, (celsius - 20) / 10.0);
-    }
+    return saturationKPa(celsius) / saturationKPa(20);
 }
 
 double ptMeanMm(const PtCond& cond)

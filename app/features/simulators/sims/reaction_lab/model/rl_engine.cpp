@@ -147,12 +147,27 @@ RlOutcome metalAcid(const RlSub& a, const RlSub& b)
     if (act >= 0 && act <= rlActivity("H") && a.cation && b.anion) {
         const S c = *a.cation;
         const bool veryActive = kVeryActive.contains(M);
+        const RlEntry salt = rlCompound(c, *b.anion);
         BuildOptions o;
         o.heat = veryActive ? 2 : 1;
-        o.vigor = veryActive ? 3 : 2;
-        return rlBuild({entryOf(a), entryOf(b)},
-                       t(u"Металл + хүчил = давс + устөрөгч. Бөмбөлөг эрчтэй гарч, шил халуу оргино."),
-                       {tagged(rlCompound(c, *b.anion), rlTagOf(c, *b.anion)), entry(u"H2", u"устөрөгч", kGasTag)},
+        // The hydrogen comes the faster the higher the metal stands: magnesium fizzes hardest of
+        // the everyday metals, zinc and aluminium steadily, iron slowly. Lead stands just above
+        // hydrogen, and the chloride or sulfate it forms does not dissolve: it coats the metal
+        // and the reaction stops almost as soon as it starts.
+        o.vigor = veryActive || M == u"Mg" ? 3 : M == u"Fe" || M == u"Pb" ? 1 : 2;
+        S note = t(u"Металл + хүчил = давс + устөрөгч. Бөмбөлөг эрчтэй гарч, шил халуу оргино.");
+        if (M == u"Fe") {
+            note = t(u"Металл + хүчил = давс + устөрөгч. Төмөр цайраас удаан урвалд орно: бөмбөлөг цөөн, аажим гарна.");
+        } else if (M == u"Pb" && !rlSoluble(c, *b.anion)) {
+            o.heat = 0;
+            o.vigor = 0;
+            o.stalls = true;
+            note = ta(u"Хар тугалга идэвхийн эгнээнд устөрөгчөөс өмнө байдаг ч гадаргуу нь уусдаггүй {0} "
+                      u"хальсаар хучигдаж, урвал эхэлмэгцээ бараг зогсоно.",
+                      {rlSub(salt.formula)});
+        }
+        return rlBuild({entryOf(a), entryOf(b)}, note,
+                       {tagged(salt, rlTagOf(c, *b.anion)), entry(u"H2", u"устөрөгч", kGasTag)},
                        t(u"Халах урвал"), o);
     }
     return no(a, b, ta(u"{0} идэвхийн эгнээнд устөрөгчийн ХОЙНО байдаг тул хүчлээс устөрөгчийг түрж чадахгүй.", {nameOf(a)}));

@@ -100,6 +100,7 @@ RlOutcome rlBuild(const std::vector<RlEntry>& reactants, const QString& note,
     o.needsHeat = options.needsHeat;
     o.hotWater = options.hotWater;
     o.vigor = options.vigor;
+    o.stalls = options.stalls;
     o.flame = options.flame;
     const auto coloredGas = [](const QString& formula) {
         const auto a = chemOf(formula);

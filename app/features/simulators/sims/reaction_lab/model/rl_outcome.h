@@ -42,6 +42,8 @@ struct RlOutcome {
     bool needsHeat = false;
     bool hotWater = false;
     int vigor = 0;
+    // Barely goes: a coat on the solid stops it soon after it starts (lead in dilute acid).
+    bool stalls = false;
     std::optional<quint32> flame;
     quint32 liquid = kWaterColor;
     std::optional<QString> precip;  // the last precipitate
@@ -66,6 +68,7 @@ struct BuildOptions {
     bool needsHeat = false;
     bool hotWater = false;
     int vigor = 0;
+    bool stalls = false;
     std::optional<quint32> flame;
 };
 

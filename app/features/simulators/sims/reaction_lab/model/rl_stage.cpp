@@ -96,6 +96,11 @@ bool rlStageMolten(const RlOutcome& outcome, const RlSub& metal)
     return rlReactsWithWater(outcome) && (metal.formula == u"Na" || metal.formula == u"K");
 }
 
+int rlBubbleVigor(const RlOutcome& outcome)
+{
+    return outcome.stalls ? 0 : std::max(outcome.vigor, 1);
+}
+
 int rlStageSplashCount(const RlOutcome& outcome)
 {
     return rlReactsWithWater(outcome) && outcome.vigor > 2 ? 2 * outcome.vigor + 4 : 0;

@@ -29,6 +29,9 @@ std::optional<quint32> rlStageGasTint(const RlOutcome& outcome, const std::vecto
 bool rlReactsWithWater(const RlOutcome& outcome);
 // Sodium and potassium melt into a ball on the water they react with.
 bool rlStageMolten(const RlOutcome& outcome, const RlSub& metal);
+// How hard the gas bubbles rise (labBubbleCount and labBubbleSpeed): the outcome's vigour, at
+// least 1, and 0 for a reaction that stalls.
+int rlBubbleVigor(const RlOutcome& outcome);
 // Droplets thrown up by a violent reaction with water: 2 × vigor + 4 above vigor 2.
 int rlStageSplashCount(const RlOutcome& outcome);
 

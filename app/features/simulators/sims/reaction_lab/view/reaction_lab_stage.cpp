@@ -190,7 +190,7 @@ void RlStagePainter::paint(QPainter& painter, QSizeF size) const
                                     {.burst = false,
                                      .color = gasColour(o),
                                      .origin = QPointF(s.cx, baseLine - 0.1 * s.h),
-                                     .vigor = std::max(o.vigor, 1)});
+                                     .vigor = rlBubbleVigor(o)});
                 }
             });
             paintGlassFront(p, glass, kLabLook, in.marks,
@@ -254,7 +254,7 @@ void RlStagePainter::paint(QPainter& painter, QSizeF size) const
                 paintLabBubbles(c, L, in.t,
                                 {.color = gasColour(o),
                                  .origin = heapSub ? std::optional<QPointF>(spot) : std::nullopt,
-                                 .vigor = std::max(o.vigor, 1)});
+                                 .vigor = rlBubbleVigor(o)});
             if (metal && !floats)
                 paintMetalPiece(c, {spot.x(), std::min(spot.y(), s.floor - s.moundH - 0.39 * s.a)},
                                 s.a, colourOf(metal->formula), {.seed = seedOf(metal->formula)});

@@ -102,11 +102,6 @@ double rasSpeed(double energy)
     return 0.3 + 0.38 * energy;
 }
 
-int rasNeutrons(int protons)
-{
-    return int(std::lround(1.5 * protons));
-}
-
 const char* rasEnergyWord(double energy)
 {
     if (energy < 0.34)

@@ -29,7 +29,10 @@ public:
     static constexpr double kSpawnPeriod = 0.11;
     static constexpr double kLaunchY = 1.03;
     static constexpr double kForcePerProton = 7.5e-6;
-    static constexpr double kDistanceFloor = 0.0012;
+    // Only keeps the force finite at the centre: far below the turning point of the fastest alpha
+    // on the lightest nucleus (2 × 20 × kForcePerProton / 0.68² ≈ 6.5e-4), so every alpha turns
+    // where ½v² = k/r says.
+    static constexpr double kDistanceFloor = 1e-5;
     static constexpr double kSpeedFloor = 0.05;
     static constexpr double kSubStepShare = 0.02;
     static constexpr int kMostSubSteps = 4000;
@@ -74,7 +77,8 @@ private:
 
 // Launch speed of an alpha for the energy slider's 0 … 1.
 double rasSpeed(double energy);
-// Neutrons drawn with the nucleus: 1.5 per proton, rounded half away from zero.
+// Neutrons drawn with the nucleus: those of the element's most abundant stable isotope, or of its
+// longest-lived one where it has none (technetium, promethium, polonium on); 0 outside 20 … 100.
 int rasNeutrons(int protons);
 // The energy slider's word (Mongolian source text): "бага" below 0.34, "их" from 0.67.
 const char* rasEnergyWord(double energy);

@@ -400,8 +400,8 @@ TEST(BondAssemblerPainter, ElectronegativityStandsUnderEachCovalentAtom)
         const char* text;
         QPointF centre;
         double radius;
-    } rows[] = {{"Ц.С.Ч 3,0", BondScene::anchorCenter(kCanvas), 0.13 * 500},
-                {"Ц.С.Ч 2,1", hcl.satCenterPx(0, kCanvas), 0.1 * 500}};
+    } rows[] = {{"Ц.С.Ч 3,2", BondScene::anchorCenter(kCanvas), 0.13 * 500},
+                {"Ц.С.Ч 2,2", hcl.satCenterPx(0, kCanvas), 0.1 * 500}};
     for (const auto& row : rows) {
         const auto at = textsAt(*device, QString::fromUtf8(row.text));
         ASSERT_EQ(at.size(), 1u) << row.text << "\n" << device->dump().toStdString();

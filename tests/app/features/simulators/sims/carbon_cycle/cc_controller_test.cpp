@@ -403,7 +403,7 @@ TEST_F(CcControllerTest, StopRiseIsMetTwentyYearsAfterBurningStops)
     EXPECT_FALSE(cc.taskDone());
     runBalanceTo(28);
     EXPECT_TRUE(cc.taskDone());
-    EXPECT_NEAR(cc.balanceBox().ppm(), 296.08, 0.01);
+    EXPECT_NEAR(cc.balanceBox().ppm(), 296.05, 0.01);
 }
 
 TEST_F(CcControllerTest, GreenhouseCountsAnyPredictedJarRunAfterNoGas)

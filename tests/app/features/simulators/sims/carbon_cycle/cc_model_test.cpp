@@ -38,7 +38,7 @@ TEST(CcBox, DefaultLeversKeepEveryPoolForAHundredYears)
     EXPECT_NEAR(box.animals(), 2, 0.01);
     EXPECT_NEAR(box.soil(), 1500, 0.01);
     EXPECT_NEAR(box.ocean(), 900, 0.01);
-    EXPECT_NEAR(box.deepOcean(), 28920, 0.01);
+    EXPECT_NEAR(box.deepOcean(), 37100, 0.01);
     EXPECT_NEAR(box.fossil(), 4000, 0.01);
     EXPECT_NEAR(box.ppm(), 280, 0.01);
     EXPECT_EQ(box.history().size(), 101u);
@@ -57,7 +57,7 @@ TEST(CcBox, LeversMoveTheAirAsTheLessonShows)
     const Case cases[] = {
         {"burn 10, year 1", burning(10), 1, 284.36},
         {"burn 10, year 6", burning(10), 6, 301.75},
-        {"burn 10, year 50", burning(10), 50, 397.36},
+        {"burn 10, year 50", burning(10), 50, 397.10},
     };
     for (const Case& c : cases) {
         CcBox box(c.levers);
@@ -91,7 +91,7 @@ TEST(CcBox, AfterBurningStopsTheAirFallsSlowly)
     CcBox box(burning(10));
     EXPECT_NEAR(ppmAt(box, 8), 307.76, 0.01);
     box.setLevers(burning(0));
-    EXPECT_NEAR(ppmAt(box, 28), 296.08, 0.01);
+    EXPECT_NEAR(ppmAt(box, 28), 296.05, 0.01);
 }
 
 TEST(CcBox, SwitchesOffStopTheirFlows)
@@ -154,7 +154,7 @@ TEST(CcBox, PlantingIsAreaWeightedAndNeverUndone)
 
 TEST(CcFunctions, GreenhouseAndJarTemperatures)
 {
-    EXPECT_NEAR(ccWarming(560), 2.2, 1e-12);
+    EXPECT_NEAR(ccWarming(560), 3.0, 1e-12);
     EXPECT_NEAR(ccWarming(280), 0, 1e-12);
     EXPECT_DOUBLE_EQ(ccWarming(0), ccWarming(1));
     EXPECT_DOUBLE_EQ(ccWarming(-5), ccWarming(1));
@@ -163,7 +163,7 @@ TEST(CcFunctions, GreenhouseAndJarTemperatures)
         double temp;
     };
     for (const Case& c : {Case{CcGhg::none, -18}, Case{CcGhg::natural, 15},
-                          Case{CcGhg::now, 16.339}, Case{CcGhg::doubled, 17.2}})
+                          Case{CcGhg::now, 16.35}, Case{CcGhg::doubled, 18}})
         EXPECT_NEAR(ccSurfaceTemp(c.ghg), c.temp, 0.001) << int(c.ghg);
     struct Jar {
         double minutes;

@@ -28,7 +28,7 @@ def pools(air, forest_left=1.0):
     animals = plants / 275
     soil = (plants * 54 / 550 + animals) * 1500 / 56
     ocean = 900 * (air / 596.4) ** 0.1
-    deep = ocean * 28920 / 900
+    deep = ocean * 37100 / 900
     return np.array([air, plants, animals, soil, ocean, deep])
 
 def solve(total):
@@ -84,7 +84,7 @@ TEST(CcOutside, TheSteadyStateWorkedOutIndependentlyIsWhereTheBoxSettles)
         EXPECT_NEAR(rest[std::size_t(i)], startPools[i], 1e-6) << "pool " << i;
 
     const std::vector<double> after = values(lines[1]);
-    EXPECT_NEAR(after[0] / kCcGtcPerPpm, 285.38, 0.01);
+    EXPECT_NEAR(after[0] / kCcGtcPerPpm, 284.50, 0.01);
     for (int i = 0; i < 2000; ++i)
         burnt.step();
     EXPECT_NEAR(burnt.ppm(), after[0] / kCcGtcPerPpm, 0.01);
@@ -124,21 +124,22 @@ TEST(CcOutside, CarbonIsConservedUnderEveryLeverAndSwitch)
 TEST(CcOutside, MagnitudesAgreeWithPublishedFigures)
 {
     // Warming follows the logarithmic CO₂ forcing ΔF = 5.35·ln(C/280) W/m² (Myhre et al. 1998):
-    // the ratio of warming to forcing is one constant, 2.2 / (5.35·ln 2) K per W/m².
-    const double lambda = 2.2 / (5.35 * std::log(2.0));
+    // the ratio of warming to forcing is one constant, 3 / (5.35·ln 2) K per W/m².
+    const double lambda = 3.0 / (5.35 * std::log(2.0));
     for (double ppm : {300.0, 350.0, 427.0, 560.0, 800.0, 1120.0})
         EXPECT_NEAR(ccWarming(ppm), lambda * 5.35 * std::log(ppm / 280), 1e-9) << ppm;
-    // 2.2 °C a doubling is the top of the transient climate response range of IPCC AR6 WG1
-    // (likely 1.4–2.2 °C), below the equilibrium sensitivity's best estimate of 3 °C.
-    EXPECT_GE(ccWarming(560), 1.4);
-    EXPECT_LE(ccWarming(560), 2.2);
+    // A doubling settles at the equilibrium climate sensitivity of IPCC AR6 WG1: best estimate
+    // 3 °C, likely 2.5–4 °C; the screen's readout, to one decimal, reads +3.0 °C.
+    EXPECT_NEAR(ccWarming(560), 3.0, 0.05);
+    EXPECT_GE(ccWarming(560), 2.5);
+    EXPECT_LE(ccWarming(560), 4.0);
 
     // 1 ppm of CO₂ is 2.124 GtC (Ballantyne et al. 2012, from the mass of the atmosphere).
     EXPECT_NEAR(kCcGtcPerPpm / 2.124, 1, 0.005);
 
     // The start pools against the pre-industrial stocks of IPCC AR5 WG1 figure 6.1: atmosphere
     // 589 GtC, surface ocean 900, vegetation 450–650, soils 1500–2400, intermediate and deep
-    // ocean 37 100. The model's deep ocean is smaller (28 920) and its ocean uptake tuned to it.
+    // ocean 37 100.
     const CcBox box;
     EXPECT_NEAR(box.air() / 589, 1, 0.02);
     EXPECT_DOUBLE_EQ(box.ocean(), 900);
@@ -146,7 +147,7 @@ TEST(CcOutside, MagnitudesAgreeWithPublishedFigures)
     EXPECT_LE(box.plants(), 650);
     EXPECT_GE(box.soil(), 1500);
     EXPECT_LE(box.soil(), 2400);
-    EXPECT_NEAR(box.deepOcean() / 37100, 1, 0.25);
+    EXPECT_NEAR(box.deepOcean() / 37100, 1, 0.005);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ TEST(LabOutside, MoleculeCardsMeltAndBoilWhereTheHandbookSays)
         {"CH₄", -182.5, -161.5}, {"O₂", -218.8, -183.0}, {"N₂", -210.0, -195.8},
         {"NaCl", 801, 1465},     {"KCl", 771, 1420},     {"NaOH", 318, 1388},
         {"MgCl₂", 714, 1412},    {"CaCl₂", 775, 1935},   {"NaBr", 747, 1390},
+        {"KOH", 406, 1327},
     };
     static const QRegularExpression numbers(QString::fromUtf8("(−?\\d+)°C.*?(−?\\d+)°C"));
     for (const Row& r : rows) {
@@ -128,17 +129,28 @@ TEST(LabOutside, MoleculeCardsMeltAndBoilWhereTheHandbookSays)
     }
 }
 
-// An ionic card pairs its ion distance with the crystal's lattice energy; where the distance is
-// the gas-phase molecule's (MgCl₂, CaCl₂: NIST CCCBDB 0.218 and 0.251 nm) the card says so.
-TEST(LabOutside, IonDistancesNameTheirBasis)
+// An ionic card pairs its lattice energy with the crystal's own ion distance: the sum of the
+// ions' radii in six-fold coordination (R. D. Shannon, Acta Cryst. A32, 751, 1976: Na⁺ 0.102,
+// K⁺ 0.138, Mg²⁺ 0.072, Ca²⁺ 0.100, F⁻ 0.133, Cl⁻ 0.181, Br⁻ 0.196, O²⁻ 0.140 nm), within 0.006 nm of
+// what the card prints (the measured 0.231 nm of NaF and 0.314 nm of KCl lie 0.004 and 0.005 below
+// their sums).
+TEST(LabOutside, IonDistancesAreTheCrystals)
 {
+    const std::map<QString, double> radius = {
+        {QStringLiteral("Na⁺"), 0.102}, {QStringLiteral("K⁺"), 0.138}, {QStringLiteral("Mg²⁺"), 0.072}, {QStringLiteral("Ca²⁺"), 0.100},
+        {QStringLiteral("F⁻"), 0.133},  {QStringLiteral("Cl⁻"), 0.181},  {QStringLiteral("Br⁻"), 0.196},
+        {QStringLiteral("O²⁻"), 0.140}};
+    static const QRegularExpression pair(QString::fromUtf8("^(\\S+)–(\\S+) (\\d\\.\\d+) нм · тор"));
+    int checked = 0;
     for (const MolDef& d : molDefs()) {
         if (!d.bondFacts.contains(QString::fromUtf8("тор")))
             continue;
-        const bool gas = d.bondFacts.contains(QString::fromUtf8("хийн молекулд"));
-        const bool crystalDistance =
-            d.formula != QString::fromUtf8("MgCl₂") && d.formula != QString::fromUtf8("CaCl₂");
-        EXPECT_EQ(gas, !crystalDistance)
-            << d.formula.toStdString() << ": " << d.bondFacts.toStdString();
+        SCOPED_TRACE(d.formula.toStdString() + ": " + d.bondFacts.toStdString());
+        const QRegularExpressionMatch m = pair.match(d.bondFacts);
+        ASSERT_TRUE(m.hasMatch());
+        ASSERT_TRUE(radius.count(m.captured(1)) && radius.count(m.captured(2)));
+        EXPECT_NEAR(m.captured(3).toDouble(), radius.at(m.captured(1)) + radius.at(m.captured(2)), 0.006);
+        ++checked;
     }
+    EXPECT_EQ(checked, 8);
 }

@@ -1,11 +1,14 @@
 // The displacement lab against the electrochemical series and Debian's chemeq: what the result
 // card says of every pair, read as the learner reads it.
 #include "../sim_chemeq.h"
+#include "app/features/simulators/sims/common/model/lab_bubbles.h"
 #include "app/features/simulators/sims/displacement_lab/model/displacement_lab_model.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_stage.h"
 #include "electrode_potentials.h"
 #include "support/outside_peer.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zirvel;
 using namespace zirvel::disp;
@@ -37,8 +40,7 @@ bool withWaterFirst(const QString& metal)
 
 // A metal frees another from its salt exactly when its potential is lower, hydrogen from an acid
 // exactly when it is below 0 V; potassium, sodium and calcium react with the water first. Lead
-// in the acids reacts as its −0.13 V says; the PbCl₂ and PbSO₄ that soon coat it are a matter of
-// rate, which the lab does not show.
+// in the acids reacts as its −0.13 V says, and stalls under its chloride or sulfate (below).
 TEST(DisplacementOutside, MetalsFollowTheElectrochemicalSeries)
 {
     int checked = 0;
@@ -68,6 +70,35 @@ TEST(DisplacementOutside, MetalsFollowTheElectrochemicalSeries)
     EXPECT_TRUE(dlOutcome("Pb", "H2SO4").reacts);  // the named case: −0.13 V < 0
     for (const char* m : {"K", "Na", "Ca"})
         EXPECT_TRUE(dlOutcome(u(m), "H2O").reacts) << m;
+}
+
+// How hard the hydrogen comes, as the stage's bubbles show it, against the school order of the
+// metals in dilute acid (magnesium fast, zinc steady, iron slow, lead hardly at all: PbCl₂ and
+// PbSO₄ hardly dissolve and coat it: CRC solubility about 10 g/L and 0.04 g/L at 25 °C).
+TEST(DisplacementOutside, MetalsFizzInAcidInTheSchoolOrder)
+{
+    struct Row {
+        const char* acid;
+        const char* coat;
+    };
+    const Row acids[] = {{"HCl", "PbCl₂"}, {"H2SO4", "PbSO₄"}};
+    const char* const fastestFirst[] = {"Mg", "Zn", "Fe", "Pb"};
+    for (const Row& row : acids) {
+        SCOPED_TRACE(row.acid);
+        int above = std::numeric_limits<int>::max();
+        for (const char* metal : fastestFirst) {
+            const rl::RlOutcome out = dlOutcome(u(metal), u(row.acid));
+            ASSERT_TRUE(out.reacts) << metal;
+            const int bubbles = labBubbleCount(rl::rlBubbleVigor(out)) * labBubbleSpeed(rl::rlBubbleVigor(out));
+            EXPECT_LT(bubbles, above) << metal << " fizzes no slower than the metal above it";
+            above = bubbles;
+        }
+        const rl::RlOutcome lead = dlOutcome(u("Pb"), u(row.acid));
+        EXPECT_TRUE(lead.stalls);
+        EXPECT_EQ(lead.heat, 0);
+        EXPECT_TRUE(lead.note.contains(u(row.coat))) << lead.note.toStdString();
+        EXPECT_GE(dlOutcome(u("Al"), u(row.acid)).vigor, dlOutcome(u("Fe"), u(row.acid)).vigor);
+    }
 }
 
 TEST(DisplacementOutside, HalogensFollowTheElectrochemicalSeries)

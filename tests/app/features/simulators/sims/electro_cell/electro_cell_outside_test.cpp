@@ -49,6 +49,11 @@ TEST(ElectroCellOutside, TheLowerPotentialMetalIsTheNegativeAnodeAndElectronsLea
     // positive cathode.
     EXPECT_NEAR(anodeLabel->x(), l.zincRod.center().x(), 2);
     EXPECT_NEAR(cathodeLabel->x(), l.copperRod.center().x(), 2);
+    // Beside the bulb the cell states its EMF, E°(cathode) − E°(anode), to the volt's hundredth.
+    const QString volts = ecVoltsText();
+    ASSERT_TRUE(labelAt(device, volts)) << volts.toStdString();
+    EXPECT_EQ(volts.section(u' ', 0, 0).replace(u',', u'.'), QString::number(cell, 'f', 2));
+    EXPECT_EQ(volts.section(u' ', 1), QStringLiteral("В"));
 
     // Electrons leave the anode: along the wire a dot's distance from the zinc rod grows with t
     // until it reaches the copper rod.

@@ -96,6 +96,27 @@ TEST(FtOutside, SchoolFoodTestColourChanges)
 
 // DCPIP titration: the volume of juice that decolourises a fixed amount of DCPIP is inversely
 // proportional to its vitamin C, drops × vitamin C ≈ 240 on this bench.
+// What the samples hold against food composition tables (USDA FoodData Central, whole milk
+// 3.25 % fat: lactose 4.8–5.0 g, protein 3.2–3.3 g, fat 3.3–3.6 g per 100 g; McCance and
+// Widdowson, whole milk: 4.6–4.8 g lactose): how strongly Benedict's, biuret and the emulsion
+// test answer follows these amounts.
+TEST(FtOutside, MilkHoldsWhatCompositionTablesList)
+{
+    struct Row {
+        const char* what;
+        double got, low, high;  // g per 100 g
+    };
+    const FtComp milk = ftFoodInfo(F::milk).comp;
+    const Row rows[] = {{"lactose", milk.sugar, 4.6, 5.0},
+                        {"protein", milk.protein, 3.1, 3.5},
+                        {"fat", milk.fat, 3.2, 3.9},
+                        {"starch", milk.starch, 0, 0}};
+    for (const Row& r : rows) {
+        EXPECT_GE(r.got, r.low) << r.what;
+        EXPECT_LE(r.got, r.high) << r.what;
+    }
+}
+
 TEST(FtOutside, DcpipDropsFollowTheInverseLaw)
 {
     const std::tuple<FtFood, double, int> juices[] = {

@@ -99,7 +99,9 @@ TEST(IpOutside, TheKcTableAgreesWithTheJanafGibbsEnergies)
 }
 
 // Over the sliders' grid the ammonia yield is within 0.01 of the equilibrium mole fraction of a
-// 1 : 3 feed that sympy solves from the published Gibbs energies.
+// 1 : 3 feed that sympy solves from the published Gibbs energies, the gases' fugacity
+// coefficients worked out again here from the Redlich–Kwong equation (sympy's roots of its
+// cubic; critical constants from CRC, hydrogen's effective 43.6 K and 20.5 bar).
 TEST(IpOutside, TheAmmoniaYieldIsTheEquilibriumSympySolves)
 {
     const IpEquilibrium& eq = *ipProcessById(QStringLiteral("haber"))->equilibrium;
@@ -108,16 +110,28 @@ TEST(IpOutside, TheAmmoniaYieldIsTheEquilibriumSympySolves)
     for (double t = eq.tMin; t <= eq.tMax + 1e-9; t += 50) {
         for (const double p : {10.0, 50.0, 100.0, 200.0, 300.0, 400.0}) {
             const double k = kpAmmonia(t + 273.15) * p * p;
-            args << QString::number(k, 'g', 17);
+            args << QStringLiteral("%1,%2,%3").arg(QString::number(k, 'g', 17), QString::number(t + 273.15, 'g', 17),
+                                                   QString::number(p, 'g', 17));
             ours.push_back(ipHaberYield(t, p, true));
         }
     }
     bool ok = false;
     const QStringList solved = python(
         QStringLiteral("import sys, sympy\n"
-                       "x = sympy.symbols('x')\n"
-                       "for a in sys.argv[1:]:\n"
-                       "    k = sympy.Float(a, 30)\n"
+                       "x, z = sympy.symbols('x z')\n"
+                       "R = sympy.Float('0.083145', 30)\n"
+                       "def phi(T, P, tc, pc):\n"
+                       "    a = sympy.Float('0.42748') * R**2 * tc**sympy.Rational(5, 2) / pc\n"
+                       "    b = sympy.Float('0.08664') * R * tc / pc\n"
+                       "    A = a * P / (R**2 * T**sympy.Rational(5, 2))\n"
+                       "    B = b * P / (R * T)\n"
+                       "    roots = sympy.Poly(z**3 - z**2 + (A - B - B**2) * z - A * B, z).nroots(n=30)\n"
+                       "    Z = max(sympy.re(r) for r in roots if abs(sympy.im(r)) < 1e-20)\n"
+                       "    return sympy.exp(Z - 1 - sympy.log(Z - B) - A / B * sympy.log(1 + B / Z))\n"
+                       "for arg in sys.argv[1:]:\n"
+                       "    kp, T, P = (sympy.Float(v, 30) for v in arg.split(','))\n"
+                       "    kphi = phi(T, P, 405.4, 113.5)**2 / (phi(T, P, 126.2, 33.9) * phi(T, P, 43.6, 20.5)**3)\n"
+                       "    k = kp / kphi\n"
                        "    # extent x of N2 + 3H2 -> 2NH3 from 1 and 3 mol: Kp P^2 in mole fractions\n"
                        "    poly = sympy.Poly(sympy.expand((2*x)**2*(4 - 2*x)**2 - 27*k*(1 - x)**4), x)\n"
                        "    roots = [r for r in sympy.Poly(poly, x).nroots(n=30, maxsteps=200)\n"
@@ -129,6 +143,30 @@ TEST(IpOutside, TheAmmoniaYieldIsTheEquilibriumSympySolves)
     ASSERT_EQ(solved.size(), qsizetype(ours.size()));
     for (size_t i = 0; i < ours.size(); ++i)
         EXPECT_NEAR(ours[i], solved[qsizetype(i)].toDouble(), 0.01) << args[qsizetype(i)].toStdString();
+}
+
+// The ammonia a learner reads against the measured equilibrium of a 1 : 3 feed (mole % NH₃;
+// A. T. Larson and R. L. Dodge, J. Am. Chem. Soc. 45, 2918, 1923, and Larson, 46, 367, 1924; as
+// tabulated in Appl, Ammonia, Ullmann's Encyclopedia): at 300 atm within 4 %, where an ideal gas
+// would read 8–15 % low; elsewhere within 9 %, the study table's own Kc rounding (it reads as
+// high at 10 atm, where the gases are ideal).
+TEST(IpOutside, TheAmmoniaYieldIsTheMeasuredEquilibrium)
+{
+    struct Row {
+        double celsius, atm, percent;
+    };
+    const Row rows[] = {
+        {400, 10, 3.85}, {400, 100, 25.12}, {400, 300, 47.00}, {450, 10, 2.04},
+        {450, 100, 16.43}, {450, 300, 35.82}, {500, 10, 1.21}, {500, 100, 10.61},
+        {500, 300, 26.44}, {600, 10, 0.49}, {600, 100, 4.47}, {600, 300, 13.77},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.celsius << " °C, " << r.atm << " atm");
+        const double shown = 100 * ipHaberYield(r.celsius, r.atm * 1.01325, true);
+        EXPECT_NEAR(shown / r.percent, 1, r.atm >= 300 ? 0.04 : 0.09) << shown;
+    }
+    // The lab's own 600 °C and 300 bar: 13 %, no longer the ideal gas's 11.6.
+    EXPECT_GT(100 * ipHaberYield(600, 300, true), 13);
 }
 
 // The contact yield against the equilibrium conversion of a burner gas (10 % SO₂, 11 % O₂, the

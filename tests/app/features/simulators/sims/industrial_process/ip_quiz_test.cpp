@@ -297,7 +297,7 @@ TEST_F(IpStateTest, TuningComparesWithTheOptimum)
     ammonia.setTemperature(200);
     ammonia.setPressure(400);
     EXPECT_EQ(ammonia.tuneCompare(),
-              QStringLiteral("Гарц оновчтойгоос 57.7 нэгжээр их — үнэтэй нөхцөл."));
+              QStringLiteral("Гарц оновчтойгоос 57.2 нэгжээр их — үнэтэй нөхцөл."));
     ammonia.pickProcess(1);  // nitric: no equilibrium, the conditions stay
     EXPECT_FALSE(ammonia.yield().has_value());
     EXPECT_EQ(ammonia.temperature(), 200);

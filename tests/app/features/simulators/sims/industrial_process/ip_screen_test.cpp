@@ -147,14 +147,14 @@ TEST(IpScreen, TuneReadsYieldRateAndTheComparison)
     IpHost ammonia;
     ammonia.open(QStringLiteral("ammonia"));
     ammonia.tap(QStringLiteral("ip-mode-tune"));
-    EXPECT_EQ(ammonia.textOf(QStringLiteral("ip-yield")), QStringLiteral("31.7 %"));
+    EXPECT_EQ(ammonia.textOf(QStringLiteral("ip-yield")), QStringLiteral("36.3 %"));
     ammonia.screen->state().setTemperature(200);
     ammonia.screen->state().setPressure(400);
-    EXPECT_EQ(ammonia.textOf(QStringLiteral("ip-yield")), QStringLiteral("89.4 %"));
+    EXPECT_EQ(ammonia.textOf(QStringLiteral("ip-yield")), QStringLiteral("93.5 %"));
     EXPECT_TRUE(ammonia.textOf(QStringLiteral("ip-compare"))
-                    .endsWith(QStringLiteral("Гарц оновчтойгоос 57.7 нэгжээр их — үнэтэй нөхцөл.")));
+                    .endsWith(QStringLiteral("Гарц оновчтойгоос 57.2 нэгжээр их — үнэтэй нөхцөл.")));
     ammonia.tap(QStringLiteral("ip-optimum"));
-    EXPECT_EQ(ammonia.textOf(QStringLiteral("ip-yield")), QStringLiteral("31.7 %"));
+    EXPECT_EQ(ammonia.textOf(QStringLiteral("ip-yield")), QStringLiteral("36.3 %"));
     EXPECT_EQ(ammonia.screen->state().temperature(), 450);
 }
 

@@ -104,8 +104,8 @@ TEST(IonOutside, EveryShownEquationBalancesInChemeq)
 // sodium hydroxide and ammonia (chapter 3), of the anions with barium chloride and dilute acid
 // and with silver nitrate in nitric acid followed by ammonia (chapter 4), and the flame colours
 // of Na, K, Ca and Ba (the dry tests of chapter 2). Every result a sample reaches, colour word
-// included, agrees. The one difference is listed: Vogel gives Ca²⁺ a slight white Ca(OH)₂ from
-// concentrated solutions, the lab none; no sample holds calcium, so nothing reaches it.
+// included, agrees. No sample holds calcium, so a calcium chloride tube is run beside the
+// bench's samples: Vogel gives it a white Ca(OH)₂ with NaOH that stays in excess.
 TEST(IonOutside, ReachableResultsAgreeWithVogelsTables)
 {
     test_support::TestEnv env;
@@ -115,7 +115,7 @@ TEST(IonOutside, ReachableResultsAgreeWithVogelsTables)
         {u("улаан бор"), "red-brown"},   {u("цайвар шар"), "pale yellow"}, {u("шар"), "yellow"},
         {u("нил ягаан"), "violet"},      {u("тоосгон улаан"), "brick red"},
         {u("шаргал ногоон"), "yellowish green"}, {u("ногоон цэнхэр"), "blue-green"},
-        {u("алтлаг оч"), "golden sparks"},
+        {u("алтлаг оч"), "golden sparks"},      {u("сүүн цагаан"), "white"},
     };
     struct CationRow {
         const char* ion;
@@ -156,7 +156,9 @@ TEST(IonOutside, ReachableResultsAgreeWithVogelsTables)
         sampleCations.insert(s.cation);
         sampleAnions.insert(s.anion);
     }
-    EXPECT_FALSE(sampleCations.count(u("Ca²⁺"))) << "calcium is now reachable: decide its hydroxide";
+    std::vector<IonSample> tubes = ionSamples();
+    if (!sampleCations.count(u("Ca²⁺")))
+        tubes.push_back({u("CaCl₂"), u("кальцийн хлорид"), u("Ca²⁺"), u("Cl⁻")});
 
     auto colourOf = [&](const std::optional<QString>& word) -> QString {
         if (!word)
@@ -164,7 +166,7 @@ TEST(IonOutside, ReachableResultsAgreeWithVogelsTables)
         const auto it = colourWords.find(*word);
         return it == colourWords.end() ? QStringLiteral("?") + *word : it->second;
     };
-    for (const IonSample& s : ionSamples()) {
+    for (const IonSample& s : tubes) {
         SCOPED_TRACE(s.formula.toStdString());
         const CationRow* c = nullptr;
         for (const CationRow& row : cations)
@@ -209,13 +211,9 @@ TEST(IonOutside, ReachableResultsAgreeWithVogelsTables)
             EXPECT_EQ(!ionRunFollow(s, IonFollow::nh3).step.precipitate, a->dilNH3);
         }
     }
-    // The rule records of the ions no sample holds agree too, but for the listed calcium.
+    // The rule records of the ions no sample holds agree too.
     for (const CationRow& row : cations) {
         const IonCation& cat = *ionCation(u(row.ion));
-        if (u(row.ion) == u("Ca²⁺")) {
-            EXPECT_FALSE(cat.hydroxide.has_value());  // the listed difference
-            continue;
-        }
         EXPECT_EQ(cat.hydroxide.has_value(), *row.naoh != 0) << row.ion;
         EXPECT_EQ(cat.hydroxoComplex.has_value(), row.excessNaOH) << row.ion;
         EXPECT_EQ(cat.ammineComplex.has_value(), row.excessNH3) << row.ion;
@@ -233,12 +231,19 @@ TEST(IonOutside, ReachableResultsAgreeWithVogelsTables)
 // hydroxide exactly when the engine finds it insoluble, barium chloride exactly when barium's
 // salt of the anion is insoluble, acidified silver nitrate exactly for the halides. Listed: the
 // engine has no sulfite (BaSO₃ precipitates here), and it precipitates Ag₂SO₄ and Ag₂CO₃, which
-// the acidified reagent of the lab keeps dissolved (carbonate is decomposed by the acid).
+// the acidified reagent of the lab keeps dissolved (carbonate is decomposed by the acid), and it
+// keeps slaked lime dissolved as lime water (1.7 g/L), which NaOH's hydroxide throws out of a
+// calcium solution.
 TEST(IonOutside, PrecipitatesAgreeWithTheReactionEngine)
 {
     test_support::TestEnv env;
     for (const IonCation& cat : ionCationTable()) {
         const QString key = engineKey(cat.symbol);
+        if (cat.symbol == u("Ca²⁺")) {
+            EXPECT_TRUE(cat.hydroxide.has_value());
+            EXPECT_TRUE(rl::rlSoluble(key, QStringLiteral("OH")));
+            continue;
+        }
         EXPECT_EQ(!cat.hydroxide.has_value(), rl::rlSoluble(key, QStringLiteral("OH"))) << cat.symbol.toStdString();
     }
     const std::set<QString> notInEngine = {u("SO₃²⁻")};

@@ -86,9 +86,8 @@ TEST(IsotopesOutside, MassesAndAbundancesArePeriodictables)
     const std::map<int, PeerElement> peer = periodictable(&ok);
     ZIRVEL_REQUIRE_PEER(ok && peer.size() == 20, "python3-periodictable");
     // Older or newer survey figures than periodictable's, and the traces it lists as 0.
-    const std::set<QString> differing{QStringLiteral("He3"), QStringLiteral("N14"),
-                                      QStringLiteral("N15"), QStringLiteral("H3"),
-                                      QStringLiteral("C14")};
+    const std::set<QString> differing{QStringLiteral("N14"), QStringLiteral("N15"),
+                                      QStringLiteral("H3"), QStringLiteral("C14")};
     std::set<QString> differ;
     int listed = 0;
     for (const IsoElement& e : isoElements()) {

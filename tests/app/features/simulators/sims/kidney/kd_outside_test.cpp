@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/kidney/model/kd_water.h"
 
 #include "support/outside_peer.h"
+#include "support/test_env.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,6 +85,22 @@ QJsonObject peer()
         QJsonDocument(input).toJson(QJsonDocument::Compact), {}, &ok);
     EXPECT_TRUE(ok);
     return lines.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(lines.front().toUtf8()).object();
+}
+
+// The day's body is the one its first line names, and holds the water such a body does: about
+// 60 % of its mass (Guyton and Hall, Textbook of Medical Physiology, body fluid compartments;
+// 55–65 % from childhood to adulthood), so a 40 kg pupil 24 L and a 70 kg adult 42 L.
+TEST(KdOutside, TheBodyHoldsTheWaterOfTheBodyItNames)
+{
+    test_support::TestEnv env;
+    const double share = KdWaterDay::kStartWater / KdWaterDay::kBodyMassKg;
+    EXPECT_GE(share, 0.55);
+    EXPECT_LE(share, 0.65);
+    const QString first = kdWaterSummary(KdWaterDay());
+    EXPECT_TRUE(first.startsWith(QString::fromUtf8("%1 кг сурагчийн биед %2 л ус бий.")
+                                     .arg(KdWaterDay::kBodyMassKg)
+                                     .arg(KdWaterDay::kStartWater)))
+        << first.toStdString();
 }
 
 TEST(KdOutside, FilteredWaterSaltAndUreaReachTheUrineInTextbookShares)

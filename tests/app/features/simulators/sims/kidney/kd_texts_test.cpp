@@ -113,7 +113,7 @@ TEST_F(KdTexts, WholeDaysEndWithTheirSummary)
     EXPECT_EQ(kdWaterSummary(much), u("Цус шингэрч ADH бага ялгарлаа: 3,1 л их, цайвар шээс гарлаа. Цус бараг тогтмол — "
                                       "сөрөг эргэх холбоо."));
     KdWaterDay normal;
-    EXPECT_EQ(kdWaterSummary(normal), u("Өдрийн нөхцлөө сонгоод «Өдрийг эхлүүлэх» дараарай."));
+    EXPECT_EQ(kdWaterSummary(normal), u("40 кг сурагчийн биед 25 л ус бий. Өдрийн нөхцлөө сонгоод «Өдрийг эхлүүлэх» дараарай."));
     normal.run(7.5);
     EXPECT_EQ(kdWaterSummary(normal), u("Цаг 7/24: цус өтгөрвөл ADH ихэсч, шингэрвэл буурна."));
     normal.run(24);

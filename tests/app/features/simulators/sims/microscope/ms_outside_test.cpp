@@ -127,6 +127,32 @@ TEST(MsOutside, SizesLieInTheRangesOfSchoolPracticals)
             EXPECT_LE(std::abs(msOptics(a).focusHeightUm - msOptics(b).focusHeightUm), 20);
 }
 
+// The pond's swimmers against their speeds in life (Paramecium caudatum about 1 mm/s, 0.8–1.2;
+// Euglena gracilis 50–150 µm/s: Sleigh, The Biology of Protozoa, 1989; Hoff et al., Protist 2009),
+// once the slow-down the field states is taken off.
+TEST(MsOutside, SwimmersMoveAtTheirOwnSpeedTimesTheStatedSlowDown)
+{
+    struct Range {
+        MsOrgKind kind;
+        double low, high;  // µm/s in life
+        int count;
+    };
+    const Range ranges[] = {{MsOrgKind::paramecium, 800, 1200, 4}, {MsOrgKind::euglena, 50, 150, 5}};
+    const MsPond pond;
+    for (const Range& r : ranges) {
+        int seen = 0;
+        for (const MsOrganism& o : pond.organisms) {
+            if (o.kind != r.kind)
+                continue;
+            ++seen;
+            EXPECT_GE(o.speed * kMsSwimSlowdown, r.low) << int(r.kind);
+            EXPECT_LE(o.speed * kMsSwimSlowdown, r.high) << int(r.kind);
+        }
+        EXPECT_EQ(seen, r.count);
+    }
+    EXPECT_GT(kMsSwimSlowdown, 1);
+}
+
 #if MS_HAVE_BOOST_GEOMETRY
 namespace bg = boost::geometry;
 using BgPoint = bg::model::d2::point_xy<double>;

@@ -316,6 +316,19 @@ TEST(MsScreenTest, TheCatalogueRecordsOpenOnTheirSlides)
     }
 }
 
+// The living pond says its swimmers are slowed, and by the factor they are; a still slide does not.
+TEST(MsScreenTest, TheLivingPondStatesItsSlowDown)
+{
+    MsScreen pond;
+    pond.openSlug("bio-mikroskop-tsuurm");
+    ASSERT_EQ(pond.scope().slide, MsSlide::pond);
+    EXPECT_EQ(pond.text("ms-slowed"), s("×10 удаашруулсан"));
+    EXPECT_EQ(kMsSwimSlowdown, 10);
+    MsScreen onion;
+    onion.openSlug("bio-mikroskop");
+    EXPECT_EQ(onion.text("ms-slowed"), QString());
+}
+
 // Exploring and the tasks read whole, with no word broken, in every shipped language at the wide,
 // the small and the smallest window; the compact layout starts below a body of 592.
 TEST(MsScreenTest, EveryModeReadsWholeInEveryLanguage)

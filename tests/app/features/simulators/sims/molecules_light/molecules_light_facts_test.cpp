@@ -8,9 +8,11 @@ using namespace zirvel::ml;
 
 // The school physical chemistry rules for the eight gases: a vibration absorbs infrared only if it
 // changes the dipole (every molecule here but the two symmetric diatomics); of these gases only
-// NO₂ absorbs visible light (its brown colour); UV light splits NO₂ (into NO + O) and O₃ (into
-// O₂ + O). Microwave rotation needs a permanent dipole: CO, H₂O, NO₂ and O₃ have one, CO₂ and CH₄
-// do not; the lab lets only water turn, so CO, NO₂ and O₃ are its known simplifications.
+// NO₂ absorbs visible light (its brown colour); UV light splits NO₂ (into NO + O), O₃ (into
+// O₂ + O) and, below 242 nm, O₂ (into two O atoms: Atkins, Physical Chemistry, photochemistry of
+// the atmosphere). Microwave rotation needs a permanent dipole: CO, H₂O, NO₂ and O₃ have one, CO₂
+// and CH₄ do not; water and carbon monoxide (0.11 D, lines from 115 GHz) turn, NO₂ and O₃ are the
+// lab's known simplifications.
 TEST(MoleculesLightFacts, ResponsesFollowTheTextbookRules)
 {
     struct Fact {
@@ -22,7 +24,7 @@ TEST(MoleculesLightFacts, ResponsesFollowTheTextbookRules)
     };
     const Fact facts[] = {
         {"CO", true, false, false, true},   {"N₂", false, false, false, false},
-        {"O₂", false, false, false, false}, {"CO₂", true, false, false, false},
+        {"O₂", false, false, true, false},  {"CO₂", true, false, false, false},
         {"CH₄", true, false, false, false}, {"H₂O", true, false, false, true},
         {"NO₂", true, true, true, true},    {"O₃", true, false, true, true},
     };
@@ -44,6 +46,5 @@ TEST(MoleculesLightFacts, ResponsesFollowTheTextbookRules)
         if (f.permanentDipole && !turns)
             dipolesThatDoNotTurn.insert(m->formula);
     }
-    EXPECT_EQ(dipolesThatDoNotTurn, (std::set<QString>{QStringLiteral("CO"), QStringLiteral("NO₂"),
-                                                       QStringLiteral("O₃")}));
+    EXPECT_EQ(dipolesThatDoNotTurn, (std::set<QString>{QStringLiteral("NO₂"), QStringLiteral("O₃")}));
 }

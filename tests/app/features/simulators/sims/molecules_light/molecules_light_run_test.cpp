@@ -55,9 +55,9 @@ TEST(MoleculesLightRun, EveryMoleculeAnswersEachBandAsTheTableSays)
         R microwave, infrared, visible, ultraviolet;
     };
     const Case cases[] = {
-        {"CO", R::Pass, R::Vibrate, R::Pass, R::Pass},
+        {"CO", R::Rotate, R::Vibrate, R::Pass, R::Pass},
         {"N₂", R::Pass, R::Pass, R::Pass, R::Pass},
-        {"O₂", R::Pass, R::Pass, R::Pass, R::Pass},
+        {"O₂", R::Pass, R::Pass, R::Pass, R::BreakApart},
         {"CO₂", R::Pass, R::Vibrate, R::Pass, R::Pass},
         {"CH₄", R::Pass, R::Vibrate, R::Pass, R::Pass},
         {"H₂O", R::Rotate, R::Vibrate, R::Pass, R::Pass},
@@ -100,8 +100,9 @@ TEST(MoleculesLightRun, AfterAFewSecondsEachPairShowsItsResponseAndStatus)
     };
     const Case cases[] = {
         {"N₂", Band::Infrared, R::Pass, false, false, "Гэрэл нэвтэрч байна", 3},
-        {"O₂", Band::Ultraviolet, R::Pass, false, false, "Гэрэл нэвтэрч байна", 3},
-        {"CO", Band::Microwave, R::Pass, false, false, "Гэрэл нэвтэрч байна", 3},
+        {"O₂", Band::Ultraviolet, R::Pass, true, false, "Задарлаа!", 2},
+        {"O₂", Band::Visible, R::Pass, false, false, "Гэрэл нэвтэрч байна", 3},
+        {"CO", Band::Microwave, R::Rotate, false, false, "Эргэж байна", 1},
         {"CH₄", Band::Visible, R::Pass, false, false, "Гэрэл нэвтэрч байна", 3},
         {"CO₂", Band::Infrared, R::Vibrate, false, false, "Доргиж байна", 1},
         {"H₂O", Band::Microwave, R::Rotate, false, false, "Эргэж байна", 1},

@@ -115,6 +115,23 @@ TEST(PeriodicOutside, TrendValuesAreBodrs)
     }
 }
 
+// The radius read in nanometres is the calculated atomic radius it is titled, against its table
+// (E. Clementi, D. L. Raimondi, W. P. Reinhardt, J. Chem. Phys. 47, 1300, 1967, in pm), and not a
+// school table's covalent radius, which bodr gives larger (fluorine 0.71 Å against 42 pm).
+TEST(PeriodicOutside, TheRadiusIsTheCalculatedOneItsTitleNames)
+{
+    ZIRVEL_REQUIRE_PEER(haveBodr(), "bodr");
+    const int clementi[20] = {53, 31, 167, 112, 87, 67, 56, 48, 42, 38,
+                              190, 145, 118, 111, 98, 88, 79, 71, 243, 194};
+    for (int z = 1; z <= 20; ++z)
+        EXPECT_EQ(trendValueText(Trend::Radius, z).args.value(0),
+                  QString::number(clementi[z - 1] / 1000.0, 'f', 3))
+            << "Z " << z;
+    EXPECT_EQ(QString::fromUtf8(trendLook(Trend::Radius).title), QStringLiteral("Тооцоолсон атомын радиус"));
+    const auto covalent = bodr("bo:radiusCovalent");
+    EXPECT_GT(covalent.at(QStringLiteral("F")).toDouble() * 100, 1.3 * clementi[8]);  // Å to pm
+}
+
 // The radius read in nanometres falls across each period and grows down each group, as bodr's
 // covalent radii do.
 TEST(PeriodicOutside, RadiiRunAsBodrsCovalentRadii)

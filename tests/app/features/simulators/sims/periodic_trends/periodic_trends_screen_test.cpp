@@ -39,7 +39,7 @@ TEST(PeriodicTrendsScreen, OpensOnTheRadiusOfFluorine)
     TrendsHost host;
     host.open();
     EXPECT_EQ(host.screen->trend(), Trend::Radius);
-    EXPECT_EQ(host.textOf(QStringLiteral("pt-title")), QStringLiteral("АТОМЫН РАДИУС"));
+    EXPECT_EQ(host.textOf(QStringLiteral("pt-title")), QStringLiteral("ТООЦООЛСОН АТОМЫН РАДИУС"));
     EXPECT_EQ(host.textOf(QStringLiteral("pt-line")), QStringLiteral("Z=9 · үе 2 · бүлэг 7A"));
     EXPECT_EQ(host.textOf(QStringLiteral("pt-value")), QStringLiteral("0.042 нм"));
     EXPECT_DOUBLE_EQ(host.screen->cell(9)->boxStyle().borderWidth, 3.0);

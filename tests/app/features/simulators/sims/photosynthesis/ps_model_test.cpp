@@ -31,7 +31,7 @@ TEST(PsModel, RatesOfTheClassicSetUps)
         {"30 cm", at({.distance = 30}), kAny, kAny, kAny, kAny, -0.34, 0.17},
         {"25 cm", at({.distance = 25}), kAny, kAny, kAny, kAny, 0.82, -0.389},
         {"40 cm", at({.distance = 40}), kAny, kAny, kAny, kAny, -1.50, 0.636},
-        {"green", at({.light = PsLight::green}), kAny, 5, kAny, kAny, 1.76, kAny},
+        {"green", at({.light = PsLight::green}), kAny, 20.625, kAny, kAny, 16.04, kAny},
         {"no soda", at({.soda = 0}), kAny, kAny, kAny, kAny, 3.99, kAny},
         {"45 °C bath", at({.temp = 45}), 45.06, kAny, 3.15, 6.34, -3.19, kAny},
         {"2 cm LED shield soda 10", at({.distance = 2, .lamp = PsLamp::led, .soda = 10}), 25.15, 625,

@@ -44,6 +44,33 @@ TEST(PsOutside, LightFallsWithTheSquareOfTheDistance)
     EXPECT_LT(ratio, 4);
 }
 
+// The filters against the action spectrum of photosynthesis at equal photon flux (K. J. McCree,
+// Agricultural Meteorology 9, 191–216, 1972; Taiz & Zeiger, Plant Physiology, ch. 7): green
+// drives 0.7–0.8 of what red does, white light (a mix) a little less than red. Read as the
+// bubbles a learner counts: the mean a minute where light limits (the lamp far, the bench's
+// 10 cm) and where it hardly does (2 cm, the rate near its ceiling).
+TEST(PsOutside, FiltersFollowTheActionSpectrum)
+{
+    struct Row {
+        int distance;
+        double greenLow, greenHigh;  // green's share of red's gross rate
+    };
+    const Row rows[] = {{40, 0.70, 0.80}, {20, 0.70, 0.80}, {10, 0.70, 0.85}, {2, 0.70, 1.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.distance);
+        const double red = psGross(at({.distance = r.distance, .light = PsLight::red}));
+        const double green = psGross(at({.distance = r.distance, .light = PsLight::green}));
+        const double white = psGross(at({.distance = r.distance, .light = PsLight::white}));
+        EXPECT_GE(green / red, r.greenLow);
+        EXPECT_LE(green / red, r.greenHigh);
+        EXPECT_LE(white, red);
+        EXPECT_GE(white / red, 0.85);
+    }
+    // At the bench's 10 cm the green filter still leaves the weed giving off oxygen: far more
+    // bubbles than respiration uses up.
+    EXPECT_GT(psMeanBubbles(at({.light = PsLight::green})), 0.6 * psMeanBubbles(at({.light = PsLight::red})));
+}
+
 #ifdef PS_HAVE_BOOST_MATH
 
 TEST(PsOutside, GrossIsTheSmallerRootOfTheNonRectangularHyperbola)

@@ -17,9 +17,9 @@ QString u(const char* s)
 
 const PtCond kRoom = PtCond::room();
 const PtCond kFan = kRoom.withFan(true);
-// 141.75 mm expected: one run can carry the bubble to 150.
+// 85.7 mm expected (sd 5.5): a high reading carries the bubble 120 mm.
 const PtCond kHot = PtCond{PtLight::bright, true, false, 30};
-// 63 mm expected.
+// 38.1 mm expected.
 const PtCond kHotStill = PtCond{PtLight::bright, false, false, 30};
 
 // The two uniform draws that make ptReading give exactly `mm` under `cond`.
@@ -171,18 +171,20 @@ TEST(PtController, LeavingARunStopsItWhereItIsAndKeepsWhatTheShootHadAdjustedTo)
 TEST(PtController, ARunThatReachesTheEndOfTheTubeStopsThereUnrecorded)
 {
     Lab s;
-    s.script({{kHot, 150}, {kHotStill, 60}});
+    s.script({{kHot, 120}, {kHotStill, 30}, {kHot, 60}});
     s.c->setCond(kHot);
     s.measure();
-    ASSERT_EQ(s.c->bubble(), 150);
     s.c->setCond(kHotStill);
+    s.measure();
+    ASSERT_EQ(s.c->bubble(), 150);
+    s.c->setCond(kHot);
     s.c->startRun();
     s.until([&] { return s.c->phase() == PtPhase::measuring; });
     const int frames = s.until([&] { return !s.c->busy(); });
     EXPECT_NEAR(frames, 500, 1) << "5/6 of 10 s";
     EXPECT_EQ(s.c->bubble(), 200);
-    EXPECT_EQ(s.c->table().rowFor(kHotStill), nullptr);
-    EXPECT_EQ(s.c->table().rows().size(), 1u);
+    EXPECT_EQ(s.c->table().countFor(kHot), 1);
+    EXPECT_EQ(s.c->table().rows().size(), 2u);
     EXPECT_EQ(s.c->notice(), u("Бөмбөлөг хоолойн үзүүрт хүрлээ. «Бөмбөлөг буцаах» дараад дахин хэмж."));
     EXPECT_TRUE(s.c->noticeWarn());
     EXPECT_EQ(s.c->clockText(), u("0:00"));
@@ -208,7 +210,8 @@ TEST(PtController, RefusedStartsSayWhyInTheirOrder)
         s.fill(c, 1);
     s.c->resetBubble();
     s.until([&] { return !s.c->busy(); });
-    s.script({{kHot, 150}, {brightFan, 49}});
+    s.script({{kFan, 30}, {kHot, 120}, {brightFan, 49}});
+    s.fill(kFan, 1);
     s.fill(kHot, 1);
     s.fill(brightFan, 1);
     ASSERT_EQ(s.c->table().rows().size(), 8u);
@@ -238,7 +241,8 @@ TEST(PtController, RefusedStartsSayWhyInTheirOrder)
     // One mm short of the end a run may start.
     s.c->resetBubble();
     s.until([&] { return !s.c->busy(); });
-    s.script({{kHot, 150}, {brightFan, 48}});
+    s.script({{kFan, 30}, {kHot, 120}, {brightFan, 48}});
+    s.fill(kFan, 1);
     s.fill(kHot, 1);
     s.fill(brightFan, 1);
     ASSERT_EQ(s.c->bubble(), 198);

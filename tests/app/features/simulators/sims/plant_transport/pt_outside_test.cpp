@@ -1,8 +1,8 @@
 // Outside checks of the plant transport lab's leaves and potometer, computed by
 // external/pt_leaves.py in Debian's python3 (standard library only): the vaseline leaves' balance
 // readings worked out again from their loss rule, the school practical's order of loss (most
-// stomata on the lower surface), a temperature coefficient of 3 per 10 °C and the capillary's
-// volume πr²L.
+// stomata on the lower surface), the air's drying power growing with water's saturation vapour
+// pressure (Buck's equation: about ×1.8–1.9 per 10 °C) and the capillary's volume πr²L.
 #include "app/features/simulators/sims/plant_transport/model/pt_leaf_path.h"
 #include "app/features/simulators/sims/plant_transport/model/pt_potometer.h"
 
@@ -78,10 +78,10 @@ TEST_F(PtOutside, VaselineLeavesWeighAsTheirLossRuleAndThePracticalSay)
     EXPECT_TRUE(m_peer["boundedOk"].toBool());
 }
 
-TEST_F(PtOutside, WarmthTriplesUptakePerTenDegreesAndTheBubbleMeasuresACylinder)
+TEST_F(PtOutside, WarmthRaisesUptakeAsTheAirsDryingPowerAndTheBubbleMeasuresACylinder)
 {
-    EXPECT_LT(m_peer["tempFactorGap"].toDouble(1), 1e-15);
-    EXPECT_TRUE(m_peer["q10Ok"].toBool());
+    EXPECT_LT(m_peer["tempFactorGap"].toDouble(1), 0.005);
+    EXPECT_TRUE(m_peer["q10Ok"].toBool()) << QJsonDocument(m_peer["q10s"].toArray()).toJson().toStdString();
     EXPECT_LT(m_peer["volumeGap"].toDouble(1), 1e-12);
     EXPECT_EQ(m_peer["volumeOf12"].toDouble(), 9.4);
 }

@@ -45,11 +45,10 @@ TEST(PtPotometer, MeanUptakeAtRoomTemperatureForEveryLightAirAndFan)
         EXPECT_NEAR(ptMeanMm(cond(r.light, true, true)), r.bag, 1e-12) << int(r.light);
     }
     EXPECT_EQ(ptTempFactor(20), 1.0);
-    EXPECT_EQ(ptTempFactor(30), 3.0);
-    EXPECT_NEAR(ptTempFactor(10), 1.0 / 3, 1e-15);
-    EXPECT_NEAR(ptTempFactor(25), std::sqrt(3.0), 1e-12);
-    EXPECT_NEAR(ptTempFactor(15), 1 / std::sqrt(3.0), 1e-12);
-    EXPECT_NEAR(ptMeanMm(cond(PtLight::dim, false, false, 30)), 36, 1e-12);
+    // Saturation vapour pressure 4.243, 1.228 and 2.339 kPa at 30, 10 and 20 °C (FAO-56).
+    EXPECT_NEAR(ptTempFactor(30), 4.243 / 2.339, 0.002);
+    EXPECT_NEAR(ptTempFactor(10), 1.228 / 2.339, 0.002);
+    EXPECT_NEAR(ptMeanMm(cond(PtLight::dim, false, false, 30)), 12 * ptTempFactor(30), 1e-12);
 }
 
 TEST(PtPotometer, ReadingsScatterAroundTheMeanAndNeverGoBelowZero)

@@ -21,9 +21,10 @@ TEST(RasPainter, NucleusSizeAndItsProtonsFollowTheNucleons)
         double scale;
         int protonBalls;
     };
-    // 79 protons with 119 neutrons is gold-197; the clamps hold tiny and huge nuclei.
-    const Case cases[] = {{79, std::cbrt(198 / 197.0), 3}, {20, std::cbrt(50 / 197.0), 3},
-                          {100, std::cbrt(250 / 197.0), 3}, {1, 0.55, 1}};
+    // 79 protons with 118 neutrons is gold-197, 20 with 20 calcium-40, 100 with 157 fermium-257;
+    // the clamp holds a bare proton.
+    const Case cases[] = {{79, 1.0, 3}, {20, std::cbrt(40 / 197.0), 4}, {100, std::cbrt(257 / 197.0), 3},
+                          {1, 0.55, 1}};
     for (const Case& c : cases) {
         const int neutrons = rasNeutrons(c.protons);
         EXPECT_NEAR(rasNucleusScale(c.protons + neutrons), c.scale, 1e-12) << c.protons;

@@ -155,7 +155,9 @@ TEST(RasSim, ClearEmptiesTheStageAndRestartsTheSpawnClock)
 
 TEST(RasSim, NeutronsAndEnergyWords)
 {
-    const std::pair<int, int> neutrons[] = {{79, 119}, {20, 30}, {100, 150}, {1, 2}, {3, 5}};
+    // Gold-197, calcium-40, silver-107, technetium-98 and fermium-257 (no stable isotope), none
+    // outside the slider's range.
+    const std::pair<int, int> neutrons[] = {{79, 118}, {20, 20}, {47, 60}, {43, 55}, {100, 157}, {1, 0}, {101, 0}};
     for (auto [p, n] : neutrons)
         EXPECT_EQ(rasNeutrons(p), n) << p;
     const std::pair<double, const char*> words[] = {{0, "бага"},    {0.33, "бага"}, {0.34, "дунд"},
@@ -216,6 +218,35 @@ TEST(RasSim, FollowsTheCoulombHyperbolaAtAnyDisplayRate)
             EXPECT_NEAR(std::hypot(a.vel.x(), a.vel.y()), v, 0.02 * v);
             if (b == 0)
                 EXPECT_EQ(a.pos.x(), RasSim::kNucleusX);
+        }
+    }
+}
+
+// A head-on alpha turns where its kinetic energy is all spent against the repulsion: ½v² = k/d
+// less what the launch point already holds, d = kZe²/(½mv²) in the stage's units, for every
+// nucleus and energy the sliders reach (the lightest nucleus at the top energy turns closest).
+TEST(RasSim, AHeadOnAlphaTurnsWhereItsEnergyRunsOut)
+{
+    const double r0 = RasSim::kLaunchY - RasSim::kNucleusY;
+    for (int protons : {20, 37, 79, 100}) {
+        for (double energy : {0.0, 0.5, 1.0}) {
+            SCOPED_TRACE(testing::Message() << protons << " protons, energy " << energy);
+            ScriptedRandom random({0.9});
+            RasSim sim(random);
+            const double v = rasSpeed(energy);
+            const double k = protons * RasSim::kForcePerProton;
+            sim.add({RasSim::kNucleusX, RasSim::kLaunchY}, {0, -v});
+            RasAlpha last = sim.alphas().front();
+            for (int frame = 0; frame < 2000; ++frame) {
+                sim.frame(protons, false, kStep, v);
+                const RasAlpha* a = find(sim, 1);
+                if (!a)
+                    break;
+                last = *a;
+            }
+            const double turn = 1 / (v * v / (2 * k) + 1 / r0);
+            EXPECT_NEAR(last.nearest, turn, 0.02 * turn);
+            EXPECT_GT(last.vel.y(), 0.95 * v) << "it comes back at its launch speed";
         }
     }
 }

@@ -96,11 +96,12 @@ def answer(q):
         "cloM2KPerW": 0.155,                       # ISO 9920: 1 clo
         "heatCapacityJPerK": 60 * 3500,            # 60 kg × 3.5 kJ/(kg·K), body tissue
         "sweatLitresPerHourAt420W": 420 * 3600 / latent,
-        # Ainsworth et al., Compendium of Physical Activities: sitting quietly 1.0–1.3 MET,
-        # walking 2.0–3.5 MET, jogging and running 6.0–9.8 MET.
+        # Ainsworth et al., 2011 Compendium of Physical Activities: sitting quietly 1.0–1.3 MET,
+        # walking 2.0–3.5 MET, running (not jogging) at 8–12 km/h 8.3–11.8 MET (codes
+        # 12030–12070).
         "restW": [1.0 * met, 1.3 * met],
         "walkW": [2.0 * met, 3.5 * met],
-        "runW": [6.0 * met, 9.8 * met],
+        "runW": [8.3 * met, 11.8 * met],
         # Guyton and Hall, body temperature chapter: the normal core range 36.1–37.2 °C.
         "normalCoreC": [36.1, 37.2],
     }

@@ -16,7 +16,11 @@ Sources (written here):
   most stomata lie on the lower surface, so a leaf whose lower surface is coated loses little
   more than one coated on both sides, a leaf coated on the upper surface loses nearly as much as
   an uncoated one, and the order of loss is none > upper coated > lower coated > both coated.
-- The temperature coefficient of a rate, Q10 = R(t + 10) / R(t); the lab uses Q10 = 3.
+- The drying power of air at a steady relative humidity grows with the saturation vapour
+  pressure of water, here from Buck's equation (A. L. Buck, J. Appl. Meteor. 20, 1527, 1981,
+  as revised in the Buck Research CR-1A manual, 1996):
+  e_s = 0.61121 exp((18.678 - T/234.5) (T / (257.14 + T))) kPa; its ratio over ten degrees, the
+  Q10 of transpiration, is about 1.8-1.9 between 10 and 30 degrees C.
 - The volume of a cylinder, V = pi r^2 L.
 """
 import json
@@ -28,7 +32,6 @@ LOWER_BARE = 0.0635
 CUTICLE = 0.0005
 UPPER_BARE = 0.113 / 11
 MOST = 0.6
-Q10 = 3.0
 RADIUS_MM = 0.5
 
 # The balance readings the lab's own leaves must show, hours 0 to 5.
@@ -91,12 +94,16 @@ def main():
         1 - MOST * (1 - math.exp(-rate(c) * 1.1 * h / MOST)) >= 1 - MOST
         for c in ("both", "lower", "upper", "none") for h in (0, 1, 10, 100, 1000))
 
+    def buck(t):
+        return 0.61121 * math.exp((18.678 - t / 234.5) * (t / (257.14 + t)))
+
     temp_gap = 0.0
     for t, f in data["tempFactors"]:
-        temp_gap = max(temp_gap, abs(f - Q10 ** ((t - 20) / 10)) / f)
+        temp_gap = max(temp_gap, abs(f - buck(t) / buck(20)) / f)
     out["tempFactorGap"] = temp_gap
     q10s = [b / a for (_, a), (_, b) in zip(data["tempFactors"], data["tempFactors"][2:])]
-    out["q10Ok"] = all(abs(q - Q10) < 1e-12 for q in q10s)
+    out["q10s"] = q10s
+    out["q10Ok"] = len(q10s) == 3 and all(1.75 <= q <= 1.95 for q in q10s)
 
     vol_gap = 0.0
     for mm, v in data["volumes"]:
