@@ -93,7 +93,11 @@ test("an attempt from the start to its review: answers saved as they change, gra
     assert.deepEqual(soon.items.map((i) => i.taskId), ["chem-2025-A-6.2"]);
     const progress = await get(call, token, "/api/eesh/progress");
     assert.deepEqual(progress.counts, { full: 1, mini: 0, playground: 0 });
-    assert.deepEqual(progress.chapters.find((c) => c.chapter === "grp-reaction"), { chapter: "grp-reaction", percent: 50, answered: 2 });
+    // A task left without an answer counts as missed: two right of the paper's seven, not of the three tried.
+    assert.deepEqual(progress.chapters.find((c) => c.chapter === "grp-reaction"), { chapter: "grp-reaction", percent: 33, answered: 3 });
+    const met = progress.chapters.reduce((n, c) => n + c.answered, 0);
+    const right = progress.chapters.reduce((n, c) => n + (c.percent * c.answered) / 100, 0);
+    assert.deepEqual([met, Math.round(right)], [7, 2]);
 });
 
 test("time running out finishes the attempt as it stood at its deadline", async (t) => {
