@@ -285,6 +285,13 @@ function register(server) {
     // An attempt whose time ran out is finished as it stood at its deadline.
     const settle = (row, now) => (row && row.finished_at === null && now >= row.deadline_at ? finishRow(row, row.deadline_at) : row);
 
+    // Tasks drawn from several papers (a contest, a mini paper of all years) carry numbers that
+    // repeat; they are numbered by their place in this attempt instead.
+    const numbered = (tasks) => {
+        const nos = new Set(tasks.map((t) => t.no));
+        return nos.size === tasks.length ? tasks : tasks.map((t, i) => ({ ...t, no: String(i + 1) }));
+    };
+
     const attemptJson = (row, now, subject) => {
         const finished = row.finished_at !== null;
         const tasks = tasksOf(row);
@@ -298,7 +305,7 @@ function register(server) {
             startedAt: iso(row.started_at),
             deadlineAt: iso(row.deadline_at),
             serverNow: iso(now),
-            tasks: tasks.map(publicTask),
+            tasks: numbered(tasks).map(publicTask),
             answers,
             flagged: JSON.parse(row.flagged),
             timeSpent: JSON.parse(row.time_spent),

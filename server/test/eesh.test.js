@@ -227,6 +227,8 @@ test("the weekly contest: one go each, the board ranks by score then time, answe
     const play = async (token, right, seconds) => {
         const { attempt } = (await start(call, token, { mode: "contest" })).json;
         assert.equal(attempt.contest.id, contest.id);
+        // Tasks from several papers are numbered by their place, so no two cells read alike.
+        assert.deepEqual(attempt.tasks.map((task) => task.no), attempt.tasks.map((_, i) => String(i + 1)));
         const answers = {};
         for (const task of attempt.tasks.slice(0, right)) {
             const full = (await get(call, token, `/api/eesh/tasks/${task.id}`)).task;
