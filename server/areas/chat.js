@@ -497,6 +497,9 @@ function register(server) {
                 return ack(refusal("CHALLENGE_CLOSED", "Сорилт хаагдсан"));
             if (people().isBlocked(user.id, row.from_id))
                 return ack(refusal("BLOCKED", "Энэ хэрэглэгчтэй тоглох боломжгүй"));
+            const mute = muteOf(user.id);
+            if (mute)
+                return ack(refusalWith("MUTED", "Та түр хугацаанд чатлах эрхгүй байна", mute));
             const duels = server.services.duels;
             if (duels.isPlaying(user.id))
                 return ack(refusal("ALREADY_IN_DUEL", "Та дуэль тоглож байна"));

@@ -285,6 +285,13 @@ function register(server) {
     // An attempt whose time ran out is finished as it stood at its deadline.
     const settle = (row, now) => (row && row.finished_at === null && now >= row.deadline_at ? finishRow(row, row.deadline_at) : row);
 
+    // Tasks drawn from several papers (a contest, a mini paper of all years) carry numbers that
+    // repeat; they are numbered by their place in this attempt instead.
+    const numbered = (tasks) => {
+        const nos = new Set(tasks.map((t) => t.no));
+        return nos.size === tasks.length ? tasks : tasks.map((t, i) => ({ ...t, no: String(i + 1) }));
+    };
+
     const attemptJson = (row, now, subject) => {
         const finished = row.finished_at !== null;
         const tasks = tasksOf(row);
@@ -298,7 +305,7 @@ function register(server) {
             startedAt: iso(row.started_at),
             deadlineAt: iso(row.deadline_at),
             serverNow: iso(now),
-            tasks: tasks.map(publicTask),
+            tasks: numbered(tasks).map(publicTask),
             answers,
             flagged: JSON.parse(row.flagged),
             timeSpent: JSON.parse(row.time_spent),
@@ -742,7 +749,10 @@ function register(server) {
 
     // --- progress and plan ---
 
-    const answeredTasks = (userId, subject, since = 0) => {
+    // The tasks met in finished attempts and in practice. `skipped`: a task of a finished attempt
+    // left without an answer counts too, as missed (readiness is what the papers showed, not
+    // only what was tried).
+    const answeredTasks = (userId, subject, since = 0, { skipped = false } = {}) => {
         const out = [];
         for (const row of q.attempts.all(userId, subject)) {
             if (row.finished_at === null || row.finished_at < since)
@@ -751,6 +761,8 @@ function register(server) {
             for (const task of tasksOf(row))
                 if (answers[task.id] !== undefined)
                     out.push({ task, correct: grade(task, answers[task.id]).correct, at: row.finished_at });
+                else if (skipped)
+                    out.push({ task, correct: false, at: row.finished_at });
         }
         for (const p of since ? q.practiceSince.all(userId, subject, since) : q.practiceAll.all(userId, subject)) {
             const task = tasksById.get(p.task_id);
@@ -785,7 +797,7 @@ function register(server) {
             json: {
                 subject,
                 series,
-                chapters: chaptersOf(answeredTasks(user.id, subject)),
+                chapters: chaptersOf(answeredTasks(user.id, subject, 0, { skipped: true })),
                 counts: {
                     full: full.length,
                     mini: rows.filter((r) => r.mode === "mini").length,
@@ -805,7 +817,7 @@ function register(server) {
         const lastFull = rows.find((r) => r.mode === "full" || r.mode === "random");
         const week = rows.filter((r) => r.finished_at >= start);
         const practice = q.practiceSince.all(user.id, subject, start);
-        const chapters = chaptersOf(answeredTasks(user.id, subject)).filter((c) => c.answered > 0).sort((a, b) => a.percent - b.percent);
+        const chapters = chaptersOf(answeredTasks(user.id, subject, 0, { skipped: true })).filter((c) => c.answered > 0).sort((a, b) => a.percent - b.percent);
         const weak = chapters[0];
         const items = [
             { key: "mini", done: Math.min(2, week.filter((r) => r.mode === "mini").length), of: 2 },

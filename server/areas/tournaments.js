@@ -9,6 +9,11 @@
 // whose time runs out goes to the player who came, or as a walkover to the other side. The winner
 // moves on to the next round; the final's winner is the champion, and the tournament is finished.
 //
+// Whoever watches a tournament hears every change of it as it happens: `tour:checkin` with the
+// numbers of registered and checked-in players, `tour:update` with the whole record when the
+// bracket is drawn, a match opens, starts or is decided, and the tournament ends; each person whose
+// match opens gets `tour:match_ready` wherever they are in the app.
+//
 // Everything a match decides is kept in the database at once, so a restart keeps the bracket; a
 // duel that was being played when the server stopped is played again from its room.
 "use strict";
@@ -18,6 +23,8 @@ const { ApiError } = require("../lib/http_kit");
 const { createMatchRooms, createWatching, bracket } = require("../realtime/tournament_rooms");
 
 const MINUTE = 60000;
+// Check-in takes the last ten minutes before the start; registration closes as it opens.
+const CHECK_IN_MIN = 10;
 const BOT_NAMES = ["Болд", "Сараа", "Тэмүүлэн", "Номин", "Анар", "Хулан", "Ганбат", "Энхжин"];
 
 const migrations = [
@@ -76,6 +83,31 @@ function register(server) {
     const now = () => server.now();
     const duelOf = new Map(); // "id/idx" -> the referee's duel of a live match
 
+    // What changed inside a transaction is told once it is kept (`announce`).
+    const changed = new Set(); // tournament ids
+    const opened = []; // {t, m} matches that became ready for a person
+    const announce = () => {
+        const ids = [...changed];
+        const ready = opened.splice(0);
+        changed.clear();
+        for (const id of ids) {
+            const t = q.one.get(id);
+            if (t)
+                watching.tell(id, "tour:update", { tournament: recordOf(t, null, { full: true }) });
+        }
+        for (const { t, m } of ready)
+            for (const p of m.players)
+                if (p && !isBot(p))
+                    server.services.people.toUser(p.id, "tour:match_ready", {
+                        id: t.id, name: t.name, idx: m.idx, label: m.label, serverNow: now(),
+                        ...(m.deadline ? { deadline: iso(m.deadline) } : {}),
+                    });
+    };
+    const tellCounts = (id) => {
+        const counts = q.count.get(id);
+        watching.tell(id, "tour:checkin", { registered: counts.n, checkedIn: counts.checked });
+    };
+
     // --- the records the app reads ---------------------------------------------------------------
 
     const recordOf = (t, me, { full = false } = {}) => {
@@ -133,7 +165,7 @@ function register(server) {
         q.add.run({
             id: "cup-" + crypto.randomBytes(4).toString("hex"), name: `Химийн хурдан цом №${number}`,
             description: "Хурдан квизийн шигшээ тэмцээн: ялагч дараагийн шатанд гарна.", mode: "quiz_blitz",
-            max: o.maxPlayers, start, until: start - Math.min(5 * MINUTE, o.leadMs / 2), checkIn: 10,
+            max: o.maxPlayers, start, until: start - Math.min(CHECK_IN_MIN * MINUTE, o.leadMs / 2), checkIn: CHECK_IN_MIN,
             window: o.windowMs, now: now(),
         });
     };
@@ -142,6 +174,7 @@ function register(server) {
 
     // The winner of a match, moved into its place in the next round; the final's ends the cup.
     const decide = (t, b, m, winnerId, endReason, scores) => {
+        changed.add(t.id);
         m.status = endReason === "no_show" ? "walkover" : "done";
         m.winnerId = winnerId;
         if (endReason)
@@ -171,12 +204,15 @@ function register(server) {
         }
         m.status = "ready";
         m.deadline = now() + t.window_ms;
+        changed.add(t.id);
+        opened.push({ t, m });
     };
 
     const begin = (t) => {
         const registered = q.players.all(t.id);
         const checked = registered.filter((p) => p.checked_in);
         const people = (checked.length > 0 ? checked : registered).slice(0, t.max_players);
+        changed.add(t.id);
         if (people.length === 0) {
             q.setStatus.run({ id: t.id, status: "cancelled", started: null, finished: now(), champion: null, bracket: null });
             return;
@@ -229,6 +265,7 @@ function register(server) {
                 expire(t);
             ensureOpen();
         })();
+        announce();
     };
 
     // --- matches over the realtime channel -------------------------------------------------------
@@ -247,6 +284,10 @@ function register(server) {
         botAfterMs: -1,
         joinWindowMs: o.windowMs,
         log: server.log,
+        deadlineOf: (id, idx) => {
+            const found = matchOf(id, idx);
+            return found && found.m.deadline ? found.m.deadline : null;
+        },
         admit: (user, id, idx) => {
             const found = matchOf(id, idx);
             if (!found)
@@ -274,6 +315,8 @@ function register(server) {
                 || { socket: null, user: { id: p.id, name: p.name } });
             m.status = "live";
             db.transaction(() => saveBracket(t, b))();
+            changed.add(t.id);
+            announce();
             const tournament = { id: t.id, idx: m.idx, label: m.label, name: t.name };
             const duel = server.services.duels.start(t.mode, sides[0], sides[1], { tournament });
             duelOf.set(`${t.id}/${m.idx}`, duel);
@@ -329,6 +372,7 @@ function register(server) {
             if (q.one.get(t.id).status === "running")
                 saveBracket(t, b);
         })();
+        announce();
     };
 
     server.services.tournaments = { exists: (id) => Boolean(q.one.get(id)), tick, matchRooms };
@@ -385,6 +429,7 @@ function register(server) {
             }
             return recordOf(q.one.get(t.id), me.id, { full: true });
         });
+        tellCounts(t.id);
         return { json: { tournament: answer } };
     });
 
@@ -397,6 +442,7 @@ function register(server) {
             q.leave.run(t.id, me.id);
             return recordOf(q.one.get(t.id), me.id, { full: true });
         });
+        tellCounts(t.id);
         return { json: { tournament: answer } };
     });
 
@@ -412,6 +458,7 @@ function register(server) {
             q.checkIn.run(t.id, me.id);
             return { checkedIn: true, checkedInCount: q.count.get(t.id).checked };
         });
+        tellCounts(t.id);
         return { json: answer };
     });
 

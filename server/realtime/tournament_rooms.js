@@ -11,7 +11,8 @@
 // from `watched.tournament(id)` and `watched.live(id)`; `tour:watch_match` {id, idx} answers
 // {serverNow, live: {idx, kind, snap}}. The viewers of a match are `pretendViewers` plus every
 // socket focused on it; `tellLive(id, idx)` sends the match's snapshot to the tournament's
-// watchers as `tour:live`.
+// watchers as `tour:live`; `tell(id, event, payload)` sends any other message (`tour:update`,
+// `tour:checkin`) to them.
 "use strict";
 
 const JOIN_WINDOW_MS = 120000;
@@ -22,9 +23,11 @@ const matchKey = (payload) =>
         ? `${payload.id}/${payload.idx}` : null;
 
 // options: startMatch(room) (room: {id, idx, sides: [{socket, user}]}), bot ({id, name}),
-// botAfterMs (-1: never), joinWindowMs, admit(user, id, idx) -> null | {code, message}, log.
+// botAfterMs (-1: never), joinWindowMs, admit(user, id, idx) -> null | {code, message},
+// deadlineOf(id, idx) -> ms | null (the match's own deadline, else the join window from the first
+// join), log.
 function createMatchRooms(options) {
-    const o = { botAfterMs: -1, joinWindowMs: JOIN_WINDOW_MS, admit: () => null, log: () => {}, ...options };
+    const o = { botAfterMs: -1, joinWindowMs: JOIN_WINDOW_MS, admit: () => null, deadlineOf: () => null, log: () => {}, ...options };
     const rooms = new Map(); // "id/idx" -> { id, idx, sides: [{socket, user}], deadline, started }
 
     const playersOf = (room) =>
@@ -75,6 +78,8 @@ function createMatchRooms(options) {
             if (!rooms.has(key))
                 rooms.set(key, { id: payload.id, idx: payload.idx, sides: [], deadline: Date.now() + o.joinWindowMs, started: false });
             const room = rooms.get(key);
+            const deadline = o.deadlineOf(payload.id, payload.idx);
+            if (Number.isFinite(deadline)) room.deadline = deadline;
             if (room.started) return ack(refusal("MATCH_STARTED", "Тоглолт эхэлсэн"));
             if (!room.sides.some((side) => side.socket === socket)) room.sides.push({ socket, user });
             ack({ ok: true, data: { serverNow: Date.now(), status: "waiting", deadline: new Date(room.deadline).toISOString() } });
@@ -131,6 +136,10 @@ function createWatching(options) {
         for (const socket of watchers.get(id) || []) socket.emit("tour:live", payload);
     }
 
+    function tell(id, event, payload) {
+        for (const socket of watchers.get(id) || []) socket.emit(event, { id, serverNow: Date.now(), ...payload });
+    }
+
     function unfocus(socket) {
         const before = focusOf.get(socket);
         if (!before) return;
@@ -180,7 +189,7 @@ function createWatching(options) {
         });
     }
 
-    return { attach, tellLive, viewersOf, countsOf };
+    return { attach, tell, tellLive, viewersOf, countsOf };
 }
 
 // A single-elimination bracket of `size` players (a power of two) as the app reads it: rounds
@@ -191,7 +200,7 @@ function bracket(size, players, mode = "quiz_blitz") {
     const rounds = [];
     let idx = 0;
     for (let round = 0, count = size / 2; count >= 1; ++round, count /= 2) {
-        const label = count === 1 ? "Шигшээ" : count === 2 ? "Хагас шигшээ" : count === 4 ? "Шөвгийн 8" : `${round + 1}-р үе`;
+        const label = count === 1 ? "Финал" : count === 2 ? "Хагас шигшээ" : count === 4 ? "Шөвгийн 8" : `${round + 1}-р үе`;
         rounds.push({ round, label, mode });
         for (let pos = 0; pos < count; ++pos) {
             const m = { idx: idx++, round, pos, label: count === 1 ? label : `${label} ${pos + 1}`, status: "pending", players: [null, null] };

@@ -93,7 +93,11 @@ test("an attempt from the start to its review: answers saved as they change, gra
     assert.deepEqual(soon.items.map((i) => i.taskId), ["chem-2025-A-6.2"]);
     const progress = await get(call, token, "/api/eesh/progress");
     assert.deepEqual(progress.counts, { full: 1, mini: 0, playground: 0 });
-    assert.deepEqual(progress.chapters.find((c) => c.chapter === "grp-reaction"), { chapter: "grp-reaction", percent: 50, answered: 2 });
+    // A task left without an answer counts as missed: two right of the paper's seven, not of the three tried.
+    assert.deepEqual(progress.chapters.find((c) => c.chapter === "grp-reaction"), { chapter: "grp-reaction", percent: 33, answered: 3 });
+    const met = progress.chapters.reduce((n, c) => n + c.answered, 0);
+    const right = progress.chapters.reduce((n, c) => n + (c.percent * c.answered) / 100, 0);
+    assert.deepEqual([met, Math.round(right)], [7, 2]);
 });
 
 test("time running out finishes the attempt as it stood at its deadline", async (t) => {
@@ -223,6 +227,8 @@ test("the weekly contest: one go each, the board ranks by score then time, answe
     const play = async (token, right, seconds) => {
         const { attempt } = (await start(call, token, { mode: "contest" })).json;
         assert.equal(attempt.contest.id, contest.id);
+        // Tasks from several papers are numbered by their place, so no two cells read alike.
+        assert.deepEqual(attempt.tasks.map((task) => task.no), attempt.tasks.map((_, i) => String(i + 1)));
         const answers = {};
         for (const task of attempt.tasks.slice(0, right)) {
             const full = (await get(call, token, `/api/eesh/tasks/${task.id}`)).task;

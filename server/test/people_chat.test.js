@@ -141,6 +141,10 @@ test("moderation: blocked words are refused and the third within the hour mutes;
     assert.ok(Date.parse(third.data.until) > first.clock.now, "the third strike carries the mute");
     assert.equal((await ask(sa, "room:send", { room: "global", text: "Уучлаарай" })).code, "MUTED");
     assert.equal((await ask(sa, "room:react", { room: "global", messageId: "m_x", kind: "like" })).code, "MUTED");
+    const sbFirst = await connect(t, first.server.origin, first.b.token);
+    const offer = await ask(sbFirst, "room:challenge", { room: "global", mode: "quiz_blitz" });
+    assert.equal((await ask(sa, "room:challenge_accept", { messageId: offer.data.message.id })).code, "MUTED",
+        "a muted learner takes no challenge either");
 
     await first.server.close();
     const second = await startServer(t, { dataDir: first.dataDir, server: OPTIONS });

@@ -46,7 +46,7 @@ test("registration, check-in, a match against the bot in its room, and the champ
     server.services.tournaments.tick();
     const running = (await call("GET", `/api/tournaments/${cup.id}`, { token: learner.token })).json.tournament;
     assert.equal(running.status, "running");
-    assert.deepEqual(running.rounds.map((r) => r.label), ["Шигшээ"], "one learner and one bot: a final");
+    assert.deepEqual(running.rounds.map((r) => r.label), ["Финал"], "one learner and one bot: a final");
     const [final] = running.matches;
     assert.equal(final.status, "ready");
     assert.equal(final.players[0].id, learner.id);
@@ -62,7 +62,7 @@ test("registration, check-in, a match against the bot in its room, and the champ
     const joined = await ask(socket, "tour:join_match", { id: cup.id, idx: 0 });
     assert.equal(joined.ok, true);
     const start = await started;
-    assert.deepEqual(start.tournament, { id: cup.id, idx: 0, label: "Шигшээ", name: cup.name });
+    assert.deepEqual(start.tournament, { id: cup.id, idx: 0, label: "Финал", name: cup.name });
 
     const watched = await ask(outsider, "tour:watch", { id: cup.id });
     assert.deepEqual(watched.data.live.map((l) => [l.idx, l.kind, l.snap.players[0].id]), [[0, "duel", learner.id]]);
@@ -135,4 +135,58 @@ test("a tournament nobody registered for is cancelled at its start, and the tour
         const res = await call(method, path, { token: path === "/api/me/tournaments" ? undefined : learner.token });
         assert.deepEqual([res.status, res.json.code], [status, code], `${method} ${path}`);
     }
+});
+
+test("watchers hear check-ins, the draw, the match opening, its start and the champion as they happen", async (t) => {
+    const { server, call, clock } = await startServer(t, { server: OPTIONS });
+    const a = await registerLearner(call, { name: "Саруул" });
+    const b = await registerLearner(call, { name: "Тэмүүжин" });
+    const cup = await openTournament(call, a.token);
+    assert.equal(Date.parse(cup.registerUntil), Date.parse(cup.checkInOpensAt), "registration closes as check-in opens");
+    const sa = await connect(t, server.origin, a.token);
+    const sb = await connect(t, server.origin, b.token);
+    for (const s of [sa, sb])
+        assert.equal((await ask(s, "tour:watch", { id: cup.id })).ok, true);
+
+    const counted = [sa, sb].map((s) => next(s, "tour:checkin", (p) => p.registered === 2));
+    await call("POST", `/api/tournaments/${cup.id}/register`, { token: a.token });
+    await call("POST", `/api/tournaments/${cup.id}/register`, { token: b.token });
+    for (const p of await Promise.all(counted))
+        assert.deepEqual([p.id, p.registered, p.checkedIn], [cup.id, 2, 0]);
+
+    clock.now = Date.parse(cup.checkInOpensAt);
+    const checked = [sa, sb].map((s) => next(s, "tour:checkin", (p) => p.checkedIn === 2));
+    await call("POST", `/api/tournaments/${cup.id}/checkin`, { token: a.token });
+    await call("POST", `/api/tournaments/${cup.id}/checkin`, { token: b.token });
+    await Promise.all(checked);
+
+    clock.now = Date.parse(cup.startAt);
+    const drawn = [sa, sb].map((s) => next(s, "tour:update", (p) => p.tournament.status === "running"));
+    const ready = [sa, sb].map((s) => next(s, "tour:match_ready"));
+    server.services.tournaments.tick();
+    const [update] = await Promise.all(drawn);
+    const [final] = update.tournament.matches;
+    assert.deepEqual([final.label, final.status, final.players.map((p) => p.name).sort()], ["Финал", "ready", ["Саруул", "Тэмүүжин"]]);
+    for (const note of await Promise.all(ready))
+        assert.deepEqual([note.id, note.name, note.idx, note.label, note.deadline], [cup.id, cup.name, 0, "Финал", final.deadline]);
+
+    // The room counts down to the match's own deadline, the one the bracket shows.
+    const waiting = next(sa, "tour:waiting");
+    await ask(sa, "tour:join_match", { id: cup.id, idx: 0 });
+    assert.equal((await waiting).deadline, final.deadline);
+    const live = next(sa, "tour:update", (p) => p.tournament.matches[0].status === "live");
+    const starts = [sa, sb].map((s) => next(s, "duel:start"));
+    await ask(sb, "tour:join_match", { id: cup.id, idx: 0 });
+    await live;
+    const [start] = await Promise.all(starts);
+    while (Date.now() < start.startAt)
+        await new Promise((resolve) => setImmediate(resolve));
+
+    const champion = [sa, sb].map((s) => next(s, "tour:update", (p) => p.tournament.status === "finished"));
+    for (const [round, choice] of [0, 1, 2, 2].entries()) {
+        await ask(sa, "duel:answer", { duelId: start.duelId, round, choice });
+        await ask(sb, "duel:answer", { duelId: start.duelId, round, choice: (choice + 1) % 4 });
+    }
+    for (const p of await Promise.all(champion))
+        assert.deepEqual(p.tournament.champion, { id: a.id, name: "Саруул" });
 });

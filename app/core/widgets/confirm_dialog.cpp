@@ -12,9 +12,9 @@ namespace zirvel {
 
 namespace {
 
-QGraphicsWidget* label(const QString& source, double size, int weight, quint32 colour)
+QGraphicsWidget* label(const QString& source, double size, int weight, quint32 colour, int maxLines = 2)
 {
-    return kitText(source, AppText::display(size, {.color = colour, .weight = weight}), 2);
+    return kitText(source, AppText::display(size, {.color = colour, .weight = weight}), maxLines);
 }
 
 class ConfirmPanel : public KitPanel {
@@ -36,7 +36,7 @@ public:
         heading->setObjectName(texts.key + QStringLiteral("-title"));
         column->add(heading);
         if (!texts.body.isEmpty())
-            column->add(label(texts.body, 14, 700, 0xFF4F3E38));
+            column->add(label(texts.body, 14, 700, 0xFF4F3E38, 5));
         auto* buttons = new platform::ui::Row;
         buttons->setSpacing(10);
         buttons->addStretch();

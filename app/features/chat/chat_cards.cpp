@@ -1,4 +1,5 @@
 #include "app/features/chat/chat_cards.h"
+#include "app/features/chat/direct_chat_rules.h"
 
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
@@ -14,12 +15,28 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/scene/overlay_host.h"
 
 #include <QPointer>
 
 namespace zirvel {
+
+QGraphicsWidget* composerWithLimitNote(QGraphicsWidget* row, platform::ui::LineInput* input)
+{
+    auto* column = new platform::ui::Column;
+    column->setCrossAlign(platform::ui::CrossAlign::Stretch);
+    column->setSpacing(4);
+    column->add(row);
+    auto* note = kitText(composerLimitText(QString(kDirectChatMaxGraphemes, QLatin1Char(' '))),
+                         AppText::body(12, {.color = AppColors::red, .weight = 700}), 2);
+    note->setObjectName(QStringLiteral("chat-limit-note"));
+    auto* slot = column->add(new Collapsible(note, !composerLimitText(input->text()).isEmpty()));
+    QObject::connect(input, &platform::ui::LineInput::textChanged, slot,
+                     [slot](const QString& text) { slot->setOpen(!composerLimitText(text).isEmpty()); });
+    return column;
+}
 
 using namespace platform::ui;
 

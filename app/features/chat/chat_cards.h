@@ -10,10 +10,18 @@
 #include <functional>
 #include <optional>
 
+namespace platform::ui {
+class LineInput;
+}
+
 namespace zirvel {
 
 class StickerButton;
 struct Subject;
+
+// The composer's row over the line that says the text has reached the longest a message may be;
+// the line takes no room until then.
+QGraphicsWidget* composerWithLimitNote(QGraphicsWidget* row, platform::ui::LineInput* input);
 
 // A challenge card. It follows its own clock while the challenge is live: a tick each second
 // redraws the countdown and, once the time has run out, turns the card grey and stops.

@@ -167,7 +167,7 @@ ChatsScreen::ChatsScreen(platform::state::ProviderContainer& container,
     m_sendButton->setBackground(AppColors::orange);
     m_sendButton->setForeground(AppColors::white);
     row->add(m_sendButton);
-    m_composerRow = m_composerArea->add(new Collapsible(row, false));
+    m_composerRow = m_composerArea->add(new Collapsible(composerWithLimitNote(row, m_input), false));
 
     setContent(new BoundedPanel(1100, new Padding(QMarginsF(16, 12, 16, 8), m_column)));
 

@@ -1,5 +1,6 @@
 #include "app/features/chat/direct_chat_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 namespace zirvel {
@@ -9,6 +10,13 @@ platform::ui::TextFilter directComposerFilter()
     platform::ui::TextFilter filter;
     filter.maxLength = kDirectChatMaxGraphemes;
     return filter;
+}
+
+QString composerLimitText(const QString& text)
+{
+    if (platform::ui::TextFilter::graphemeCount(text) < kDirectChatMaxGraphemes)
+        return {};
+    return trCount(QStringLiteral("Мессеж {0} тэмдэгтээс урт байж болохгүй"), kDirectChatMaxGraphemes);
 }
 
 DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId)

@@ -14,6 +14,9 @@ namespace zirvel {
 // The composer takes at most this many graphemes (an emoji with its modifiers counts once).
 inline constexpr int kDirectChatMaxGraphemes = 500;
 platform::ui::TextFilter directComposerFilter();
+// The line under a composer whose text has reached the longest a message may be (the field takes
+// no more); empty below it.
+QString composerLimitText(const QString& text);
 
 // The header's picture of the peer. A peer missing from the friend list (not loaded yet, or no
 // longer a friend) is "Найз" with "?" in the avatar, offline, without a presence line.

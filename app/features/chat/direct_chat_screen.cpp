@@ -227,7 +227,7 @@ DirectChatScreen::DirectChatScreen(platform::state::ProviderContainer& container
     m_sendButton->setBackground(AppColors::orange);
     m_sendButton->setForeground(AppColors::white);
     composer->add(m_sendButton);
-    column->add(composer);
+    column->add(composerWithLimitNote(composer, m_input));
 
     m_padding = new Padding(QMarginsF(24, 14, 24, 14), column);
     setContent(new BoundedPanel(860, m_padding));

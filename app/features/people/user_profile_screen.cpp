@@ -1,5 +1,6 @@
 #include "app/features/people/user_profile_screen.h"
 
+#include "app/core/format/formatting.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/locations/id_locations.h"
 #include "app/core/theme/app_theme.h"
@@ -23,6 +24,34 @@ using namespace platform::ui;
 
 namespace {
 constexpr quint32 kGrey = 0xFF7A6B63;
+
+// One stat: the emoji and the number over a small grey word; the points alone, large.
+QGraphicsWidget* profileStat(const QString& emoji, int value, const QString& word)
+{
+    auto* column = new Column;
+    column->setCrossAlign(CrossAlign::Center);
+    column->setSpacing(2);
+    const QString number = QString::number(value);
+    column->add(emoji.isEmpty()
+                    ? verbatimText(number, AppText::display(24, {.color = AppColors::orangeDeep, .weight = 900}), 1)
+                    : verbatimText(emoji + QLatin1Char(' ') + number, AppText::body(16, {.weight = 900}), 1));
+    column->add(kitText(word, AppText::body(12, {.color = kGrey, .weight = 700}), 1));
+    return column;
+}
+
+// The stars, duel and race wins and the points the server gives with a profile.
+QGraphicsWidget* profileStats(const UserProfile& p)
+{
+    auto* row = new Row;
+    row->setObjectName(QStringLiteral("profile-stats"));
+    row->setCrossAlign(CrossAlign::Center);
+    row->setSpacing(18);
+    row->add(profileStat(QString::fromUtf8("⭐"), p.stars, QStringLiteral("од")));
+    row->add(profileStat(QString::fromUtf8("⚔️"), p.duelWins, QStringLiteral("дуэл")));
+    row->add(profileStat(QString::fromUtf8("🎲"), p.raceWins, QStringLiteral("уралдаан")));
+    row->add(profileStat({}, p.xp, QStringLiteral("оноо")));
+    return row;
+}
 
 // A coroutine of its own so that its arguments live in its frame, not in a lambda that goes away.
 QCoro::Task<void> profileActionTask(PeoplePorts ports, AliveToken::Guard alive, bool* busy,
@@ -151,6 +180,24 @@ void UserProfileScreen::rebuildBody()
     auto* name = verbatimText(p.name, AppText::display(24, {.weight = 900}), 1);
     name->setObjectName(QStringLiteral("profile-name"));
     m_body->add(name);
+    if (const auto presence = p.presenceLabel()) {
+        auto* line = verbatimText(*presence, AppText::body(13, {.color = p.online.value_or(false) ? AppColors::green : kGrey,
+                                                              .weight = 700}), 1);
+        line->setObjectName(QStringLiteral("profile-presence"));
+        m_body->add(line);
+    }
+    if (!p.classes.isEmpty()) {
+        auto* line = kitText(trArgs(QStringLiteral("{0} анги · нэг ангийнхан"), {p.classes.join(QStringLiteral(", "))}),
+                             AppText::body(13, {.color = kGrey}), 1);
+        line->setObjectName(QStringLiteral("profile-classes"));
+        m_body->add(line);
+    }
+    if (p.memberSince) {
+        auto* line = kitText(trArgs(QStringLiteral("Бүртгүүлсэн: {0}"), {mnDateLong(p.memberSince->toLocalTime())}),
+                             AppText::body(13, {.color = kGrey}), 1);
+        line->setObjectName(QStringLiteral("profile-member-since"));
+        m_body->add(line);
+    }
     const ProfileRelation relation{p.friendship, p.requestId.has_value(), p.blockedByMe,
                                    p.canDuel};
     if (profileShowsBlockedNote(relation)) {
@@ -159,6 +206,7 @@ void UserProfileScreen::rebuildBody()
         m_body->add(note);
         return;
     }
+    m_body->add(profileStats(p));
     auto* buttons = new Row;
     buttons->setSpacing(10);
     int index = 0;

@@ -266,7 +266,8 @@ QCoro::Task<void> confirmBlock(QGraphicsItem* context, AliveToken::Guard alive,
         context,
         {QStringLiteral("block-confirm"), trArgs(QStringLiteral("{0}-г блоклох уу?"), {name}),
          QStringLiteral("Тэр танд мессеж бичих, дуэлд урих боломжгүй болно. Та Найзууд → "
-                        "Блоклосон хэрэглэгчид хэсгээс блокоо буцааж болно."),
+                        "Блоклосон хэрэглэгчид хэсгээс блокоо буцааж болно. Найз бол найзлалт тань "
+                        "цуцлагдана; блокоо буцаасан ч сэргэхгүй."),
          QStringLiteral("Блоклох")});
     if (!alive || !yes)
         co_return;

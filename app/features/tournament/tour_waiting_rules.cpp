@@ -69,12 +69,13 @@ TourWaitPlayers tourWaitPlayers(const TourWaitState& wait, const TourMatch* matc
                                 const std::optional<QString>& myId)
 {
     TourWaitPlayers out;
-    if (!wait.players.empty()) {
-        out.players = wait.players;
-    } else if (match) {
+    out.players = wait.players;
+    // The room lists only who came; the bracket names the others, who have not come yet.
+    if (match)
         for (const TourPlayer& p : match->realPlayers())
-            out.players.push_back(TourWaitingPlayer{p.id, p.name, p.joined, false});
-    }
+            if (std::none_of(out.players.begin(), out.players.end(),
+                             [&](const TourWaitingPlayer& w) { return w.id == p.id; }))
+                out.players.push_back(TourWaitingPlayer{p.id, p.name, p.joined, false});
     for (const TourWaitingPlayer& p : out.players)
         if (!myId || p.id != *myId)
             out.opponents.push_back(p);

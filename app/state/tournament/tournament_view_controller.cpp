@@ -362,6 +362,19 @@ void TournamentViewController::onEvent(const SocketEvent& event)
     const json::value* id = d.if_contains("id");
     if (!id || !id->is_string() || jsonf::text(id->as_string()) != m_id)
         return;
+    const std::optional<Tournament> before = state().tournament;
+    onOwnEvent(event);
+    // The list's card of this tournament shows the same counts and status as the page.
+    const std::optional<Tournament>& after = state().tournament;
+    if (before && after
+        && (before->participantCount != after->participantCount || before->checkedInCount != after->checkedInCount
+            || before->status != after->status))
+        m_container->invalidate(tournamentListProvider);
+}
+
+void TournamentViewController::onOwnEvent(const SocketEvent& event)
+{
+    const json::object& d = event.data;
     if (event.name == QLatin1String("tour:update")) {
         const json::value* value = d.if_contains("tournament");
         const auto record = value ? Tournament::fromJson(*value) : std::nullopt;

@@ -95,6 +95,7 @@ private:
     QCoro::Task<void> watch();
     QCoro::Task<void> tellFocus();
     void onEvent(const SocketEvent& event);
+    void onOwnEvent(const SocketEvent& event);
     void onConnection(bool connected);
     void syncPoll();
     void prune();

@@ -22,6 +22,20 @@
 
 namespace zirvel {
 
+namespace {
+
+FitText* firstTextIn(QGraphicsItem* item)
+{
+    if (auto* text = qobject_cast<FitText*>(item->toGraphicsObject()))
+        return text;
+    for (QGraphicsItem* child : item->childItems())
+        if (FitText* text = firstTextIn(child))
+            return text;
+    return nullptr;
+}
+
+}  // namespace
+
 using platform::ui::Column;
 using platform::ui::CrossAlign;
 using platform::ui::Row;
@@ -140,6 +154,11 @@ QCoro::Task<void> EeshPlaygroundScreen::fetch()
     rebuild();
 }
 
+QString EeshPlaygroundScreen::todayText() const
+{
+    return trCount(QStringLiteral("Өнөөдөр {0} даалгавар"), m_today);
+}
+
 QString EeshPlaygroundScreen::chapterPillLabel() const
 {
     if (!m_chapter)
@@ -187,8 +206,9 @@ QGraphicsWidget* EeshPlaygroundScreen::buildContent(QSizeF size)
     header->add(chapterBox);
     if (!compact) {
         header->addSpacing(6);
-        auto* chip = eeshChip(trCount(QStringLiteral("Өнөөдөр {0} даалгавар"), m_today), kCream);
+        auto* chip = eeshChip(todayText(), kCream);
         chip->setObjectName(QStringLiteral("eesh-playground-today"));
+        m_todayText = firstTextIn(chip);
         header->add(chip);
     }
 
@@ -222,9 +242,13 @@ QGraphicsWidget* EeshPlaygroundScreen::buildContent(QSizeF size)
              .nextLabel = zirvel::tr(QStringLiteral("Дараагийн даалгавар")),
              .title = eeshTaskLabel(*m_task),
              .onResult = [self](const EeshTaskResult&) {
-                 if (self) {
-                     ++self->m_today;
-                 }
+                 if (!self)
+                     return;
+                 // The count changes in place: building the page again would give a fresh solve
+                 // view and lose the result it shows.
+                 ++self->m_today;
+                 if (self->m_todayText)
+                     self->m_todayText->setText(self->todayText());
              }},
             *container, m_router);
         solve->setObjectName(QStringLiteral("eesh-playground-solve-") + QString::number(m_served));

@@ -2,9 +2,11 @@
 // The playground: exam tasks served one at a time by the server, optionally within one year and
 // one chapter, each answered in the solve view and checked by the server; no timer, no paper.
 #include "app/data/models/eesh_attempt.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/eesh/common/eesh_screen.h"
 #include "platform/state/subscription.h"
 
+#include <QPointer>
 #include <optional>
 
 namespace zirvel {
@@ -34,6 +36,7 @@ public:
 private:
     QCoro::Task<void> fetch();
     QString chapterPillLabel() const;
+    QString todayText() const;
     QGraphicsWidget* buildContent(QSizeF size) override;
 
     // Keep the choices' sources loaded while the page is open.
@@ -49,6 +52,7 @@ private:
     int m_served = 0;
     int m_fetches = 0;
     QString m_shownChapterLabel;
+    QPointer<FitText> m_todayText;  // the today chip's count
 };
 
 QGraphicsWidget* makeEeshPlaygroundScreen(std::optional<int> year, std::optional<QString> chapter,

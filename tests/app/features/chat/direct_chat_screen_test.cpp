@@ -6,6 +6,7 @@
 #include "../../state/chat/chat_fixture.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/chat/direct_chat_rules.h"
 #include "app/features/chat/direct_chat_screen.h"
 #include "app/features/social/reactions.h"
@@ -110,6 +111,38 @@ TEST_F(DirectChatScreenTest, ARefusedSendKeepsTheTextAndASentOneEmptiesTheCompos
     screen->send();
     settle(100);
     EXPECT_EQ(sent("chat:send").size(), 2u);
+}
+
+// The field takes no more past the longest a message may be, and a line under it says so; an
+// emoji counts as one character.
+TEST_F(DirectChatScreenTest, TheComposerSaysWhenTheTextIsAsLongAsAMessageMayBe)
+{
+    connect();
+    open("f1");
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("chat-empty")) != nullptr; }));
+    auto* input = find<platform::ui::LineInput>(QStringLiteral("chat-input"));
+    auto* note = find<zirvel::FitText>(QStringLiteral("chat-limit-note"));
+    ASSERT_TRUE(input && note);
+    struct Case {
+        QString text;
+        bool note;
+    };
+    const QString full(499, QLatin1Char('a'));
+    const std::vector<Case> cases = {
+        {QStringLiteral("salam"), false},
+        {full, false},
+        {full + QStringLiteral("b"), true},
+        {full + QString::fromUtf8("👍🏽"), true},
+        {full + QStringLiteral("bcd"), true},
+        {full, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text.size());
+        input->setText(k.text);
+        settle();
+        EXPECT_EQ(note->isVisible(), k.note);
+    }
+    EXPECT_TRUE(note->text().contains(QStringLiteral("500"))) << note->text().toStdString();
 }
 
 TEST_F(DirectChatScreenTest, APeerOutsideTheFriendListIsAnOfflineFriend)

@@ -7,6 +7,7 @@
 #include "app/core/widgets/sticker_button.h"
 
 #include "platform/ui/paint/render_image.h"
+#include "platform/ui/text/paragraph.h"
 
 #include <QDir>
 #include <QGraphicsScene>
@@ -88,6 +89,35 @@ TEST_F(UserProfileScreenTest, TheRelationDecidesBetweenTheNoteAndTheButtons)
         shot(QStringLiteral("profile-") + QString::fromUtf8(k.name).replace(u' ', u'-'));
         delete screen;
     }
+}
+
+// What the server tells of another learner is shown: presence, shared classes, the day they
+// joined, stars, duel and race wins and points.
+TEST_F(UserProfileScreenTest, TheProfileShowsTheLearnersStatsAndSince)
+{
+    api.handler = [](const ApiCall&) {
+        return ApiReply{200, R"({"id":"u7","name":"Saraa","friendship":"friends","online":true,
+            "stars":42,"duelWins":7,"raceWins":3,"xp":1250,"classes":["9b"],
+            "memberSince":"2025-09-01T12:00:00Z"})"};
+    };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("profile-stats")) != nullptr; }));
+    const auto textsUnder = [&](const QString& key) {
+        QStringList out;
+        QGraphicsWidget* root = find(key);
+        for (QGraphicsItem* item : scene.items())
+            if (root && (item == root || root->isAncestorOf(item)))
+                if (auto* text = dynamic_cast<platform::ui::Paragraph*>(item))
+                    out << text->paragraphText();
+        return out.join('|');
+    };
+    const QString stats = textsUnder(QStringLiteral("profile-stats"));
+    for (const char* part : {"⭐ 42", "⚔️ 7", "🎲 3", "1250", "од", "дуэл", "уралдаан", "оноо"})
+        EXPECT_TRUE(stats.contains(QString::fromUtf8(part))) << part << " in " << stats.toStdString();
+    EXPECT_TRUE(textsUnder(QStringLiteral("profile-classes")).contains(QStringLiteral("9b")));
+    EXPECT_TRUE(textsUnder(QStringLiteral("profile-member-since")).contains(QString::fromUtf8("2025 оны 9-р сарын 1")));
+    EXPECT_TRUE(find(QStringLiteral("profile-presence")));
+    shot(QStringLiteral("profile-stats"));
 }
 
 TEST_F(UserProfileScreenTest, AnAcceptedAddReloadsTheProfileAndABusyPressSendsNothing)

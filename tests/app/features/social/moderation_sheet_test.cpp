@@ -3,6 +3,7 @@
 #include "../../state/state_fixture.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/social/moderation.h"
 #include "app/features/social/reactions.h"
 #include "platform/ui/engine.h"
@@ -131,6 +132,12 @@ TEST_F(ModerationSheet, RowsFollowTheFriendshipAndABlockRunsItsSteps)
     EXPECT_FALSE(key("moderation-remove"));
     tap("moderation-block");
     ASSERT_TRUE(key("block-confirm"));
+    // The question says that a block ends a friendship for good: undoing it brings none back.
+    QStringList said;
+    for (QGraphicsItem* item : engine->scene()->items())
+        if (auto* text = dynamic_cast<FitText*>(item); text && key("block-confirm")->isAncestorOf(text))
+            said << text->text();
+    EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8("блокоо буцаасан ч сэргэхгүй"))) << said.join('|').toStdString();
     // Dismissing the question sends nothing.
     tapOutside();
     EXPECT_FALSE(key("block-confirm"));

@@ -468,6 +468,23 @@ TEST_F(TournamentWaitingTest, RingFollowsTheServerClock)
     EXPECT_TRUE(textsIn(QStringLiteral("tour-wait-me")).contains(QString::fromUtf8("ОРСОН")));
 }
 
+// The room lists only who has come; the opponent the bracket names is shown before they come.
+TEST_F(TournamentWaitingTest, TheOpponentIsNamedBeforeTheyCome)
+{
+    openWith(cup());
+    auto room = c().notifier(tourMatchProvider({QStringLiteral("cup"), 0}));
+    TourWaitState s = room->state();
+    s.joined = true;
+    s.error.reset();
+    s.errorCode.reset();
+    s.players = {TourWaitingPlayer{QStringLiteral("me"), QStringLiteral("Bat"), true, true}};
+    room->setState(s);
+    settle();
+    const QStringList opp = textsIn(QStringLiteral("tour-wait-opp"));
+    EXPECT_TRUE(opp.contains(QString::fromUtf8("ХАРААХАН ОРООГҮЙ"))) << opp.join('|').toStdString();
+    EXPECT_FALSE(textsIn(QStringLiteral("tour-wait-screen")).contains(QString::fromUtf8("ТОДРООГҮЙ")));
+}
+
 TEST_F(TournamentWaitingTest, AfterAWinTheSiblingIsWatchedLiveAndReleasedOnLeaving)
 {
     Tournament t = cup();

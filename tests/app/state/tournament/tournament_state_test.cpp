@@ -107,6 +107,43 @@ TEST_F(TournamentTest, PatchesThatCannotApplyReloadTheRecord)
     ASSERT_TRUE(waitUntil([&] { return calls("/api/tournaments/t1") == 4; }));
 }
 
+// A count or status heard live on the page reaches the list's card too: the list is fetched again,
+// and only when something it shows changed.
+TEST_F(TournamentTest, LiveCountsRefreshTheList)
+{
+    restored();
+    view();
+    ASSERT_TRUE(settled());
+    auto list = c().listen(tournamentListProvider, [](const platform::state::AsyncValue<QList<Tournament>>&) {});
+    const auto listFetches = [&] {
+        int n = 0;
+        for (const ApiCall& call : api.callsTo(QStringLiteral("/api/tournaments")))
+            n += call.path == QStringLiteral("/api/tournaments") ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(waitUntil([&] { return listFetches() == 1; }));
+    struct Case {
+        const char* event;
+        const char* data;
+        int fetches;  // of the list, after the message
+    };
+    const std::vector<Case> cases = {
+        {"tour:checkin", R"({"id":"t1","checkedIn":0,"registered":2})", 2},
+        {"tour:checkin", R"({"id":"t1","checkedIn":0,"registered":2})", 2},
+        {"tour:checkin", R"({"id":"t1","checkedIn":1,"registered":2})", 3},
+        {"tour:checkin", R"({"id":"t2","checkedIn":5,"registered":9})", 3},
+        {"tour:update", R"({"id":"t1","tournament":{"id":"t1","name":"Rest","status":"running","participantCount":2,"checkedInCount":1}})", 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.data);
+        deliver(k.event, k.data);
+        settle(50);
+        EXPECT_TRUE(waitUntil([&] { return listFetches() == k.fetches; }));
+        EXPECT_EQ(listFetches(), k.fetches);
+    }
+    list.close();
+}
+
 // The 20 s refresh publishes only what is new: the same record or the same failure again leaves
 // the screens alone.
 TEST_F(TournamentTest, ARefreshThatBringsNothingNewPublishesNothing)

@@ -6,6 +6,7 @@
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/eesh/practice/eesh_choice_dialog.h"
 #include "app/features/eesh/practice/eesh_playground_screen.h"
+#include "app/features/eesh/review/eesh_solve_view.h"
 #include "app/state/eesh_providers.h"
 
 #include <QGraphicsScene>
@@ -148,6 +149,28 @@ TEST_F(EeshPlaygroundScreenTest, NarrowWindowShowsTheYearAloneAndNoTodayChip)
     open(2023, QSizeF(1280, 720));
     EXPECT_TRUE(textsIn("eesh-filter-year").contains(QString::fromUtf8("Он: 2023")));
     EXPECT_TRUE(textsIn("eesh-playground-today").contains(QString::fromUtf8("Өнөөдөр 4 даалгавар")));
+}
+
+// Every graded answer, right or wrong, counts on the today chip at once, and the result stays.
+TEST_F(EeshPlaygroundScreenTest, AnAnswerCountsOnTheTodayChipAndTheResultStays)
+{
+    const auto handler = api.handler;
+    api.handler = [handler](const ApiCall& call) -> ApiReply {
+        if (call.path == u"/api/eesh/playground/answer")
+            return {200, R"({"correct":false,"earned":0,"points":1,"correctAnswer":{"choice":"A"}})"};
+        return handler(call);
+    };
+    auto* screen = open();
+    EXPECT_TRUE(textsIn("eesh-playground-today").contains(QString::fromUtf8("Өнөөдөр 4 даалгавар")));
+    auto* view = qobject_cast<EeshSolveView*>(shown("eesh-playground-solve-1"));
+    ASSERT_TRUE(view);
+    view->submit(EeshAnswer::ofChoice("B"));
+    ASSERT_TRUE(waitUntil([&] { return screen->today() == 5; }));
+    settle(30);
+    EXPECT_TRUE(textsIn("eesh-playground-today").contains(QString::fromUtf8("Өнөөдөр 5 даалгавар")))
+        << textsIn("eesh-playground-today").join('|').toStdString();
+    // The same solve view still shows its verdict: a fresh one would have none.
+    EXPECT_TRUE(shown("eesh-verdict"));
 }
 
 TEST_F(EeshPlaygroundScreenTest, TheChapterPillNamesItsGroupOnceTheGroupsArrive)
