@@ -193,7 +193,7 @@ void UserProfileScreen::rebuildBody()
         m_body->add(line);
     }
     if (p.memberSince) {
-        auto* line = kitText(trArgs(QStringLiteral("Бүртгүүлсэн: {0}"), {mnDateLong(p.memberSince->toLocalTime())}),
+        auto* line = kitText(trArgs(QStringLiteral("Бүртгүүлсэн: {0}"), {dateLong(p.memberSince->toLocalTime())}),
                              AppText::body(13, {.color = kGrey}), 1);
         line->setObjectName(QStringLiteral("profile-member-since"));
         m_body->add(line);
