@@ -686,9 +686,13 @@ QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
     m_legendView = nullptr;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(new BioSlot(30, new BioModePills({src("Явц"), src("Үр дүн")}, m.view(),
-                                              [this](int i) { change([this, i] { m_model->setView(i); }); },
-                                              QStringLiteral("el-view"))));
+    // Where the two names are longer than the card is wide the pills shrink as one, never past it.
+    auto* views = new ui::FitBox(ui::FitBox::Fit::ScaleDown,
+                                 new BioModePills({src("Явц"), src("Үр дүн")}, m.view(),
+                                                  [this](int i) { change([this, i] { m_model->setView(i); }); },
+                                                  QStringLiteral("el-view")));
+    views->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    col->add(new BioSlot(30, views));
     col->addSpacing(4);
     if (m.view() == 1) {
         std::vector<std::vector<QGraphicsWidget*>> axes(compact() ? 2 : 1);

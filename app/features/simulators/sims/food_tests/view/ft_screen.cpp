@@ -407,7 +407,11 @@ QGraphicsWidget* BioFoodTestsSimulator::body()
     row->addSpacing(compact() ? 5 : 7);
     // A row renewed, or the rows laid out again, stay inside the table's column.
     row->addFlex(new ui::SteadyBox(m_tableSlot.data()), compact() ? 25 : 26);
-    return row;
+    // The bench takes the frame's whole height whatever its shelf and table hold: a lesson with
+    // four foods and one test stands as tall as the whole lab.
+    auto* fill = new ui::SizedBox({-1, -1}, row);
+    fill->setMinSize({-1, kBioDesignSize.height()});
+    return fill;
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::shelf()

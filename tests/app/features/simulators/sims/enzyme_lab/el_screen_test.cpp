@@ -329,3 +329,45 @@ TEST(ElScreenTest, ANewLayoutKeepsTheConditionsWhereTheyWereScrolled)
     ASSERT_TRUE(row);
     EXPECT_NEAR(row->sceneBoundingRect().top(), before.top(), 1);
 }
+
+// In the small window in every language the view pills stay inside the graph's card, and each
+// inhibitor button lies whole inside the conditions card once scrolled to; the last one takes a tap.
+TEST(ElScreenTest, ViewPillsAndInhibitorButtonsStayInsideTheirPanels)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        SCOPED_TRACE(code);
+        ShippedLanguage language(code);
+        ElScreen s;
+        s.open(QStringLiteral("bio-enzim-lab"), QSizeF(854, 480) / (480 / 450.0));
+        s.zoom(s.screen, {854, 480}, 480 / 450.0);
+        s.screen->setTicking(false);
+        auto* card = s.find(QStringLiteral("el-inh-0"));
+        ASSERT_TRUE(card);
+        QGraphicsItem* panel = card;
+        while (panel && !(panel->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            panel = panel->parentItem();
+        ASSERT_TRUE(panel);
+        const QRectF room = panel->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (int i = 0; i < 3; ++i) {
+            auto* button = s.find(QStringLiteral("el-inh-%1").arg(i));
+            ASSERT_TRUE(button);
+            platform::ui::scrollIntoView(button);
+            QCoreApplication::processEvents();
+            const QRectF r = button->sceneBoundingRect();
+            EXPECT_GE(r.left(), room.left()) << i;
+            EXPECT_LE(r.right(), room.right()) << i;
+        }
+        s.tap(QStringLiteral("el-inh-2"));
+        EXPECT_EQ(s.m().cond().inhibitor, ElInhibitor::noncompetitive);
+        const auto* chart = s.find(QStringLiteral("el-chart"));
+        ASSERT_TRUE(chart);
+        const QRectF graph = chart->sceneBoundingRect().adjusted(-3, 0, 3, 0);
+        for (int i = 0; i < 2; ++i) {
+            const auto* pill = s.find(QStringLiteral("el-view-%1").arg(i));
+            ASSERT_TRUE(pill) << i;
+            EXPECT_GE(pill->sceneBoundingRect().left(), graph.left()) << "view pill " << i;
+            EXPECT_LE(pill->sceneBoundingRect().right(), graph.right()) << "view pill " << i;
+        }
+        EXPECT_EQ(s.layoutFaults(), QStringList());
+    }
+}

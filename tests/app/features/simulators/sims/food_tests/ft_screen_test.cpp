@@ -515,3 +515,26 @@ TEST(FtPaintTest, RepaintRulesAndEmptyBoxes)
 }
 
 }  // namespace
+
+// A lesson that offers a few foods or tests lays the bench out as tall as the whole lab's: its
+// stage, buttons and hint reach as far down the window, not a band in its middle.
+TEST(FtScreenTest, AFocusedLessonFillsTheWindowAsTheWholeLabDoes)
+{
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        FtScreen full;
+        full.open(size);
+        const auto* fullHint = full.find(QStringLiteral("ft-hint"));
+        ASSERT_TRUE(fullHint);
+        const double bottom = fullHint->sceneBoundingRect().bottom();
+        for (const char* slug : {"bio-hoolny-shinjilgee-tsardool", "bio-hoolny-shinjilgee-ur",
+                                 "bio-hoolny-shinjilgee-vitamin"}) {
+            SCOPED_TRACE(std::string(slug) + " " + std::to_string(int(size.width())));
+            FtScreen s;
+            s.open(size, slug);
+            const auto* hint = s.find(QStringLiteral("ft-hint"));
+            ASSERT_TRUE(hint);
+            EXPECT_GE(hint->sceneBoundingRect().bottom(), bottom - 0.03 * size.height());
+            EXPECT_EQ(s.layoutFaults(), QStringList());
+        }
+    }
+}
