@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel {
@@ -33,8 +34,8 @@ void paintBoxDiscs(QPainter& painter, const std::vector<BoxDisc>& discs)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant())) *
-                         painter.device()->devicePixelRatioF();
+    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()))
+                         * painter.device()->devicePixelRatioF();
     const bool shapes = ui::isRecording(&painter) || !(scale > 0);
     QRgb lastColour = 0;
     double lastRadius = -1;
@@ -68,15 +69,48 @@ void paintBoxDiscs(QPainter& painter, const std::vector<BoxDisc>& discs)
     painter.restore();
 }
 
+double discCardInset(double radius, double corner, double rim)
+{
+    const double reach = radius + kOutline / 2;
+    const double straight = rim / 2 + reach;
+    // At a rounded corner the disc's centre sits on the diagonal, inside the rim's inner arc.
+    const double rounded = corner - (corner - rim / 2 - reach) / std::sqrt(2.0);
+    return std::max(straight, rounded);
+}
+
+QPointF discCardPoint(QPointF p, const QRectF& travel, const QRectF& frame, double inset)
+{
+    auto axis = [](double v, double lo, double hi, double from, double to) {
+        if (!(to > from))
+            return (from + to) / 2;
+        const double t = hi > lo ? (v - lo) / (hi - lo) : 0.5;
+        return from + std::clamp(t, 0.0, 1.0) * (to - from);
+    };
+    return {
+        axis(p.x(), travel.left(), travel.right(), frame.left() + inset, frame.right() - inset),
+        axis(p.y(), travel.top(), travel.bottom(), frame.top() + inset, frame.bottom() - inset)};
+}
+
+QRectF discBoxFrame(QSizeF size)
+{
+    return QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
+}
+
+QPointF discBoxPoint(QPointF p, const QRectF& travel, QSizeF size, double radius)
+{
+    return discCardPoint(p, travel, discBoxFrame(size),
+                         discCardInset(radius, kDiscBoxRadius, kDiscBoxRim));
+}
+
 bool paintDiscBoxCard(QPainter& painter, QSizeF size, const QColor& fill)
 {
     if (!(size.width() > 4) || !(size.height() > 4))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
+    const QRectF frame = discBoxFrame(size);
     QPainterPath outline;
     outline.addRoundedRect(frame, kDiscBoxRadius, kDiscBoxRadius);
-    painter.setPen(QPen(QColor::fromRgba(AppColors::ink), 3));
+    painter.setPen(QPen(QColor::fromRgba(AppColors::ink), kDiscBoxRim));
     painter.setBrush(fill);
     painter.drawPath(outline);
     painter.setClipPath(outline);

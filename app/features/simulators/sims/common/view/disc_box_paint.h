@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <vector>
 
@@ -22,6 +23,18 @@ struct BoxDisc {
 };
 
 inline constexpr double kDiscBoxRadius = 18;
+inline constexpr double kDiscBoxRim = 3;
+
+// The inset from a rounded card's frame (its rim of width `rim` centred on the frame, corners of
+// `corner`) that keeps a disc of `radius` with its 1.5 px outline wholly inside the rim, also in
+// the rounded corners.
+double discCardInset(double radius, double corner, double rim);
+// Maps `p`, a point of `travel` (the fractions a box's particles keep within), onto `frame` inset
+// by `inset` on every side; a frame too small for the inset maps onto its centre.
+QPointF discCardPoint(QPointF p, const QRectF& travel, const QRectF& frame, double inset);
+// The small boxes' card frame at a canvas size, and a disc centre on it for `p` of `travel`.
+QRectF discBoxFrame(QSizeF size);
+QPointF discBoxPoint(QPointF p, const QRectF& travel, QSizeF size, double radius);
 
 // The card filled with `fill` (white at 50 % for most screens), then the discs in list order,
 // later ones over earlier ones. The painter's state is left as it was.
@@ -38,7 +51,10 @@ void paintBoxDiscs(QPainter& painter, const std::vector<BoxDisc>& discs);
 template <class Box, std::vector<BoxDisc> (*discsOf)(const Box&, QSizeF)>
 class DiscBoxPainter final : public platform::ui::Painter {
 public:
-    explicit DiscBoxPainter(const Box& box) : m_box(box) {}
+    explicit DiscBoxPainter(const Box& box)
+        : m_box(box)
+    {
+    }
     void paint(QPainter& painter, QSizeF size) const override
     {
         paintDiscBox(painter, size, platform::ui::withAlpha(Qt::white, 0.5), discsOf(m_box, size));

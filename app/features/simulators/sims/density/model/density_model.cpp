@@ -70,7 +70,14 @@ DensityTank densityTank(QSizeF size, double volumeL, double fraction, bool sinks
     t.tank = QRectF(QPointF(left, top), QPointF(right, bottom));
     const double c = std::clamp(volumeL / 10, 0.05, 1.0);
     const double edge = 0.5 * (bottom - top) * std::cbrt(c);
-    t.surfaceY = top + 0.26 * (bottom - top);
+    // Without the cube the water stands at 0.26 of the tank from its rim. The cube pushes aside
+    // its whole volume when it sinks and the part under water when it floats, which lifts the
+    // level by that volume over the tank's floor: the drawn width, and 3 dm front to back, in the
+    // scale the cube is drawn in (a 10-litre cube's edge is half the tank's height).
+    const double pxPerDm = 0.5 * (bottom - top) / std::cbrt(10.0);
+    const double displacedL = (sinks ? 1.0 : std::clamp(fraction, 0.0, 1.0)) * 10 * c;
+    const double floorDm2 = (right - left) / pxPerDm * kDensityTankDepthDm;
+    t.surfaceY = top + 0.26 * (bottom - top) - displacedL / floorDm2 * pxPerDm;
     const double cubeBottom = sinks ? bottom - 6 : t.surfaceY + fraction * edge;
     const double cx = left + 0.42 * (right - left);
     t.cube = QRectF(cx - edge / 2, cubeBottom - edge, edge, edge);

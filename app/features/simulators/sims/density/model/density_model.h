@@ -37,7 +37,11 @@ struct DensityState {
 // The own material darkens as it gets heavier.
 quint32 customDensityColor(double density);
 
-// Where the tank, the water and the cube lie in a stage of `size`.
+// The tank's depth from front to back, for the rise of the water the cube displaces.
+inline constexpr double kDensityTankDepthDm = 3;
+
+// Where the tank, the water and the cube lie in a stage of `size`; the water stands higher by
+// what the cube displaces.
 struct DensityTank {
     QRectF tank;
     double surfaceY = 0;

@@ -4,6 +4,7 @@
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/disc_box_paint.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/time/ticker.h"
@@ -16,6 +17,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel::df {
@@ -52,29 +54,67 @@ QString kelvinText(double kelvin)
 
 }  // namespace
 
-void DiffusionPainter::paint(QPainter& painter, QSizeF size) const
+QRectF DiffusionPainter::boxRect(QSizeF size)
 {
     const double w = size.width(), h = size.height();
-    const QRectF box(QPointF(0.03 * w, 0.04 * h), QPointF(0.97 * w, 0.96 * h));
+    return QRectF(QPointF(0.03 * w, 0.04 * h), QPointF(0.97 * w, 0.96 * h));
+}
+
+double DiffusionPainter::discRadius(QSizeF size)
+{
+    const QRectF box = boxRect(size);
+    return kDiffEdge * std::min(box.width(), box.height());
+}
+
+QPointF DiffusionPainter::discCentre(QPointF position, QSizeF size)
+{
+    const QRectF box = boxRect(size);
+    const double r = discRadius(size);
+    const double inset = discCardInset(r, kCorner, kRim);
+    const QPointF p = discCardPoint(
+        position, QRectF(QPointF(kDiffEdge, kDiffEdge), QPointF(1 - kDiffEdge, 1 - kDiffEdge)),
+        box, inset);
+    // Across, the two sides each map onto their own half: a particle held at the wall's limit
+    // is drawn touching the wall, not under it.
+    const double middle = box.center().x();
+    const double clear = kWallWidth / 2 + r + 0.75;
+    const double left = box.left() + inset, right = box.right() - inset;
+    const double x = position.x();
+    double px = p.x();
+    if (middle - clear > left && right > middle + clear) {
+        if (x <= kDiffBlueLimit)
+            px = left + (x - kDiffEdge) / (kDiffBlueLimit - kDiffEdge) * (middle - clear - left);
+        else if (x >= kDiffRedLimit)
+            px = middle + clear
+                 + (x - kDiffRedLimit) / (1 - kDiffEdge - kDiffRedLimit) * (right - middle - clear);
+        else
+            px = middle - clear
+                 + (x - kDiffBlueLimit) / (kDiffRedLimit - kDiffBlueLimit) * 2 * clear;
+    }
+    return {std::clamp(px, std::min(left, right), std::max(left, right)), p.y()};
+}
+
+void DiffusionPainter::paint(QPainter& painter, QSizeF size) const
+{
+    const QRectF box = boxRect(size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ink(), 3.5));
+    painter.setPen(QPen(ink(), kRim));
     painter.setBrush(QColor::fromRgba(0xFFF3EEE3));
-    painter.drawRoundedRect(box, 10, 10);
+    painter.drawRoundedRect(box, kCorner, kCorner);
     if (m_sim.divided) {
-        QPen pen(QColor::fromRgba(wall), 6);
+        QPen pen(QColor::fromRgba(wall), kWallWidth);
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
-        painter.drawLine(QPointF(0.5 * w, box.top() + 4), QPointF(0.5 * w, box.bottom() - 4));
+        painter.drawLine(QPointF(box.center().x(), box.top() + 4),
+                         QPointF(box.center().x(), box.bottom() - 4));
     }
-    const double r = kDiffEdge * box.width();
+    const double r = discRadius(size);
     const QBrush blueBrush(QColor::fromRgba(blue)), redBrush(QColor::fromRgba(red));
     painter.setPen(QPen(ink(0.55), 1.4));
     for (const DiffParticle& p : m_sim.particles) {
         painter.setBrush(p.blue ? blueBrush : redBrush);
-        painter.drawEllipse(QPointF(box.left() + p.position.x() * box.width(),
-                                    box.top() + p.position.y() * box.height()),
-                            r, r);
+        painter.drawEllipse(discCentre(p.position, size), r, r);
     }
     painter.restore();
 }
@@ -90,8 +130,10 @@ DiffusionSimulator::DiffusionSimulator(Simulator record, QGraphicsItem* parent)
     m_stage->setObjectName(QStringLiteral("df-stage"));
     auto* bar = new ui::Row;
     bar->setMainAlign(ui::MainAlign::SpaceEvenly);
-    bar->add(chamber(QStringLiteral("Зүүн"), QStringLiteral("df-left"), &m_counts[0], &m_counts[1]));
-    bar->add(chamber(QStringLiteral("Баруун"), QStringLiteral("df-right"), &m_counts[2], &m_counts[3]));
+    bar->add(
+        chamber(QStringLiteral("Зүүн"), QStringLiteral("df-left"), &m_counts[0], &m_counts[1]));
+    bar->add(
+        chamber(QStringLiteral("Баруун"), QStringLiteral("df-right"), &m_counts[2], &m_counts[3]));
     auto* stage = new ui::Stack;
     stage->add(m_stage);
     stage->add(new ui::Padding(QMarginsF(0, 6, 0, 0), bar), Qt::AlignTop);
@@ -220,8 +262,7 @@ void DiffusionSimulator::rebuildControls()
                     1, ui::FlexFit::Tight, ui::CrossAlign::Center);
     counts->add(simParticleBall(QColor::fromRgba(DiffusionPainter::red), 14, 1.4));
     counts->addFlex(slider(QStringLiteral("df-red"), QStringLiteral("Улаан тоо"),
-                           QString::number(m_red), m_red, 0, 30,
-                           [this](double v) { setRed(v); }),
+                           QString::number(m_red), m_red, 0, 30, [this](double v) { setRed(v); }),
                     1, ui::FlexFit::Tight, ui::CrossAlign::Center);
 
     auto* heat = new ui::Row;

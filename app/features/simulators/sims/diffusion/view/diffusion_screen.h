@@ -29,8 +29,22 @@ public:
     static constexpr quint32 red = 0xFFE0553B;
     static constexpr quint32 wall = 0xFF3FBF6A;
 
-    explicit DiffusionPainter(const DiffusionSim& sim) : m_sim(sim) {}
+    static constexpr double kRim = 3.5;
+    static constexpr double kCorner = 10;
+    static constexpr double kWallWidth = 6;
+
+    explicit DiffusionPainter(const DiffusionSim& sim)
+        : m_sim(sim)
+    {
+    }
     void paint(QPainter& painter, QSizeF size) const override;
+
+    // The box's frame, a particle's radius and where a particle is drawn at a canvas size: every
+    // disc inside the rim and its rounded corners, and a particle held on its side of the middle
+    // wall drawn clear of the wall.
+    static QRectF boxRect(QSizeF size);
+    static double discRadius(QSizeF size);
+    static QPointF discCentre(QPointF position, QSizeF size);
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
 
 private:

@@ -84,9 +84,12 @@ ElProgressLines elProgressLines(const ElRun& run, const QRectF& plot, double spa
     ElProgressLines lines;
     if (run.progress.empty() || span <= 0)
         return lines;
-    ElCond fresh = run.cond;
-    fresh.pretreat = ElPretreat::fresh;
-    double ref = elInitialRate(fresh);
+    // The rate is drawn against what fresh enzyme does at body temperature in the same tube. So
+    // a run that starts slow because it is too hot, too cold or was boiled starts low on the
+    // chart, as its readout says.
+    ElCond body = run.cond.with(ElVar::temp, 37);
+    body.pretreat = ElPretreat::fresh;
+    double ref = elInitialRate(body);
     for (const ElProgressPoint& p : run.progress)
         ref = std::max(ref, p.rate);
     for (const ElProgressPoint& p : run.progress) {

@@ -40,13 +40,13 @@ void EquilibriumBox::step()
         QPointF& p = m_pos[size_t(i)];
         QPointF& d = m_dir[size_t(i)];
         p += 0.02 * d;
-        if (p.x() < 0.03 || p.x() > 0.97) {
+        if (p.x() < kEqLeft || p.x() > kEqRight) {
             d.setX(-d.x());
-            p.setX(std::clamp(p.x(), 0.03, 0.97));
+            p.setX(std::clamp(p.x(), kEqLeft, kEqRight));
         }
-        if (p.y() < 0.04 || p.y() > 0.96) {
+        if (p.y() < kEqTop || p.y() > kEqBottom) {
             d.setY(-d.y());
-            p.setY(std::clamp(p.y(), 0.04, 0.96));
+            p.setY(std::clamp(p.y(), kEqTop, kEqBottom));
         }
     }
     if (++m_ticks % kReactionEvery != 0)

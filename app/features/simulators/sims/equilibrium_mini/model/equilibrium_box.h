@@ -10,6 +10,9 @@
 
 namespace zirvel::eqm {
 
+// The span of the box the particles keep within, as fractions of its width and height.
+inline constexpr double kEqLeft = 0.03, kEqRight = 0.97, kEqTop = 0.04, kEqBottom = 0.96;
+
 class EquilibriumBox {
 public:
     static constexpr int kParticles = 30;

@@ -4,6 +4,7 @@
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/disc_box_paint.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/time/ticker.h"
@@ -78,10 +79,14 @@ void EquilibriumPainter::paint(QPainter& painter, QSizeF size) const
         const double dy = std::max({inner.top() - c.y(), 0.0, c.y() - inner.bottom()});
         return dx <= 0 || dy <= 0 || std::hypot(dx, dy) <= corner - reach;
     };
+    // The box keeps its particles within these fractions; they are drawn so that every disc
+    // stays inside the frame's rim and rounded corners.
+    const QRectF travel(QPointF(kEqLeft, kEqTop), QPointF(kEqRight, kEqBottom));
+    const double travelInset = discCardInset(r, corner, 3);
     const double opacity = painter.opacity();
     painter.setPen(QPen(ink(0.6), 1.5));
     for (size_t i = 0; i < m_pos.size(); ++i) {
-        const QPointF c(m_pos[i].x() * w, m_pos[i].y() * h);
+        const QPointF c = discCardPoint(m_pos[i], travel, box, travelInset);
         const QColor fill = m_isB[i] ? b : a;
         if (image && inside(c)) {
             using Mark = ui::RoundMark;

@@ -81,7 +81,7 @@ std::vector<IpProcess> buildProcesses()
             .deltaH = QStringLiteral("ΔH° = −198.2 кЖ·моль⁻¹ (экзотерм)"),
             .optimum = QStringLiteral("Оновчтой нөхцөл: 450 °C, 1–2 атм, V₂O₅"),
             .why = QStringLiteral("Бага температурт гарц өснө ч урвал удаашрана — иймд 450 °C. Даралт өсгөх төхөөрөмж үнэтэй тул 1–2 атм. Катализатор гарцыг биш, зөвхөн хурдыг өөрчилнө."),
-            .table = {.title = QStringLiteral("Зураг 3.3.11. SO₃-ийн гарц ба температур"),
+            .table = {.title = QStringLiteral("SO₃-ийн гарц ба температур"),
                       .headers = {QStringLiteral("T, °C"), QStringLiteral("Гарц, %")},
                       .rows = {
                           {QStringLiteral("340"), QStringLiteral("100")},
@@ -108,7 +108,7 @@ std::vector<IpProcess> buildProcesses()
                 .title = QStringLiteral("1. Устөрөгч гарган авах"),
                 .equation = QStringLiteral("CH4 + H2O -> CO + 3H2"),
                 .conditions = QStringLiteral("Усны уур, Ni катализатор, ~800 °C"),
-                .caption = QStringLiteral("Устөрөгчийг байгалийн хий, кокс, усан хий эсвэл усны электролизоор гарган авна. Зураг 3.3.6-д метаны уурын риформинг, дараа нь 350 °C-т CO хувиргах шатыг үзүүлсэн."),
+                .caption = QStringLiteral("Устөрөгчийг байгалийн хий, кокс, усан хий эсвэл усны электролизоор гарган авна. Ихэвчлэн метаныг усны уураар риформинг хийж, дараа нь 350 °C-т CO-г хувиргана."),
                 .scene = IpScene::reactor,
                 .tempC = 800,
                 .substance = QStringLiteral("H2"),

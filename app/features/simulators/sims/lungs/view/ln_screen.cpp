@@ -1040,7 +1040,7 @@ QGraphicsWidget* BioLungsSimulator::smokeControls(double row, double gap)
     col->add(heads);
     col->addSpacing(gap);
     col->addFlex(note("Тамхины бохь сормуусыг саажуулбал салс, тоос гадагшлахгүй. Эмфиземийн гэмтэл буцаж "
-                      "засагддаггүй (16.8).",
+                      "засагддаггүй.",
                       QStringLiteral("ln-smoke-note")),
                  1);
     col->addSpacing(gap);

@@ -11,10 +11,9 @@ namespace zirvel::ms {
 const MatterRules kMatterStatesRules{
     .columns = 7,
     .rows = 6,
-    .homeLeft = 0.18,
-    .homeWidth = 0.64,
-    .homeTop = 0.44,
-    .homeHeight = 0.46,
+    .radius = 0.03,
+    .pitch = 1.08,
+    .homeBottom = 0.90,
     .seed = 7,
     .randomStart = true,
     .tremble = 0.006,
@@ -28,10 +27,9 @@ const MatterRules kMatterStatesRules{
 const MatterRules kPhaseChangeRules{
     .columns = 8,
     .rows = 5,
-    .homeLeft = 0.16,
-    .homeWidth = 0.68,
-    .homeTop = 0.46,
-    .homeHeight = 0.44,
+    .radius = 0.032,
+    .pitch = 1.08,
+    .homeBottom = 0.90,
     .seed = 3,
     .randomStart = false,
     .tremble = 0.004,
@@ -46,11 +44,15 @@ MatterBox::MatterBox(const MatterRules& rules)
     : m_rules(&rules)
     , m_rng(rules.seed)
 {
+    // A solid's particles touch their neighbours: the lattice is a block of close rows resting
+    // near the floor, its spacing a little over one particle diameter.
     const int n = rules.columns * rules.rows;
+    const double step = latticeStep();
+    const double left = 0.5 - step / rules.aspect * (rules.columns - 1) / 2;
+    const double top = rules.homeBottom - step * (rules.rows - 1);
     for (int i = 0; i < n; ++i) {
         const int row = i / rules.columns, column = i % rules.columns;
-        m_home.push_back({.x = rules.homeLeft + rules.homeWidth * column / (rules.columns - 1),
-                          .y = rules.homeTop + rules.homeHeight * row / (rules.rows - 1)});
+        m_home.push_back({.x = left + step / rules.aspect * column, .y = top + step * row});
     }
     m_ps = m_home;
     if (rules.randomStart)

@@ -18,15 +18,17 @@ enum class MatterState { solid, liquid, gas };
 struct MatterRules {
     int columns;
     int rows;
-    double homeLeft, homeWidth, homeTop, homeHeight;  // the lattice's span
+    double radius;      // a particle's drawn radius, of the box height
+    double pitch;       // the lattice's centre spacing, in particle diameters
+    double homeBottom;  // the lattice's lowest row, centred across the box
     std::uint64_t seed;
-    bool randomStart;       // start velocities drawn (else at rest)
-    double tremble;         // the lattice tremble's full width
-    double damping;         // of the liquid's velocity
-    bool liquidJitter;      // a small extra jitter in both axes
-    double liquidTop;       // the liquid's upper limit
-    double aspect;          // the box's width over height, which scales the separation test
-    double separation;      // the distance separated particles keep
+    bool randomStart;   // start velocities drawn (else at rest)
+    double tremble;     // the lattice tremble's full width
+    double damping;     // of the liquid's velocity
+    bool liquidJitter;  // a small extra jitter in both axes
+    double liquidTop;   // the liquid's upper limit
+    double aspect;      // the box's width over height, which scales the separation test
+    double separation;  // the distance separated particles keep
 };
 
 // 42 particles on 7 × 6, seed 7, box 1.6 : 1.
@@ -52,14 +54,15 @@ public:
     const MatterRules& rules() const { return *m_rules; }
     const std::vector<MatterParticle>& particles() const { return m_ps; }
     const std::vector<MatterParticle>& home() const { return m_home; }
+    // The lattice spacing in box heights (across, a box width is `aspect` heights).
+    double latticeStep() const { return 2 * m_rules->radius * m_rules->pitch; }
 
     // One step of every particle by the state's rule; the liquid separates its particles after.
     void step(MatterState state);
     // New velocities ((u − 0.5) × 0.02 × f, …) for every particle; positions stay.
     void scatterVelocities(double f);
     // Whole 1/60 s steps for the tick at `elapsed` in the state `state()` gives at each step.
-    template <typename StateOf>
-    int tick(platform::time::Micros elapsed, StateOf state)
+    template <typename StateOf> int tick(platform::time::Micros elapsed, StateOf state)
     {
         const int steps = m_stepper.advance(m_delta.next(elapsed));
         for (int i = 0; i < steps; ++i)

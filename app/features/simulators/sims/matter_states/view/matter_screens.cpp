@@ -61,9 +61,9 @@ MatterStatesSimulator::MatterStatesSimulator(QGraphicsItem* parent)
     row->setSpacing(10);
     row->setMainAlign(ui::MainAlign::Center);
     for (const StateButton& b : kStateButtons) {
-        auto* button = simStateButton(QString::fromUtf8(b.key), QString::fromUtf8(b.icon),
-                                      matterStateName(b.state), b.state == m_state,
-                                      [this, s = b.state] { choose(s); }, 13, 900);
+        auto* button = simStateButton(
+            QString::fromUtf8(b.key), QString::fromUtf8(b.icon), matterStateName(b.state),
+            b.state == m_state, [this, s = b.state] { choose(s); }, 13, 900);
         m_buttons.push_back(button);
         row->add(button);
     }
@@ -94,7 +94,8 @@ std::pair<QString, QString> MatterStatesSimulator::texts() const
 
 std::shared_ptr<ui::Painter> MatterStatesSimulator::framePainter() const
 {
-    return std::make_shared<MatterPainter>(m_box, 0.03, QColor::fromRgba(kMatterBlue));
+    return std::make_shared<MatterPainter>(m_box, m_box.rules().radius,
+                                           QColor::fromRgba(kMatterBlue));
 }
 
 // --- phase change ---
@@ -151,7 +152,7 @@ std::pair<QString, QString> PhaseChangeSimulator::texts() const
 
 std::shared_ptr<ui::Painter> PhaseChangeSimulator::framePainter() const
 {
-    return std::make_shared<MatterPainter>(m_box, 0.032,
+    return std::make_shared<MatterPainter>(m_box, m_box.rules().radius,
                                            waterStateColour(waterStateAt(m_celsius)));
 }
 

@@ -237,6 +237,8 @@ void McCurvePainter::paint(QPainter& p, QSizeF size) const
         const Align align = hour == 0 ? Align::left : hour == 24 ? Align::right : Align::centre;
         text(label, {x(hour), hourY}, align);
     }
+    // The count axis's unit, in the margin above the plot at its left edge.
+    text(bioSay("сая/мл"), {left + 2, box.top() / 2}, Align::left);
 
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(kInk, 1.5));

@@ -120,8 +120,12 @@ MsHint msHint(const MsScope& scope)
     const QPointF centre = scope.viewCenter();
     if (light == MsLight::dark)
         return hint("Хэт бараан — диафрагмаа нээж гэрэл нэм", MsHintKind::warn);
-    if (focus == MsFocus::lost)
+    if (focus == MsFocus::lost) {
+        // The way back to the image: up from below the focus, down from above it.
+        if (scope.defocusUm() > 0)
+            return hint("Дүрс алга — хажуунаас харж ширээг том тохируулгаар буулга", MsHintKind::info);
         return hint("Дүрс алга — хажуунаас харж ширээг том тохируулгаар өргө", MsHintKind::info);
+    }
     if (focus == MsFocus::blurred)
         return hint("Дүрс бүдэг — тохируулгаа эргүүл", MsHintKind::info);
     if (!sample.inTissue(centre))

@@ -11,9 +11,12 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 
+#include <QGraphicsSceneWheelEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdlib>
 
 namespace zirvel::microscope {
 
@@ -78,15 +81,28 @@ MsFocusWheel::MsFocusWheel(Params params)
     const QString prefix = QStringLiteral("ms-") + m_params.id;
     const quint32 colour = m_params.alert ? kAlert : AppColors::ink;
 
+    setFlag(QGraphicsItem::ItemIsFocusable);
+    setFocusPolicy(Qt::StrongFocus);
     m_up = new MsHoldButton(
-        KitIcon::arrowUpward, [this] { step(1); }, prefix + QStringLiteral("-up"));
+        KitIcon::arrowUpward,
+        [this] {
+            setFocus(Qt::MouseFocusReason);
+            step(1);
+        },
+        prefix + QStringLiteral("-up"));
     m_down = new MsHoldButton(
-        KitIcon::arrowDownward, [this] { step(-1); }, prefix + QStringLiteral("-down"));
+        KitIcon::arrowDownward,
+        [this] {
+            setFocus(Qt::MouseFocusReason);
+            step(-1);
+        },
+        prefix + QStringLiteral("-down"));
 
     m_ribs = bioPainterView(ribsPainter(), prefix + QStringLiteral("-ribs"), QSizeF(20, 60));
     const QMarginsF inner = m_params.thin ? QMarginsF(4, 8, 4, 8) : QMarginsF(1, 0, 1, 0);
     m_face = static_cast<DecoratedBox*>(bioBoxed(m_ribs, Qt::transparent, bioColour(colour),
-                                                 m_params.alert ? 2.6 : 2, m_params.thin ? 8 : 10, inner));
+                                                 m_params.alert ? 2.6 : 2, m_params.thin ? 8 : 10,
+                                                 inner));
     auto* face = m_face;
     m_wheel = new ui::GestureArea;
     m_wheel->setObjectName(prefix + QStringLiteral("-wheel"));
@@ -94,6 +110,7 @@ MsFocusWheel::MsFocusWheel(Params params)
     // The wheel follows the pointer from where it went down.
     m_wheel->setPanSlop(0);
     m_wheel->setOnPanStart([this](QPointF) {
+        setFocus(Qt::MouseFocusReason);
         if (m_onHeld)
             m_onHeld(true);
     });
@@ -167,6 +184,37 @@ void MsFocusWheel::step(int s) const
 {
     if (m_params.onStep)
         m_params.onStep(s);
+}
+
+void MsFocusWheel::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    if (event->orientation() != Qt::Vertical) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // One step per notch of 120; a touchpad's small deltas add up to whole notches.
+    m_wheelRest += event->delta();
+    const int notches = m_wheelRest / 120;
+    m_wheelRest -= notches * 120;
+    for (int i = 0; i < std::abs(notches); ++i)
+        step(notches > 0 ? 1 : -1);
+}
+
+void MsFocusWheel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step(1);
+        break;
+    case Qt::Key_Down:
+        step(-1);
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 QSizeF MsFocusWheel::measureContent(QSizeF constraint) const

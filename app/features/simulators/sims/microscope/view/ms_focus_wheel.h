@@ -1,6 +1,8 @@
 #pragma once
 // The focus knobs: a ribbed wheel seen edge-on that turns when dragged up or down, with an arrow
 // button above and below it that steps once per tap and keeps stepping while held, and a caption.
+// A mouse wheel over the knob steps once per notch, and the up and down keys step the knob that
+// has the keyboard focus (taken when it is pressed or tabbed to).
 // The controls know nothing of the instrument: the owner passes the wheel's turn and takes drag
 // amounts and steps through callbacks.
 #include "app/core/widgets/kit_icon.h"
@@ -19,7 +21,7 @@ class GestureArea;
 namespace zirvel {
 class DecoratedBox;
 class FitText;
-}
+}  // namespace zirvel
 
 namespace zirvel::microscope {
 
@@ -104,6 +106,8 @@ public:
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     platform::ui::PainterPtr ribsPainter() const;
@@ -118,6 +122,7 @@ private:
     platform::ui::GestureArea* m_wheel = nullptr;
     MsHoldButton* m_up = nullptr;
     MsHoldButton* m_down = nullptr;
+    int m_wheelRest = 0;  // wheel travel short of a whole notch, in eighths of a degree
 };
 
 }  // namespace zirvel::microscope

@@ -92,7 +92,10 @@ std::vector<QString> vseprKeys()
     return keys;
 }
 
-std::vector<double> domainAngles(int bonds, int lones)
+namespace {
+
+// Flat layout of up to three domains, as screen angles.
+std::vector<double> flatAngles(int bonds, int lones)
 {
     const int n = bonds + lones;
     if (n <= 0)
@@ -104,6 +107,164 @@ std::vector<double> domainAngles(int bonds, int lones)
     out.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
         out.push_back(start + i * step);
+    return out;
+}
+
+// A corner in the model frame (x right, y up, z towards the viewer).
+struct Corner {
+    double x, y, z;
+};
+
+// The model frame turned by `turn` degrees about the vertical axis, then tipped towards the
+// viewer by `tilt` degrees, in the drawing's frame (y down).
+Dir3 view(Corner c, double turn, double tilt)
+{
+    const double p = turn * M_PI / 180;
+    const double t = tilt * M_PI / 180;
+    const double x = c.x * std::cos(p) + c.z * std::sin(p);
+    const double z1 = -c.x * std::sin(p) + c.z * std::cos(p);
+    const double y = c.y * std::cos(t) - z1 * std::sin(t);
+    const double z = c.y * std::sin(t) + z1 * std::cos(t);
+    return {x, -y, z};
+}
+
+std::vector<Dir3> tetrahedral(int bonds, int lones)
+{
+    const double r = std::sqrt(8.0) / 3;
+    const double h = std::sqrt(3.0) / 2;
+    // One corner straight up, one down-left in the picture plane, one in front and one behind.
+    const Corner up{0, 1, 0}, left{-r, -1.0 / 3, 0}, front{r / 2, -1.0 / 3, r * h},
+        back{r / 2, -1.0 / 3, -r * h};
+    std::vector<Corner> corners;
+    double turn = 5, tilt = 22;
+    if (bonds == 3 && lones == 1) {
+        corners = {left, front, back, up};
+    } else if (bonds == 2 && lones == 2) {
+        // The two bonds down-left and down-right, the lone pairs above.
+        const double s = std::sqrt(2.0 / 3), c = std::sqrt(1.0 / 3);
+        corners = {{-s, -c, 0}, {s, -c, 0}, {0, c, s}, {0, c, -s}};
+        // Turned further, so that the lone pair in front does not hide the centre.
+        turn = 20;
+        tilt = 15;
+    } else if (bonds == 1 && lones == 3) {
+        // Upside down and seen less from above, so that every lone pair stays above the centre.
+        tilt = 10;
+        corners = {
+            {0, -1, 0}, {r, 1.0 / 3, 0}, {-r / 2, 1.0 / 3, -r * h}, {-r / 2, 1.0 / 3, r * h}};
+    } else {
+        corners = {up, left, front, back};
+    }
+    std::vector<Dir3> out;
+    for (const Corner& c : corners)
+        out.push_back(view(c, turn, tilt));
+    return out;
+}
+
+// Corners named by letter: Up, Down, Left, Right, Front, bacK. The bipyramid's axis is
+// upright with one equatorial corner to the right in the picture plane and two to the left, in
+// front and behind; the octahedron is turned a little so that its front and back corners show.
+std::vector<Dir3> fromLetters(const char* order, bool bipyramid)
+{
+    const double h = std::sqrt(3.0) / 2;
+    std::vector<Dir3> out;
+    for (const char* p = order; *p; ++p) {
+        Corner c{0, 0, 0};
+        switch (*p) {
+        case 'U':
+            c = {0, 1, 0};
+            break;
+        case 'D':
+            c = {0, -1, 0};
+            break;
+        case 'L':
+            c = {-1, 0, 0};
+            break;
+        case 'R':
+            c = {1, 0, 0};
+            break;
+        case 'F':
+            c = bipyramid ? Corner{-0.5, 0, h} : Corner{0, 0, 1};
+            break;
+        default:
+            c = bipyramid ? Corner{-0.5, 0, -h} : Corner{0, 0, -1};
+            break;
+        }
+        out.push_back(bipyramid ? view(c, 0, 18) : view(c, 20, 12));
+    }
+    return out;
+}
+
+const char* bipyramidOrder(int bonds, int lones)
+{
+    // Lone pairs take the equatorial corners first, the one behind before the one in front.
+    switch (bonds * 10 + lones) {
+    case 41:
+        return "URFDK";
+    case 32:
+        return "URDKF";
+    case 23:
+        return "UDKFR";
+    case 14:
+        return "DKFRU";
+    default:
+        return "URFKD";
+    }
+}
+
+const char* octahedronOrder(int bonds, int lones)
+{
+    // Two lone pairs sit opposite each other; the first two bonds lie near the picture plane.
+    switch (bonds * 10 + lones) {
+    case 51:
+        return "LDFKRU";
+    case 42:
+        return "ULDRFK";
+    case 33:
+        return "LDRUFK";
+    case 24:
+        return "LRUDFK";
+    case 15:
+        return "DULFKR";
+    default:
+        return "ULFKRD";
+    }
+}
+
+}  // namespace
+
+std::vector<Dir3> domainDirections(int bonds, int lones)
+{
+    const int n = bonds + lones;
+    if (n <= 3) {
+        std::vector<Dir3> out;
+        for (double a : flatAngles(bonds, lones)) {
+            const double r = a * M_PI / 180;
+            out.push_back({std::cos(r), std::sin(r), 0});
+        }
+        return out;
+    }
+    if (n == 4)
+        return tetrahedral(bonds, lones);
+    if (n == 5)
+        return fromLetters(bipyramidOrder(bonds, lones), true);
+    return fromLetters(octahedronOrder(bonds, lones), false);
+}
+
+std::vector<double> domainAngles(int bonds, int lones)
+{
+    if (bonds + lones <= 3)
+        return flatAngles(bonds, lones);
+    std::vector<double> out;
+    for (const Dir3& d : domainDirections(bonds, lones))
+        out.push_back(std::atan2(d.y, d.x) * 180 / M_PI);
+    return out;
+}
+
+std::vector<double> domainDepths(int bonds, int lones)
+{
+    std::vector<double> out;
+    for (const Dir3& d : domainDirections(bonds, lones))
+        out.push_back(d.z);
     return out;
 }
 
@@ -119,6 +280,7 @@ double shortestTurn(double from, double to)
 
 MoleculeShapesState::MoleculeShapesState()
     : m_angles(domainAngles(4, 0))
+    , m_depths(domainDepths(4, 0))
 {
 }
 
@@ -132,6 +294,18 @@ std::vector<double> MoleculeShapesState::lonePairAngles() const
 {
     const auto n = std::min(m_angles.size(), std::size_t(m_bonds));
     return {m_angles.begin() + std::ptrdiff_t(n), m_angles.end()};
+}
+
+std::vector<double> MoleculeShapesState::bondDepths() const
+{
+    const auto n = std::min(m_depths.size(), std::size_t(m_bonds));
+    return {m_depths.begin(), m_depths.begin() + std::ptrdiff_t(n)};
+}
+
+std::vector<double> MoleculeShapesState::lonePairDepths() const
+{
+    const auto n = std::min(m_depths.size(), std::size_t(m_bonds));
+    return {m_depths.begin() + std::ptrdiff_t(n), m_depths.end()};
 }
 
 bool MoleculeShapesState::setBonds(int delta)
@@ -166,14 +340,19 @@ void MoleculeShapesState::reset()
     m_bondOrder = 1;
     m_showAngle = false;
     m_angles = domainAngles(4, 0);
+    m_depths = domainDepths(4, 0);
 }
 
 void MoleculeShapesState::sync()
 {
     const std::vector<double> targets = domainAngles(m_bonds, m_lones);
+    const std::vector<double> depths = domainDepths(m_bonds, m_lones);
     while (m_angles.size() < targets.size())
         m_angles.push_back(targets[m_angles.size()]);
     m_angles.resize(targets.size());
+    while (m_depths.size() < depths.size())
+        m_depths.push_back(depths[m_depths.size()]);
+    m_depths.resize(depths.size());
 }
 
 bool MoleculeShapesState::tick(double dt)
@@ -188,6 +367,13 @@ bool MoleculeShapesState::tick(double dt)
         if (std::abs(diff) > kSettled)
             changed = true;
         m_angles[i] += diff * k;
+    }
+    const std::vector<double> depths = domainDepths(m_bonds, m_lones);
+    for (std::size_t i = 0; i < std::min(m_depths.size(), depths.size()); ++i) {
+        const double diff = depths[i] - m_depths[i];
+        if (std::abs(diff) > kDepthSettled)
+            changed = true;
+        m_depths[i] += diff * k;
     }
     return changed;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // VSEPR shapes around a central atom A: the table of bonding domains and lone pairs, the flat
-// diagram's domain angles, and the glide of the shown angles towards new targets.
+// drawing's domain directions, and the glide of the shown directions towards new targets.
 #include <QString>
 #include <vector>
 
@@ -24,10 +24,22 @@ VseprShape vseprByDomains(int domains);
 // The table's keys, "bonds,lone pairs", in table order.
 std::vector<QString> vseprKeys();
 
-// Target screen angle of each domain in degrees (x right, y down, -90 straight up), bonds
-// first, then lone pairs: lone pairs centred on straight up and the bonds fanned below, or
-// without lone pairs the bonds centred on straight up.
+// A unit direction in the drawing's frame: x right, y down, z towards the viewer.
+struct Dir3 {
+    double x = 0, y = 0, z = 0;
+};
+
+// Target direction of each domain, bonds first, then lone pairs. Up to three domains lie flat
+// in the picture (lone pairs centred on straight up and the bonds fanned below, or without lone
+// pairs the bonds centred on straight up). Four, five and six domains point to the corners of a
+// tetrahedron, a trigonal bipyramid and an octahedron seen slightly turned and from above; the
+// first two bonds lie close to the picture plane, so the arc between them is drawn near the
+// angle it is labelled with.
+std::vector<Dir3> domainDirections(int bonds, int lones);
+// Screen angle of each target direction's projection in degrees (x right, y down, -90 up).
 std::vector<double> domainAngles(int bonds, int lones);
+// Depth of each target direction: above 0 towards the viewer, below 0 behind the centre.
+std::vector<double> domainDepths(int bonds, int lones);
 
 // The signed shortest turn from one angle to another in degrees, in (-180, 180].
 double shortestTurn(double from, double to);
@@ -38,6 +50,7 @@ public:
     static constexpr double kEaseRate = 9;  // of the remaining difference per second
     static constexpr double kMaxFrameSeconds = 0.05;
     static constexpr double kSettled = 0.05;  // degrees; closer counts as in place
+    static constexpr double kDepthSettled = 0.001;
 
     MoleculeShapesState();
 
@@ -48,6 +61,9 @@ public:
     const std::vector<double>& angles() const { return m_angles; }
     std::vector<double> bondAngles() const;
     std::vector<double> lonePairAngles() const;
+    const std::vector<double>& depths() const { return m_depths; }
+    std::vector<double> bondDepths() const;
+    std::vector<double> lonePairDepths() const;
     VseprShape shape() const { return vsepr(m_bonds, m_lones); }
 
     bool canRemoveBond() const { return m_bonds > 0; }
@@ -75,6 +91,7 @@ private:
     int m_bondOrder = 1;
     bool m_showAngle = false;
     std::vector<double> m_angles;
+    std::vector<double> m_depths;
 };
 
 }  // namespace zirvel::ms

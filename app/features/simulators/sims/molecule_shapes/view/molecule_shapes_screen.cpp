@@ -167,9 +167,9 @@ void MoleculeShapesSimulator::rebuild()
 void MoleculeShapesSimulator::showFrame()
 {
     ++m_framesShown;
-    m_stage->setPainter(std::make_shared<MsPainter>(m_state.bondAngles(), m_state.lonePairAngles(),
-                                                    m_state.bondOrder(), m_state.showAngle(),
-                                                    m_state.shape().bondAngle));
+    m_stage->setPainter(std::make_shared<MsPainter>(
+        m_state.bondAngles(), m_state.lonePairAngles(), m_state.bondOrder(), m_state.showAngle(),
+        m_state.shape().bondAngle, m_state.bondDepths(), m_state.lonePairDepths()));
 }
 
 QGraphicsWidget* moleculeShapesPreview()

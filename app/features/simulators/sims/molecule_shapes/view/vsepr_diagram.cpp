@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
+#include "app/features/simulators/sims/molecule_shapes/model/vsepr.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
@@ -47,20 +48,100 @@ void paintVseprSphere(QPainter& painter, QPointF centre, const QColor& colour, d
     painter.drawEllipse(centre, radius, radius);
 }
 
-void paintVseprLobe(QPainter& painter, QPointF at, QPointF u, double size, const LobeLook& look)
+void paintVseprLobe(QPainter& painter, QPointF at, QPointF u, double size, const LobeLook& look,
+                    double reach)
 {
     painter.save();
     painter.translate(at);
     painter.rotate(std::atan2(u.y(), u.x()) * 180 / M_PI);
     painter.setBrush(look.fill);
     painter.setPen(QPen(look.outline, 1.5));
-    painter.drawEllipse(QPointF(0, 0), 0.05 * size, look.width / 2 * size);
+    painter.drawEllipse(QPointF(0, 0), 0.05 * size * std::clamp(reach, 0.5, 1.0),
+                        look.width / 2 * size);
     painter.setPen(Qt::NoPen);
     painter.setBrush(look.dots);
     const double r = look.dotRadius * size;
     painter.drawEllipse(QPointF(-look.dotOffset * size, 0), r, r);
     painter.drawEllipse(QPointF(look.dotOffset * size, 0), r, r);
     painter.restore();
+}
+
+double vseprReach(double depth)
+{
+    const double z = std::clamp(depth, -1.0, 1.0);
+    return std::sqrt(1 - z * z);
+}
+
+namespace {
+
+double depthAt(const std::vector<double>& depths, std::size_t i)
+{
+    return i < depths.size() ? depths[i] : 0.0;
+}
+
+constexpr double kOutOfPlane = 0.45;  // depth beyond which a bond is a wedge or dashed
+
+}  // namespace
+
+void paintVseprDomains(QPainter& painter, const VseprDomains& d,
+                       const std::function<void()>& middle)
+{
+    struct Item {
+        double depth;
+        bool bond;
+        std::size_t index;
+    };
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < d.bondAngles.size(); ++i)
+        items.push_back({depthAt(d.bondDepths, i), true, i});
+    for (std::size_t i = 0; i < d.loneAngles.size(); ++i)
+        items.push_back({depthAt(d.loneDepths, i), false, i});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    bool middleDone = false;
+    for (const Item& item : items) {
+        if (!middleDone && item.depth >= 0) {
+            middle();
+            middleDone = true;
+        }
+        const double angle = item.bond ? d.bondAngles[item.index] : d.loneAngles[item.index];
+        const QPointF u = direction(angle);
+        const double reach = vseprReach(item.depth);
+        if (!item.bond) {
+            paintVseprLobe(painter, d.centre + d.lobeAt * d.bondLength * reach * u, u, d.size,
+                           d.lobe, reach);
+            continue;
+        }
+        const QPointF atom = d.centre + d.bondLength * reach * u;
+        const QPointF from = d.centre + d.bondFrom * u;
+        const QPointF n(-u.y(), u.x());
+        if (item.depth > kOutOfPlane && d.bondOffsets.size() == 1) {
+            // A wedge: narrow at the centre, as wide as the bond's line at the outer atom.
+            const double w0 = 0.25 * d.bondPen.widthF(), w1 = 1.4 * d.bondPen.widthF();
+            QPainterPath wedge;
+            wedge.moveTo(from + w0 * n);
+            wedge.lineTo(atom + w1 * n);
+            wedge.lineTo(atom - w1 * n);
+            wedge.lineTo(from - w0 * n);
+            wedge.closeSubpath();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(d.bondPen.color());
+            painter.drawPath(wedge);
+        } else {
+            QPen pen = d.bondPen;
+            if (item.depth < -kOutOfPlane) {
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setDashPattern({0.8, 0.8});
+            }
+            painter.setPen(pen);
+            for (double off : d.bondOffsets)
+                painter.drawLine(from + off * n, atom - 2 * u + off * n);
+        }
+        paintVseprSphere(painter, atom, d.outerColour, d.outerRadius * (1 + 0.18 * item.depth),
+                         d.outline);
+    }
+    if (!middleDone)
+        middle();
 }
 
 double vseprArcSweep(double a, double b)
@@ -115,40 +196,47 @@ void MsPainter::paint(QPainter& painter, QSizeF size) const
     const VseprDiagramGeometry g = geometry(size);
     const QPointF c = g.centre;
     const int order = std::clamp(m_order, 1, 3);
-    painter.setPen(QPen(kBond, bondWidth(order), Qt::SolidLine, Qt::RoundCap));
-    for (double angle : m_bonds) {
-        const QPointF u = direction(angle);
-        const QPointF n(-u.y(), u.x());
-        const QPointF from = c + 0.9 * g.centralRadius * u;
-        const QPointF to = c + g.bondLength * u - 2 * u;
-        for (double off : bondOffsets(order))
-            painter.drawLine(from + off * n, to + off * n);
-    }
-    const LobeLook lobe{ui::withAlpha(QColor::fromRgba(0xFF9AA0A6), 0.55), ui::withAlpha(kInk, 0.4),
-                        QColor::fromRgba(0xFFF2D53C)};
-    for (double angle : m_lones) {
-        const QPointF u = direction(angle);
-        paintVseprLobe(painter, c + 0.66 * g.bondLength * u, u, g.size, lobe);
-    }
-    for (double angle : m_bonds)
-        paintVseprSphere(painter, c + g.bondLength * direction(angle), kOuter, g.outerRadius, 2.2);
-    if (m_showAngle && m_bonds.size() >= 2) {
-        const double r = 0.42 * g.bondLength;
-        paintVseprArc(painter, c, m_bonds[0], m_bonds[1], r, QPen(kArc, 2.5));
-        const double mid = m_bonds[0] * M_PI / 180 + vseprArcSweep(m_bonds[0], m_bonds[1]) / 2;
-        simCentredText(painter, m_angleText, c + (r + 16) * QPointF(std::cos(mid), std::sin(mid)),
-                       AppText::display(12, {.color = kArcLabel.rgba(), .weight = 900}));
-    }
-    paintVseprSphere(painter, c, kCentral, g.centralRadius, 2.2);
-    simCentredText(painter, QStringLiteral("A"), c,
-                   AppText::display(0.9 * g.centralRadius, {.color = 0xFFFFFFFF, .weight = 900}));
+    VseprDomains d;
+    d.centre = c;
+    d.size = g.size;
+    d.bondLength = g.bondLength;
+    d.bondFrom = 0.9 * g.centralRadius;
+    d.bondPen = QPen(kBond, bondWidth(order), Qt::SolidLine, Qt::RoundCap);
+    d.bondOffsets = bondOffsets(order);
+    d.outerRadius = g.outerRadius;
+    d.outerColour = kOuter;
+    d.outline = 2.2;
+    d.lobe = LobeLook{ui::withAlpha(QColor::fromRgba(0xFF9AA0A6), 0.55), ui::withAlpha(kInk, 0.4),
+                      QColor::fromRgba(0xFFF2D53C)};
+    d.bondAngles = m_bonds;
+    d.bondDepths = m_bondDepths;
+    d.loneAngles = m_lones;
+    d.loneDepths = m_loneDepths;
+    paintVseprDomains(painter, d, [&] {
+        if (m_showAngle && m_bonds.size() >= 2) {
+            const double r = 0.42 * g.bondLength;
+            paintVseprArc(painter, c, m_bonds[0], m_bonds[1], r, QPen(kArc, 2.5));
+            const double mid = m_bonds[0] * M_PI / 180 + vseprArcSweep(m_bonds[0], m_bonds[1]) / 2;
+            simCentredText(painter, m_angleText,
+                           c + (r + 16) * QPointF(std::cos(mid), std::sin(mid)),
+                           AppText::display(12, {.color = kArcLabel.rgba(), .weight = 900}));
+        }
+        paintVseprSphere(painter, c, kCentral, g.centralRadius, 2.2);
+        simCentredText(
+            painter, QStringLiteral("A"), c,
+            AppText::display(0.9 * g.centralRadius, {.color = 0xFFFFFFFF, .weight = 900}));
+    });
     painter.restore();
 }
 
 ui::PainterPtr moleculeShapesPreviewPainter()
 {
-    return std::make_shared<MsPainter>(std::vector<double>{-360, -270, -180},
-                                       std::vector<double>{-90}, 1, false, QStringLiteral("107°"));
+    std::vector<double> angles = domainAngles(3, 1);
+    std::vector<double> depths = domainDepths(3, 1);
+    return std::make_shared<MsPainter>(
+        std::vector<double>(angles.begin(), angles.begin() + 3), std::vector<double>{angles[3]}, 1,
+        false, QStringLiteral("107°"), std::vector<double>(depths.begin(), depths.begin() + 3),
+        std::vector<double>{depths[3]});
 }
 
 }  // namespace zirvel::ms

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace zirvel::ms {
@@ -22,8 +23,33 @@ struct LobeLook {
     double dotRadius = 0.011;
     double dotOffset = 0.02;
 };
-// A lone pair: a lobe along `u` (a unit direction) at `at` with its two electron dots.
-void paintVseprLobe(QPainter& painter, QPointF at, QPointF u, double size, const LobeLook& look);
+// A lone pair: a lobe along `u` (a unit direction) at `at` with its two electron dots; `reach`
+// (0 to 1) shortens a lobe that points out of the picture.
+void paintVseprLobe(QPainter& painter, QPointF at, QPointF u, double size, const LobeLook& look,
+                    double reach = 1);
+
+// The domains around a central atom, drawn back to front: each bond and outer atom or lone pair
+// is placed by its screen angle and shortened by its depth (a unit direction's z, towards the
+// viewer above 0); a bond in front is drawn as a wedge, one behind as a dashed line.
+struct VseprDomains {
+    QPointF centre;
+    double size = 0;        // the diagram size the lobes are measured in
+    double bondLength = 0;  // of a bond in the picture plane
+    double bondFrom = 0;    // where the bond lines start, from the centre
+    double lobeAt = 0.66;   // of the bond length
+    QPen bondPen;
+    std::vector<double> bondOffsets{0};
+    double outerRadius = 0;
+    QColor outerColour;
+    double outline = 2;
+    LobeLook lobe;
+    std::vector<double> bondAngles, bondDepths, loneAngles, loneDepths;
+};
+// Paints the domains; `middle` paints what lies at the depth of the centre (the central atom).
+void paintVseprDomains(QPainter& painter, const VseprDomains& d,
+                       const std::function<void()>& middle);
+// The projected length (0 to 1) of a unit direction with this depth.
+double vseprReach(double depth);
 
 // The turn from angle a to angle b (degrees) in radians, in [-pi, pi]; half a turn stays +pi.
 double vseprArcSweep(double a, double b);
@@ -42,10 +68,14 @@ struct VseprDiagramGeometry {
 // The molecule shapes diagram: `angleText` is a source text, translated when drawn.
 class MsPainter final : public platform::ui::Painter {
 public:
+    // Depths missing from the lists count as 0, in the picture plane.
     MsPainter(std::vector<double> bondAngles, std::vector<double> loneAngles, int bondOrder,
-              bool showAngle, QString angleText)
+              bool showAngle, QString angleText, std::vector<double> bondDepths = {},
+              std::vector<double> loneDepths = {})
         : m_bonds(std::move(bondAngles))
         , m_lones(std::move(loneAngles))
+        , m_bondDepths(std::move(bondDepths))
+        , m_loneDepths(std::move(loneDepths))
         , m_order(bondOrder)
         , m_showAngle(showAngle)
         , m_angleText(std::move(angleText))
@@ -62,6 +92,8 @@ public:
 private:
     std::vector<double> m_bonds;
     std::vector<double> m_lones;
+    std::vector<double> m_bondDepths;
+    std::vector<double> m_loneDepths;
     int m_order;
     bool m_showAngle;
     QString m_angleText;

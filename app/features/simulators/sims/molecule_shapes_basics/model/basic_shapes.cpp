@@ -74,6 +74,8 @@ const std::vector<MsbPreset>& msbPresets()
 BasicShapesState::BasicShapesState()
     : m_start(ms::domainAngles(4, 0))
     , m_target(m_start)
+    , m_startDepths(ms::domainDepths(4, 0))
+    , m_targetDepths(m_startDepths)
 {
 }
 
@@ -89,8 +91,22 @@ std::vector<double> BasicShapesState::display(double progress) const
     return out;
 }
 
+std::vector<double> BasicShapesState::displayDepths(double progress) const
+{
+    const double t = platform::time::curves::easeOutCubic(std::clamp(progress, 0.0, 1.0));
+    std::vector<double> out;
+    out.reserve(m_targetDepths.size());
+    for (std::size_t i = 0; i < m_targetDepths.size(); ++i) {
+        const double from = i < m_startDepths.size() ? m_startDepths[i] : m_targetDepths[i];
+        out.push_back(from + (m_targetDepths[i] - from) * t);
+    }
+    return out;
+}
+
 bool BasicShapesState::animateTo(int bonds, int lones, double progress)
 {
+    m_startDepths = displayDepths(progress);
+    m_targetDepths = ms::domainDepths(bonds, lones);
     m_start = display(progress);
     m_bonds = bonds;
     m_lones = lones;

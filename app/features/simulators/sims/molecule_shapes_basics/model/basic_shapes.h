@@ -40,6 +40,8 @@ public:
 
     // The angles shown at this progress: every domain from its start the shorter way.
     std::vector<double> display(double progress) const;
+    // The depths shown at this progress (see `ms::domainDepths`), on the same curve.
+    std::vector<double> displayDepths(double progress) const;
 
     bool canRemoveBond() const { return m_bonds > 2; }
     bool canAddBond() const
@@ -63,6 +65,8 @@ private:
     int m_lones = 0;
     std::vector<double> m_start;
     std::vector<double> m_target;
+    std::vector<double> m_startDepths;
+    std::vector<double> m_targetDepths;
 };
 
 // Whether two lists of angles draw the same picture (equal length, each within 0.01°).

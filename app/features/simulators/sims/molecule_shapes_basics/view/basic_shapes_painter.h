@@ -10,16 +10,21 @@ namespace zirvel::msb {
 
 class MoleculeShapesBasicsPainter final : public platform::ui::Painter {
 public:
+    // Depths missing from the lists count as 0, in the picture plane.
     MoleculeShapesBasicsPainter(std::vector<double> bondAngles, std::vector<double> loneAngles,
-                                QColor color, bool showAngle)
+                                QColor color, bool showAngle, std::vector<double> bondDepths = {},
+                                std::vector<double> loneDepths = {})
         : m_bonds(std::move(bondAngles))
         , m_lones(std::move(loneAngles))
+        , m_bondDepths(std::move(bondDepths))
+        , m_loneDepths(std::move(loneDepths))
         , m_color(color)
         , m_showAngle(showAngle)
     {
     }
     void paint(QPainter& painter, QSizeF size) const override;
-    // Angles that moved by at most a hundredth of a degree draw the same picture.
+    // Angles that moved by at most a hundredth of a degree (and depths by at most 0.0002) draw
+    // the same picture.
     bool shouldRepaint(const platform::ui::Painter& old) const override;
 
     static double bondWidth(double size) { return std::max(4.0, 0.017 * size); }
@@ -28,6 +33,8 @@ public:
 private:
     std::vector<double> m_bonds;
     std::vector<double> m_lones;
+    std::vector<double> m_bondDepths;
+    std::vector<double> m_loneDepths;
     QColor m_color;
     bool m_showAngle;
 };

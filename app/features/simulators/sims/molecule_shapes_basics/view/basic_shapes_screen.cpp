@@ -166,10 +166,15 @@ void MoleculeShapesBasicsSimulator::rebuildPanels()
 void MoleculeShapesBasicsSimulator::showFrame()
 {
     const std::vector<double> shown = shownAngles();
+    const std::vector<double> depths = m_state.displayDepths(progress());
     const auto split = shown.begin() + std::min<std::ptrdiff_t>(m_state.bonds(), shown.size());
+    const auto depthSplit =
+        depths.begin() + std::min<std::ptrdiff_t>(m_state.bonds(), depths.size());
     m_stage->setPainter(std::make_shared<MoleculeShapesBasicsPainter>(
         std::vector<double>(shown.begin(), split), std::vector<double>(split, shown.end()),
-        SimHeader::accent(m_record), m_state.bonds() > 1));
+        SimHeader::accent(m_record), m_state.bonds() > 1,
+        std::vector<double>(depths.begin(), depthSplit),
+        std::vector<double>(depthSplit, depths.end())));
 }
 
 QGraphicsWidget* moleculeShapesBasicsPreview()

@@ -253,17 +253,17 @@ PlLines PrecipLab::lines() const
         switch (m->kind) {
         case PlKind::salt:
             out.body = labTextArgs(QStringLiteral("Цаасан дээрх {0}-ыг угааж хатаахад цэвэр, "
-                                                  "уусдаггүй давс үлдэнэ — Зураг 1.3.3-ын (е) шат."),
+                                                  "уусдаггүй давс үлдэнэ."),
                                    {formula});
             break;
         case PlKind::hydroxide:
             out.body = labTextArgs(QStringLiteral("Цаасан дээрх {0}-ыг угааж хатаахад цэвэр, "
-                                                  "уусдаггүй {0} үлдэнэ — Зураг 1.3.3-ын (е) шат."),
+                                                  "уусдаггүй {0} үлдэнэ."),
                                    {formula});
             break;
         case PlKind::mixture:
             out.body = labText(QStringLiteral("Цаасан дээрх тунадсыг угааж хатаахад FeS ба S-ийн "
-                                              "уусдаггүй холимог үлдэнэ — Зураг 1.3.3-ын (е) шат."));
+                                              "уусдаггүй холимог үлдэнэ."));
             break;
         }
     } else {

@@ -37,7 +37,8 @@ constexpr ExtraChip kChips[] = {
 };
 
 QGraphicsWidget* sliderBlock(const QString& key, const QString& title, const QString& low,
-                             const QString& high, double value, std::function<void(double)> onChanged)
+                             const QString& high, double value,
+                             std::function<void(double)> onChanged)
 {
     auto* slider = new ui::Slider;
     slider->setObjectName(key + QStringLiteral("-slider"));
@@ -70,9 +71,8 @@ QGraphicsWidget* sliderBlock(const QString& key, const QString& title, const QSt
 
 QColor rateBoxFill(double rate)
 {
-    return ui::withAlpha(ui::lerpColor(QColor::fromRgba(0xFFEAF4FB), QColor::fromRgba(0xFFFBE0D6),
-                                       rate),
-                         0.7);
+    return ui::withAlpha(
+        ui::lerpColor(QColor::fromRgba(0xFFEAF4FB), QColor::fromRgba(0xFFFBE0D6), rate), 0.7);
 }
 
 std::vector<QPointF> rateMarkerPoints(QSizeF size)
@@ -92,8 +92,9 @@ std::vector<BoxDisc> discsOf(const std::vector<QPointF>& positions, const RateCo
     const double r = particleRadius(c.surface) * std::min(size.width(), size.height());
     const QColor colour = ui::lerpColor(QColor::fromRgba(kBlue), QColor::fromRgba(kRed), rateOf(c));
     std::vector<BoxDisc> discs;
+    const QRectF travel(QPointF(kRateLeft, kRateTop), QPointF(kRateRight, kRateBottom));
     for (const QPointF& p : positions)
-        discs.push_back({QPointF(p.x() * size.width(), p.y() * size.height()), r, colour});
+        discs.push_back({discBoxPoint(p, travel, size, r), r, colour});
     if (c.extra == RateExtra::catalyst)
         for (const QPointF& m : rateMarkerPoints(size))
             discs.push_back({m, 1.25 * r, QColor::fromRgba(kGreen)});
@@ -167,15 +168,18 @@ QGraphicsWidget* ReactionRateSimulator::controls()
     auto* column = new ui::Column;
     column->setSpacing(2);
     column->setMainAlign(ui::MainAlign::Center);
-    column->add(sliderBlock(QStringLiteral("rr-temperature"), QStringLiteral("🌡️ Температур"),
-                            QStringLiteral("бага"), QStringLiteral("өндөр"), c.temperature,
+    column->add(sliderBlock(QStringLiteral("rr-temperature"),
+                            QStringLiteral("🌡️ Температур"), QStringLiteral("бага"),
+                            QStringLiteral("өндөр"), c.temperature,
                             [this](double v) { setTemperature(v); }),
                 ui::CrossAlign::Stretch);
-    column->add(sliderBlock(QStringLiteral("rr-concentration"), QStringLiteral("🧪 Концентраци"),
-                            QStringLiteral("шингэрүүлсэн"), QStringLiteral("өтгөн"), c.concentration,
-                            [this](double v) { setConcentration(v); }),
+    column->add(sliderBlock(QStringLiteral("rr-concentration"),
+                            QStringLiteral("🧪 Концентраци"),
+                            QStringLiteral("шингэрүүлсэн"), QStringLiteral("өтгөн"),
+                            c.concentration, [this](double v) { setConcentration(v); }),
                 ui::CrossAlign::Stretch);
-    column->add(sliderBlock(QStringLiteral("rr-surface"), QStringLiteral("🪨 Гадаргуугийн талбай"),
+    column->add(sliderBlock(QStringLiteral("rr-surface"),
+                            QStringLiteral("🪨 Гадаргуугийн талбай"),
                             QStringLiteral("бүхэл бөөн"), QStringLiteral("нунтаг"), c.surface,
                             [this](double v) { setSurface(v); }),
                 ui::CrossAlign::Stretch);
@@ -187,7 +191,8 @@ QGraphicsWidget* ReactionRateSimulator::controls()
     m_chips = new ui::Slot;
     column->add(m_chips, ui::CrossAlign::Stretch);
     column->addSpacing(5);
-    m_explain = simText({}, AppText::body(10, {.color = AppColors::inkSoft, .weight = 700}), 4, 8.0);
+    m_explain =
+        simText({}, AppText::body(10, {.color = AppColors::inkSoft, .weight = 700}), 4, 8.0);
     m_explain->setObjectName(QStringLiteral("rr-explain"));
     column->add(m_explain, ui::CrossAlign::Stretch);
     rebuildChips();

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace zirvel;
 using namespace zirvel::dn;
 
@@ -47,6 +49,30 @@ TEST(Density, CubesFloatByArchimedesAndDenserOnesRestAboveTheFloor)
     const DensityTank wood = densityTank(kStage, 5, 0.5, false);
     EXPECT_DOUBLE_EQ(wood.tagCentre.y(), (wood.cube.top() + wood.surfaceY) / 2)
         << "the middle of the dry part";
+}
+
+// The water rises by what the cube displaces: a sunk cube its whole volume, more for a bigger
+// cube and more than the same cube floating; a floating cube the part under water, so half as
+// much for wood (0.5) as for a cube of water's density. The rise over the tank's floor is that
+// volume in the cube's own scale, and the sunk cube stays under the surface.
+TEST(Density, TheWaterRisesByWhatTheCubeDisplaces)
+{
+    const double empty = densityTank(kStage, 5, 0, false).surfaceY;
+    const auto rise = [&](double litres, double fraction, bool sinks) {
+        return empty - densityTank(kStage, litres, fraction, sinks).surfaceY;
+    };
+    EXPECT_GT(rise(1, 1, true), 0);
+    EXPECT_GT(rise(3, 1, true), rise(1, 1, true));
+    EXPECT_GT(rise(10, 1, true), rise(3, 1, true));
+    EXPECT_GT(rise(5, 1, true), rise(5, 0.5, false));
+    EXPECT_NEAR(rise(5, 0.5, false), 0.5 * rise(5, 1, false), 1e-9);
+    // 10 litres over a floor of (width in dm) × 3 dm, in pixels of the cube's scale.
+    const DensityTank sunk = densityTank(kStage, 10, 1, true);
+    const double pxPerDm = sunk.cube.height() / std::cbrt(10.0);
+    const double floorDm2 = sunk.tank.width() / pxPerDm * kDensityTankDepthDm;
+    EXPECT_NEAR(rise(10, 1, true), 10 / floorDm2 * pxPerDm, 1e-9);
+    EXPECT_GT(sunk.cube.top(), sunk.surfaceY);
+    EXPECT_GT(sunk.surfaceY, sunk.tank.top());
 }
 
 TEST(Density, CubeEdgeFollowsTheCubeRootOfTheVolumeWithinItsLimits)

@@ -1,9 +1,12 @@
+#include "../common/disc_in_card.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/diffusion/view/diffusion_screen.h"
 #include "platform/ui/motion/find_item.h"
+#include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -77,4 +80,53 @@ TEST(DiffusionScreen, SlidersWallAndResetDriveTheBox)
     EXPECT_EQ(screen->sim().count(false, false), 15);
     EXPECT_EQ(screen->temperature(), 300);
     EXPECT_EQ(text(screen, "df-left-blue"), QStringLiteral("15"));
+}
+
+// Particles held at the box's corners and at the middle wall's limits are drawn inside the rim
+// and its rounded corners and clear of the wall, on wide, square and tall stages.
+TEST(DiffusionPainter, ParticlesAtTheWallsAreDrawnInsideTheBox)
+{
+    using df::DiffParticle;
+    df::DiffusionSim sim;
+    const double lo = df::kDiffEdge, hi = 1 - df::kDiffEdge;
+    sim.particles = {
+        {QPointF(lo, lo), {}, true},
+        {QPointF(lo, hi), {}, true},
+        {QPointF(df::kDiffBlueLimit, lo), {}, true},
+        {QPointF(df::kDiffBlueLimit, 0.5), {}, true},
+        {QPointF(hi, hi), {}, false},
+        {QPointF(hi, lo), {}, false},
+        {QPointF(df::kDiffRedLimit, hi), {}, false},
+        {QPointF(df::kDiffRedLimit, 0.5), {}, false},
+    };
+    for (const QSizeF size : {QSizeF(800, 450), QSizeF(400, 400), QSizeF(300, 520)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const QRectF box = df::DiffusionPainter::boxRect(size);
+        const double r = df::DiffusionPainter::discRadius(size);
+        const double wall = box.center().x();
+        for (const DiffParticle& p : sim.particles) {
+            const QPointF c = df::DiffusionPainter::discCentre(p.position, size);
+            EXPECT_TRUE(test::discInCard(c, r, box, df::DiffusionPainter::kCorner,
+                                         df::DiffusionPainter::kRim, 1.4))
+                << p.position.x() << "," << p.position.y() << " at " << c.x() << "," << c.y();
+            const double gap = p.blue ? wall - (c.x() + r) : (c.x() - r) - wall;
+            EXPECT_GE(gap, df::DiffusionPainter::kWallWidth / 2) << p.position.x();
+        }
+        // The painter draws every particle where discCentre says.
+        platform::ui::RecordingDevice device(size.toSize());
+        {
+            QPainter painter(&device);
+            df::DiffusionPainter(sim).paint(painter, size);
+        }
+        int discs = 0;
+        for (const auto* rec : device.ofKind(platform::ui::PaintRecord::Kind::Ellipse)) {
+            const QPointF want =
+                df::DiffusionPainter::discCentre(sim.particles[std::size_t(discs)].position, size);
+            EXPECT_NEAR(rec->rect.center().x(), want.x(), 1e-9);
+            EXPECT_NEAR(rec->rect.center().y(), want.y(), 1e-9);
+            EXPECT_NEAR(rec->rect.width(), 2 * r, 1e-9);
+            ++discs;
+        }
+        EXPECT_EQ(discs, int(sim.particles.size()));
+    }
 }

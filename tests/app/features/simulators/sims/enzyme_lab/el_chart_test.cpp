@@ -72,6 +72,29 @@ TEST(ElChart, ResultPointsAndProgressLines)
     EXPECT_NEAR(flat.rate.front().y(), 120, 1e-6);
 }
 
+// The rate line starts where the run's start rate stands against the fresh enzyme's at body
+// temperature: a hot and a cold run start lower, never at the top beside a start rate that
+// reads 0.0.
+TEST(ElChart, TheRateLineStartsAtTheRunsOwnStartRate)
+{
+    const QRectF plot(30, 20, 200, 100);
+    const double best = elInitialRate(amylaseAt(37));
+    const ElCond conds[] = {amylaseAt(79), amylaseAt(60), amylaseAt(10)};
+    for (const ElCond& cond : conds) {
+        SCOPED_TRACE(cond.temp);
+        const ElRun run(cond);
+        ASSERT_LT(run.initialRate, best);
+        const ElProgressLines lines = elProgressLines(run, plot, 60);
+        ASSERT_FALSE(lines.rate.isEmpty());
+        const double share = (120 - lines.rate.front().y()) / 100;
+        EXPECT_NEAR(share, 0.9 * run.initialRate / best, 1e-6);
+    }
+    // At 79 °C the start rate reads 0.0 and the line starts on the axis.
+    const ElRun hot(amylaseAt(79));
+    EXPECT_LT(hot.initialRate, 0.05);
+    EXPECT_NEAR(elProgressLines(hot, plot, 60).rate.front().y(), 120, 0.5);
+}
+
 TEST(ElChart, PaintersDrawTheirLines)
 {
     const QSize size(300, 200);

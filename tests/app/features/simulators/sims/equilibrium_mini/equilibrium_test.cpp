@@ -1,8 +1,10 @@
+#include "../common/disc_in_card.h"
 #include "app/features/simulators/sims/equilibrium_mini/model/equilibrium_box.h"
 #include "app/features/simulators/sims/equilibrium_mini/view/equilibrium_screen.h"
 #include "platform/time/ticker.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
@@ -10,8 +12,12 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace zirvel;
 using namespace zirvel::eqm;
+namespace ui = platform::ui;
 
 namespace {
 
@@ -146,8 +152,9 @@ TEST(EquilibriumMini, DiscsWrittenIntoThePixelsMatchTheClippedDrawing)
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
             const QColor a = fast.pixelColor(x, y), b = qt.pixelColor(x, y);
-            far += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                       std::abs(a.blue() - b.blue()) > 48;
+            far += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                       + std::abs(a.blue() - b.blue())
+                   > 48;
         }
     EXPECT_LT(far, 60) << "pixels that differ clearly";
 }
@@ -161,7 +168,8 @@ TEST(EquilibriumMini, TheStageKeepsItsFrameAndDrawsTheDiscsOverIt)
     auto* screen = new EquilibriumMiniSimulator;
     scene.addItem(screen);
     screen->resize(1280, 720);
-    auto* stage = dynamic_cast<platform::ui::PainterView*>(platform::ui::findByKey(screen, "eq-stage"));
+    auto* stage =
+        dynamic_cast<platform::ui::PainterView*>(platform::ui::findByKey(screen, "eq-stage"));
     ASSERT_TRUE(stage && stage->painter() && stage->backgroundPainter());
 
     QImage shown(1280, 720, QImage::Format_ARGB32_Premultiplied);
@@ -176,7 +184,8 @@ TEST(EquilibriumMini, TheStageKeepsItsFrameAndDrawsTheDiscsOverIt)
     }
     EXPECT_EQ(stage->backgroundPaintCount(), 1) << "the frame is drawn once, then blitted";
     EXPECT_GE(stage->paintCount(), 3);
-    EXPECT_FALSE(stage->stillFace().lastFromFace()) << "the discs are not replayed from a recording";
+    EXPECT_FALSE(stage->stillFace().lastFromFace())
+        << "the discs are not replayed from a recording";
 
     const QSize size = stage->size().toSize();
     QImage whole(size, QImage::Format_ARGB32_Premultiplied), split(size, whole.format());
@@ -192,4 +201,40 @@ TEST(EquilibriumMini, TheStageKeepsItsFrameAndDrawsTheDiscsOverIt)
         stage->painter()->paint(p, QSizeF(size));
     }
     EXPECT_EQ(whole, split);
+}
+
+// Every particle of many frames is drawn wholly inside the frame's rim and rounded corners, also
+// those the box holds right at its walls.
+TEST(EquilibriumMini, EveryParticleIsDrawnInsideTheFrame)
+{
+    for (const QSizeF size : {QSizeF(420, 300), QSizeF(240, 320)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const double r = 0.035 * std::min(size.width(), size.height());
+        const QRectF frame(2, 2, size.width() - 4, size.height() - 4);
+        EquilibriumBox box;
+        int atWall = 0;
+        for (int step = 0; step < 600; ++step) {
+            box.step();
+            for (const QPointF& p : box.positions())
+                atWall +=
+                    p.x() <= kEqLeft || p.x() >= kEqRight || p.y() <= kEqTop || p.y() >= kEqBottom;
+            if (step % 5 != 0)
+                continue;
+            ui::RecordingDevice device(size.toSize());
+            {
+                QPainter painter(&device);
+                EquilibriumPainter(box).paint(painter, size);
+            }
+            int discs = 0;
+            for (const ui::PaintRecord* rec : device.ofKind(ui::PaintRecord::Kind::Ellipse)) {
+                if (std::abs(rec->rect.width() - 2 * r) > 1e-6)
+                    continue;
+                ++discs;
+                ASSERT_TRUE(test::discInCard(rec->rect.center(), r, frame, 18, 3))
+                    << step << ": " << rec->rect.center().x() << "," << rec->rect.center().y();
+            }
+            ASSERT_EQ(discs, int(EquilibriumBox::kParticles));
+        }
+        EXPECT_GT(atWall, 20);
+    }
 }

@@ -284,7 +284,7 @@ TEST(IonRules, StepTextsNameTheColourAndAddOnlyTheirOwnHints)
 
     EXPECT_EQ(ionRunReagent(sampleOf("KI"), F).step.text,
               u("Дөл НИЛ ЯГААН өнгөтэй боллоо. Халахад металлын ионы электрон өдөөгдөж, буцахдаа "
-                "өөрийн долгионы урттай гэрэл цацруулж байна (Зураг 1.4.1)."));
+                "өөрийн долгионы урттай гэрэл цацруулж байна."));
     EXPECT_EQ(ionRunReagent(sampleOf("ZnBr₂"), A).step.text,
               u("ЦАЙВАР ШАР өнгийн тунадас буулаа. Гурван галогенидын тунадас өнгөөрөө ойролцоо тул "
                 "аммиакийн уусмалд уусах чанараар нь эцэслэн ялга."));
@@ -326,7 +326,7 @@ TEST(IonRules, ExcessTestsEachStartFromTheHydroxide)
     lab.runFollow(xNH3);
     EXPECT_EQ(*lab.step(), direct);
     EXPECT_EQ(lab.step()->text, u("Тунадас илүүдэл аммиакт УУСЧ өнгөгүй комплекс болов. Ийм шинж нь "
-                                  "цайрын гидроксидын онцлог (Зураг 1.4.2)."));
+                                  "цайрын гидроксидын онцлог."));
 }
 
 TEST(IonRules, SharedRoutines)

@@ -1,7 +1,8 @@
 #include "app/features/simulators/sims/matter_states/model/matter_box.h"
 
-#include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace zirvel::ms;
 
@@ -25,14 +26,13 @@ TEST(MatterBox, LatticesOfBothScreens)
         const char* name;
         const MatterRules& rules;
         size_t count;
-        double lastX, lastY;
+        double lastY;
         bool moving;
-    } rows[] = {{"matter states", kMatterStatesRules, 42, 0.82, 0.90, true},
-                {"phase change", kPhaseChangeRules, 40, 0.84, 0.90, false}};
+    } rows[] = {{"matter states", kMatterStatesRules, 42, 0.90, true},
+                {"phase change", kPhaseChangeRules, 40, 0.90, false}};
     for (const auto& row : rows) {
         MatterBox box(row.rules);
         ASSERT_EQ(box.particles().size(), row.count) << row.name;
-        EXPECT_NEAR(box.home().back().x, row.lastX, 1e-12) << row.name;
         EXPECT_NEAR(box.home().back().y, row.lastY, 1e-12) << row.name;
         EXPECT_EQ(box.particles()[5].x, box.home()[5].x);
         bool anyMoving = false;
@@ -41,6 +41,43 @@ TEST(MatterBox, LatticesOfBothScreens)
             anyMoving = anyMoving || p.vx != 0;
         }
         EXPECT_EQ(anyMoving, row.moving) << row.name;
+    }
+}
+
+// Measured in pixels of a box drawn at its own aspect: each solid particle's nearest neighbour
+// sits a little over one drawn diameter away, centred across the box and inside its walls, and
+// the tremble keeps them from overlapping much.
+TEST(MatterBox, ASolidsParticlesTouchTheirNeighbours)
+{
+    for (const MatterRules* rules : {&kMatterStatesRules, &kPhaseChangeRules}) {
+        const double h = 300, w = rules->aspect * h, r = rules->radius * h;
+        auto nearest = [&](const std::vector<MatterParticle>& ps, std::size_t i) {
+            double best = 1e9;
+            for (std::size_t j = 0; j < ps.size(); ++j) {
+                if (j != i)
+                    best = std::min(best,
+                                    std::hypot((ps[i].x - ps[j].x) * w, (ps[i].y - ps[j].y) * h));
+            }
+            return best;
+        };
+        MatterBox box(*rules);
+        double left = 1, right = 0;
+        for (std::size_t i = 0; i < box.home().size(); ++i) {
+            const MatterParticle& p = box.home()[i];
+            const double d = nearest(box.home(), i);
+            EXPECT_GE(d, 2 * r) << i;
+            EXPECT_LE(d, 2.2 * r) << i;
+            EXPECT_GE(p.x - r / w, kGasLeft);
+            EXPECT_LE(p.x + r / w, kGasRight);
+            EXPECT_LE(p.y + r / h, kGasBottom);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+        EXPECT_NEAR((left + right) / 2, 0.5, 1e-9);
+        for (int i = 0; i < 120; ++i)
+            box.step(MatterState::solid);
+        for (std::size_t i = 0; i < box.particles().size(); ++i)
+            EXPECT_GE(nearest(box.particles(), i), 1.6 * r) << i;
     }
 }
 

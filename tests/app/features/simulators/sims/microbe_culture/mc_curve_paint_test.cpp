@@ -87,7 +87,8 @@ TEST(McCurvePaint, AxisLabelsFollowTheScaleAndTheRichestBroth)
             graph.prev = runOf(*row.prev, 24);
         graph.log = row.log;
         QStringList expected = row.counts;
-        expected << "0" << "6" << "12" << "18" << QString::fromUtf8("24 цаг");
+        expected << "0" << "6" << "12" << "18" << QString::fromUtf8("24 цаг")
+                 << QString::fromUtf8("сая/мл");  // the count's unit
         EXPECT_EQ(textsOf(painted(graph)), expected) << row.counts.join(' ').toStdString();
     }
 }

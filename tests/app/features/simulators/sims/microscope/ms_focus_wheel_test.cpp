@@ -5,10 +5,13 @@
 #include "platform/ui/input/gesture_area.h"
 #include "support/ui/pointer_scene_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QWheelEvent>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace zirvel::microscope {
@@ -31,10 +34,51 @@ protected:
         return wheel;
     }
     static QPointF centre(QGraphicsWidget* part) { return part->mapToScene(part->rect().center()); }
+    // A mouse wheel turned by `delta` (120 a notch, upwards positive) over a scene point.
+    void turnWheel(QPointF p, int delta)
+    {
+        const QPoint local = at(p);
+        QWheelEvent e(local, view.viewport()->mapToGlobal(local), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &e);
+    }
 
     std::vector<double> drags;
     std::vector<int> steps;
 };
+
+// The mouse wheel steps the knob once per notch (a touchpad's small turns adding up), and the
+// arrow keys step the knob that was last pressed.
+TEST_F(MsFocusWheelTest, TheMouseWheelAndTheArrowKeysStepTheKnob)
+{
+    MsFocusWheel* wheel = addWheel();
+    struct Case {
+        std::vector<int> deltas;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {{120}, {1}}, {{-120}, {-1}}, {{240}, {1, 1}}, {{60, 30, 30}, {1}}, {{-40, 20}, {}},
+    };
+    for (const Case& c : cases) {
+        steps.clear();
+        for (int d : c.deltas)
+            turnWheel(centre(wheel->wheel()), d);
+        EXPECT_EQ(steps, c.steps) << c.deltas.front();
+        // Nothing left over for the next case.
+        const int rest = std::accumulate(c.deltas.begin(), c.deltas.end(), 0) % 120;
+        if (rest != 0)
+            turnWheel(centre(wheel->wheel()), -rest);
+    }
+    EXPECT_TRUE(drags.empty());
+
+    steps.clear();
+    click(centre(wheel->upButton()));
+    ASSERT_EQ(steps, std::vector<int>{1});
+    key(Qt::Key_Up);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(steps, (std::vector<int>{1, 1, -1, -1}));
+}
 
 TEST_F(MsFocusWheelTest, AnArrowStepsOnceAtOnceAndThenOnTheClockWhileHeld)
 {

@@ -208,9 +208,13 @@ TEST_F(MsTasks, HintsFollowTheirOrder)
     cheekMoved.moveSlide({10, 0});
     MsScope leafLow = sharp(MsSlide::leaf, MsObjective::x4);
     leafLow.diaphragm = 0.5;
+    MsScope tooHigh = sharp(MsSlide::onion, MsObjective::x4);
+    tooHigh.stageUm += 3000;  // far above the focus, still clear of the lens
     const Row rows[] = {
         {"dark first", dark, MsHintKind::warn, "Хэт бараан — диафрагмаа нээж гэрэл нэм"},
         {"lost", MsScope{}, MsHintKind::info, "Дүрс алга — хажуунаас харж ширээг том тохируулгаар өргө"},
+        {"lost above the focus", tooHigh, MsHintKind::info,
+         "Дүрс алга — хажуунаас харж ширээг том тохируулгаар буулга"},
         {"blurred before off the peel", blurred, MsHintKind::info, "Дүрс бүдэг — тохируулгаа эргүүл"},
         {"off the peel", off, MsHintKind::info, "Бэлдмэл талбайд алга — бэлдмэлээ хөдөлгөж голд нь тавь"},
         {"near", near, MsHintKind::info, "Бараг тод — жижиг тохируулгаар нарийн тохируул"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zirvel;
 using namespace zirvel::ms;
 
@@ -99,8 +101,12 @@ TEST(MoleculeShapesScreen, ANewLonePairGlidesTheBondsAndTheStageStopsRepaintingO
     host.tap(QStringLiteral("ms-lones-plus"));
     const std::vector<double> targets = domainAngles(4, 1);
     ASSERT_EQ(host.screen->state().angles().size(), targets.size());
-    EXPECT_DOUBLE_EQ(host.screen->state().angles().back(), -90.0);
-    EXPECT_GT(std::abs(shortestTurn(host.screen->state().angles()[0], targets[0])), 1.0);
+    EXPECT_DOUBLE_EQ(host.screen->state().angles().back(), targets.back());
+    double farthest = 0;
+    for (std::size_t i = 0; i + 1 < targets.size(); ++i)
+        farthest = std::max(farthest,
+                            std::abs(shortestTurn(host.screen->state().angles()[i], targets[i])));
+    EXPECT_GT(farthest, 1.0);
     host.run(100);
     const int gliding = host.screen->framesShown();
     EXPECT_GT(gliding, atRest + 5);

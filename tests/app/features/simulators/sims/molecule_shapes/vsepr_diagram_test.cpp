@@ -77,6 +77,39 @@ TEST(MsPainter, BondOrdersDrawParallelLines)
     }
 }
 
+// A bond towards the viewer is a filled wedge, one behind a dashed line, one in the picture a
+// plain line; the further a bond points out of the picture, the shorter it is drawn.
+TEST(MsPainter, DepthDrawsWedgesDashesAndShorterBonds)
+{
+    const QSizeF size(600, 400);
+    const auto g = MsPainter::geometry(size);
+    // Three bonds to the right: in the picture, in front, behind.
+    const auto records = record(MsPainter({0, 0, 0}, {}, 1, false, {}, {0, 0.6, -0.8}), size);
+    const auto ls = lines(records);
+    ASSERT_EQ(ls.size(), 2u);
+    bool plain = false, dashed = false;
+    for (const auto* l : ls) {
+        const double length = l->line.x2() - g.centre.x();
+        if (l->pen.style() == Qt::SolidLine) {
+            plain = true;
+            EXPECT_NEAR(length, g.bondLength - 2, 1e-9);
+        } else {
+            dashed = true;
+            EXPECT_NEAR(length, g.bondLength * 0.6 - 2, 1e-9);
+        }
+    }
+    EXPECT_TRUE(plain);
+    EXPECT_TRUE(dashed);
+    int wedges = 0;
+    for (const auto& r : records) {
+        if (r.kind == Kind::Path && r.filled() && !r.stroked()) {
+            ++wedges;
+            EXPECT_NEAR(r.path.boundingRect().right(), g.centre.x() + g.bondLength * 0.8, 1e-6);
+        }
+    }
+    EXPECT_EQ(wedges, 1);
+}
+
 TEST(MsPainter, TheArcNeedsTwoBondsAndReadsTheGivenText)
 {
     const QSizeF size(600, 400);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -119,20 +120,21 @@ TEST(Vsepr, WithoutBondsOnlyTheElectronGeometryIsNamed)
     }
 }
 
-TEST(Vsepr, DomainsSpreadEvenlyWithLonePairsOnTop)
+TEST(Vsepr, UpToThreeDomainsSpreadEvenlyInThePictureWithLonePairsOnTop)
 {
     expectAngles(domainAngles(0, 0), {});
     expectAngles(domainAngles(2, 0), {-180, 0});
-    expectAngles(domainAngles(4, 0), {-225, -135, -45, 45});
-    expectAngles(domainAngles(2, 2), {-315, -225, -135, -45});
-    expectAngles(domainAngles(3, 1), {-360, -270, -180, -90});
+    expectAngles(domainAngles(3, 0), {-210, -90, 30});
+    expectAngles(domainAngles(2, 1), {-330, -210, -90});
     expectAngles(domainAngles(0, 1), {-90});
     // Every count: evenly spaced, and the middle of the lone pairs (or of the bonds when there
     // are none) is straight up.
-    for (int b = 0; b <= kMaxDomains; ++b) {
-        for (int l = 0; b + l <= kMaxDomains; ++l) {
+    for (int b = 0; b <= 3; ++b) {
+        for (int l = 0; b + l <= 3; ++l) {
             const auto a = domainAngles(b, l);
             ASSERT_EQ(int(a.size()), b + l);
+            for (double z : domainDepths(b, l))
+                EXPECT_EQ(z, 0);
             for (std::size_t i = 1; i < a.size(); ++i)
                 EXPECT_NEAR(a[i] - a[i - 1], 360.0 / double(a.size()), 1e-9);
             if (a.empty())
@@ -142,6 +144,89 @@ TEST(Vsepr, DomainsSpreadEvenlyWithLonePairsOnTop)
             EXPECT_NEAR(shortestTurn(mid, -90), 0, 1e-9) << b << "," << l;
         }
     }
+}
+
+namespace {
+
+double degreesBetween(const Dir3& a, const Dir3& b)
+{
+    const double dot = a.x * b.x + a.y * b.y + a.z * b.z;
+    return std::acos(std::clamp(dot, -1.0, 1.0)) * 180 / M_PI;
+}
+
+}  // namespace
+
+// Four, five and six domains are drawn as a solid seen from a little above and turned: the
+// directions are the solid's corners, the drawn angles are their projection, and the arc the
+// diagram draws between the first two bonds opens close to the angle it is labelled with.
+TEST(Vsepr, SolidShapesAreProjectionsOfTheirCorners)
+{
+    struct Case {
+        int domains;
+        std::map<int, int> pairAngles;  // whole degrees -> how many pairs
+    };
+    const Case solids[] = {
+        {4, {{109, 6}}},
+        {5, {{90, 6}, {120, 3}, {180, 1}}},
+        {6, {{90, 12}, {180, 3}}},
+    };
+    for (const Case& solid : solids) {
+        for (int b = 0; b <= solid.domains; ++b) {
+            const int l = solid.domains - b;
+            SCOPED_TRACE(testing::Message() << b << "," << l);
+            const std::vector<Dir3> dirs = domainDirections(b, l);
+            const std::vector<double> angles = domainAngles(b, l);
+            const std::vector<double> depths = domainDepths(b, l);
+            ASSERT_EQ(int(dirs.size()), solid.domains);
+            ASSERT_EQ(angles.size(), dirs.size());
+            ASSERT_EQ(depths.size(), dirs.size());
+            std::map<int, int> pairs;
+            for (std::size_t i = 0; i < dirs.size(); ++i) {
+                const Dir3& d = dirs[i];
+                EXPECT_NEAR(std::hypot(d.x, d.y, d.z), 1, 1e-9);
+                EXPECT_NEAR(depths[i], d.z, 1e-12);
+                EXPECT_NEAR(shortestTurn(angles[i], std::atan2(d.y, d.x) * 180 / M_PI), 0, 1e-9);
+                // Nothing hides behind the central atom or points straight at the viewer.
+                EXPECT_GT(std::hypot(d.x, d.y), 0.35) << i;
+                for (std::size_t j = i + 1; j < dirs.size(); ++j)
+                    ++pairs[int(degreesBetween(d, dirs[j]) + 1e-6)];
+            }
+            EXPECT_EQ(pairs, solid.pairAngles);
+            if (b >= 2) {
+                const double drawn = std::abs(shortestTurn(angles[0], angles[1]));
+                EXPECT_NEAR(drawn, degreesBetween(dirs[0], dirs[1]), 5);
+            }
+            // Lone pairs of a tetrahedral shape sit above the centre.
+            if (solid.domains == 4 && b > 0) {
+                for (std::size_t i = std::size_t(b); i < dirs.size(); ++i)
+                    EXPECT_LT(dirs[i].y, 0) << i;
+            }
+        }
+    }
+}
+
+// Methane: the two bonds near the picture plane span 109.5° within a degree, one bond comes
+// towards the viewer and one goes behind (a wedge and a dashed bond), and the bonds are not a cross of right angles.
+TEST(Vsepr, MethaneIsDrawnAsATetrahedronNotACross)
+{
+    const std::vector<double> a = domainAngles(4, 0);
+    const std::vector<double> z = domainDepths(4, 0);
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_NEAR(std::abs(shortestTurn(a[0], a[1])), 109.47, 1);
+    EXPECT_NEAR(a[0], -90, 1e-9);  // the first bond straight up
+    int front = 0, back = 0;
+    for (double d : z) {
+        front += d > 0.45;
+        back += d < -0.45;
+    }
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 1);
+    int rightAngles = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = i + 1; j < a.size(); ++j)
+            rightAngles += std::abs(std::abs(shortestTurn(a[i], a[j])) - 90) < 3;
+    }
+    EXPECT_LE(rightAngles, 1);
 }
 
 TEST(Vsepr, TurnsTakeTheShorterWay)

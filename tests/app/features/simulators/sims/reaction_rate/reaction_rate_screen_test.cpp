@@ -1,5 +1,6 @@
-#include "app/features/simulators/sims/sim_screen_host.h"
+#include "../common/disc_in_card.h"
 #include "app/features/simulators/sims/reaction_rate/view/reaction_rate_screen.h"
+#include "app/features/simulators/sims/sim_screen_host.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 
@@ -67,4 +68,30 @@ TEST(ReactionRateScreen, ChipsAndSlidersChangeTheRateTextsAndParticles)
     EXPECT_EQ(text("rr-rate"), QStringLiteral("Урвалын хурд υ: Дунд"));
     host.tap(QStringLiteral("rr-extra-none"));
     EXPECT_EQ(text("rr-rate"), QStringLiteral("Урвалын хурд υ: Хурдан 🔥"));
+}
+
+// Run hot with the largest particles until many have bounced off every wall: every drawn disc
+// of every frame stays inside the card's rim and rounded corners.
+TEST(RateDiscs, EveryParticleStaysInsideTheCard)
+{
+    for (const QSizeF size : {QSizeF(400, 300), QSizeF(220, 260)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        RateBox box;
+        box.setSurface(0);
+        box.setTemperature(1);
+        box.setConcentration(1);
+        int atWall = 0;
+        for (int step = 0; step < 900; ++step) {
+            box.step();
+            for (const QPointF& p : box.positions())
+                atWall += p.x() <= kRateLeft || p.x() >= kRateRight || p.y() <= kRateTop
+                          || p.y() >= kRateBottom;
+            for (const BoxDisc& d : rateDiscs(box, size)) {
+                ASSERT_TRUE(test::discInCard(d.at, d.radius, discBoxFrame(size), kDiscBoxRadius,
+                                             kDiscBoxRim))
+                    << step << ": " << d.at.x() << "," << d.at.y() << " r " << d.radius;
+            }
+        }
+        EXPECT_GT(atWall, 20);
+    }
 }
