@@ -117,6 +117,31 @@ test("after a restart both players of a live duel learn that it is gone; a duel 
     }
 });
 
+test("after a restart both players of a live dice race learn that it is gone", async (t) => {
+    const dataDir = tempDir();
+    const before = await startServer(null, { server: FAST, dataDir });
+    const host = await registerLearner(before.call, { name: "Ану" });
+    const guest = await registerLearner(before.call, { name: "Бат" });
+    const sh = await connect(null, before.server.origin, host.token);
+    const sg = await connect(null, before.server.origin, guest.token);
+    const { roomId } = (await ask(sh, "race:create", { goal: 13, theme: "lab" })).data;
+    assert.equal((await ask(sg, "race:join", { roomId })).ok, true);
+    const started = next(sg, "race:start");
+    assert.equal((await ask(sh, "race:start_request", { roomId })).ok, true);
+    const { raceId } = await started;
+    for (const socket of [sh, sg]) assert.equal((await ask(socket, "race:check", { raceId })).ok, true);
+    sh.close();
+    sg.close();
+    await before.server.close();
+
+    const { server } = await startServer(t, { server: FAST, dataDir });
+    for (const learner of [host, guest]) {
+        const socket = await connect(t, server.origin, learner.token);
+        assert.equal((await ask(socket, "race:check", { raceId })).code, "RACE_GONE");
+        assert.equal((await ask(socket, "race:check", { raceId: ["x"] })).code, "RACE_GONE");
+    }
+});
+
 // Plays `mode` between two learners by each round's message: `play(socket, round, first, start)`
 // answers one round. Returns the rounds each side saw opened and the two ends.
 async function playRounds(t, mode, roundEvent, play) {
