@@ -154,7 +154,15 @@ async function playRounds(t, mode, roundEvent, play) {
             seen.get(socket).push(round);
             play(socket, payload, round, first, start);
         });
-    const [endA, endB] = await Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
+    const ends = Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
+    // A quiz answer is no move of these modes: it neither scores nor ends the duel.
+    if (mode !== "numbers") {
+        await untilStarted(startA);
+        for (const socket of [sa, sb])
+            for (let round = 0; round < 12; round++)
+                assert.equal((await ask(socket, "duel:answer", { duelId: startA.duelId, round, choice: 0 })).ok, false, mode);
+    }
+    const [endA, endB] = await ends;
     return { startA, rounds: [seen.get(sa), seen.get(sb)], endA, endB };
 }
 

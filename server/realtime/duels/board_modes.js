@@ -165,10 +165,12 @@ function measureAnswer(duel, ctx, side, payload) {
     return { ok: true, data: { volume, points } };
 }
 
-// A newer mode's `duel:answer`; false for the modes the referee judges itself.
+// A newer mode's `duel:answer`; false for the modes the referee judges itself. A mode of this
+// file that takes no answers refuses them, so that no quiz answer can end its duel.
 function answer(duel, side, payload, ack, ctx) {
     if (SCRIPTED.handles(duel.mode)) return SCRIPTED.answer(duel, side, payload, ack, ctx);
-    if (duel.mode !== "measure") return false;
+    if (!handles(duel.mode)) return false;
+    if (duel.mode !== "measure") return ack({ ok: false, code: "BAD_MOVE", message: "Энэ нүүдэл биш" }), true;
     ack(measureAnswer(duel, ctx, side, payload || {}));
     return true;
 }

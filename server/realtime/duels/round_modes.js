@@ -312,7 +312,8 @@ function answer(duel, side, payload, ack, ctx) {
     if (duel.ended) return ack({ ok: false, code: "DUEL_OVER", message: "Дуэл дууссан" }), true;
     if (duel.mode === "numbers") return ack(numbersAnswer(duel, ctx, side, payload || {})), true;
     if (duel.mode === "periodic") return ack(periodicAnswer(duel, ctx, side, payload || {})), true;
-    return false;
+    // The other modes here play by moves of their own.
+    return ack({ ok: false, code: "BAD_MOVE", message: "Энэ нүүдэл биш" }), true;
 }
 
 function attach(socket, ctx) {
