@@ -115,7 +115,7 @@ function botPlays(duel, ctx, bot, round) {
     } else if (duel.mode === "hotcold") {
         const tap = (n) => later(duel, 0, () => {
             hotcoldTap(duel, ctx, bot, { round, number: n });
-            if (n + 1 <= HOTCOLD.scopeMax && !duel.hotcold.decided) later(duel, BOT_MS, () => tap(n + 1));
+            if (n + 1 <= HOTCOLD.scopeMax && duel.hotcold.round === round && !duel.hotcold.decided) later(duel, BOT_MS, () => tap(n + 1));
         });
         tap(1);
     } else if (duel.mode === "bubbles") bubblesPop(duel, ctx, bot, { id: duel.bubbles.balloons[2].id });
