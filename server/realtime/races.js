@@ -19,7 +19,8 @@
 //
 // A player whose connection drops stays in the race (`race:player_disconnected` to the others;
 // with `enforceTurns` the dice are rolled for them); a new connection of theirs gets `race:resume`,
-// the whole race as it stands, and the others `race:player_reconnected`.
+// the whole race as it stands, and the others `race:player_reconnected`. `race:check` {raceId}
+// tells a returning app whether its race (or lobby) is still here (`RACE_GONE` when not).
 //
 // With `choiceMode` the host's first roll asks whom to push back (`race:choose` to all) instead of
 // a question. The first `race:choice` is answered `choiceDelayMs` later (its ack, then
@@ -370,6 +371,15 @@ function createRaces(options) {
             if (room.players.length === before) return refuse(ack, "NOT_FOUND");
             ack({ ok: true });
             toAll(room, "race:lobby", lobbyOf(room));
+        });
+
+        // After its connection came back, the app asks whether its race or lobby still stands
+        // here: a restarted server has lost it (races live in memory), and the app calls it off.
+        on("race:check", (data, ack) => {
+            const room = roomOf(data, "raceId");
+            const mine = room && room.status !== "ended" && room.players.some((p) => p.id === user.id && !p.left);
+            if (!mine) return refuse(ack, "RACE_GONE");
+            ack({ ok: true, data: { status: room.status } });
         });
 
         on("race:leave", (data, ack) => {

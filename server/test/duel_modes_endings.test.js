@@ -116,3 +116,86 @@ test("after a restart both players of a live duel learn that it is gone; a duel 
         assert.equal((await ask(socket, "duel:check", { duelId: { length: 1 } })).code, "DUEL_GONE");
     }
 });
+
+test("after a restart both players of a live dice race learn that it is gone", async (t) => {
+    const dataDir = tempDir();
+    const before = await startServer(null, { server: FAST, dataDir });
+    const host = await registerLearner(before.call, { name: "Ану" });
+    const guest = await registerLearner(before.call, { name: "Бат" });
+    const sh = await connect(null, before.server.origin, host.token);
+    const sg = await connect(null, before.server.origin, guest.token);
+    const { roomId } = (await ask(sh, "race:create", { goal: 13, theme: "lab" })).data;
+    assert.equal((await ask(sg, "race:join", { roomId })).ok, true);
+    const started = next(sg, "race:start");
+    assert.equal((await ask(sh, "race:start_request", { roomId })).ok, true);
+    const { raceId } = await started;
+    for (const socket of [sh, sg]) assert.equal((await ask(socket, "race:check", { raceId })).ok, true);
+    sh.close();
+    sg.close();
+    await before.server.close();
+
+    const { server } = await startServer(t, { server: FAST, dataDir });
+    for (const learner of [host, guest]) {
+        const socket = await connect(t, server.origin, learner.token);
+        assert.equal((await ask(socket, "race:check", { raceId })).code, "RACE_GONE");
+        assert.equal((await ask(socket, "race:check", { raceId: ["x"] })).code, "RACE_GONE");
+    }
+});
+
+// Plays `mode` between two learners by each round's message: `play(socket, round, first, start)`
+// answers one round. Returns the rounds each side saw opened and the two ends.
+async function playRounds(t, mode, roundEvent, play) {
+    const { server, call } = await startServer(t, { server: FAST });
+    const { sa, sb, startA, startB } = await pair(t, server, call, mode);
+    const seen = new Map([[sa, []], [sb, []]]);
+    for (const [socket, first, start] of [[sa, true, startA], [sb, false, startB]])
+        socket.on(roundEvent, (payload) => {
+            const round = payload.round ?? payload.phase;
+            seen.get(socket).push(round);
+            play(socket, payload, round, first, start);
+        });
+    const ends = Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
+    // A quiz answer is no move of these modes: it neither scores nor ends the duel.
+    if (mode !== "numbers") {
+        await untilStarted(startA);
+        for (const socket of [sa, sb])
+            for (let round = 0; round < 12; round++)
+                assert.equal((await ask(socket, "duel:answer", { duelId: startA.duelId, round, choice: 0 })).ok, false, mode);
+    }
+    const [endA, endB] = await ends;
+    return { startA, rounds: [seen.get(sa), seen.get(sb)], endA, endB };
+}
+
+test("the card, number, hot/cold and balloon duels play every round their start announces, then end", async (t) => {
+    const NUMBER_ANSWERS = [2, 11, 6, 18, 3];
+    const played = new Map();
+    const cases = [
+        ["cards", "duel:cards_round", (s) => s.cards.rounds, 5, (socket, p, round, first, start) => {
+            // Each side plays its hand from one end, every card once.
+            const hand = start.cards.hand.map((c) => c.number);
+            const used = played.get(socket) || new Set();
+            played.set(socket, used);
+            const card = (first ? hand.slice().reverse() : hand).find((n) => !used.has(n));
+            used.add(card);
+            socket.emit("duel:pick", { duelId: start.duelId, round, card });
+        }],
+        ["numbers", "duel:num_round", () => NUMBER_ANSWERS.length, 5, (socket, p, round, first, start) =>
+            socket.emit("duel:answer", { duelId: start.duelId, round, value: first ? NUMBER_ANSWERS[round] : 0 })],
+        ["hotcold", "duel:hc_round", (s) => s.hotcold.roundCount, 4, (socket, p, round, first, start) => {
+            if (first) for (let n = 1; n <= start.hotcold.scopeMax; n++) socket.emit("duel:tap", { duelId: start.duelId, round, number: n });
+        }],
+        ["bubbles", "duel:bubble_phase", (s) => s.bubbles.phaseCount, 4, (socket, p, round, first, start) => {
+            if (first) for (const b of p.balloons) socket.emit("duel:pop", { duelId: start.duelId, id: b.id });
+        }],
+    ];
+    for (const [mode, roundEvent, announced, count, play] of cases) {
+        const { startA, rounds, endA, endB } = await playRounds(t, mode, roundEvent, play);
+        assert.equal(announced(startA), count, `${mode}: the start announces its rounds`);
+        const all = [...Array(count).keys()];
+        assert.deepEqual(rounds, [all, all], `${mode}: both sides saw every round, in order`);
+        assert.equal(endA.endReason, "complete", mode);
+        assert.equal(endB.endReason, "complete", mode);
+        assert.deepEqual([endA.you.score, endA.opponent.score], [endB.opponent.score, endB.you.score], mode);
+        if (mode === "numbers" || mode === "hotcold") assert.equal(endA.you.score, count, `${mode}: the first side won every round`);
+    }
+});

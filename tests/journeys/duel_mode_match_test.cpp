@@ -13,7 +13,9 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -78,6 +80,8 @@ public:
     void queue() { m_client->emit(QStringLiteral("duel:queue_join"), json::object{{"mode", m_mode}}); }
     const std::optional<json::object>& start() const { return m_start; }
     const std::optional<json::object>& end() const { return m_end; }
+    // The rounds of the modes that announce each round by a message of their own.
+    int rounds() const { return m_rounds; }
 
 private:
     void move(const char* name, json::object payload)
@@ -118,18 +122,35 @@ private:
                 m_taken.insert(int(d.at("cell").to_number<int>()));
                 m_used.insert(int(d.at("number").to_number<int>()));
             }
-        } else if (name == QLatin1String("duel:hc_round") && m_first) {
-            for (int n = 2; n <= 20; n += 2)
-                move("duel:tap", {{"round", 0}, {"number", n}});
+        } else if (name == QLatin1String("duel:hc_round")) {
+            ++m_rounds;
+            if (m_first)
+                for (int n = 1; n <= 20; ++n)
+                    move("duel:tap", {{"round", d.at("round")}, {"number", n}});
         } else if (name == QLatin1String("duel:num_round")) {
-            move("duel:answer", {{"round", 0}, {"value", m_first ? 1 : 2}});
+            // The second learner knows each answer; the first always misses.
+            static const int answers[] = {2, 11, 6, 18, 3};
+            const int round = d.at("round").to_number<int>();
+            ++m_rounds;
+            move("duel:answer", {{"round", round}, {"value", m_first || round > 4 ? 0 : answers[round]}});
         } else if (name == QLatin1String("duel:cards_round")) {
-            const json::array hand = arr(m_start->at("cards").as_object(), "hand");
-            const json::value& card = hand.at(m_first ? hand.size() - 1 : 0).as_object().at("number");
-            move("duel:pick", {{"round", 0}, {"card", card}});
-        } else if (name == QLatin1String("duel:bubble_phase") && m_first) {
-            for (const json::value& b : arr(d, "balloons"))
-                move("duel:pop", {{"id", b.as_object().at("id")}});
+            // Each learner plays its hand from one end, every card once.
+            ++m_rounds;
+            json::array hand = arr(m_start->at("cards").as_object(), "hand");
+            if (m_first)
+                std::reverse(hand.begin(), hand.end());
+            for (const json::value& c : hand) {
+                const int number = c.as_object().at("number").to_number<int>();
+                if (m_used.insert(number).second) {
+                    move("duel:pick", {{"round", d.at("round")}, {"card", number}});
+                    break;
+                }
+            }
+        } else if (name == QLatin1String("duel:bubble_phase")) {
+            ++m_rounds;
+            if (m_first)
+                for (const json::value& b : arr(d, "balloons"))
+                    move("duel:pop", {{"id", b.as_object().at("id")}});
         } else if (name == QLatin1String("duel:measure_round")) {
             move("duel:answer", {{"round", d.at("round")}, {"pours", json::array{m_first ? 2500 : 1000}}, {"drops", 0}});
         }
@@ -217,6 +238,7 @@ private:
     std::set<int> m_taken;
     std::set<int> m_used;
     json::array m_xoCells;
+    int m_rounds = 0;
 };
 
 std::string mirrored(const std::string& result)
@@ -266,6 +288,13 @@ TEST_P(DuelModeMatch, PlaysAFullMatchOnWhichBothSidesAgree)
     EXPECT_EQ(str(ea, "result"), mirrored(str(eb, "result"))) << mode;
     EXPECT_EQ(ea.at("you").at("score"), eb.at("opponent").at("score")) << mode;
     EXPECT_EQ(ea.at("opponent").at("score"), eb.at("you").at("score")) << mode;
+
+    // The modes that deal their rounds one by one play as many as a match of them has.
+    static const std::map<std::string, int> roundCounts = {{"cards", 5}, {"numbers", 5}, {"hotcold", 4}, {"bubbles", 4}};
+    if (const auto it = roundCounts.find(mode); it != roundCounts.end()) {
+        EXPECT_EQ(a.rounds(), it->second) << mode;
+        EXPECT_EQ(b.rounds(), it->second) << mode;
+    }
 }
 
 // The modes of the lobby, in its order.

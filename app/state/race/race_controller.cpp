@@ -6,6 +6,7 @@
 #include "app/core/services/socket_service.h"
 #include "app/data/data_analytics.h"
 #include "app/state/auth_controller.h"
+#include "platform/ui/motion/guarded_task.h"
 
 namespace zirvel {
 
@@ -127,6 +128,26 @@ void RaceController::onConnectionChange(bool connected)
         if (isActive(state().phase) && m_lastRaceEventMs < connectedAt)
             reset(tr(QStringLiteral("Уралдаан дууссан байна.")));
     });
+    // The server may have restarted meanwhile and lost the race (races live in its memory).
+    if (state().roomId)
+        platform::ui::launch([this, roomId = *state().roomId] { return checkAfterReconnect(roomId); });
+}
+
+QCoro::Task<void> RaceController::checkAfterReconnect(QString roomId)
+{
+    const auto alive = this->alive();
+    json::object data{{"raceId", jsonf::jstr(roomId)}};
+    const std::optional<json::object> ack =
+        co_await service(socketServiceProvider).emitAck(QStringLiteral("race:check"), std::move(data));
+    if (!alive || !ack)
+        co_return;
+    const json::value* code = ack->if_contains("code");
+    if (!code || !code->is_string() || code->as_string() != "RACE_GONE")
+        co_return;
+    if (!isActive(state().phase) || state().roomId != roomId)
+        co_return;
+    m_reconnectCheck.cancel();
+    reset(tr(QStringLiteral("Сервер дахин эхэлсэн тул уралдаан цуцлагдлаа.")));
 }
 
 void RaceController::startTicker()

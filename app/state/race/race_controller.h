@@ -55,6 +55,8 @@ private:
     void reset(std::optional<QString> notice = std::nullopt);
     void onUserChanged(std::optional<QString> next);
     void onConnectionChange(bool connected);
+    // Asks the server whether the race still stands after a reconnection; calls it off if not.
+    QCoro::Task<void> checkAfterReconnect(QString roomId);
     void startTicker();
     void tick();
 

@@ -12,15 +12,15 @@
 // and once both answered sends `duel:measure_result` and the next round or the end.
 // A bot plays both modes too: the first right number for a cell, and the target plus one drop.
 //
-// The other newer modes play one scripted round each, then the duel ends:
-// - cards ("cards"): both sides get the same hand; one round compares the played cards' property
+// The other newer modes play their scripted rounds one after the other, then the duel ends:
+// - cards ("cards"): both sides get the same hand; each round compares the played cards' property
 //   (`duel:cards_round`, `duel:pick`, `duel:cards_opp_picked`, `duel:cards_reveal`);
-// - numbers ("numbers"): one question (`duel:num_round`); each `duel:answer` with a value is judged,
+// - numbers ("numbers"): a question a round (`duel:num_round`); each `duel:answer` with a value is judged,
 //   a wrong one tells the other side (`duel:num_opp`) and locks for a moment, the first right one
 //   or both sides out of tries decide (`duel:num_result`);
-// - hot/cold ("hotcold"): one secret element; each `duel:tap` gets its heat, the other side hears
+// - hot/cold ("hotcold"): a secret element a round; each `duel:tap` gets its heat, the other side hears
 //   the count (`duel:hc_opp`), the first to find it wins (`duel:hc_result`);
-// - balloons ("bubbles"): one phase of balloons (`duel:bubble_phase`); each `duel:pop` scores +1 for
+// - balloons ("bubbles"): phases of balloons (`duel:bubble_phase`); each `duel:pop` scores +1 for
 //   a balloon that fits the rule and −1 for one that does not (`duel:bubble_popped` to both); the
 //   phase ends when every fitting balloon is popped or its time is up;
 // - periodic ("periodic"): a few elements to find on the table; `duel:answer` carries the chosen
@@ -165,10 +165,12 @@ function measureAnswer(duel, ctx, side, payload) {
     return { ok: true, data: { volume, points } };
 }
 
-// A newer mode's `duel:answer`; false for the modes the referee judges itself.
+// A newer mode's `duel:answer`; false for the modes the referee judges itself. A mode of this
+// file that takes no answers refuses them, so that no quiz answer can end its duel.
 function answer(duel, side, payload, ack, ctx) {
     if (SCRIPTED.handles(duel.mode)) return SCRIPTED.answer(duel, side, payload, ack, ctx);
-    if (duel.mode !== "measure") return false;
+    if (!handles(duel.mode)) return false;
+    if (duel.mode !== "measure") return ack({ ok: false, code: "BAD_MOVE", message: "Энэ нүүдэл биш" }), true;
     ack(measureAnswer(duel, ctx, side, payload || {}));
     return true;
 }

@@ -6,7 +6,7 @@
 // to the other (`duel:rematch_offer`); when both asked (the bot always agrees) a new duel starts.
 //
 // Modes with rules of their own come from the files beside this one: turns and timed rounds
-// (turn_modes.js), boards and measuring (board_modes.js), one scripted round (round_modes.js);
+// (turn_modes.js), boards and measuring (board_modes.js), scripted rounds (round_modes.js);
 // every other mode is a quiz on the rounds of its own (sample/duel_rounds.js). The bot answers a
 // question `botAnswerMs` after the duel starts and then every 2·botAnswerMs, right on the even
 // questions and wrong on the odd.

@@ -1,31 +1,65 @@
-// One scripted round of each of the card battle ("cards"), the number duel ("numbers"),
-// hot/cold ("hotcold"), the balloons ("bubbles") and the periodic-table duel ("periodic"), for
-// the duel referee (through board_modes.js). Each duel plays that round and then ends;
-// the round is the same every time, so tests can tell what is right beforehand:
-// - cards: the hand Li, Na, Fe; the round compares atomic mass, higher wins;
-// - numbers: the coefficient before H₂O in H₂ + O₂ → H₂O (2), two tries each;
-// - hotcold: the secret is 12 among 1–20, the clue "even";
-// - bubbles: Na, O, Fe and Cl rise; the rule is "metal", so Na and Fe score;
+// The scripted rounds of the card battle ("cards"), the number duel ("numbers"), hot/cold
+// ("hotcold"), the balloons ("bubbles") and the periodic-table duel ("periodic"), for the duel
+// referee (through board_modes.js). Each duel plays its rounds one after the other and ends
+// after the last; the rounds are the same every time, so tests can tell what is right beforehand:
+// - cards: five rounds on a hand of Li, Na, Mg, Al, Fe, each card played once;
+// - numbers: five questions (2 before H₂O in H₂ + O₂ → H₂O, 11, 6, 18, 3), two tries each;
+// - hotcold: four secrets among 1–20 (12, 7, 19, 17), each with a clue it holds;
+// - bubbles: four phases of four balloons, each phase with its rule;
 // - periodic: find Na (11), then O (8).
 // A bot plays each round too, slowly enough for a person to try the app against it.
 "use strict";
 
 const BOT_MS = 2000;
+// The pause between one round's result and the next round, so both sides can read the result.
+const GAP_MS = 1200;
+const card = (number, symbol, mass, density, melting, boiling) => ({ number, symbol, stats: { mass, density, melting, boiling } });
+// Each side holds the same hand and plays every card once, one a round.
 const CARDS = [
-    { number: 3, symbol: "Li", stats: { mass: 6.94, density: 0.534, melting: 180.5, boiling: 1342 } },
-    { number: 11, symbol: "Na", stats: { mass: 22.99, density: 0.968, melting: 97.8, boiling: 883 } },
-    { number: 26, symbol: "Fe", stats: { mass: 55.85, density: 7.874, melting: 1538, boiling: 2862 } },
+    card(3, "Li", 6.94, 0.534, 180.5, 1342), card(11, "Na", 22.99, 0.968, 97.8, 883), card(12, "Mg", 24.305, 1.738, 650, 1091),
+    card(13, "Al", 26.98, 2.70, 660.3, 2470), card(26, "Fe", 55.85, 7.874, 1538, 2862),
 ];
-const CARDS_ROUND = { stat: "mass", dir: "high", pickMs: 15000 };
+const CARDS_ROUNDS = [
+    { stat: "mass", dir: "high" }, { stat: "density", dir: "low" }, { stat: "melting", dir: "high" },
+    { stat: "boiling", dir: "low" }, { stat: "mass", dir: "low" },
+];
+const CARDS_PICK_MS = 15000;
 const NUMBERS = {
-    roundMs: 20000, maxTries: 2, lockMs: 1500, answer: 2,
-    question: { kind: "coef", reactants: ["H2", "O2"], products: ["H2O"], ask: { side: "p", i: 0 } },
+    roundMs: 13000, maxTries: 2, lockMs: 1500,
+    rounds: [
+        { question: { kind: "coef", reactants: ["H2", "O2"], products: ["H2O"], ask: { side: "p", i: 0 } }, answer: 2 },
+        { question: { kind: "protons", sym: "Na" }, answer: 11 },
+        { question: { kind: "neutrons", sym: "C", a: 12 }, answer: 6 },
+        { question: { kind: "molar", f: "H2O" }, answer: 18 },
+        { question: { kind: "atoms", f: "CO2" }, answer: 3 },
+    ],
 };
-const HOTCOLD = { scopeMax: 20, roundMs: 25000, secret: 12, clue: { kind: "even" }, offClueLockMs: 1200 };
+// The elements 1–20 as the clues of hot/cold and the rules of the balloons read them.
+const METALS = new Set([3, 4, 11, 12, 13, 19, 20]);
+const GASES = new Set([1, 2, 7, 8, 9, 10, 17, 18]);
+const periodOf = (z) => (z <= 2 ? 1 : z <= 10 ? 2 : z <= 18 ? 3 : 4);
+const holds = (rule, z) => ({
+    even: () => z % 2 === 0, metal: () => METALS.has(z), gas: () => GASES.has(z), period: () => periodOf(z) === rule.value,
+}[rule.kind] || (() => false))();
+const HOTCOLD = {
+    scopeMax: 20, roundMs: 20000, offClueLockMs: 1200,
+    rounds: [
+        { secret: 12, clue: { kind: "even" } }, { secret: 7, clue: { kind: "period", value: 2 } },
+        { secret: 19, clue: { kind: "metal" } }, { secret: 17, clue: { kind: "period", value: 3 } },
+    ],
+};
+const Z = { H: 1, He: 2, Li: 3, C: 6, N: 7, O: 8, Na: 11, Mg: 12, S: 16, Cl: 17, K: 19, Fe: 26, Cu: 29 };
 const BUBBLES = {
-    phaseMs: 15000, riseMs: 9000, rule: { kind: "metal" }, good: new Set(["Na", "Fe"]),
-    balloons: [{ label: "Na", x: 0.15 }, { label: "O", x: 0.4 }, { label: "Fe", x: 0.65 }, { label: "Cl", x: 0.9 }],
+    phaseMs: 13000, riseMs: 9000,
+    phases: [
+        { rule: { kind: "metal" }, labels: ["Na", "O", "Fe", "Cl"] },
+        { rule: { kind: "gas" }, labels: ["N", "Cu", "He", "S"] },
+        { rule: { kind: "even" }, labels: ["C", "N", "O", "Na"] },
+        { rule: { kind: "period", value: 3 }, labels: ["Mg", "Li", "S", "K"] },
+    ],
 };
+// Iron and copper lie beyond 20: a metal, neither a gas nor of period 3, and both of even number.
+const balloonGood = (rule, label) => (label === "Fe" || label === "Cu" ? rule.kind === "metal" || rule.kind === "even" : holds(rule, Z[label]));
 const PERIODIC = { scopeMax: 20, rounds: [{ number: 11, name: "Натри", symbol: "Na" }, { number: 8, name: "Хүчилтөрөгч", symbol: "O" }] };
 
 const MODES = new Set(["cards", "numbers", "hotcold", "bubbles", "periodic"]);
@@ -33,10 +67,10 @@ const handles = (mode) => MODES.has(mode);
 
 function startFields(mode) {
     switch (mode) {
-    case "cards": return { cards: { hand: CARDS, rounds: 1, pickMs: CARDS_ROUND.pickMs } };
+    case "cards": return { cards: { hand: CARDS, rounds: CARDS_ROUNDS.length, pickMs: CARDS_PICK_MS } };
     case "numbers": return { numbers: { roundMs: NUMBERS.roundMs, maxTries: NUMBERS.maxTries, lockMs: NUMBERS.lockMs } };
-    case "hotcold": return { hotcold: { scopeMax: HOTCOLD.scopeMax, roundMs: HOTCOLD.roundMs, lockMs: HOTCOLD.offClueLockMs, roundCount: 1 } };
-    case "bubbles": return { bubbles: { phaseCount: 1, phaseMs: BUBBLES.phaseMs } };
+    case "hotcold": return { hotcold: { scopeMax: HOTCOLD.scopeMax, roundMs: HOTCOLD.roundMs, lockMs: HOTCOLD.offClueLockMs, roundCount: HOTCOLD.rounds.length } };
+    case "bubbles": return { bubbles: { phaseCount: BUBBLES.phases.length, phaseMs: BUBBLES.phaseMs } };
     case "periodic": return { periodic: { rounds: PERIODIC.rounds, scopeMax: PERIODIC.scopeMax } };
     default: return {};
     }
@@ -51,180 +85,213 @@ const later = (duel, ms, fn) => {
     (duel.roundTimers = duel.roundTimers || []).push(t);
 };
 const endSoon = (duel, ctx) => later(duel, 300, () => ctx.endDuel(duel, "complete"));
-
-function begin(duel, ctx) {
+const OPEN = { cards: cardsOpen, numbers: numbersOpen, hotcold: hotcoldOpen, bubbles: bubblesOpen };
+const COUNT = { cards: CARDS_ROUNDS.length, numbers: NUMBERS.rounds.length, hotcold: HOTCOLD.rounds.length, bubbles: BUBBLES.phases.length };
+// After a round's result: the next round after a pause, or the end after the last one.
+function nextRound(duel, ctx, round) {
+    if (round + 1 >= COUNT[duel.mode]) return endSoon(duel, ctx);
+    later(duel, GAP_MS, () => openRound(duel, ctx, round + 1));
+}
+function openRound(duel, ctx, round) {
+    OPEN[duel.mode](duel, ctx, round);
     const bot = duel.sides.find((s) => !s.socket);
-    const atStart = Math.max(0, duel.startAt - Date.now());
-    later(duel, atStart, () => {
-        const open = { cards: cardsOpen, numbers: numbersOpen, hotcold: hotcoldOpen, bubbles: bubblesOpen, periodic: () => {} }[duel.mode];
-        open(duel, ctx);
-        if (bot) later(duel, BOT_MS, () => botPlays(duel, ctx, bot));
-    });
+    if (bot) later(duel, BOT_MS, () => botPlays(duel, ctx, bot, round));
 }
 
-// The bot: a card, a wrong number then the right one, taps from 1 upwards, one balloon, the
-// periodic elements right then wrong.
-function botPlays(duel, ctx, bot) {
-    if (duel.mode === "cards") cardsPick(duel, ctx, bot, { round: 0, card: 11 });
+function begin(duel, ctx) {
+    const atStart = Math.max(0, duel.startAt - Date.now());
+    if (duel.mode !== "periodic") return later(duel, atStart, () => openRound(duel, ctx, 0));
+    const bot = duel.sides.find((s) => !s.socket);
+    if (bot) later(duel, atStart + BOT_MS, () => botPlays(duel, ctx, bot, 0));
+}
+
+// The bot: its first card left, a wrong number then the right one, taps from 1 upwards, one
+// balloon, the periodic elements right then wrong.
+function botPlays(duel, ctx, bot, round) {
+    if (duel.mode === "cards") cardsPick(duel, ctx, bot, { round, card: duel.cards.hands.get(bot)[0].number });
     else if (duel.mode === "numbers") {
-        numbersAnswer(duel, ctx, bot, { round: 0, value: 3 });
-        later(duel, 5 * BOT_MS, () => numbersAnswer(duel, ctx, bot, { round: 0, value: NUMBERS.answer }));
+        numbersAnswer(duel, ctx, bot, { round, value: 0 });
+        later(duel, 5 * BOT_MS, () => numbersAnswer(duel, ctx, bot, { round, value: NUMBERS.rounds[round].answer }));
     } else if (duel.mode === "hotcold") {
         const tap = (n) => later(duel, 0, () => {
-            hotcoldTap(duel, ctx, bot, { round: 0, number: n });
-            if (n + 2 <= HOTCOLD.scopeMax) later(duel, BOT_MS, () => tap(n + 2));
+            hotcoldTap(duel, ctx, bot, { round, number: n });
+            if (n + 1 <= HOTCOLD.scopeMax && duel.hotcold.round === round && !duel.hotcold.decided) later(duel, BOT_MS, () => tap(n + 1));
         });
-        tap(2);
-    } else if (duel.mode === "bubbles") bubblesPop(duel, ctx, bot, { id: 3 });
+        tap(1);
+    } else if (duel.mode === "bubbles") bubblesPop(duel, ctx, bot, { id: duel.bubbles.balloons[2].id });
     else if (duel.mode === "periodic") {
         periodicAnswer(duel, ctx, bot, { round: 0, choice: 11 });
         later(duel, BOT_MS, () => periodicAnswer(duel, ctx, bot, { round: 1, choice: 9 }));
     }
 }
 
-// Cards.
-function cardsOpen(duel, ctx) {
-    duel.cards = { picks: new Map(), revealed: false };
+// Cards: each side's hand loses the card it played.
+function cardsOpen(duel, ctx, round) {
+    const hands = duel.cards ? duel.cards.hands : new Map(duel.sides.map((s) => [s, CARDS.slice()]));
+    duel.cards = { round, hands, picks: new Map(), revealed: false };
+    const { stat, dir } = CARDS_ROUNDS[round];
     for (const side of duel.sides)
-        ctx.send(side, "duel:cards_round", { duelId: duel.id, round: 0, stat: CARDS_ROUND.stat, dir: CARDS_ROUND.dir, pickMs: CARDS_ROUND.pickMs });
-    later(duel, CARDS_ROUND.pickMs, () => cardsReveal(duel, ctx));
+        ctx.send(side, "duel:cards_round", { duelId: duel.id, round, stat, dir, pickMs: CARDS_PICK_MS });
+    later(duel, CARDS_PICK_MS, () => cardsReveal(duel, ctx, round));
 }
 
 function cardsPick(duel, ctx, side, payload) {
     const c = duel.cards;
-    if (!c || c.revealed) return { ok: false, code: "BAD_ROUND", message: "Энэ раунд биш" };
-    const card = CARDS.find((x) => x.number === Number(payload.card));
-    if (Number(payload.round) !== 0 || !card) return { ok: false, code: "BAD_CARD", message: "Энэ карт биш" };
+    if (!c || c.revealed || Number(payload.round) !== c.round) return { ok: false, code: "BAD_ROUND", message: "Энэ раунд биш" };
+    const card = c.hands.get(side).find((x) => x.number === Number(payload.card));
+    if (!card) return { ok: false, code: "BAD_CARD", message: "Энэ карт биш" };
     if (c.picks.has(side)) return { ok: false, code: "PICKED", message: "Гаргасан" };
     c.picks.set(side, { card, auto: false });
-    ctx.send(other(duel, side), "duel:cards_opp_picked", { duelId: duel.id, round: 0 });
-    if (c.picks.size === 2) setImmediate(() => cardsReveal(duel, ctx));
+    ctx.send(other(duel, side), "duel:cards_opp_picked", { duelId: duel.id, round: c.round });
+    if (c.picks.size === 2) setImmediate(() => cardsReveal(duel, ctx, c.round));
     return { ok: true, data: { card: card.number } };
 }
 
-function cardsReveal(duel, ctx) {
+function cardsReveal(duel, ctx, round) {
     const c = duel.cards;
-    if (!c || c.revealed || duel.ended) return;
+    if (!c || c.round !== round || c.revealed || duel.ended) return;
     c.revealed = true;
-    for (const side of duel.sides) if (!c.picks.has(side)) c.picks.set(side, { card: CARDS[0], auto: true });
-    const [a, b] = duel.sides.map((s) => c.picks.get(s).card.stats[CARDS_ROUND.stat]);
-    const winner = a === b ? "both" : (a > b) === (CARDS_ROUND.dir === "high") ? duel.sides[0] : duel.sides[1];
+    // Who has not played by the deadline plays a card of their hand by chance.
+    for (const side of duel.sides) {
+        const hand = c.hands.get(side);
+        if (!c.picks.has(side)) c.picks.set(side, { card: hand[Math.floor(Math.random() * hand.length)], auto: true });
+        c.hands.set(side, hand.filter((x) => x !== c.picks.get(side).card));
+    }
+    const { stat, dir } = CARDS_ROUNDS[round];
+    const [a, b] = duel.sides.map((s) => c.picks.get(s).card.stats[stat]);
+    const winner = a === b ? "both" : (a > b) === (dir === "high") ? duel.sides[0] : duel.sides[1];
     if (winner !== "both") winner.score += 1;
     for (const to of duel.sides) {
         const them = other(duel, to);
         const w = winnerFor(winner, to);
         ctx.send(to, "duel:cards_reveal", {
-            duelId: duel.id, round: 0, stat: CARDS_ROUND.stat, you: c.picks.get(to).card, opp: c.picks.get(them).card,
+            duelId: duel.id, round, stat, you: c.picks.get(to).card, opp: c.picks.get(them).card,
             winner: w === "both" ? "tie" : w, auto: { you: c.picks.get(to).auto, opp: c.picks.get(them).auto }, scores: scoresFor(duel, to),
         });
     }
-    endSoon(duel, ctx);
+    nextRound(duel, ctx, round);
 }
 
 // Numbers.
-function numbersOpen(duel, ctx) {
-    duel.numbers = { tries: new Map(duel.sides.map((s) => [s, 0])), lockedUntil: new Map(), decided: false };
+function numbersOpen(duel, ctx, round) {
+    duel.numbers = { round, tries: new Map(duel.sides.map((s) => [s, 0])), lockedUntil: new Map(), decided: false };
     for (const side of duel.sides)
-        ctx.send(side, "duel:num_round", { duelId: duel.id, round: 0, ...NUMBERS.question, maxTries: NUMBERS.maxTries, roundMs: NUMBERS.roundMs });
-    later(duel, NUMBERS.roundMs, () => numbersDecide(duel, ctx, "none"));
+        ctx.send(side, "duel:num_round", { duelId: duel.id, round, ...NUMBERS.rounds[round].question, maxTries: NUMBERS.maxTries, roundMs: NUMBERS.roundMs });
+    later(duel, NUMBERS.roundMs, () => numbersDecide(duel, ctx, round, "none"));
 }
 
 function numbersAnswer(duel, ctx, side, payload) {
     const n = duel.numbers;
-    if (!n || n.decided || Number(payload.round) !== 0) return { ok: false, code: "BAD_ROUND", message: "Энэ асуулт биш" };
+    if (!n || n.decided || Number(payload.round) !== n.round) return { ok: false, code: "BAD_ROUND", message: "Энэ асуулт биш" };
     const tries = n.tries.get(side);
     if (tries >= NUMBERS.maxTries) return { ok: false, code: "NO_TRIES", message: "Оролдлого дууссан" };
     if (Date.now() < (n.lockedUntil.get(side) || 0)) return { ok: false, code: "LOCKED", message: "Түр хүлээнэ үү" };
     n.tries.set(side, tries + 1);
-    const correct = Number(payload.value) === NUMBERS.answer;
+    const correct = Number(payload.value) === NUMBERS.rounds[n.round].answer;
     const triesLeft = NUMBERS.maxTries - tries - 1;
     if (correct) {
         side.score += 1;
-        setImmediate(() => numbersDecide(duel, ctx, side));
+        n.decided = true;
+        setImmediate(() => numbersResult(duel, ctx, n.round, side));
         return { ok: true, data: { correct: true, triesLeft } };
     }
     n.lockedUntil.set(side, Date.now() + NUMBERS.lockMs);
-    ctx.send(other(duel, side), "duel:num_opp", { duelId: duel.id, round: 0, wrong: true });
-    if (duel.sides.every((s) => n.tries.get(s) >= NUMBERS.maxTries)) setImmediate(() => numbersDecide(duel, ctx, "none"));
+    ctx.send(other(duel, side), "duel:num_opp", { duelId: duel.id, round: n.round, wrong: true });
+    if (duel.sides.every((s) => n.tries.get(s) >= NUMBERS.maxTries)) setImmediate(() => numbersDecide(duel, ctx, n.round, "none"));
     return { ok: true, data: { correct: false, triesLeft, lockMs: NUMBERS.lockMs } };
 }
 
-function numbersDecide(duel, ctx, winner) {
+function numbersDecide(duel, ctx, round, winner) {
     const n = duel.numbers;
-    if (!n || n.decided) return;
+    if (!n || n.round !== round || n.decided) return;
     n.decided = true;
+    numbersResult(duel, ctx, round, winner);
+}
+
+function numbersResult(duel, ctx, round, winner) {
     for (const to of duel.sides)
-        ctx.send(to, "duel:num_result", { duelId: duel.id, round: 0, winner: winnerFor(winner, to), answer: NUMBERS.answer, scores: scoresFor(duel, to) });
-    endSoon(duel, ctx);
+        ctx.send(to, "duel:num_result", { duelId: duel.id, round, winner: winnerFor(winner, to), answer: NUMBERS.rounds[round].answer, scores: scoresFor(duel, to) });
+    nextRound(duel, ctx, round);
 }
 
 // Hot/cold.
-const heatOf = (n) => {
-    const d = Math.abs(n - HOTCOLD.secret);
+const heatOf = (n, secret) => {
+    const d = Math.abs(n - secret);
     return d === 0 ? 0 : d <= 2 ? 4 : d <= 5 ? 3 : d <= 9 ? 2 : 1;
 };
 
-function hotcoldOpen(duel, ctx) {
-    duel.hotcold = { taps: new Map(duel.sides.map((s) => [s, new Set()])), decided: false };
+function hotcoldOpen(duel, ctx, round) {
+    duel.hotcold = { round, taps: new Map(duel.sides.map((s) => [s, new Set()])), decided: false };
     for (const side of duel.sides)
-        ctx.send(side, "duel:hc_round", { duelId: duel.id, round: 0, clue: HOTCOLD.clue, roundMs: HOTCOLD.roundMs });
-    later(duel, HOTCOLD.roundMs, () => hotcoldDecide(duel, ctx, "none"));
+        ctx.send(side, "duel:hc_round", { duelId: duel.id, round, clue: HOTCOLD.rounds[round].clue, roundMs: HOTCOLD.roundMs });
+    later(duel, HOTCOLD.roundMs, () => hotcoldDecide(duel, ctx, round, "none"));
 }
 
 function hotcoldTap(duel, ctx, side, payload) {
     const h = duel.hotcold;
     const number = Number(payload.number);
-    if (!h || h.decided || Number(payload.round) !== 0) return { ok: false, code: "BAD_ROUND", message: "Энэ раунд биш" };
+    if (!h || h.decided || Number(payload.round) !== h.round) return { ok: false, code: "BAD_ROUND", message: "Энэ раунд биш" };
     if (!(number >= 1 && number <= HOTCOLD.scopeMax) || h.taps.get(side).has(number))
         return { ok: false, code: "BAD_CELL", message: "Энэ нүд биш" };
+    const { secret, clue } = HOTCOLD.rounds[h.round];
     h.taps.get(side).add(number);
-    const heat = heatOf(number);
-    const offClue = number % 2 !== 0;
-    ctx.send(other(duel, side), "duel:hc_opp", { duelId: duel.id, round: 0, taps: h.taps.get(side).size, heat });
+    const heat = heatOf(number, secret);
+    const offClue = !holds(clue, number);
+    ctx.send(other(duel, side), "duel:hc_opp", { duelId: duel.id, round: h.round, taps: h.taps.get(side).size, heat });
     if (heat === 0) {
         side.score += 1;
-        setImmediate(() => hotcoldDecide(duel, ctx, side));
+        h.decided = true;
+        setImmediate(() => hotcoldResult(duel, ctx, h.round, side));
     }
     return { ok: true, data: { number, heat, offClue, lockMs: offClue ? HOTCOLD.offClueLockMs : 0 } };
 }
 
-function hotcoldDecide(duel, ctx, winner) {
+function hotcoldDecide(duel, ctx, round, winner) {
     const h = duel.hotcold;
-    if (!h || h.decided) return;
+    if (!h || h.round !== round || h.decided) return;
     h.decided = true;
-    for (const to of duel.sides)
-        ctx.send(to, "duel:hc_result", { duelId: duel.id, round: 0, winner: winnerFor(winner, to), target: HOTCOLD.secret, scores: scoresFor(duel, to) });
-    endSoon(duel, ctx);
+    hotcoldResult(duel, ctx, round, winner);
 }
 
-// Balloons: each rises from the bottom over `riseMs`, the first already a little way up.
-function bubblesOpen(duel, ctx) {
+function hotcoldResult(duel, ctx, round, winner) {
+    for (const to of duel.sides)
+        ctx.send(to, "duel:hc_result", { duelId: duel.id, round, winner: winnerFor(winner, to), target: HOTCOLD.rounds[round].secret, scores: scoresFor(duel, to) });
+    nextRound(duel, ctx, round);
+}
+
+// Balloons: each rises from the bottom over `riseMs`, the first already a little way up; ids
+// stay unique across the phases.
+function bubblesOpen(duel, ctx, phase) {
     const now = Date.now();
-    const balloons = BUBBLES.balloons.map((b, i) => ({ id: i + 1, label: b.label, x: b.x, at: now - 1500 + i * 400, riseMs: BUBBLES.riseMs, c: i }));
-    duel.bubbles = { balloons, popped: new Map(), over: false };
+    const { rule, labels } = BUBBLES.phases[phase];
+    const xs = [0.15, 0.4, 0.65, 0.9];
+    const balloons = labels.map((label, i) => ({ id: phase * 10 + i + 1, label, x: xs[i], at: now - 1500 + i * 400, riseMs: BUBBLES.riseMs, c: i }));
+    duel.bubbles = { phase, balloons, popped: new Map(), over: false };
     for (const side of duel.sides)
-        ctx.send(side, "duel:bubble_phase", { duelId: duel.id, phase: 0, phaseCount: 1, rule: BUBBLES.rule, balloons, serverNow: now, endsAt: now + BUBBLES.phaseMs });
-    later(duel, BUBBLES.phaseMs, () => bubblesOver(duel, ctx));
+        ctx.send(side, "duel:bubble_phase", { duelId: duel.id, phase, phaseCount: BUBBLES.phases.length, rule, balloons, serverNow: now, endsAt: now + BUBBLES.phaseMs });
+    later(duel, BUBBLES.phaseMs, () => bubblesOver(duel, ctx, phase));
 }
 
 function bubblesPop(duel, ctx, side, payload) {
     const b = duel.bubbles;
     const balloon = b && b.balloons.find((x) => x.id === Number(payload.id));
     if (!b || b.over || !balloon || b.popped.has(balloon.id)) return { ok: false, code: "GONE", message: "Бөмбөлөг алга" };
-    const good = BUBBLES.good.has(balloon.label);
+    const rule = BUBBLES.phases[b.phase].rule;
+    const good = balloonGood(rule, balloon.label);
     b.popped.set(balloon.id, side);
     side.score += good ? 1 : -1;
     for (const to of duel.sides)
         ctx.send(to, "duel:bubble_popped", { duelId: duel.id, id: balloon.id, by: to === side ? "you" : "opp", good, scores: scoresFor(duel, to) });
-    const left = b.balloons.filter((x) => BUBBLES.good.has(x.label) && !b.popped.has(x.id));
-    if (left.length === 0) setImmediate(() => bubblesOver(duel, ctx));
+    const left = b.balloons.filter((x) => balloonGood(rule, x.label) && !b.popped.has(x.id));
+    if (left.length === 0) setImmediate(() => bubblesOver(duel, ctx, b.phase));
     return { ok: true, data: { good, score: side.score } };
 }
 
-function bubblesOver(duel, ctx) {
-    if (!duel.bubbles || duel.bubbles.over) return;
-    duel.bubbles.over = true;
-    endSoon(duel, ctx);
+function bubblesOver(duel, ctx, phase) {
+    const b = duel.bubbles;
+    if (!b || b.phase !== phase || b.over) return;
+    b.over = true;
+    nextRound(duel, ctx, phase);
 }
 
 // Periodic: answered like quiz questions, one element after the other.
@@ -245,7 +312,8 @@ function answer(duel, side, payload, ack, ctx) {
     if (duel.ended) return ack({ ok: false, code: "DUEL_OVER", message: "Дуэл дууссан" }), true;
     if (duel.mode === "numbers") return ack(numbersAnswer(duel, ctx, side, payload || {})), true;
     if (duel.mode === "periodic") return ack(periodicAnswer(duel, ctx, side, payload || {})), true;
-    return false;
+    // The other modes here play by moves of their own.
+    return ack({ ok: false, code: "BAD_MOVE", message: "Энэ нүүдэл биш" }), true;
 }
 
 function attach(socket, ctx) {

@@ -88,6 +88,29 @@ TEST_F(RaceTest, LobbyOfARoomJustLeftIsIgnoredForEightSeconds)
     EXPECT_EQ(leaves[0], parseJson(R"({"roomId":"r1"})"));
 }
 
+TEST_F(RaceTest, AReconnectionToAServerThatLostTheRaceCallsItOff)
+{
+    signIn();
+    ZIRVEL_REQUIRE_PEER(connectLive(), "node");
+    ctl();
+    push("race:lobby", lobby("r1"));
+    push("race:start", start("r1"));
+    time.advanceMs(3200);
+    ASSERT_EQ(race().phase, RacePhase::playing);
+
+    // A server that still holds the race keeps it going; a restarted one no longer knows it.
+    script("race:check", R"([{"ok":true,"data":{"status":"playing"}},{"ok":false,"code":"RACE_GONE"}])");
+    reconnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received("race:check").size() == 1; }, 5000));
+    roundTrip();
+    EXPECT_EQ(race().phase, RacePhase::playing);
+    EXPECT_EQ(received("race:check").front(), parseJson(R"({"raceId":"r1"})"));
+
+    reconnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return race().phase == RacePhase::idle; }, 5000));
+    EXPECT_EQ(notice(), "Сервер дахин эхэлсэн тул уралдаан цуцлагдлаа.");
+}
+
 TEST_F(RaceTest, SilenceAfterAReconnectionEndsTheRace)
 {
     signIn();
