@@ -211,7 +211,11 @@ TEST(JourneyLocalServer, TheSampleLearnerFinishesAndReviewsAPaperAndTheAssistant
         << textsOf(app);
     app.saveShot("assistant");
     app.click(topic);
-    ASSERT_TRUE(clock.until([&] { return location() == "/topic/urvalyn-tegshitgel"; })) << location().toStdString();
+    // The topic opens; with nothing done in it yet, its first test may be offered on top at once.
+    ASSERT_TRUE(clock.until([&] {
+        return location() == "/topic/urvalyn-tegshitgel"
+               || location() == "/topic/urvalyn-tegshitgel/test?phase=pre";
+    })) << location().toStdString();
     app.run(600);
     app.saveShot("topic");
 }
