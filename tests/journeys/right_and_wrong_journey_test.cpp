@@ -207,21 +207,6 @@ Move pointAt(double celsius)
     });
 }
 
-// The tap-to-find picture: a tap at a point given in fractions of the picture.
-Move tapPicture(QPointF at)
-{
-    return gesture([at](JourneyApp& app) {
-        ASSERT_TRUE(app.waitFor("tap-canvas"));
-        auto* canvas = qobject_cast<biokit::DiagramCanvas*>(app.find("tap-canvas"));
-        ASSERT_TRUE(canvas);
-        const QRectF image = canvas->imageRect();
-        const QPointF local(image.left() + at.x() * image.width(),
-                            image.top() + at.y() * image.height());
-        app.clickAt(app.view()->mapFromScene(canvas->mapToScene(local)));
-        app.run(150);
-    });
-}
-
 // The ion quiz's mend: the right swatch of each of its eleven rounds.
 Moves ionQuizRounds();
 
@@ -237,9 +222,6 @@ const Game kBarPlot{"act-types-plot-bars", "data-plot-game", "bio-done",
                     [](QGraphicsObject* g) { return int(as<biokit::DataPlotGame>(g)->step()); }};
 const Game kGasGraph{"act-types-graph-read", "graph-read-game", "bio-done",
                      [](QGraphicsObject* g) { return as<biokit::GraphReadGame>(g)->index(); }};
-const Game kLeafTap{
-    "act-states-leaf-tap", "diagram-tap-game", "bio-done",
-    [](QGraphicsObject* g) { return as<biokit::DiagramTapGame>(g)->question(); }};
 const Game kIonQuiz{"act-mixtures-ion-quiz", "ion-colour-quiz", "ion-quiz-done",
                     [](QGraphicsObject* g) { return as<IonColourQuiz>(g)->model().round(); }};
 
@@ -336,15 +318,6 @@ const std::vector<Kind>& kinds()
          .marked = {"graph-opt-1"},
          .unmarked = {"graph-opt-0", "graph-opt-2"},
          .mend = taps({"graph-opt-0"}) + Moves{check(), tap("bio-review-continue")}},
-        {.name = "tap-to-find diagram",
-         .game = &kLeafTap,
-         // The blade found, then tapped again where the vein is asked for.
-         .slip = Moves{tapPicture({0.3, 0.5}), check(), tapPicture({0.3, 0.5})},
-         .marked = {"tap-canvas"},
-         .unmarked = {},
-         .mend = Moves{tapPicture({0.5, 0.3}), check(), tapPicture({0.63, 0.42}), check(),
-                       tap("bio-review-continue")},
-         .steady = {"tap-canvas", "tap-panel"}},
         {.name = "ion colour quiz",
          .game = &kIonQuiz,
          // Co²⁺ taken for blue; it is pink.

@@ -60,13 +60,14 @@ TEST_F(TextInputTest, GrowsFromOneToThreeLinesAndEnterSubmits)
     EXPECT_EQ(area->size().height(), one);
 }
 
-TEST_F(TextInputTest, ChangesAreTextOnlyAndAutofocusWaitsForThePage)
+// An autofocus field takes the focus as soon as it is shown (keys already waiting land in it) and
+// keeps it once the page has finished building.
+TEST_F(TextInputTest, ChangesAreTextOnlyAndAutofocusTakesTheFocusAsItIsShown)
 {
     auto* area = new TextArea;
     area->setAutofocus(true);
     scene.addItem(area);
     area->setGeometry(QRectF(10, 10, 200, 60));
-    EXPECT_FALSE(area->isFocused());
     QCoreApplication::processEvents();
     EXPECT_TRUE(area->isFocused());
 
