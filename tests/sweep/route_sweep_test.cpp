@@ -474,7 +474,8 @@ QStringList scriptFaults(const QString& language, const QString& text)
     static const QRegularExpression mongolianLetter(QString::fromUtf8("[өүӨҮ]"));
     static const QSet<QString> latin{"uz", "en", "de", "fr", "es", "pl", "sv"};
     QStringList faults;
-    if (scriptExceptions().contains(text.trimmed()))
+    // The language page keeps its heading's last word on its line with a no-break space.
+    if (scriptExceptions().contains(QString(text).replace(QChar(0x00A0), u' ').trimmed()))
         return faults;
     const auto quoted = [&](const char* what) {
         return QStringLiteral("%1 in %2: «%3»").arg(QLatin1String(what), language, text);
