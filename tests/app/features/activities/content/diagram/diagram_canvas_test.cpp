@@ -236,12 +236,14 @@ TEST(DiagramCanvasTest, EveryPinOfEveryShippedDiagramLandsOnItsDrawnShape)
         return jsonf::parse(QString::fromUtf8(file.readAll()))->as_object();
     };
     std::vector<std::pair<QString, Diagram>> diagrams;
-    const boost::json::object shared = read("assets/data/diagrams.json");
-    for (const auto& entry : shared) {
-        const QString id = jsonf::text(entry.key());
-        const auto d = Diagram::lookup(shared, id, std::nullopt);
-        ASSERT_TRUE(d) << id.toStdString();
-        diagrams.emplace_back(id, *d);
+    for (const char* path : {"assets/data/diagrams.json", "assets/data/bio/diagrams.json"}) {
+        const boost::json::object shared = read(path);
+        for (const auto& entry : shared) {
+            const QString id = jsonf::text(entry.key());
+            const auto d = Diagram::lookup(shared, id, std::nullopt);
+            ASSERT_TRUE(d) << id.toStdString();
+            diagrams.emplace_back(id, *d);
+        }
     }
     for (const char* path :
          {"assets/data/activity_content.json", "assets/data/bio/activity_content.json"}) {
