@@ -130,7 +130,9 @@ TEST(DuelRoundTest, ListsUnitAndImages)
 TEST(DuelRoundTest, EeshLabel)
 {
     const std::pair<const char*, std::optional<QString>> cases[] = {
-        {"A-B-C-D", QString::fromUtf8("A B №C-D")},
+        // A subject's prefix is no part of the label.
+        {"chem-2025-A-1", QString::fromUtf8("2025 A №1")},
+        {"chem-2025-A-1-2", QString::fromUtf8("2025 A №1-2")},
         {"2023-chem-12", QString::fromUtf8("2023 chem №12")},
         {"A-B", QStringLiteral("A-B")},
         {"plain", QStringLiteral("plain")},
