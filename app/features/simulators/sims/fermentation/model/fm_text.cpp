@@ -1,6 +1,5 @@
 #include "app/features/simulators/sims/fermentation/model/fm_text.h"
 
-#include "app/core/l10n/l10n_count.h"
 #include "platform/ui/text/number_format.h"
 
 #include <algorithm>

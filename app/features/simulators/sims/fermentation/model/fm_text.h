@@ -2,6 +2,7 @@
 // Everything the fermentation lab says: factor and vessel words, numbers, verdicts, running
 // hints, the conclusions a fair comparison allows, vessel notes, the five tasks and their checks.
 // Texts are written in Mongolian and translated when built; vessel numbers are 1-based.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/fermentation/model/fm_labs.h"
 

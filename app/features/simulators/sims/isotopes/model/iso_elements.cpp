@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/isotopes/model/iso_elements.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/isotopes/model/iso_text.h"
 
 #include <algorithm>
 #include <array>
@@ -132,8 +132,7 @@ QString IsotopeState::notation(const QString& shownName) const
 
 QString IsotopeState::averageText() const
 {
-    // The unit as the language's school books shorten it (а.м.н., а. е. м., amu, u).
-    return zirvel::trArgs(QStringLiteral("{0} а.м.н."), {QString::number(element().averageMass(), 'f', 3)});
+    return iso::massInUnits(QString::number(element().averageMass(), 'f', 3));
 }
 
 QString isoAbundanceText(double percent)
