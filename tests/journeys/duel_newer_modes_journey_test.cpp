@@ -21,8 +21,10 @@ protected:
     {
         ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
         referee.setScript(QStringLiteral("duel_referee.js"));
+        // One round of the modes that deal several: each case plays a duel to its end.
         ASSERT_TRUE(referee.start(0, {QStringLiteral("--bot-offer-ms"), QStringLiteral("200"),
-                                      QStringLiteral("--countdown-ms"), QStringLiteral("200")}))
+                                      QStringLiteral("--countdown-ms"), QStringLiteral("200"),
+                                      QStringLiteral("--scripted-rounds"), QStringLiteral("1")}))
             << referee.errorText().toStdString();
         JourneyOptions options = signedInOptions(referee.url().toString());
         options.window = QSize(854, 480);

@@ -1,7 +1,7 @@
 // The duel referee of the local server (server/realtime/duels/referee.js) on a port of its own,
 // for the realtime tests and for trying the app by hand on 127.0.0.1.
 // Usage: node duel_referee.js [port] [--bot-offer-ms ms] [--countdown-ms ms] [--bot-answer-ms ms]
-//        [--duration-ms ms] [mode timings, e.g. --rps-rounds n] [--sign-in]
+//        [--duration-ms ms] [mode timings, e.g. --rps-rounds n] [--scripted-rounds n] [--sign-in]
 // Port 0 picks a free port. Prints "listening <port>" once ready; exits when stdin closes.
 //
 // The rules (pairing, the bot, every mode's judging, rematches) are the server's; this file only
@@ -24,6 +24,8 @@ const option = (name, fallback) => {
     return i >= 0 ? Number(args[i + 1]) : fallback;
 };
 const port = args.length > 0 && !args[0].startsWith("--") ? Number(args[0]) : 0;
+// The card, number, hot/cold and balloon duels deal only their first n rounds.
+if (args.includes("--scripted-rounds")) process.env.ZIRVEL_SCRIPTED_ROUNDS = String(option("--scripted-rounds", 0));
 
 const LEARNER = {
     _id: "learner-1", token: "learner", email: "learner@example.mn", name: "Сурагч", hasPassword: true,

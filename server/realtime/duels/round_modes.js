@@ -67,10 +67,10 @@ const handles = (mode) => MODES.has(mode);
 
 function startFields(mode) {
     switch (mode) {
-    case "cards": return { cards: { hand: CARDS, rounds: CARDS_ROUNDS.length, pickMs: CARDS_PICK_MS } };
+    case "cards": return { cards: { hand: CARDS, rounds: countOf("cards"), pickMs: CARDS_PICK_MS } };
     case "numbers": return { numbers: { roundMs: NUMBERS.roundMs, maxTries: NUMBERS.maxTries, lockMs: NUMBERS.lockMs } };
-    case "hotcold": return { hotcold: { scopeMax: HOTCOLD.scopeMax, roundMs: HOTCOLD.roundMs, lockMs: HOTCOLD.offClueLockMs, roundCount: HOTCOLD.rounds.length } };
-    case "bubbles": return { bubbles: { phaseCount: BUBBLES.phases.length, phaseMs: BUBBLES.phaseMs } };
+    case "hotcold": return { hotcold: { scopeMax: HOTCOLD.scopeMax, roundMs: HOTCOLD.roundMs, lockMs: HOTCOLD.offClueLockMs, roundCount: countOf("hotcold") } };
+    case "bubbles": return { bubbles: { phaseCount: countOf("bubbles"), phaseMs: BUBBLES.phaseMs } };
     case "periodic": return { periodic: { rounds: PERIODIC.rounds, scopeMax: PERIODIC.scopeMax } };
     default: return {};
     }
@@ -86,10 +86,13 @@ const later = (duel, ms, fn) => {
 };
 const endSoon = (duel, ctx) => later(duel, 300, () => ctx.endDuel(duel, "complete"));
 const OPEN = { cards: cardsOpen, numbers: numbersOpen, hotcold: hotcoldOpen, bubbles: bubblesOpen };
-const COUNT = { cards: CARDS_ROUNDS.length, numbers: NUMBERS.rounds.length, hotcold: HOTCOLD.rounds.length, bubbles: BUBBLES.phases.length };
+const FULL_COUNT = { cards: CARDS_ROUNDS.length, numbers: NUMBERS.rounds.length, hotcold: HOTCOLD.rounds.length, bubbles: BUBBLES.phases.length };
+// How many rounds a mode deals: all of them, or fewer where a test referee asks for fewer
+// (ZIRVEL_SCRIPTED_ROUNDS, set by the test peer's --scripted-rounds) to look at one round alone.
+const countOf = (mode) => Math.min(FULL_COUNT[mode], Number(process.env.ZIRVEL_SCRIPTED_ROUNDS) || Infinity);
 // After a round's result: the next round after a pause, or the end after the last one.
 function nextRound(duel, ctx, round) {
-    if (round + 1 >= COUNT[duel.mode]) return endSoon(duel, ctx);
+    if (round + 1 >= countOf(duel.mode)) return endSoon(duel, ctx);
     later(duel, GAP_MS, () => openRound(duel, ctx, round + 1));
 }
 function openRound(duel, ctx, round) {
@@ -268,7 +271,7 @@ function bubblesOpen(duel, ctx, phase) {
     const balloons = labels.map((label, i) => ({ id: phase * 10 + i + 1, label, x: xs[i], at: now - 1500 + i * 400, riseMs: BUBBLES.riseMs, c: i }));
     duel.bubbles = { phase, balloons, popped: new Map(), over: false };
     for (const side of duel.sides)
-        ctx.send(side, "duel:bubble_phase", { duelId: duel.id, phase, phaseCount: BUBBLES.phases.length, rule, balloons, serverNow: now, endsAt: now + BUBBLES.phaseMs });
+        ctx.send(side, "duel:bubble_phase", { duelId: duel.id, phase, phaseCount: countOf("bubbles"), rule, balloons, serverNow: now, endsAt: now + BUBBLES.phaseMs });
     later(duel, BUBBLES.phaseMs, () => bubblesOver(duel, ctx, phase));
 }
 

@@ -33,6 +33,11 @@ using Peer = SocketIoPeer;
 
 class DuelNewerModesTwoPlayerTest : public RefereeDuelTest {
 protected:
+    // Each case looks at one round of a mode that deals several.
+    QStringList refereeArgs() const override
+    {
+        return RefereeDuelTest::refereeArgs() << QStringLiteral("--scripted-rounds") << QStringLiteral("1");
+    }
     void SetUp() override
     {
         RefereeDuelTest::SetUp();
@@ -243,7 +248,7 @@ TEST_F(DuelNewerModesTwoPlayerTest, ACardRoundRevealsBothPlayedCardsAndTheSameWi
     const auto cards = [&] { return extAs<CardsExt>(state()); };
     until([&] { return cards() && cards()->round == 0 && cards()->stat && find(QStringLiteral("duel-cards-area")); },
           "the round opens");
-    EXPECT_EQ(cards()->hand.size(), 3);
+    EXPECT_EQ(cards()->hand.size(), 5);  // Li, Na, Mg, Al, Fe
     ASSERT_TRUE(Peer::ok(peer.ask(QStringLiteral("duel:pick"), {{"duelId", start.at("duelId")}, {"round", 0}, {"card", 3}})));
     until([&] { return cards()->oppPicked; }, "the peer's card is down");
 
