@@ -53,3 +53,13 @@ checked_build() {
     fi
     return "$status"
 }
+
+# `seed_test_costs FOLDER`: on a first run ctest knows no test's time yet; hand it the slow ones
+# (tests/slow_tests.txt) so they start first and the run does not end on one long test alone.
+seed_test_costs() {
+    local costs="$1/Testing/Temporary/CTestCostData.txt"
+    if [ ! -f "$costs" ]; then
+        mkdir -p "$(dirname "$costs")"
+        grep -v '^#' "$root/tests/slow_tests.txt" > "$costs"
+    fi
+}

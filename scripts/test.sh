@@ -22,13 +22,7 @@ export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-# On a first run ctest knows no test's time yet: hand it the slow ones so they start first and
-# the run does not end on one long test alone.
-costs="$build/Testing/Temporary/CTestCostData.txt"
-if [ ! -f "$costs" ]; then
-    mkdir -p "$(dirname "$costs")"
-    grep -v '^#' "$root/tests/slow_tests.txt" > "$costs"
-fi
+seed_test_costs "$build"
 status=0
 ctest --output-on-failure -j "$jobs" --timeout 300 "$@" | tee "$build/ctest.log" || status=$?
 stage

@@ -19,11 +19,7 @@ checked_build "$build" cmake --build "$build" -j "$jobs"
 stage tests
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-costs="$build/Testing/Temporary/CTestCostData.txt"
-if [ ! -f "$costs" ]; then
-    mkdir -p "$(dirname "$costs")"
-    grep -v '^#' "$root/tests/slow_tests.txt" > "$costs"
-fi
+seed_test_costs "$build"
 status=0
 ctest --output-on-failure -j "$jobs" --timeout 300 "$@" | tee "$build/ctest.log" || status=$?
 stage

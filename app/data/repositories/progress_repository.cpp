@@ -164,6 +164,28 @@ HttpRequest keyedRequest(const QString& key)
         .setHeader(QByteArrayLiteral("Idempotency-Key"), key.toUtf8());
 }
 
+// What one try of a record came to, and the server's refusal or failure when there was one.
+struct Sent {
+    SendOutcome outcome = SendOutcome::accepted;
+    std::optional<HttpError> failure;
+};
+
+// One try of a record just made, under its key, which the queue leaves alone meanwhile.
+QCoro::Task<Sent> sendKeyed(HttpClient* http, QString path, QString key, json::object body)
+{
+    Sent sent;
+    const InFlight sending(key);
+    HttpRequest request = keyedRequest(key);
+    std::optional<json::value> data = json::value(std::move(body));
+    try {
+        co_await http->post(path, std::move(data), std::move(request));
+    } catch (const HttpError& e) {
+        sent.outcome = outcomeOf(e);
+        sent.failure = e;
+    }
+    co_return sent;
+}
+
 QCoro::Task<SendOutcome> sendQueued(HttpClient* http, QString path, const json::object& entry)
 {
     std::optional<json::value> body;
@@ -520,19 +542,7 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
         key = OfflineStore::newIdempotencyKey();
     }
     const QString path = kCompletePath + pathSegment(activityId);
-    SendOutcome outcome = SendOutcome::accepted;
-    std::optional<HttpError> failure;
-    {
-        const InFlight sending(key);
-        HttpRequest request = keyedRequest(key);
-        std::optional<json::value> sent = json::value(body);
-        try {
-            co_await http->post(path, std::move(sent), std::move(request));
-        } catch (const HttpError& e) {
-            outcome = outcomeOf(e);
-            failure = e;
-        }
-    }
+    const auto [outcome, failure] = co_await sendKeyed(http, path, key, body);
     if (outcome == SendOutcome::kept) {
         // A record that is on no disk and never reached the server is not kept: the caller
         // must say so.
@@ -605,19 +615,7 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
     }
     const QString key = queued ? queued->idempotencyKey : OfflineStore::newIdempotencyKey();
     const QString path = kTopicTestPath + pathSegment(topicId);
-    SendOutcome outcome = SendOutcome::accepted;
-    std::optional<HttpError> failure;
-    {
-        const InFlight sending(key);
-        HttpRequest request = keyedRequest(key);
-        std::optional<json::value> sent = json::value(body);
-        try {
-            co_await http->post(path, std::move(sent), std::move(request));
-        } catch (const HttpError& e) {
-            outcome = outcomeOf(e);
-            failure = e;
-        }
-    }
+    const auto [outcome, failure] = co_await sendKeyed(http, path, key, body);
     if (outcome == SendOutcome::kept) {
         if (notQueued)
             std::rethrow_exception(notQueued);
