@@ -22,7 +22,9 @@
 #include <QSet>
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 namespace test_support {
 
@@ -51,6 +53,40 @@ QRectF ownBox(const QGraphicsItem* item)
     return item->boundingRect();
 }
 
+// The rows and columns of a premultiplied picture that hold ink (alpha above 96); bottom is -1
+// for a blank picture. Left out of the sanitizers' instrumentation: it reads only its own buffer
+// and runs over every pixel of every text the check reads, which instrumented took a sixth of a
+// sweep's time.
+struct InkBox {
+    int top, bottom, left, right;
+};
+__attribute__((disable_sanitizer_instrumentation, noinline)) InkBox inkBox(const QRgb* pixels,
+                                                                            int width, int height)
+{
+    InkBox box{height, -1, width, -1};
+    for (int y = 0; y < height; ++y) {
+        const QRgb* line = pixels + size_t(y) * size_t(width);
+        int first = -1, last = -1;
+        for (int x = 0; x < width; ++x)
+            if ((line[x] >> 24) > 96) {
+                first = x;
+                break;
+            }
+        if (first < 0)
+            continue;
+        for (int x = width - 1; x >= first; --x)
+            if ((line[x] >> 24) > 96) {
+                last = x;
+                break;
+            }
+        box.top = std::min(box.top, y);
+        box.bottom = y;
+        box.left = std::min(box.left, first);
+        box.right = std::max(box.right, last);
+    }
+    return box;
+}
+
 // Where the text's ink lies, in the item's units: the item painted alone into a picture with
 // room around its own box, so that lines reaching past the box show. An item that draws nothing
 // there (a field, drawn by its widget) counts as its own box.
@@ -68,8 +104,15 @@ QRectF paintedBox(QGraphicsItem* item, const QPainterPath* clip = nullptr, bool 
     const QSize pixels = area.size().toSize().boundedTo(QSize(2400, 1200));
     if (pixels.isEmpty())
         return clip ? own & clip->boundingRect() : own;
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // One picture buffer for every call: the check paints thousands of texts per page, and a
+    // fresh picture of up to 11 MB each time cost more than the painting.
+    static std::vector<QRgb> buffer;
+    const size_t count = size_t(pixels.width()) * size_t(pixels.height());
+    if (buffer.size() < count)
+        buffer.resize(count);
+    std::memset(buffer.data(), 0, count * sizeof(QRgb));
+    QImage image(reinterpret_cast<uchar*>(buffer.data()), pixels.width(), pixels.height(),
+                 pixels.width() * int(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&image);
         painter.translate(-area.topLeft());
@@ -79,17 +122,8 @@ QRectF paintedBox(QGraphicsItem* item, const QPainterPath* clip = nullptr, bool 
         option.exposedRect = area;
         item->paint(&painter, &option, nullptr);
     }
-    int top = pixels.height(), bottom = -1, left = pixels.width(), right = -1;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x)
-            if (qAlpha(line[x]) > 96) {
-                top = std::min(top, y);
-                bottom = y;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    }
+    const InkBox ink = inkBox(buffer.data(), pixels.width(), pixels.height());
+    const int top = ink.top, bottom = ink.bottom, left = ink.left, right = ink.right;
     if (bottom < 0)
         return clip || !blankIsOwn ? QRectF() : own;
     return QRectF(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
