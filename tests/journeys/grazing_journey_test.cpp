@@ -6,6 +6,7 @@
 #include "journeys/layout_check.h"
 
 #include <QGraphicsView>
+#include <algorithm>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,32 +119,42 @@ INSTANTIATE_TEST_SUITE_P(Visits, GrazingJourney,
                                            SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}}),
                          simVisitName);
 
-// Each lesson of the list opens the lab in the mode and winter its name promises.
-TEST(GrazingLessons, EachOpensInItsMode)
+// Each lesson of the list opens the lab in the mode and winter its name promises (a case a
+// lesson: each opens the whole lab and runs its years).
+struct GrazingLesson {
+    const char* id;
+    GrMode mode;
+    GrWinter winter;
+};
+
+class GrazingLessons : public ::testing::TestWithParam<GrazingLesson> {};
+
+TEST_P(GrazingLessons, EachOpensInItsMode)
 {
+    const GrazingLesson& lesson = GetParam();
     JourneyApp app(biologyJourneyOptions());
     ASSERT_TRUE(openBiologySimulatorAt(app, SimVisit{"mn", {1280, 720}}, kId, kScreen));
     ASSERT_TRUE(app.escapeToHome());
-    struct Lesson {
-        const char* id;
-        GrMode mode;
-        GrWinter winter;
-    };
-    const Lesson lessons[] = {{"bio-sim-belcheer-daats", GrMode::years, GrWinter::normal},
-                              {"bio-sim-belcheer-20-jil", GrMode::years, GrWinter::normal},
-                              {"bio-sim-belcheer-zud", GrMode::oneYear, GrWinter::zud},
-                              {"bio-sim-belcheer-selgee", GrMode::rotation, GrWinter::normal},
-                              {"bio-sim-belcheer-amraa", GrMode::rotation, GrWinter::normal}};
-    for (const Lesson& l : lessons) {
-        SCOPED_TRACE(l.id);
-        ASSERT_TRUE(app.openSimulator(QString::fromLatin1(l.id), kScreen));
-        auto* screen = qobject_cast<BioGrazingSimulator*>(app.find(kScreen));
-        ASSERT_TRUE(screen);
-        EXPECT_EQ(screen->controller().mode(), l.mode);
-        EXPECT_EQ(screen->controller().winter(), l.winter);
-        ASSERT_TRUE(app.escapeToHome());
-    }
+    ASSERT_TRUE(app.openSimulator(QString::fromLatin1(lesson.id), kScreen));
+    auto* screen = qobject_cast<BioGrazingSimulator*>(app.find(kScreen));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->controller().mode(), lesson.mode);
+    EXPECT_EQ(screen->controller().winter(), lesson.winter);
+    ASSERT_TRUE(app.escapeToHome());
 }
+
+INSTANTIATE_TEST_SUITE_P(, GrazingLessons,
+                         ::testing::Values(
+                             GrazingLesson{"bio-sim-belcheer-daats", GrMode::years, GrWinter::normal},
+                             GrazingLesson{"bio-sim-belcheer-20-jil", GrMode::years, GrWinter::normal},
+                             GrazingLesson{"bio-sim-belcheer-zud", GrMode::oneYear, GrWinter::zud},
+                             GrazingLesson{"bio-sim-belcheer-selgee", GrMode::rotation, GrWinter::normal},
+                             GrazingLesson{"bio-sim-belcheer-amraa", GrMode::rotation, GrWinter::normal}),
+                         [](const auto& info) {
+                             std::string name = info.param.id;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace zirvel::journey

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
@@ -268,7 +269,11 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
         return shown.height() >= std::min(card.height(), viewport->height() * 0.8) / 2;
     };
     // Until the card is built (a long list builds its rows as they come near), the wheel turns
-    // in long steps.
+    // in long steps. The list is not drawn on the way (the cards' layout and reach do not need
+    // it, and drawing every turn of a long list was most of a visit's time); it is drawn again
+    // before the card is pressed.
+    viewport->setUpdatesEnabled(false);
+    const auto drawAgain = qScopeGuard([viewport] { viewport->setUpdatesEnabled(true); });
     for (int turn = 0; turn < 160 && !ready(); ++turn) {
         run(100);
         if (ready())
@@ -278,6 +283,7 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(viewport, &wheel);
     }
+    viewport->setUpdatesEnabled(true);
     if (!waitFor(id))
         return false;
     run(200);

@@ -24,8 +24,8 @@ protected:
 
 // A learner opens the lungs lab from the biology list, pulls the jar's sheet and watches the
 // balloons fill, turns to the chest, records quiet breaths and a deepest breath on the
-// spirometer, adds dust to the airways, and leaves by the back button and by Escape; then opens
-// the chest, the spirometer and smoking from their own cards. Every text is whole and in reach.
+// spirometer, adds dust to the airways, and leaves by the back button and by Escape. Every text
+// is whole and in reach.
 TEST_P(LungsJourney, PullsTheSheetBreathesOnTheSpirometerAddsDustAndLeaves)
 {
     ASSERT_TRUE(openLab(kId, kScreen));
@@ -61,9 +61,14 @@ TEST_P(LungsJourney, PullsTheSheetBreathesOnTheSpirometerAddsDustAndLeaves)
     EXPECT_TRUE(expectReadable(app, QStringLiteral("alveoli")));
 
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
 
-    // The chest, the spirometer and smoking each have a card of their own in the list, opening
-    // the lab on that view; Escape leaves each.
+// The chest, the spirometer and smoking each have a card of their own in the list, opening the
+// lab on that view; Escape leaves each.
+TEST_P(LungsJourney, EachCardOpensTheLabOnItsView)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    ASSERT_TRUE(app.escapeToHome());
     struct Card {
         const char* id;
         LnMode mode;
