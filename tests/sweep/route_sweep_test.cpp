@@ -395,15 +395,21 @@ TEST(SimulatorSweepTable, EveryBuiltSimulatorIsSwept)
     EXPECT_GE(built, 38);
 }
 
-class SimulatorSweep : public ::testing::TestWithParam<const char*> {};
+struct SimulatorSweepCase {
+    const char* language;
+    int size;  // of kSizes
+};
 
-// One app a language, switched through the app's setting as the route sweep does, with the
-// size and zoom changed in place.
+class SimulatorSweep : public ::testing::TestWithParam<SimulatorSweepCase> {};
+
+// One app a language and size (a case each, so that they run side by side), switched through the
+// app's setting as the route sweep does.
 TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
 {
     const std::vector<SweptPage> pages = simulatorPages();
     ASSERT_GE(pages.size(), 38u);
-    const QString language = QString::fromLatin1(GetParam());
+    const QString language = QString::fromLatin1(GetParam().language);
+    const SweepSize& size = kSizes[GetParam().size];
     // The learner has the biology pack too, so that biology's simulators open.
     JourneyOptions options = signedInOptions();
     options.seed = [signedIn = options.seed] {
@@ -413,23 +419,27 @@ TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
     JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome(language));
     app.view()->viewport()->setUpdatesEnabled(false);
-    for (const SweepSize& size : {kSizes[1], kSizes[2]}) {
-        switchTo(app, language, size);
-        if (testing::Test::HasFatalFailure())
-            return;
-        SweepTally tally;
-        sweepPages(app, pages, tally);
-        if (testing::Test::HasFatalFailure())
-            return;
-        std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
-                  << tally.opened << " simulators opened, " << tally.texts << " texts read"
-                  << std::endl;
-        EXPECT_EQ(size_t(tally.opened), pages.size());
-    }
+    switchTo(app, language, size);
+    if (testing::Test::HasFatalFailure())
+        return;
+    SweepTally tally;
+    sweepPages(app, pages, tally);
+    if (testing::Test::HasFatalFailure())
+        return;
+    std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
+              << tally.opened << " simulators opened, " << tally.texts << " texts read"
+              << std::endl;
+    EXPECT_EQ(size_t(tally.opened), pages.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(, SimulatorSweep, ::testing::Values("mn", "de", "ky"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(, SimulatorSweep,
+                         ::testing::Values(SimulatorSweepCase{"mn", 1}, SimulatorSweepCase{"mn", 2},
+                                           SimulatorSweepCase{"de", 1}, SimulatorSweepCase{"de", 2},
+                                           SimulatorSweepCase{"ky", 1}, SimulatorSweepCase{"ky", 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + kSizes[info.param.size].name;
+                         });
 
 // The language sweep: every route and every built simulator opened in each language but
 // Mongolian, every text the page draws read (scrolled away or not). None may hold the letters
