@@ -84,7 +84,7 @@ public:
         m_hovered = hovered;
         update();
     }
-    QRectF boundingRect() const override { return rect().adjusted(-26, -26, 26, 26); }
+    QRectF boundingRect() const override { return glowingAtomSphereArea(rect()); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         painter->setRenderHint(QPainter::Antialiasing);
@@ -98,7 +98,7 @@ public:
             return;
         }
         if (m_hovered)
-            paintGlow(painter, ShadowShape::ellipse(r), withAlpha(kBlue, 0.85), 22, 2);
+            paintShadow(painter, ShadowShape::ellipse(r), atomGlow(kBlue));
         paintAtomSphere(*painter, r, m_symbol, CarbonateBoard::chipColor(m_symbol));
     }
 

@@ -37,6 +37,8 @@ public:
     // The chips' row; the tray owns them.
     void setChips(std::vector<ElementChip*> chips);
     const std::vector<ElementChip*>& chips() const { return m_chips; }
+    // The box and its shadow below.
+    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -44,6 +46,8 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    QRectF outlineBox() const;
+
     QColor m_fill;
     QGraphicsWidget* m_row;
     std::vector<ElementChip*> m_chips;
