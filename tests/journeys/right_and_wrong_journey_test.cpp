@@ -100,7 +100,15 @@ struct Kind {
     // What the game itself holds as wrong after the refused check, where its marks are drawn
     // on one picture rather than on keyed items.
     std::function<void(JourneyApp&)> judged = {};
+    // How the game refuses the early check, where it is not the "Not quite" pill.
+    std::function<bool(JourneyApp&)> refusal = {};
 };
+
+// An exploring lab refuses DONE with a note of what is left to try.
+bool notYetExplored(JourneyApp& app)
+{
+    return app.shown("feedback-info");
+}
 
 QString texts(const JourneyApp& app)
 {
@@ -123,7 +131,8 @@ bool starOnScreen(const JourneyApp& app)
 void expectSettledReadable(JourneyApp& app, const QString& step)
 {
     EXPECT_TRUE(app.runUntil([&] {
-        return !app.shown("feedback-wrong") && !app.shown("feedback-correct") && !starOnScreen(app);
+        return !app.shown("feedback-wrong") && !app.shown("feedback-correct")
+               && !app.shown("feedback-info") && !starOnScreen(app);
     })) << step.toStdString()
         << ": " << texts(app).toStdString();
     expectReadable(app, step);
@@ -256,6 +265,35 @@ const Game kMitosis{"bio-act-mitosis-order", "diagram-tap-game", "bio-done",
                     [](QGraphicsObject*) { return 0; }};
 const Game kLeafTap{"bio-act-leaf-tap", "diagram-tap-game", "bio-done",
                     [](QGraphicsObject* g) { return as<biokit::DiagramTapGame>(g)->question(); }};
+
+// The colour labs: each explored far enough before DONE is taken.
+const Game kPhLadder{"act-mixtures-ph-ladder", "ph-ladder", "ph-done",
+                     [](QGraphicsObject*) { return 0; }};
+const Game kIndicatorLab{"act-mixtures-indicator-lab", "indicator-lab", "indicator-done",
+                         [](QGraphicsObject*) { return 0; }};
+const Game kPrecipMix{"act-mixtures-precip-mix", "precip-mix", "precip-mix-done",
+                      [](QGraphicsObject*) { return 0; }};
+const Game kPrecipGallery{"act-mixtures-precip-colors", "precip-gallery", "gallery-done",
+                          [](QGraphicsObject*) { return 0; }};
+const Game kSolutionMix{"act-mixtures-solution-mix", "solution-mix", "solution-mix-done",
+                        [](QGraphicsObject*) { return 0; }};
+
+// Until the lab says it has been explored enough.
+Move untilShown(const char* text)
+{
+    return gesture([text = QString::fromUtf8(text)](JourneyApp& app) {
+        ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains(text); }))
+            << texts(app).toStdString();
+    });
+}
+
+// Two bottles mixed.
+Moves mix(int a, int b)
+{
+    return Moves{{Move::Kind::tap, QStringLiteral("mix-bottle/%1").arg(a), {}},
+                 {Move::Kind::tap, QStringLiteral("mix-bottle/%1").arg(b), {}}, tap("mix-button"),
+                 gesture([](JourneyApp& app) { app.run(1500); })};
+}
 
 // The tap-to-find picture: a tap at a point given in fractions of the picture, or on a
 // region's pin.
@@ -554,6 +592,50 @@ const std::vector<Kind>& kinds()
                  auto* game = as<biokit::DiagramTapGame>(app.find("diagram-tap-game"));
                  EXPECT_EQ(game->wrongSteps(), (std::vector<int>{0, 1}));
              }},
+        {.name = "pH ladder",
+         .game = &kPhLadder,
+         .slip = taps({"ph-item/7"}),
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"ph-cell/0", "ph-cell/3", "ph-cell/11", "ph-cell/14"})
+                 + Moves{untilShown("That's enough — press DONE!"), check()},
+         .refusal = notYetExplored},
+        {.name = "indicator lab",
+         .game = &kIndicatorLab,
+         // Phenolphthalein in lemon juice.
+         .slip = taps({"lab-indicator/5"}),
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"lab-substance/3", "lab-substance/7", "lab-substance/9",
+                       "lab-substance/11", "lab-indicator/0", "lab-indicator/2",
+                       "lab-indicator/7"})
+                 + Moves{untilShown("Investigation done — press DONE!"), check()},
+         .refusal = notYetExplored},
+        {.name = "precipitate pairs",
+         .game = &kPrecipMix,
+         .slip = {},
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"precip-cation/0", "precip-cation/5", "precip-cation/2"})
+                 + Moves{untilShown("Enough tries — press DONE!"), check()},
+         .refusal = notYetExplored},
+        {.name = "precipitate gallery",
+         .game = &kPrecipGallery,
+         .slip = taps({"gallery-tube/1"}),
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"gallery-tab/1", "gallery-tab/2"}) + Moves{check()},
+         .refusal = notYetExplored},
+        {.name = "solution mix",
+         .game = &kSolutionMix,
+         // One precipitate (AgNO₃ + NaCl) of the three.
+         .slip = mix(0, 11),
+         .marked = {},
+         .unmarked = {},
+         // CuSO₄ + NaOH and BaCl₂ + Na₂CO₃ precipitate; three with NaCl stay clear.
+         .mend = mix(3, 6) + mix(2, 7) + mix(6, 11) + mix(9, 11) + mix(8, 11)
+                 + Moves{untilShown("Investigation done — press DONE!"), check()},
+         .refusal = notYetExplored},
         {.name = "ion colour quiz",
          .game = &kIonQuiz,
          // Co²⁺ taken for blue; it is pink.
@@ -631,7 +713,8 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
     ASSERT_TRUE(game);
     const int stood = kind.game->progress(game);
     ASSERT_TRUE(app.click(kind.game->doneKey));
-    ASSERT_TRUE(app.runUntil([&] { return refused(app); })) << texts(app).toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return kind.refusal ? kind.refusal(app) : refused(app); }))
+        << texts(app).toStdString();
     EXPECT_FALSE(starOnScreen(app));
     EXPECT_EQ(kind.game->progress(game), stood) << "a refused check moved the activity on";
     for (const QString& key : marked)
