@@ -10,6 +10,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/arrow_map/arrow_map_game.h"
 #include "app/features/activities/content/chart/curve_read_game.h"
+#include "app/features/activities/content/chem_build/formula_compose_game.h"
 #include "app/features/activities/content/chart/data_plot_game.h"
 #include "app/features/activities/content/chart/graph_read_game.h"
 #include "app/features/activities/content/colour/ion_colour_quiz.h"
@@ -20,6 +21,8 @@
 #include "app/features/activities/content/lab/read_volume_game.h"
 #include "app/features/activities/content/plan/experiment_plan_game.h"
 #include "app/features/activities/content/quiz/order_game.h"
+#include "app/features/activities/content/quiz/paged_cards_game.h"
+#include "app/features/activities/content/round/round_game_frame.h"
 #include "platform/ui/input/gesture_area.h"
 
 #include <QGraphicsView>
@@ -293,6 +296,38 @@ Moves mix(int a, int b)
     return Moves{{Move::Kind::tap, QStringLiteral("mix-bottle/%1").arg(a), {}},
                  {Move::Kind::tap, QStringLiteral("mix-bottle/%1").arg(b), {}}, tap("mix-button"),
                  gesture([](JourneyApp& app) { app.run(1500); })};
+}
+
+// The lesson and flashcard decks hold no answers: DONE before the last card gives a hint and
+// turns one card on, so it is read once each card is reached.
+const Game kLesson{"act-states-lesson", "lesson", "lesson-done",
+                   [](QGraphicsObject*) { return 0; }};
+const Game kBioLesson{"bio-act-dna-lesson", "lesson", "lesson-done",
+                      [](QGraphicsObject*) { return 0; }};
+const Game kFlashcards{"act-states-cards", "flashcard", "flashcard-done",
+                       [](QGraphicsObject*) { return 0; }};
+const Game kCompose{"act-shells-compose", "formula-compose", "round-done",
+                    [](QGraphicsObject* g) { return as<RoundGame>(g)->roundIndex(); }};
+
+// DONE card by card to the star.
+Move throughTheDeck(const char* game, const char* done)
+{
+    return gesture([game = QString::fromUtf8(game), done = QString::fromUtf8(done)](JourneyApp& app) {
+        for (int card = 0; card < 12 && !starOnScreen(app); ++card) {
+            auto* deck = qobject_cast<PagedCardsGame*>(app.find(game));
+            ASSERT_TRUE(deck);
+            const int at = deck->current();
+            ASSERT_TRUE(app.waitFor(done));
+            ASSERT_TRUE(app.click(done));
+            ASSERT_TRUE(app.runUntil([&] {
+                auto* now = qobject_cast<PagedCardsGame*>(app.find(game));
+                return starOnScreen(app) || (now && now->current() != at);
+            })) << "card " << at << ": " << texts(app).toStdString();
+            if (!starOnScreen(app))
+                expectSettledReadable(app, QStringLiteral("card %1").arg(at + 2));
+        }
+        ASSERT_TRUE(starOnScreen(app)) << texts(app).toStdString();
+    });
 }
 
 // The tap-to-find picture: a tap at a point given in fractions of the picture, or on a
@@ -636,6 +671,42 @@ const std::vector<Kind>& kinds()
          .mend = mix(3, 6) + mix(2, 7) + mix(6, 11) + mix(9, 11) + mix(8, 11)
                  + Moves{untilShown("Investigation done — press DONE!"), check()},
          .refusal = notYetExplored},
+        {.name = "lesson cards",
+         .game = &kLesson,
+         .slip = {},
+         .marked = {},
+         .unmarked = {},
+         .mend = Moves{throughTheDeck("lesson", "lesson-done")},
+         .refusal = notYetExplored},
+        {.name = "biology lesson cards",
+         .game = &kBioLesson,
+         .slip = {},
+         .marked = {},
+         .unmarked = {},
+         .mend = Moves{throughTheDeck("lesson", "lesson-done")},
+         .refusal = notYetExplored},
+        {.name = "flashcards",
+         .game = &kFlashcards,
+         .slip = {},
+         .marked = {},
+         .unmarked = {},
+         .mend = Moves{throughTheDeck("flashcard", "flashcard-done")},
+         .refusal = notYetExplored},
+        {.name = "formula compose",
+         .game = &kCompose,
+         // Sodium with oxide: not the calcium oxide asked.
+         // The ions are red and blue and the charge pill red while it is uneven, so the verdict
+         // is read from the line the formula card draws.
+         .slip = taps({"bank/cation/0", "bank/anion/1"}),
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"bank/cation/1", "round-done"}) + Moves{check()},
+         .judged =
+             [](JourneyApp& app) {
+                 auto* game = as<FormulaComposeGame>(app.find("formula-compose"));
+                 ASSERT_TRUE(game);
+                 EXPECT_EQ(game->wrongReason(), "These ions do not make up this compound.");
+             }},
         {.name = "ion colour quiz",
          .game = &kIonQuiz,
          // Co²⁺ taken for blue; it is pink.
@@ -699,6 +770,9 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
         return;
     for (const QString& key : kind.steady)
         EXPECT_EQ(app.rectInView(key), before[key]) << key.toStdString() << " moved under the taps";
+    const QString shot = QString::fromUtf8(kind.name).replace(QLatin1Char(' '), QLatin1Char('_'))
+                         + QStringLiteral("_%1").arg(GetParam().window.width());
+    app.saveShot(shot + QStringLiteral("_slip"));
     QStringList marked = kind.marked, unmarked = kind.unmarked;
     if (kind.dealt)
         std::tie(marked, unmarked) = kind.dealt(app);
@@ -723,6 +797,7 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
         EXPECT_LT(app.pixelsOf(key, red), kMarkPixels) << key.toStdString() << " is marked";
     if (kind.judged)
         kind.judged(app);
+    app.saveShot(shot + QStringLiteral("_refused"));
     expectSettledReadable(app, QStringLiteral("%1, refused").arg(kind.name));
 
     play(app, kind, kind.mend, QStringLiteral("%1, the mend").arg(kind.name));
