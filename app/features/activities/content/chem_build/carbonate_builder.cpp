@@ -74,6 +74,8 @@ public:
         m_scale.onChanged([this] { setScale(m_scale.value()); });
         setOnTap([game, index] { game->tapSlot(index); });
     }
+    // Its larger bounds leave the scene's index while it is still itself.
+    ~CarbonateSlotView() override { prepareGeometryChange(); }
     void setLook(const QString& symbol, bool hovered)
     {
         if (symbol == m_symbol && hovered == m_hovered)

@@ -106,7 +106,7 @@ QSizeF ElementChip::chipSize() const
 }
 
 ElementTray::ElementTray(QColor fill, QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : StickerBounded(parent)
     , m_fill(std::move(fill))
 {
     setObjectName(QStringLiteral("element-tray"));
@@ -158,17 +158,6 @@ void ElementTray::arrange(const QRectF& content)
 QRectF ElementTray::outlineBox() const
 {
     return rect().adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
-}
-
-QRectF ElementTray::boundingRect() const
-{
-    QRectF bounds = rect();
-    const QRectF box = outlineBox();
-    if (box.isEmpty())
-        return bounds;
-    for (const BoxShadow& shadow : trayShadows())
-        bounds |= shadowBounds(ShadowShape::roundedRect(box, kRadius), shadow);
-    return bounds;
 }
 
 void ElementTray::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -2,6 +2,7 @@
 // The tray of the builder games: a rounded box holding one row of element chips. A chip is a
 // ball with the element's name under it; it is never used up, and dragging it floats a bigger
 // ball held at its centre, so the pointer is where the new atom lands.
+#include "app/features/activities/content/kit/sticker_box.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/drag_drop.h"
 
@@ -30,15 +31,14 @@ private:
     Face* m_face;
 };
 
-class ElementTray : public platform::ui::LayoutBox {
+// The sticker bounds hold the box with its shadow below.
+class ElementTray : public StickerBounded<platform::ui::LayoutBox, 20> {
     Q_OBJECT
 public:
     ElementTray(QColor fill, QGraphicsItem* parent = nullptr);
     // The chips' row; the tray owns them.
     void setChips(std::vector<ElementChip*> chips);
     const std::vector<ElementChip*>& chips() const { return m_chips; }
-    // The box and its shadow below.
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:

@@ -122,6 +122,9 @@ public:
         });
     }
 
+    // Its larger bounds leave the scene's index while it is still itself.
+    ~PlacedAtomView() override { prepareGeometryChange(); }
+
     void setMarked(bool marked)
     {
         if (marked == m_marked)

@@ -132,6 +132,11 @@ AtomSphere::AtomSphere(QString symbol, QColor color, QGraphicsItem* parent)
 {
 }
 
+AtomSphere::~AtomSphere()
+{
+    prepareGeometryChange();
+}
+
 QRectF AtomSphere::ballBox() const
 {
     const double d = size().width();

@@ -25,6 +25,8 @@ class AtomSphere : public QGraphicsWidget {
     Q_OBJECT
 public:
     AtomSphere(QString symbol, QColor color, QGraphicsItem* parent = nullptr);
+    // Its larger bounds leave the scene's index while it is still itself.
+    ~AtomSphere() override;
     const QString& symbol() const { return m_symbol; }
     const QColor& color() const { return m_color; }
     QRectF boundingRect() const override;
