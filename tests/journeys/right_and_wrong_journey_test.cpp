@@ -330,6 +330,58 @@ Move throughTheDeck(const char* game, const char* done)
     });
 }
 
+// The seedlings' line plot: each tap places the yellow cell's point. The slip aims the shade's
+// day-4 point a centimetre high; the mend drags it down to its value.
+const Game kLinePlot{"bio-act-growth-plot", "data-plot-game", "bio-done",
+                     [](QGraphicsObject* g) { return int(as<biokit::DataPlotGame>(g)->step()); }};
+
+QPointF plotPixel(const biokit::DataPlotGame& game, QPointF value)
+{
+    const QRectF plot = game.plotRect(game.chartArea()->size());
+    const auto& c = game.def().chart;
+    return {plot.left() + (value.x() - c.x.min) / (c.x.max - c.x.min) * plot.width(),
+            plot.bottom() - (value.y() - c.y.min) / (c.y.max - c.y.min) * plot.height()};
+}
+
+QPointF cellValue(const biokit::DataPlotGame& game, const biokit::DataPlotCell& cell)
+{
+    return game.def().chart.series[size_t(cell.series)].points[size_t(cell.index)];
+}
+
+const biokit::DataPlotCell kShadeDay4{1, 2};
+
+Move placePoints()
+{
+    return gesture([](JourneyApp& app) {
+        auto* game = as<biokit::DataPlotGame>(app.find("data-plot-game"));
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(app.waitFor("dp-plot-area"));
+        for (int i = 0; i < 8 && game->active(); ++i) {
+            const biokit::DataPlotCell cell = *game->active();
+            QPointF aim = cellValue(*game, cell);
+            if (cell == kShadeDay4)
+                aim.ry() += 1;
+            const QPointF at = plotPixel(*game, aim);
+            app.dragInItem(game->chartArea(), at, at);
+            ASSERT_TRUE(app.runUntil([&] { return game->board().placedAt(cell).has_value(); }))
+                << "cell " << cell.series << "/" << cell.index;
+        }
+        ASSERT_FALSE(game->active());
+    });
+}
+
+Move mendShadeDay4()
+{
+    return gesture([](JourneyApp& app) {
+        auto* game = as<biokit::DataPlotGame>(app.find("data-plot-game"));
+        ASSERT_TRUE(game);
+        const QPointF right = cellValue(*game, kShadeDay4);
+        app.dragInItem(game->chartArea(), plotPixel(*game, right + QPointF(0, 1)),
+                       plotPixel(*game, right));
+        ASSERT_TRUE(app.runUntil([&] { return game->board().placedAt(kShadeDay4) == right; }));
+    });
+}
+
 // The tap-to-find picture: a tap at a point given in fractions of the picture, or on a
 // region's pin.
 Move tapPicture(QPointF at)
@@ -514,6 +566,13 @@ const std::vector<Kind>& kinds()
          .marked = {"dp-cell-0-2"},
          .unmarked = {"dp-cell-0-0", "dp-cell-0-1", "dp-cell-0-3"},
          .mend = Moves{bar(2, 8), check(), pickBar(2), check()}},
+        {.name = "line plot",
+         .game = &kLinePlot,
+         .slip = Moves{placePoints()},
+         .marked = {"dp-cell-1-2"},
+         .unmarked = {"dp-cell-0-0", "dp-cell-0-2", "dp-cell-1-1", "dp-cell-1-3"},
+         .mend = Moves{mendShadeDay4(), check(), tap("dp-opt-0"), check(),
+                       tap("bio-review-continue")}},
         {.name = "bar plot's question",
          .game = &kBarPlot,
          // Combination taken for the most done.
