@@ -335,14 +335,6 @@ Move throughTheDeck(const char* game, const char* done)
 const Game kLinePlot{"bio-act-growth-plot", "data-plot-game", "bio-done",
                      [](QGraphicsObject* g) { return int(as<biokit::DataPlotGame>(g)->step()); }};
 
-QPointF plotPixel(const biokit::DataPlotGame& game, QPointF value)
-{
-    const QRectF plot = game.plotRect(game.chartArea()->size());
-    const auto& c = game.def().chart;
-    return {plot.left() + (value.x() - c.x.min) / (c.x.max - c.x.min) * plot.width(),
-            plot.bottom() - (value.y() - c.y.min) / (c.y.max - c.y.min) * plot.height()};
-}
-
 QPointF cellValue(const biokit::DataPlotGame& game, const biokit::DataPlotCell& cell)
 {
     return game.def().chart.series[size_t(cell.series)].points[size_t(cell.index)];
@@ -361,7 +353,7 @@ Move placePoints()
             QPointF aim = cellValue(*game, cell);
             if (cell == kShadeDay4)
                 aim.ry() += 1;
-            const QPointF at = plotPixel(*game, aim);
+            const QPointF at = plotPixelOf(*game, aim);
             app.dragInItem(game->chartArea(), at, at);
             ASSERT_TRUE(app.runUntil([&] { return game->board().placedAt(cell).has_value(); }))
                 << "cell " << cell.series << "/" << cell.index;
@@ -376,8 +368,8 @@ Move mendShadeDay4()
         auto* game = as<biokit::DataPlotGame>(app.find("data-plot-game"));
         ASSERT_TRUE(game);
         const QPointF right = cellValue(*game, kShadeDay4);
-        app.dragInItem(game->chartArea(), plotPixel(*game, right + QPointF(0, 1)),
-                       plotPixel(*game, right));
+        app.dragInItem(game->chartArea(), plotPixelOf(*game, right + QPointF(0, 1)),
+                       plotPixelOf(*game, right));
         ASSERT_TRUE(app.runUntil([&] { return game->board().placedAt(kShadeDay4) == right; }));
     });
 }
