@@ -653,10 +653,19 @@ const std::vector<Kind>& kinds()
          .game = &kMatch,
          // Iron and copper taken for each other.
          .slip = links({{"fe", "cu"}, {"cu", "fe"}, {"ag", "ag"}, {"au", "au"}}),
-         // The names' cards: the elements' own balls are coloured, iron's a rusty red.
+         // The names' cards: the elements' own balls are coloured, iron's a rusty red. The
+         // other names are dealt in any order, where a red link may pass beside one, so the
+         // board says which are marked.
          .marked = {"match-right/fe", "match-right/cu"},
-         .unmarked = {"match-right/ag", "match-right/au"},
-         .mend = links({{"fe", "fe"}, {"cu", "cu"}}) + Moves{check()}},
+         .unmarked = {},
+         .mend = links({{"fe", "fe"}, {"cu", "cu"}}) + Moves{check()},
+         .judged =
+             [](JourneyApp& app) {
+                 auto* game = as<MatchElementsActivity>(app.find("match-game"));
+                 ASSERT_TRUE(game);
+                 EXPECT_EQ(game->board().marks().ids(),
+                           (QSet<QString>{QStringLiteral("fe"), QStringLiteral("cu")}));
+             }},
         {.name = "tap-to-find diagram",
          .game = &kLeafTap,
          // The vein tapped where the blade is asked.
