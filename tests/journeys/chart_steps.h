@@ -8,6 +8,15 @@
 
 namespace zirvel::journey {
 
+// Where a value of a line plot lies in its chart area.
+inline QPointF plotPixelOf(const biokit::DataPlotGame& game, QPointF value)
+{
+    const QRectF plot = game.plotRect(game.chartArea()->size());
+    const auto& c = game.def().chart;
+    return {plot.left() + (value.x() - c.x.min) / (c.x.max - c.x.min) * plot.width(),
+            plot.bottom() - (value.y() - c.y.min) / (c.y.max - c.y.min) * plot.height()};
+}
+
 // Drags bar `index` of four up from the floor to `value` on the vertical axis.
 inline void dragBarTo(JourneyApp& app, biokit::DataPlotGame& game, int index, double value)
 {

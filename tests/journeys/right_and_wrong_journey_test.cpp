@@ -4,17 +4,25 @@
 #include "journeys/biology_pack_seed.h"
 #include "journeys/chart_steps.h"
 #include "journeys/journey_app.h"
+#include "journeys/journey_moves.h"
 #include "journeys/layout_check.h"
 
 #include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/arrow_map/arrow_map_game.h"
+#include "app/features/activities/content/chart/curve_read_game.h"
+#include "app/features/activities/content/chem_build/formula_compose_game.h"
 #include "app/features/activities/content/chart/data_plot_game.h"
 #include "app/features/activities/content/chart/graph_read_game.h"
 #include "app/features/activities/content/colour/ion_colour_quiz.h"
+#include "app/features/activities/content/drag/match_game.h"
 #include "app/features/activities/content/diagram/diagram_canvas.h"
 #include "app/features/activities/content/diagram/diagram_tap_game.h"
 #include "app/features/activities/content/genetics/genetics_cross_game.h"
+#include "app/features/activities/content/lab/read_volume_game.h"
 #include "app/features/activities/content/plan/experiment_plan_game.h"
+#include "app/features/activities/content/quiz/order_game.h"
+#include "app/features/activities/content/quiz/paged_cards_game.h"
+#include "app/features/activities/content/round/round_game_frame.h"
 #include "platform/ui/input/gesture_area.h"
 
 #include <QGraphicsView>
@@ -85,12 +93,25 @@ struct Kind {
     // Marked in red after the refused check, and placed or chosen but left unmarked.
     QStringList marked;
     QStringList unmarked;
+    // For a game dealt in a new order each time: the marked and unmarked items as dealt.
+    std::function<std::pair<QStringList, QStringList>(JourneyApp&)> dealt = {};
     // The mend and the rest, to the star.
     Moves mend;
     // Items a tap must leave in their place through the slip (a grid that jumps under the
     // learner's hand turns the next tap into another answer).
     QStringList steady = {};
+    // What the game itself holds as wrong after the refused check, where its marks are drawn
+    // on one picture rather than on keyed items.
+    std::function<void(JourneyApp&)> judged = {};
+    // How the game refuses the early check, where it is not the "Not quite" pill.
+    std::function<bool(JourneyApp&)> refusal = {};
 };
+
+// An exploring lab refuses DONE with a note of what is left to try.
+bool notYetExplored(JourneyApp& app)
+{
+    return app.shown("feedback-info");
+}
 
 QString texts(const JourneyApp& app)
 {
@@ -113,7 +134,8 @@ bool starOnScreen(const JourneyApp& app)
 void expectSettledReadable(JourneyApp& app, const QString& step)
 {
     EXPECT_TRUE(app.runUntil([&] {
-        return !app.shown("feedback-wrong") && !app.shown("feedback-correct") && !starOnScreen(app);
+        return !app.shown("feedback-wrong") && !app.shown("feedback-correct")
+               && !app.shown("feedback-info") && !starOnScreen(app);
     })) << step.toStdString()
         << ": " << texts(app).toStdString();
     expectReadable(app, step);
@@ -225,6 +247,254 @@ const Game kGasGraph{"act-types-graph-read", "graph-read-game", "bio-done",
 const Game kIonQuiz{"act-mixtures-ion-quiz", "ion-colour-quiz", "ion-quiz-done",
                     [](QGraphicsObject* g) { return as<IonColourQuiz>(g)->model().round(); }};
 
+const Game kVolume{"act-equations-volume", "read-volume-game", "volume-done",
+                   [](QGraphicsObject* g) { return as<ReadVolumeGame>(g)->current(); }};
+const Game kCurve{"act-equations-curve", "curve-read-game", "curve-done",
+                  [](QGraphicsObject* g) { return as<CurveReadGame>(g)->reading().problem(); }};
+// One check each.
+const Game kBalance{"act-equations-balance", "balance-game", "balance-done",
+                    [](QGraphicsObject*) { return 0; }};
+const Game kFill{"act-states-fill", "fill-slots-game", "bio-done",
+                 [](QGraphicsObject*) { return 0; }};
+const Game kTableFill{"act-states-table-fill", "fill-slots-game", "bio-done",
+                      [](QGraphicsObject*) { return 0; }};
+const Game kFoodWeb{"bio-act-foodweb", "arrow-map-game", "bio-done",
+                    [](QGraphicsObject*) { return 0; }};
+const Game kOrder{"act-equations-order", "order-game", "order-done",
+                  [](QGraphicsObject*) { return 0; }};
+const Game kMatch{"act-particles-match", "match-game", "match-done",
+                  [](QGraphicsObject*) { return 0; }};
+const Game kMitosis{"bio-act-mitosis-order", "diagram-tap-game", "bio-done",
+                    [](QGraphicsObject*) { return 0; }};
+const Game kLeafTap{"bio-act-leaf-tap", "diagram-tap-game", "bio-done",
+                    [](QGraphicsObject* g) { return as<biokit::DiagramTapGame>(g)->question(); }};
+
+// The colour labs: each explored far enough before DONE is taken.
+const Game kPhLadder{"act-mixtures-ph-ladder", "ph-ladder", "ph-done",
+                     [](QGraphicsObject*) { return 0; }};
+const Game kIndicatorLab{"act-mixtures-indicator-lab", "indicator-lab", "indicator-done",
+                         [](QGraphicsObject*) { return 0; }};
+const Game kPrecipMix{"act-mixtures-precip-mix", "precip-mix", "precip-mix-done",
+                      [](QGraphicsObject*) { return 0; }};
+const Game kPrecipGallery{"act-mixtures-precip-colors", "precip-gallery", "gallery-done",
+                          [](QGraphicsObject*) { return 0; }};
+const Game kSolutionMix{"act-mixtures-solution-mix", "solution-mix", "solution-mix-done",
+                        [](QGraphicsObject*) { return 0; }};
+
+// Until the lab says it has been explored enough.
+Move untilShown(const char* text)
+{
+    return gesture([text = QString::fromUtf8(text)](JourneyApp& app) {
+        ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains(text); }))
+            << texts(app).toStdString();
+    });
+}
+
+// Two bottles mixed.
+Moves mix(int a, int b)
+{
+    return Moves{{Move::Kind::tap, QStringLiteral("mix-bottle/%1").arg(a), {}},
+                 {Move::Kind::tap, QStringLiteral("mix-bottle/%1").arg(b), {}}, tap("mix-button"),
+                 gesture([](JourneyApp& app) { app.run(1500); })};
+}
+
+// The lesson and flashcard decks hold no answers: DONE before the last card gives a hint and
+// turns one card on, so it is read once each card is reached.
+const Game kLesson{"act-states-lesson", "lesson", "lesson-done",
+                   [](QGraphicsObject*) { return 0; }};
+const Game kBioLesson{"bio-act-dna-lesson", "lesson", "lesson-done",
+                      [](QGraphicsObject*) { return 0; }};
+const Game kFlashcards{"act-states-cards", "flashcard", "flashcard-done",
+                       [](QGraphicsObject*) { return 0; }};
+const Game kCompose{"act-shells-compose", "formula-compose", "round-done",
+                    [](QGraphicsObject* g) { return as<RoundGame>(g)->roundIndex(); }};
+
+// DONE card by card to the star.
+Move throughTheDeck(const char* game, const char* done)
+{
+    return gesture([game = QString::fromUtf8(game), done = QString::fromUtf8(done)](JourneyApp& app) {
+        for (int card = 0; card < 12 && !starOnScreen(app); ++card) {
+            auto* deck = qobject_cast<PagedCardsGame*>(app.find(game));
+            ASSERT_TRUE(deck);
+            const int at = deck->current();
+            ASSERT_TRUE(app.waitFor(done));
+            ASSERT_TRUE(app.click(done));
+            ASSERT_TRUE(app.runUntil([&] {
+                auto* now = qobject_cast<PagedCardsGame*>(app.find(game));
+                return starOnScreen(app) || (now && now->current() != at);
+            })) << "card " << at << ": " << texts(app).toStdString();
+            if (!starOnScreen(app))
+                expectSettledReadable(app, QStringLiteral("card %1").arg(at + 2));
+        }
+        ASSERT_TRUE(starOnScreen(app)) << texts(app).toStdString();
+    });
+}
+
+// The seedlings' line plot: each tap places the yellow cell's point. The slip aims the shade's
+// day-4 point a centimetre high; the mend drags it down to its value.
+const Game kLinePlot{"bio-act-growth-plot", "data-plot-game", "bio-done",
+                     [](QGraphicsObject* g) { return int(as<biokit::DataPlotGame>(g)->step()); }};
+
+QPointF cellValue(const biokit::DataPlotGame& game, const biokit::DataPlotCell& cell)
+{
+    return game.def().chart.series[size_t(cell.series)].points[size_t(cell.index)];
+}
+
+const biokit::DataPlotCell kShadeDay4{1, 2};
+
+Move placePoints()
+{
+    return gesture([](JourneyApp& app) {
+        auto* game = as<biokit::DataPlotGame>(app.find("data-plot-game"));
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(app.waitFor("dp-plot-area"));
+        for (int i = 0; i < 8 && game->active(); ++i) {
+            const biokit::DataPlotCell cell = *game->active();
+            QPointF aim = cellValue(*game, cell);
+            if (cell == kShadeDay4)
+                aim.ry() += 1;
+            const QPointF at = plotPixelOf(*game, aim);
+            app.dragInItem(game->chartArea(), at, at);
+            ASSERT_TRUE(app.runUntil([&] { return game->board().placedAt(cell).has_value(); }))
+                << "cell " << cell.series << "/" << cell.index;
+        }
+        ASSERT_FALSE(game->active());
+    });
+}
+
+Move mendShadeDay4()
+{
+    return gesture([](JourneyApp& app) {
+        auto* game = as<biokit::DataPlotGame>(app.find("data-plot-game"));
+        ASSERT_TRUE(game);
+        const QPointF right = cellValue(*game, kShadeDay4);
+        app.dragInItem(game->chartArea(), plotPixelOf(*game, right + QPointF(0, 1)),
+                       plotPixelOf(*game, right));
+        ASSERT_TRUE(app.runUntil([&] { return game->board().placedAt(kShadeDay4) == right; }));
+    });
+}
+
+// The tap-to-find picture: a tap at a point given in fractions of the picture, or on a
+// region's pin.
+Move tapPicture(QPointF at)
+{
+    return gesture([at](JourneyApp& app) {
+        ASSERT_TRUE(app.waitFor("tap-canvas"));
+        auto* canvas = qobject_cast<biokit::DiagramCanvas*>(app.find("tap-canvas"));
+        ASSERT_TRUE(canvas);
+        const QRectF image = canvas->imageRect();
+        const QPointF local(image.left() + at.x() * image.width(),
+                            image.top() + at.y() * image.height());
+        app.clickAt(app.view()->mapFromScene(canvas->mapToScene(local)));
+        app.run(150);
+    });
+}
+
+// The stages of the tap-in-order picture in the game's own order, or with the first two swapped.
+Move tapSequence(bool firstTwoSwapped)
+{
+    return gesture([firstTwoSwapped](JourneyApp& app) {
+        auto* game = as<biokit::DiagramTapGame>(app.find("diagram-tap-game"));
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(app.waitFor("tap-canvas"));
+        QStringList steps = game->def().sequence;
+        ASSERT_GE(steps.size(), 2);
+        if (firstTwoSwapped)
+            steps.swapItemsAt(0, 1);
+        for (const QString& key : steps) {
+            // The canvas is built again as the taps change it.
+            auto* canvas = qobject_cast<biokit::DiagramCanvas*>(app.find("tap-canvas"));
+            ASSERT_TRUE(canvas);
+            const DiagramRegion* region = game->def().diagram.region(key);
+            ASSERT_TRUE(region) << key.toStdString();
+            app.clickAt(
+                app.view()->mapFromScene(canvas->mapToScene(canvas->overlay().pin(*region))));
+            app.run(150);
+        }
+        ASSERT_EQ(game->taps(), steps);
+    });
+}
+
+// The order game, dealt shuffled: each step dragged to its row, the last two the other way
+// round for the slip.
+Move arrangeSteps(bool lastTwoSwapped)
+{
+    return gesture([lastTwoSwapped](JourneyApp& app) {
+        auto* game = as<OrderGame>(app.find("order-game"));
+        ASSERT_TRUE(game);
+        std::vector<OrderItem> want = game->items();
+        if (lastTwoSwapped)
+            std::swap(want[want.size() - 2], want[want.size() - 1]);
+        for (size_t i = 0; i < want.size(); ++i) {
+            if (game->order()[i].id == want[i].id)
+                continue;
+            ASSERT_TRUE(drag(app, QStringLiteral("order-handle/") + want[i].id,
+                             QStringLiteral("order-row/") + game->order()[i].id));
+            ASSERT_TRUE(app.runUntil([&] { return game->order()[i].id == want[i].id; }))
+                << "step " << i;
+        }
+    });
+}
+
+std::pair<QStringList, QStringList> orderMarks(JourneyApp& app)
+{
+    auto* game = as<OrderGame>(app.find("order-game"));
+    const std::vector<OrderItem>& items = game->items();
+    QStringList marked, unmarked;
+    for (size_t i = 0; i < items.size(); ++i)
+        (i + 2 < items.size() ? unmarked : marked) << QStringLiteral("order-row/") + items[i].id;
+    return {marked, unmarked};
+}
+
+// The curve questions: an option beside the right one, or the right one.
+Move pickCurveOption(bool right)
+{
+    return gesture([right](JourneyApp& app) {
+        auto* game = as<CurveReadGame>(app.find("curve-read-game"));
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(app.runUntil([&] { return !game->locked(); }));
+        const int correct = game->reading().current().correct;
+        const QString key = QStringLiteral("curve-option-%1").arg(right ? correct : (correct + 1) % 4);
+        ASSERT_TRUE(app.waitFor(key));
+        ASSERT_TRUE(app.click(key));
+        app.run(50);
+    });
+}
+
+std::pair<QStringList, QStringList> curveMarks(JourneyApp& app)
+{
+    auto* game = as<CurveReadGame>(app.find("curve-read-game"));
+    const int correct = game->reading().current().correct;
+    QStringList unmarked;
+    for (int i = 0; i < 4; ++i)
+        if (i != (correct + 1) % 4)
+            unmarked << QStringLiteral("curve-option-%1").arg(i);
+    return {{QStringLiteral("curve-option-%1").arg((correct + 1) % 4)}, unmarked};
+}
+
+// Every curve question after the first, right.
+Moves laterCurveQuestions()
+{
+    Moves moves;
+    for (int p = 1; p < solubility::kProblems; ++p)
+        moves = moves + Moves{pickCurveOption(true), check()};
+    return moves;
+}
+
+// The match game's links, each drawn from an element to a name.
+Moves links(std::initializer_list<std::pair<const char*, const char*>> pairs)
+{
+    Moves moves;
+    for (const auto& [left, right] : pairs)
+        moves.push_back(gesture([left = QString::fromUtf8(left), right = QString::fromUtf8(right)](
+                                    JourneyApp& app) {
+            ASSERT_TRUE(app.waitFor(QStringLiteral("match-left/") + left));
+            ASSERT_TRUE(drag(app, QStringLiteral("match-left/") + left,
+                             QStringLiteral("match-right/") + right));
+        }));
+    return moves;
+}
+
 // The right answers of the plan's parts and of the gas graph's first two questions.
 const Moves kPlanRoles = taps({"ep-var-0-iv", "ep-var-1-dv", "ep-var-2-cv", "ep-var-3-cv"});
 const Moves kPlanFairTest = taps({"ep-line-0", "ep-line-1", "ep-line-4"});
@@ -288,6 +558,13 @@ const std::vector<Kind>& kinds()
          .marked = {"dp-cell-0-2"},
          .unmarked = {"dp-cell-0-0", "dp-cell-0-1", "dp-cell-0-3"},
          .mend = Moves{bar(2, 8), check(), pickBar(2), check()}},
+        {.name = "line plot",
+         .game = &kLinePlot,
+         .slip = Moves{placePoints()},
+         .marked = {"dp-cell-1-2"},
+         .unmarked = {"dp-cell-0-0", "dp-cell-0-2", "dp-cell-1-1", "dp-cell-1-3"},
+         .mend = Moves{mendShadeDay4(), check(), tap("dp-opt-0"), check(),
+                       tap("bio-review-continue")}},
         {.name = "bar plot's question",
          .game = &kBarPlot,
          // Combination taken for the most done.
@@ -318,6 +595,178 @@ const std::vector<Kind>& kinds()
          .marked = {"graph-opt-1"},
          .unmarked = {"graph-opt-0", "graph-opt-2"},
          .mend = taps({"graph-opt-0"}) + Moves{check(), tap("bio-review-continue")}},
+        {.name = "read volume",
+         .game = &kVolume,
+         // 25 mL read where the water stands at 30.
+         .slip = taps({"volume-option-0-0"}),
+         .marked = {"volume-option-0-0"},
+         .unmarked = {"volume-option-0-1", "volume-option-0-2"},
+         .mend = taps({"volume-option-0-1"}) + Moves{check()} + taps({"volume-option-1-1"})
+                 + Moves{check()}},
+        {.name = "curve reading",
+         .game = &kCurve,
+         .slip = Moves{pickCurveOption(false)},
+         .dealt = curveMarks,
+         .mend = Moves{pickCurveOption(true), check()} + laterCurveQuestions()},
+        {.name = "balancing",
+         .game = &kBalance,
+         // 2 H₂O from one H₂: the oxygen is even, the hydrogen is not.
+         .slip = taps({"balance-up-2"}),
+         .marked = {"balance-tally-H"},
+         .unmarked = {"balance-tally-O"},
+         .mend = taps({"balance-up-0"}) + Moves{check()}},
+        {.name = "fill-in sentences",
+         .game = &kFill,
+         // "Freezing" where boiling water makes steam.
+         .slip = taps({"fill-chip-0", "fill-slot-0", "fill-chip-3", "fill-slot-1", "fill-chip-2",
+                       "fill-slot-2"}),
+         .marked = {"fill-slot-1"},
+         .unmarked = {"fill-slot-0", "fill-slot-2"},
+         .mend = taps({"fill-chip-1", "fill-slot-1"}) + Moves{check()}},
+        {.name = "fill-in table",
+         .game = &kTableFill,
+         // The electron's charge and place swapped.
+         .slip = taps({"fill-chip-0", "fill-slot-0", "fill-chip-1", "fill-slot-1", "fill-chip-2",
+                       "fill-slot-2", "fill-chip-3", "fill-slot-3", "fill-chip-5", "fill-slot-4",
+                       "fill-chip-4", "fill-slot-5"}),
+         .marked = {"fill-slot-4", "fill-slot-5"},
+         .unmarked = {"fill-slot-0", "fill-slot-1", "fill-slot-2", "fill-slot-3"},
+         // Every chip is placed: the two come back to the tray by a tap on their slots.
+         .mend = taps({"fill-slot-4", "fill-slot-5", "fill-chip-4", "fill-slot-4", "fill-chip-5",
+                       "fill-slot-5"})
+                 + Moves{check()}},
+        {.name = "food web",
+         .game = &kFoodWeb,
+         // The grasshopper's arrow turned to the grass it eats instead of the lark that eats it.
+         // The vole's arrow starts the wrong way round; a tap turns it.
+         .slip = taps({"am-chip-0", "am-node-1", "am-edge-1", "am-choice-1-grasshopper",
+                       "am-edge-3"}),
+         .marked = {"am-edge-1"},
+         .unmarked = {"am-node-1", "am-edge-3"},
+         .mend = taps({"am-edge-1"}) + Moves{check(), tap("bio-review-continue")}},
+        {.name = "order",
+         .game = &kOrder,
+         .slip = Moves{arrangeSteps(true)},
+         .dealt = orderMarks,
+         .mend = Moves{arrangeSteps(false), check()}},
+        {.name = "match",
+         .game = &kMatch,
+         // Iron and copper taken for each other.
+         .slip = links({{"fe", "cu"}, {"cu", "fe"}, {"ag", "ag"}, {"au", "au"}}),
+         // The names' cards: the elements' own balls are coloured, iron's a rusty red. The
+         // other names are dealt in any order, where a red link may pass beside one, so the
+         // board says which are marked.
+         .marked = {"match-right/fe", "match-right/cu"},
+         .unmarked = {},
+         .mend = links({{"fe", "fe"}, {"cu", "cu"}}) + Moves{check()},
+         .judged =
+             [](JourneyApp& app) {
+                 auto* game = as<MatchElementsActivity>(app.find("match-game"));
+                 ASSERT_TRUE(game);
+                 EXPECT_EQ(game->board().marks().ids(),
+                           (QSet<QString>{QStringLiteral("fe"), QStringLiteral("cu")}));
+             }},
+        {.name = "tap-to-find diagram",
+         .game = &kLeafTap,
+         // The vein tapped where the blade is asked.
+         .slip = Moves{tapPicture({0.5, 0.3})},
+         .marked = {"tap-canvas"},
+         .unmarked = {},
+         .mend = Moves{tapPicture({0.3, 0.5}), check(), tapPicture({0.5, 0.3}), check(),
+                       tapPicture({0.63, 0.42}), check(), tap("bio-review-continue")}},
+        {.name = "tap-in-order diagram",
+         .game = &kMitosis,
+         // The first two stages the other way round. The stages' pictures hold red of their
+         // own, so the marks are read from the game.
+         .slip = Moves{tapSequence(true)},
+         .marked = {},
+         .unmarked = {},
+         .mend = Moves{tap("tap-clear"), tapSequence(false), check(), tap("bio-review-continue")},
+         .judged =
+             [](JourneyApp& app) {
+                 auto* game = as<biokit::DiagramTapGame>(app.find("diagram-tap-game"));
+                 EXPECT_EQ(game->wrongSteps(), (std::vector<int>{0, 1}));
+             }},
+        {.name = "pH ladder",
+         .game = &kPhLadder,
+         .slip = taps({"ph-item/7"}),
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"ph-cell/0", "ph-cell/3", "ph-cell/11", "ph-cell/14"})
+                 + Moves{untilShown("That's enough — press DONE!"), check()},
+         .refusal = notYetExplored},
+        {.name = "indicator lab",
+         .game = &kIndicatorLab,
+         // Phenolphthalein in lemon juice.
+         .slip = taps({"lab-indicator/5"}),
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"lab-substance/3", "lab-substance/7", "lab-substance/9",
+                       "lab-substance/11", "lab-indicator/0", "lab-indicator/2",
+                       "lab-indicator/7"})
+                 + Moves{untilShown("Investigation done — press DONE!"), check()},
+         .refusal = notYetExplored},
+        {.name = "precipitate pairs",
+         .game = &kPrecipMix,
+         .slip = {},
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"precip-cation/0", "precip-cation/5", "precip-cation/2"})
+                 + Moves{untilShown("Enough tries — press DONE!"), check()},
+         .refusal = notYetExplored},
+        {.name = "precipitate gallery",
+         .game = &kPrecipGallery,
+         .slip = taps({"gallery-tube/1"}),
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"gallery-tab/1", "gallery-tab/2"}) + Moves{check()},
+         .refusal = notYetExplored},
+        {.name = "solution mix",
+         .game = &kSolutionMix,
+         // One precipitate (AgNO₃ + NaCl) of the three.
+         .slip = mix(0, 11),
+         .marked = {},
+         .unmarked = {},
+         // CuSO₄ + NaOH and BaCl₂ + Na₂CO₃ precipitate; three with NaCl stay clear.
+         .mend = mix(3, 6) + mix(2, 7) + mix(6, 11) + mix(9, 11) + mix(8, 11)
+                 + Moves{untilShown("Investigation done — press DONE!"), check()},
+         .refusal = notYetExplored},
+        {.name = "lesson cards",
+         .game = &kLesson,
+         .slip = {},
+         .marked = {},
+         .unmarked = {},
+         .mend = Moves{throughTheDeck("lesson", "lesson-done")},
+         .refusal = notYetExplored},
+        {.name = "biology lesson cards",
+         .game = &kBioLesson,
+         .slip = {},
+         .marked = {},
+         .unmarked = {},
+         .mend = Moves{throughTheDeck("lesson", "lesson-done")},
+         .refusal = notYetExplored},
+        {.name = "flashcards",
+         .game = &kFlashcards,
+         .slip = {},
+         .marked = {},
+         .unmarked = {},
+         .mend = Moves{throughTheDeck("flashcard", "flashcard-done")},
+         .refusal = notYetExplored},
+        {.name = "formula compose",
+         .game = &kCompose,
+         // Sodium with oxide: not the calcium oxide asked.
+         // The ions are red and blue and the charge pill red while it is uneven, so the verdict
+         // is read from the line the formula card draws.
+         .slip = taps({"bank/cation/0", "bank/anion/1"}),
+         .marked = {},
+         .unmarked = {},
+         .mend = taps({"bank/cation/1", "round-done"}) + Moves{check()},
+         .judged =
+             [](JourneyApp& app) {
+                 auto* game = as<FormulaComposeGame>(app.find("formula-compose"));
+                 ASSERT_TRUE(game);
+                 EXPECT_EQ(game->wrongReason(), "These ions do not make up this compound.");
+             }},
         {.name = "ion colour quiz",
          .game = &kIonQuiz,
          // Co²⁺ taken for blue; it is pink.
@@ -381,9 +830,15 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
         return;
     for (const QString& key : kind.steady)
         EXPECT_EQ(app.rectInView(key), before[key]) << key.toStdString() << " moved under the taps";
+    const QString shot = QString::fromUtf8(kind.name).replace(QLatin1Char(' '), QLatin1Char('_'))
+                         + QStringLiteral("_%1").arg(GetParam().window.width());
+    app.saveShot(shot + QStringLiteral("_slip"));
+    QStringList marked = kind.marked, unmarked = kind.unmarked;
+    if (kind.dealt)
+        std::tie(marked, unmarked) = kind.dealt(app);
     // Nothing placed tells its answer before the check.
     const QRgb red = AppColors::red;
-    for (const QStringList& keys : {kind.marked, kind.unmarked})
+    for (const QStringList& keys : {marked, unmarked})
         for (const QString& key : keys)
             EXPECT_LT(app.pixelsOf(key, red), kMarkPixels)
                 << key.toStdString() << " before the check";
@@ -392,13 +847,17 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
     ASSERT_TRUE(game);
     const int stood = kind.game->progress(game);
     ASSERT_TRUE(app.click(kind.game->doneKey));
-    ASSERT_TRUE(app.runUntil([&] { return refused(app); })) << texts(app).toStdString();
+    ASSERT_TRUE(app.runUntil([&] { return kind.refusal ? kind.refusal(app) : refused(app); }))
+        << texts(app).toStdString();
     EXPECT_FALSE(starOnScreen(app));
     EXPECT_EQ(kind.game->progress(game), stood) << "a refused check moved the activity on";
-    for (const QString& key : kind.marked)
+    for (const QString& key : marked)
         EXPECT_GE(app.pixelsOf(key, red), kMarkPixels) << key.toStdString() << " is not marked";
-    for (const QString& key : kind.unmarked)
+    for (const QString& key : unmarked)
         EXPECT_LT(app.pixelsOf(key, red), kMarkPixels) << key.toStdString() << " is marked";
+    if (kind.judged)
+        kind.judged(app);
+    app.saveShot(shot + QStringLiteral("_refused"));
     expectSettledReadable(app, QStringLiteral("%1, refused").arg(kind.name));
 
     play(app, kind, kind.mend, QStringLiteral("%1, the mend").arg(kind.name));

@@ -1,4 +1,5 @@
 #include "journeys/biology_pack_seed.h"
+#include "journeys/chart_steps.h"
 #include "journeys/journey_app.h"
 #include "journeys/steady_layout.h"
 
@@ -20,14 +21,6 @@ bool openSmallIn(JourneyApp& app, const QString& language, const QString& activi
     app.resizeView(QSize(854, 480));
     app.run(200);
     return app.openRoute(QStringLiteral("/activity/") + activityId);
-}
-
-QPointF pixelOf(const biokit::DataPlotGame& game, QPointF value)
-{
-    const QRectF plot = game.plotRect(game.chartArea()->size());
-    const auto& c = game.def().chart;
-    return {plot.left() + (value.x() - c.x.min) / (c.x.max - c.x.min) * plot.width(),
-            plot.bottom() - (value.y() - c.y.min) / (c.y.max - c.y.min) * plot.height()};
 }
 
 class JourneyGrowthPlot : public ::testing::TestWithParam<const char*> {};
@@ -54,7 +47,7 @@ TEST_P(JourneyGrowthPlot, StaysPutUnderTwoTaps)
     for (const QPointF aim : aims) {
         ASSERT_TRUE(game->active());
         const biokit::DataPlotCell cell = *game->active();
-        const QPointF at = pixelOf(*game, aim);
+        const QPointF at = plotPixelOf(*game, aim);
         app.dragInItem(game->chartArea(), at, at);
         app.run(300);
         const auto placed = game->board().placedAt(cell);

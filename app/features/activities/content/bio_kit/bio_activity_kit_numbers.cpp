@@ -1,5 +1,8 @@
 #include "app/features/activities/content/bio_kit/bio_activity_kit_numbers.h"
 
+#include "app/core/l10n/l10n_count.h"
+#include "app/core/l10n/l10n_string.h"
+
 #include "app/core/format/unit_text.h"
 #include "app/core/json/json_text.h"
 #include "platform/ui/text/number_format.h"
@@ -145,6 +148,13 @@ QString withUnit(const QString& number, const QString& unit)
         return number;
     if (u == QStringLiteral("%") || u == QStringLiteral("‰"))
         return number + u;
+    // A whole count of a unit the table counts ("{0} хоног": 1 day, 2 days) takes the form of
+    // its number; the unit alone is the axis title's plural ("0 дни", "1 days" otherwise).
+    bool whole = false;
+    const qint64 count = number.toLongLong(&whole);
+    const QString counted = QStringLiteral("{0} ") + unitSource(u);
+    if (whole && zirvel::tr(counted) != counted)
+        return trCount(counted, count, {number});
     return number + u' ' + unitText(u);
 }
 

@@ -252,6 +252,7 @@ void BalanceGame::bump(int term, int delta)
         return;
     if (m_cycle.feedback() == FeedbackState::wrong)
         m_cycle.clearWrong();
+    m_unevenMarked = false;
     refresh();
 }
 
@@ -259,6 +260,8 @@ void BalanceGame::pressDone()
 {
     m_banner->setWrongText(m_equation.isMultipleOfAnswer() ? kNotSmallestText : kWrongText);
     m_cycle.pressStandard(m_equation.isBalanced() ? 1 : 0, 1, m_equation.isBalanced());
+    m_unevenMarked = m_cycle.feedback() == FeedbackState::wrong;
+    refresh();
 }
 
 void BalanceGame::refresh()
@@ -274,8 +277,10 @@ void BalanceGame::refresh()
                                 .arg(t.left)
                                 .arg(even ? QStringLiteral("=") : QString::fromUtf8("≠"))
                                 .arg(t.right));
-        m_tally[i]->setStyle(AppText::display(
-            17, {.color = even ? AppColors::green : AppColors::inkSoft, .weight = 900}));
+        const quint32 colour = even ? AppColors::green
+                               : m_unevenMarked ? AppColors::red
+                                                : AppColors::inkSoft;
+        m_tally[i]->setStyle(AppText::display(17, {.color = colour, .weight = 900}));
     }
 }
 

@@ -58,6 +58,8 @@ private:
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;
     ChemDoneCycle m_cycle;
+    // After a refused check the uneven elements' tallies are red until a coefficient changes.
+    bool m_unevenMarked = false;
 };
 
 void registerBalanceKind();

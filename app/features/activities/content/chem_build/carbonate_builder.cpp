@@ -74,6 +74,8 @@ public:
         m_scale.onChanged([this] { setScale(m_scale.value()); });
         setOnTap([game, index] { game->tapSlot(index); });
     }
+    // Its larger bounds leave the scene's index while it is still itself.
+    ~CarbonateSlotView() override { prepareGeometryChange(); }
     void setLook(const QString& symbol, bool hovered)
     {
         if (symbol == m_symbol && hovered == m_hovered)
@@ -84,7 +86,7 @@ public:
         m_hovered = hovered;
         update();
     }
-    QRectF boundingRect() const override { return rect().adjusted(-26, -26, 26, 26); }
+    QRectF boundingRect() const override { return glowingAtomSphereArea(rect()); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         painter->setRenderHint(QPainter::Antialiasing);
@@ -98,7 +100,7 @@ public:
             return;
         }
         if (m_hovered)
-            paintGlow(painter, ShadowShape::ellipse(r), withAlpha(kBlue, 0.85), 22, 2);
+            paintShadow(painter, ShadowShape::ellipse(r), atomGlow(kBlue));
         paintAtomSphere(*painter, r, m_symbol, CarbonateBoard::chipColor(m_symbol));
     }
 

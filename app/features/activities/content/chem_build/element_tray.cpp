@@ -17,6 +17,13 @@ namespace {
 
 constexpr double kGap = 4;
 constexpr double kChipPadding = 6;
+constexpr double kBorder = 2.5;
+constexpr double kRadius = 20;
+
+QList<BoxShadow> trayShadows()
+{
+    return AppShadows::sticker(AppColors::ink, {0, 4});
+}
 
 }  // namespace
 
@@ -99,7 +106,7 @@ QSizeF ElementChip::chipSize() const
 }
 
 ElementTray::ElementTray(QColor fill, QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : StickerBounded(parent)
     , m_fill(std::move(fill))
 {
     setObjectName(QStringLiteral("element-tray"));
@@ -148,13 +155,18 @@ void ElementTray::arrange(const QRectF& content)
     }
 }
 
+QRectF ElementTray::outlineBox() const
+{
+    return rect().adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
+}
+
 void ElementTray::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    const double border = 2.5;
-    const QRectF box = rect().adjusted(border / 2, border / 2, -border / 2, -border / 2);
+    const double border = kBorder;
+    const QRectF box = outlineBox();
     QPainterPath outline;
-    outline.addRoundedRect(box, 20, 20);
+    outline.addRoundedRect(box, kRadius, kRadius);
     painter->save();
     // A see-through fill must not show its own shadow through it.
     if (m_fill.alpha() < 255) {
@@ -162,12 +174,11 @@ void ElementTray::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         outside.addRect(box.adjusted(-40, -40, 40, 40));
         painter->setClipPath(outside.subtracted(outline));
     }
-    paintShadows(painter, ShadowShape::roundedRect(box, 20),
-                 AppShadows::sticker(AppColors::ink, {0, 4}));
+    paintShadows(painter, ShadowShape::roundedRect(box, kRadius), trayShadows());
     painter->restore();
     painter->setPen(QPen(QColor::fromRgba(AppColors::ink), border));
     painter->setBrush(m_fill);
-    painter->drawRoundedRect(box, 20, 20);
+    painter->drawRoundedRect(box, kRadius, kRadius);
 }
 
 }  // namespace zirvel

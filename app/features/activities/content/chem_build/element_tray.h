@@ -2,6 +2,7 @@
 // The tray of the builder games: a rounded box holding one row of element chips. A chip is a
 // ball with the element's name under it; it is never used up, and dragging it floats a bigger
 // ball held at its centre, so the pointer is where the new atom lands.
+#include "app/features/activities/content/kit/sticker_box.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/drag_drop.h"
 
@@ -30,7 +31,8 @@ private:
     Face* m_face;
 };
 
-class ElementTray : public platform::ui::LayoutBox {
+// The sticker bounds hold the box with its shadow below.
+class ElementTray : public StickerBounded<platform::ui::LayoutBox, 20> {
     Q_OBJECT
 public:
     ElementTray(QColor fill, QGraphicsItem* parent = nullptr);
@@ -44,6 +46,8 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    QRectF outlineBox() const;
+
     QColor m_fill;
     QGraphicsWidget* m_row;
     std::vector<ElementChip*> m_chips;

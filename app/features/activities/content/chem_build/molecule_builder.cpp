@@ -122,6 +122,9 @@ public:
         });
     }
 
+    // Its larger bounds leave the scene's index while it is still itself.
+    ~PlacedAtomView() override { prepareGeometryChange(); }
+
     void setMarked(bool marked)
     {
         if (marked == m_marked)
@@ -139,14 +142,19 @@ public:
         update();
     }
 
-    QRectF boundingRect() const override { return rect().adjusted(-26, -26, 26, 26); }
+    // The glow, the ball's shadow and the mark's ring, whichever is shown.
+    QRectF boundingRect() const override
+    {
+        const QRectF r = rect();
+        return glowingAtomSphereArea(r) | r.adjusted(-6, -6, 6, 6);
+    }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF r = rect();
         if (m_glow)
-            paintGlow(painter, ShadowShape::ellipse(r), withAlpha(*m_glow, 0.85), 22, 2);
+            paintShadow(painter, ShadowShape::ellipse(r), atomGlow(*m_glow));
         paintAtomSphere(*painter, r, m_symbol, m_color);
         if (m_marked) {
             painter->setPen(QPen(kRed, 3.5));

@@ -54,7 +54,33 @@ void paintPie(QPainter& painter, const PieLayout& pie)
     }
 }
 
+// The ball's soft shadow.
+const platform::ui::BoxShadow kSphereShadow{QColor(0, 0, 0, 46), QPointF(0, 3), 6, 0};
+
 }  // namespace
+
+QRectF atomSphereArea(const QRectF& box)
+{
+    if (box.width() <= 0)
+        return {};
+    // The ink border's outer half and the shadow's blurred rim.
+    return box.adjusted(-1, -1, 1, 1)
+           | platform::ui::shadowBounds(platform::ui::ShadowShape::ellipse(box), kSphereShadow);
+}
+
+platform::ui::BoxShadow atomGlow(const QColor& colour)
+{
+    QColor glow = colour;
+    glow.setAlphaF(0.85);
+    return {glow, QPointF(), 22, 2};
+}
+
+QRectF glowingAtomSphereArea(const QRectF& box)
+{
+    return atomSphereArea(box)
+           | platform::ui::shadowBounds(platform::ui::ShadowShape::ellipse(box),
+                                        atomGlow(Qt::white));
+}
 
 void paintAtomSphere(QPainter& painter, const QRectF& box, const QString& symbol,
                      const QColor& color)
@@ -64,8 +90,7 @@ void paintAtomSphere(QPainter& painter, const QRectF& box, const QString& symbol
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    platform::ui::paintShadow(&painter, platform::ui::ShadowShape::ellipse(box),
-                              {QColor(0, 0, 0, 46), QPointF(0, 3), 6, 0});
+    platform::ui::paintShadow(&painter, platform::ui::ShadowShape::ellipse(box), kSphereShadow);
     const QPointF focus(box.center().x() - 0.35 * box.width() / 2,
                         box.center().y() - 0.35 * box.height() / 2);
     QRadialGradient gradient(focus, 0.95 * std::min(box.width(), box.height()));
@@ -107,10 +132,25 @@ AtomSphere::AtomSphere(QString symbol, QColor color, QGraphicsItem* parent)
 {
 }
 
-void AtomSphere::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+AtomSphere::~AtomSphere()
+{
+    prepareGeometryChange();
+}
+
+QRectF AtomSphere::ballBox() const
 {
     const double d = size().width();
-    paintAtomSphere(*painter, QRectF(0, (size().height() - d) / 2, d, d), m_symbol, m_color);
+    return {0, (size().height() - d) / 2, d, d};
+}
+
+QRectF AtomSphere::boundingRect() const
+{
+    return rect() | atomSphereArea(ballBox());
+}
+
+void AtomSphere::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paintAtomSphere(*painter, ballBox(), m_symbol, m_color);
 }
 
 MoleculePainter::MoleculePainter(QString style, std::vector<MoleculeAtom> atoms)

@@ -116,6 +116,13 @@ public:
         m_look.animateTo(picked ? 1.0 : 0.0);
     }
     bool picked() const { return m_picked; }
+    void setWrong(bool wrong)
+    {
+        if (wrong == m_wrong)
+            return;
+        m_wrong = wrong;
+        update();
+    }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         using platform::ui::lerpColor;
@@ -126,8 +133,11 @@ public:
         const QColor white(Qt::white);
         const double border = 2 + t;
         const QRectF r = rect().adjusted(border / 2, border / 2, -border / 2, -border / 2);
-        p->setPen(QPen(ink, border));
-        p->setBrush(lerpColor(overWhite(m_color.rgba(), 0.18), m_color, t));
+        // A pick a check found wrong: pale red with a red border.
+        const QColor red = QColor::fromRgba(AppColors::red);
+        p->setPen(m_wrong ? QPen(red, 3.5) : QPen(ink, border));
+        p->setBrush(m_wrong ? QColor::fromRgba(0xFFFBE2DF)
+                            : lerpColor(overWhite(m_color.rgba(), 0.18), m_color, t));
         p->drawRoundedRect(r, 14, 14);
         const bool compact = r.height() < 46;
         const double badge = compact ? std::clamp(r.height() - 8, 18.0, 28.0) : 28;
@@ -140,7 +150,7 @@ public:
         p->drawText(badgeRect, Qt::AlignCenter, zirvel::tr(m_letter));
         const QFont font = AppText::display(compact ? 14 : 17, {.weight = 900}).font();
         p->setFont(font);
-        p->setPen(lerpColor(ink, white, t));
+        p->setPen(m_wrong ? red : lerpColor(ink, white, t));
         const double right = r.right() - (m_picked ? 40 : 10);
         const QRectF text(badgeRect.right() + 10, r.top(), std::max(0.0, right - badgeRect.right() - 10),
                           r.height());
@@ -170,6 +180,7 @@ private:
     QString m_letter;
     QColor m_color;
     bool m_picked = false;
+    bool m_wrong = false;
     platform::ui::AnimatedValue<double> m_look{0.0, std::chrono::milliseconds(140),
                                                platform::time::curves::easeOut};
 };
@@ -288,12 +299,15 @@ void ReadVolumeGame::select(int item, int option)
         return;
     m_picks[item] = option;
     m_cycle.clearWrong();
+    m_wrongMarked = false;
     refresh();
 }
 
 void ReadVolumeGame::pressDone()
 {
     m_cycle.pressPaged(walk(), [this](int page) { m_pager->animateToPage(page, kMoveMs); });
+    m_wrongMarked = m_cycle.feedback() == FeedbackState::wrong;
+    refresh();
 }
 
 void ReadVolumeGame::arrange(const QRectF& content)
@@ -324,8 +338,11 @@ void ReadVolumeGame::arrange(const QRectF& content)
 void ReadVolumeGame::refresh()
 {
     for (int i = 0; i < int(m_tiles.size()); ++i)
-        for (int o = 0; o < int(m_tiles[size_t(i)].size()); ++o)
-            m_tiles[size_t(i)][size_t(o)]->setPicked(pick(i) == o);
+        for (int o = 0; o < int(m_tiles[size_t(i)].size()); ++o) {
+            VolumeOptionTile* tile = m_tiles[size_t(i)][size_t(o)];
+            tile->setPicked(pick(i) == o);
+            tile->setWrong(m_wrongMarked && pick(i) == o && o != m_items[size_t(i)].correct);
+        }
     m_dots->refresh();
 }
 

@@ -56,6 +56,8 @@ private:
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done;
     ChemDoneCycle m_cycle;
+    // After a refused check the wrong picks are red until another option is picked.
+    bool m_wrongMarked = false;
 };
 
 void registerReadVolumeKind();

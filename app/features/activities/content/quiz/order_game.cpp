@@ -61,9 +61,10 @@ public:
         m_handle->setObjectName(QStringLiteral("order-handle/") + item.id);
         adopt(m_handle);
     }
-    void setPosition(int index)
+    void setPosition(int index, bool wrong)
     {
         m_index = index;
+        m_wrong = wrong;
         m_number->setText(QString::number(index + 1));
         update();
     }
@@ -87,7 +88,8 @@ public:
         painter->fillRect(QRectF(0, 0, badgeWidth(), rect().height()),
                           QColor::fromRgba(orderBadgeColor(m_index)));
         painter->restore();
-        painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2.5));
+        painter->setPen(m_wrong ? QPen(QColor::fromRgba(AppColors::red), 3.5)
+                                : QPen(QColor::fromRgba(AppColors::ink), 2.5));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(clip);
     }
@@ -127,6 +129,7 @@ private:
     }
     bool m_roomy;
     int m_index = 0;
+    bool m_wrong = false;
     FitText* m_number;
     EmojiIcon* m_icon = nullptr;
     FitText* m_label;
@@ -161,6 +164,7 @@ OrderGame::OrderGame(QString title, QString instruction, QString successLabel,
     m_list->setOnReorder([this](int from, int to) {
         // The list has moved the row already.
         orderMove(m_order, from, to);
+        m_misplacedMarked = false;
         renumber();
         m_cycle.clearWrong();
     });
@@ -196,7 +200,9 @@ void OrderGame::renumber()
 {
     for (int i = 0; i < m_list->count(); ++i)
         if (auto* row = dynamic_cast<OrderRow*>(m_list->rowAt(i)))
-            row->setPosition(i);
+            row->setPosition(i, m_misplacedMarked && size_t(i) < m_order.size()
+                                    && size_t(i) < m_items.size()
+                                    && m_order[size_t(i)].id != m_items[size_t(i)].id);
 }
 
 void OrderGame::arrange(const QRectF& content)
@@ -235,6 +241,7 @@ void OrderGame::reorder(int oldIndex, int newIndex)
 {
     ensureStarted();
     orderMove(m_order, oldIndex, newIndex);
+    m_misplacedMarked = false;
     rebuildRows();
     m_cycle.clearWrong();
 }
@@ -244,6 +251,8 @@ void OrderGame::pressDone()
     ensureStarted();
     m_cycle.pressStandard(orderInPlaceCount(m_order, m_items), int(m_items.size()),
                           orderIsSorted(m_order, m_items));
+    m_misplacedMarked = m_cycle.feedback() == FeedbackState::wrong;
+    renumber();
 }
 
 void registerOrderKind()

@@ -59,6 +59,8 @@ private:
     std::optional<bool> m_builtRoomy;
     bool m_roomy = false;
     QRectF m_area;
+    // After a refused check the rows out of place are red until the order changes.
+    bool m_misplacedMarked = false;
 
     FitText* m_title;
     FitText* m_instruction = nullptr;

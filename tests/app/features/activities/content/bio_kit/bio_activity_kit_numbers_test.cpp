@@ -1,4 +1,5 @@
 #include "app/core/json/json_text.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_entry.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_numbers.h"
 #include "platform/ui/input/keyboard.h"
@@ -118,6 +119,34 @@ TEST(BioNumbersTest, FormatsNumbersForTheSubject)
 
     EXPECT_EQ(showEntry("-2.5", true), "−2,5");
     EXPECT_EQ(showEntry("-2,5", false), "−2.5");
+}
+
+// A point's bubble on a time axis reads "1 day", "2 days", "0 дн.": a whole count of a unit the
+// table counts takes its count form, a fraction and a unit without one the unit's own word.
+TEST(BioNumbersTest, AWholeCountOfACountedUnitAgreesWithItsNumber)
+{
+    struct Row {
+        const char* language;
+        QString number, unit, text;
+    };
+    const QHash<QString, QHash<QString, QString>> tables = {
+        {"en", {{"{0} хоног", "{0} day|{0} days"}, {"хоног", "days"}, {"см", "cm"}}},
+        {"ru", {{"{0} хоног", "{0} дн."}, {"хоног", "дни"}, {"см", "см"}}},
+        {"pl", {{"{0} хоног", "{0} dzień|{0} dni|{0} dni"}, {"хоног", "dni"}}},
+    };
+    const Row rows[] = {
+        {"en", "1", "хоног", "1 day"},   {"en", "2", "хоног", "2 days"},
+        {"en", "0", "хоног", "0 days"},  {"en", "2.5", "хоног", "2.5 days"},
+        {"en", "1", "см", "1 cm"},       {"ru", "0", "хоног", "0 дн."},
+        {"ru", "4", "хоног", "4 дн."},   {"ru", "0,5", "хоног", "0,5 дни"},
+        {"pl", "1", "хоног", "1 dzień"}, {"pl", "5", "хоног", "5 dni"},
+    };
+    for (const Row& row : rows) {
+        L10n::current().setTable(row.language, tables.value(row.language));
+        EXPECT_EQ(withUnit(row.number, row.unit), row.text) << row.language << " " << row.number.toStdString();
+    }
+    L10n::current().setTable("mn", {});
+    EXPECT_EQ(withUnit("2", "хоног"), "2 хоног");
 }
 
 TEST(BioNumbersTest, ReadsContentValuesLoosely)

@@ -5,6 +5,7 @@
 
 #include "platform/app/random.h"
 #include "support/test_env.h"
+#include "support/ui/painted_bounds.h"
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QCoreApplication>
@@ -156,6 +157,24 @@ TEST_F(CarbonateBuilderTest, DraggingAChipHoversAndFillsASlot)
     click(slot(0));
     settle();
     EXPECT_TRUE(game->board().slot(0).isEmpty());
+}
+
+// A chip held over a filled slot lights it; the tray, the slots and the held ball paint inside
+// their bounds, or the view leaves pale patches where a shadow or a glow was.
+TEST_F(CarbonateBuilderTest, EveryItemPaintsInsideItsBoundsThroughADrag)
+{
+    auto outside = [this] {
+        return test_support::ui::itemsPaintingOutsideBounds(scene).join("\n").toStdString();
+    };
+    open();
+    fill("Ca");
+    press(chip("O"));
+    moveTo(chip("O"), slot(0) + QPointF(5, 5), 6);
+    ASSERT_EQ(game->hoverSlot(), 0);
+    EXPECT_EQ(outside(), "") << "held over a filled slot";
+    release(slot(0) + QPointF(5, 5));
+    settle();
+    EXPECT_EQ(outside(), "") << "let go";
 }
 
 TEST_F(CarbonateBuilderTest, DoneJudgesEverySlot)

@@ -6,6 +6,7 @@
 
 #include "support/run_task.h"
 #include "support/test_env.h"
+#include "support/ui/painted_bounds.h"
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,26 @@ TEST_F(MoleculeBuilderTest, TrayDragsPlaceAndBondAtomsWithBlueGlowOnTheTarget)
     ASSERT_EQ(game->board().atoms().size(), 2u);
     EXPECT_EQ(game->board().atom(lastId())->position, QPointF(356, 200));
     EXPECT_EQ(game->board().atom(o)->bonds.size(), 1);
+}
+
+// The view repaints only what changes, each item only where its bounds meet the change: the
+// tray, the atoms, the bonds and the ball held in a drag paint inside their bounds, or a drag
+// over them leaves pale patches where their shadows and glows were.
+TEST_F(MoleculeBuilderTest, EveryItemPaintsInsideItsBoundsThroughADrag)
+{
+    auto outside = [this] {
+        return test_support::ui::itemsPaintingOutsideBounds(scene).join("\n").toStdString();
+    };
+    open();
+    EXPECT_EQ(outside(), "") << "opened";
+    dragIn("O", {300, 200});
+    press(chip("H"));
+    moveTo(chip("H"), inZone({310, 200}), 6);
+    ASSERT_TRUE(game->dragOver());
+    EXPECT_EQ(outside(), "") << "held over the O";
+    release(inZone({310, 200}));
+    settle();
+    EXPECT_EQ(outside(), "") << "let go";
 }
 
 // Each move is applied once: the atom ends under the pointer, less the slop before the pan began.
