@@ -8,7 +8,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { test } = require("node:test");
 const { startServer, registerLearner, connect, ask, next, tempDir } = require("./helpers");
-const { ROUNDS } = require("../sample/duel_rounds");
+const { ROUNDS, BIO, contentOf } = require("../sample/duel_rounds");
 
 const FAST = { duels: { "--countdown-ms": 30, "--bot-answer-ms": 10, "--bot-offer-ms": 5000 } };
 const LANGS = ["ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"];
@@ -54,6 +54,9 @@ test("each mode deals its own game for its own length; every text of a round is 
     assert.ok(starts.eesh.rounds.length >= 3 && starts.eesh.rounds.every((r) => r.taskId && r.text.blocks.length && r.text.options.length === 5),
         "exam duel: tasks with their text and five answers");
     assert.equal(starts.rps.rps.roundCount, 10);
+    // A mode that plays by its own moves gets only what they need, no quiz to carry along.
+    for (const mode of ["xo", "measure", "cards", "numbers", "hotcold", "bubbles", "periodic", "rps", "puzzle", "tug", "memory", "guess_who"])
+        assert.equal(starts[mode].rounds, undefined, `${mode}: no quiz rounds in its start`);
     const picture = path.join(__dirname, "../../assets/images/puzzles", `${starts.puzzle.puzzle.imageId}.jpg`);
     assert.ok(fs.existsSync(picture), "the puzzle's picture ships with the app");
 
@@ -64,14 +67,68 @@ test("each mode deals its own game for its own length; every text of a round is 
     });
 
     const texts = new Set();
-    for (const round of Object.values(ROUNDS).flat())
-        for (const text of [round.q, round.group, ...round.options])
-            if (text && /[\u0400-\u04FF]/.test(text)) texts.add(text);
+    const cyrillic = (text) => typeof text === "string" && /[\u0400-\u04FF]/.test(text);
+    for (const subject of ["chem", "bio"]) {
+        const { rounds, tug, memory, guessWho } = contentOf(subject);
+        for (const round of [...Object.values(rounds).flat(), ...tug])
+            for (const text of [round.q, round.group, ...round.options]) if (cyrillic(text)) texts.add(text);
+        for (const text of [memory.title, ...memory.pairs.flat(), ...guessWho.pool.map((c) => c.name), ...guessWho.questions.map((q) => q.label)])
+            if (cyrillic(text)) texts.add(text);
+    }
     for (const lang of LANGS) {
         const table = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/l10n", `ui_${lang}.json`), "utf8"));
         const missing = [...texts].filter((text) => !table[text]);
         assert.deepEqual(missing, [], `ui_${lang}.json lacks duel texts`);
     }
+});
+
+test("a biology duel plays each of its modes on biology content; its learners wait apart from chemistry's", async (t) => {
+    const { server, call } = await startServer(t, { server: { duels: { "--countdown-ms": 30, "--bot-answer-ms": 10, "--bot-offer-ms": 5000 } } });
+    const learner = await registerLearner(call);
+    const socket = await connect(t, server.origin, learner.token);
+    const play = async (mode, subject, first, more = () => null) => {
+        const started = next(socket, "duel:start");
+        const opened = more();
+        assert.equal((await ask(socket, "duel:queue_join", { mode, subject, vsBot: true })).ok, true, `${subject} ${mode}`);
+        const start = await started;
+        const seen = await opened;
+        const ended = next(socket, "duel:end");
+        socket.emit("duel:leave", { duelId: start.duelId });
+        await ended;
+        return { start, seen };
+    };
+    for (const mode of ["quiz_blitz", "compare", "riddle", "sort"]) {
+        const { start } = await play(mode, "bio");
+        assert.equal(start.subject, "bio", mode);
+        assert.deepEqual(start.rounds.map((r) => r.q), BIO.rounds[mode].map((r) => r.q), `${mode}: biology questions`);
+        assert.ok(start.rounds.length >= 8, mode);
+    }
+    const tug = await play("tug", "bio", true, () => next(socket, "duel:tug_round"));
+    assert.equal(tug.seen.q, BIO.tug[0].q);
+    const memory = await play("memory", "bio", true, () => next(socket, "duel:memory_board"));
+    assert.equal(memory.seen.title, BIO.memory.title);
+    const { start: gw } = await play("guess_who", "bio");
+    assert.deepEqual(gw.guessWho.pool.map((c) => c.name), BIO.guessWho.pool.map((c) => c.name));
+    assert.ok(gw.guessWho.pool.every((c) => c.pic), "each living thing has its picture");
+    assert.deepEqual(gw.guessWho.questions, BIO.guessWho.questions);
+    const { start: puzzle } = await play("puzzle", "bio");
+    assert.equal(puzzle.puzzle.imageId, "bio-puzzle-01");
+
+    // A mode biology does not offer is refused in biology; the chemistry one is still played.
+    assert.equal((await ask(socket, "duel:queue_join", { mode: "element_name", subject: "bio", vsBot: true })).code, "BAD_MODE");
+    const chem = await play("quiz_blitz", undefined);
+    assert.deepEqual(chem.start.rounds.map((r) => r.q), ROUNDS.quiz_blitz.map((r) => r.q));
+
+    // A learner waiting for a biology tug-of-war is not paired with one who joins chemistry's.
+    const other = await registerLearner(call, { name: "Бат" });
+    const sb = await connect(t, server.origin, other.token);
+    assert.equal((await ask(socket, "duel:queue_join", { mode: "tug", subject: "bio" })).ok, true);
+    const joined = await ask(sb, "duel:queue_join", { mode: "tug" });
+    assert.ok(joined.data.queuedAt, "the chemistry learner waits");
+    const [startA, startB] = await Promise.all([next(socket, "duel:start"), next(sb, "duel:start"),
+        ask(sb, "duel:queue_join", { mode: "tug", subject: "bio" })]);
+    assert.equal(startA.duelId, startB.duelId);
+    assert.equal(startB.subject, "bio");
 });
 
 test("a learner who leaves loses; the other wins by forfeit, which counts as no win, and no rematch is offered", async (t) => {
