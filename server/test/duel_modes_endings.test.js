@@ -174,6 +174,70 @@ test("after a restart both players of a live duel learn that it is gone; a duel 
     }
 });
 
+// Every mode of the lobby, as chemistry and biology offer them.
+const LOBBY = [
+    ...["element_name", "quiz_blitz", "compare", "riddle", "numbers", "tug", "periodic", "hotcold", "xo", "guess_who",
+        "sort", "bubbles", "rps", "puzzle", "memory", "cards", "measure", "eesh"].map((mode) => [mode, undefined]),
+    ...["quiz_blitz", "compare", "riddle", "tug", "guess_who", "sort", "puzzle", "memory"].map((mode) => [mode, "bio"]),
+];
+
+// Learners `a` and `b` paired in `mode` of `subject` on new connections, past the countdown.
+async function pairIn(t, server, a, b, mode, subject) {
+    const sa = await connect(t, server.origin, a.token);
+    const sb = await connect(t, server.origin, b.token);
+    await ask(sa, "duel:queue_join", { mode, subject });
+    const [startA, startB] = await Promise.all([next(sa, "duel:start"), next(sb, "duel:start"), ask(sb, "duel:queue_join", { mode, subject })]);
+    await untilStarted(startA);
+    return { sa, sb, startA, startB };
+}
+
+test("every lobby mode, in chemistry and biology, ends for the leaver as lost and for the other as won by forfeit", async (t) => {
+    const { server, call } = await startServer(t, { server: FAST });
+    const a = await registerLearner(call, { name: "Ану" });
+    const b = await registerLearner(call, { name: "Бат" });
+    for (const [mode, subject] of LOBBY) {
+        const name = `${subject || "chem"} ${mode}`;
+        const { sa, sb, startA, startB } = await pairIn(t, server, a, b, mode, subject);
+        assert.equal(startA.duelId, startB.duelId, name);
+        const ends = Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
+        const declined = next(sb, "duel:rematch_decline");
+        sa.emit("duel:leave", { duelId: startA.duelId });
+        const [endA, endB] = await ends;
+        assert.deepEqual([endA.result, endA.endReason], ["loss", "left"], name);
+        assert.deepEqual([endB.result, endB.endReason], ["win", "forfeit"], name);
+        assert.deepEqual([endA.you.score, endA.opponent.score], [endB.opponent.score, endB.you.score], name);
+        await declined;
+        assert.equal((await ask(sb, "duel:rematch", { duelId: startA.duelId })).code, "REMATCH_GONE", name);
+        sa.close();
+        sb.close();
+    }
+});
+
+test("after a restart every lobby mode's live duel, in chemistry and biology, is gone for both players", async (t) => {
+    const dataDir = tempDir();
+    let running = await startServer(null, { server: FAST, dataDir });
+    const a = await registerLearner(running.call, { name: "Ану" });
+    const b = await registerLearner(running.call, { name: "Бат" });
+    try {
+        for (const [mode, subject] of LOBBY) {
+            const name = `${subject || "chem"} ${mode}`;
+            const { sa, sb, startA } = await pairIn(null, running.server, a, b, mode, subject);
+            assert.deepEqual(await ask(sa, "duel:check", { duelId: startA.duelId }), { ok: true, data: { ended: false } }, name);
+            sa.close();
+            sb.close();
+            await running.server.close();
+            running = await startServer(null, { server: FAST, dataDir });
+            for (const learner of [a, b]) {
+                const socket = await connect(null, running.server.origin, learner.token);
+                assert.equal((await ask(socket, "duel:check", { duelId: startA.duelId })).code, "DUEL_GONE", name);
+                socket.close();
+            }
+        }
+    } finally {
+        await running.server.close();
+    }
+});
+
 test("after a restart both players of a live dice race learn that it is gone", async (t) => {
     const dataDir = tempDir();
     const before = await startServer(null, { server: FAST, dataDir });
