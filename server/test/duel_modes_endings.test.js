@@ -131,6 +131,25 @@ test("a biology duel plays each of its modes on biology content; its learners wa
     assert.equal(startB.subject, "bio");
 });
 
+test("the exam duel scores +1 for a right task and −1 for a wrong one, as its card says, and both sides hear it", async (t) => {
+    const { server, call } = await startServer(t, { server: FAST });
+    const { sa, sb, startA } = await pair(t, server, call, "eesh");
+    await untilStarted(startA);
+    const { EESH } = require("../sample/duel_rounds");
+    const duelId = startA.duelId;
+    const wrong = (r) => (EESH[r].correct + 1) % 5;
+    const heard = next(sb, "duel:opponent_progress", (p) => p.answered === 3);
+    const replies = [];
+    for (const [round, choice] of [[0, EESH[0].correct], [1, wrong(1)], [2, wrong(2)]])
+        replies.push(await ask(sa, "duel:answer", { duelId, round, choice }));
+    assert.deepEqual(replies.map((r) => [r.data.isCorrect, r.data.score]), [[true, 1], [false, 0], [false, -1]]);
+    assert.equal((await heard).score, -1);
+    const ends = Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
+    sb.emit("duel:leave", { duelId });
+    const [endA] = await ends;
+    assert.equal(endA.you.score, -1);
+});
+
 test("a learner who leaves loses; the other wins by forfeit, which counts as no win, and no rematch is offered", async (t) => {
     const { server, call } = await startServer(t, { server: FAST });
     const { a, b, sa, sb, startA } = await pair(t, server, call, "quiz_blitz");

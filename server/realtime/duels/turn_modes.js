@@ -274,8 +274,8 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         },
     };
 
-    // The exam-task duel: exam tasks answered by letter, one after another; its end carries the
-    // review table of both sides' letters against the right one.
+    // The exam-task duel: exam tasks answered by letter, one after another (a right one +1, a wrong
+    // one −1); its end carries the review table of both sides' letters against the right one.
     const LETTERS = ["A", "B", "C", "D", "E"];
     const eesh = {
         start: () => ({ rounds: EESH.map(({ taskId, text }) => ({ taskId, text, options: LETTERS })) }),
@@ -292,7 +292,8 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
                 return { ok: false, code: "BAD_ROUND", message: "Энэ даалгавар биш" };
             side.choices.push(choice);
             const isCorrect = choice === EESH[round].correct;
-            if (isCorrect) side.score += 1;
+            // A right task +1, a wrong one −1, as the mode's card says.
+            side.score += isCorrect ? 1 : -1;
             send(otherOf(duel, side), "duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.choices.length });
             if (duel.sides.every((s) => s.choices.length >= EESH.length)) setImmediate(() => endDuel(duel, "complete"));
             return { ok: true, data: { correct: EESH[round].correct, isCorrect, score: side.score } };
