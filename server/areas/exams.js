@@ -118,7 +118,7 @@ function register(server) {
             JOIN classes c ON c.id = e.class_id JOIN class_members m ON m.class_id = c.id
             LEFT JOIN users u ON u.id = c.teacher_id
             WHERE m.user_id = ? AND e.id = ?`),
-        results: db.prepare("SELECT item_id FROM exam_results WHERE exam_id = ? AND user_id = ?"),
+        results: db.prepare("SELECT item_id, score, total FROM exam_results WHERE exam_id = ? AND user_id = ?"),
         result: db.prepare("SELECT 1 FROM exam_results WHERE exam_id = ? AND item_id = ? AND user_id = ?"),
         insertResult: db.prepare(`INSERT INTO exam_results (exam_id, item_id, user_id, score, total, answers, duration_sec, at)
             VALUES (?, ?, ?, ?, ?, ?, ?, ?)`),
@@ -134,10 +134,10 @@ function register(server) {
 
     const isOpen = (row, now) => now >= row.starts_at && (row.ends_at === null || now < row.ends_at);
 
-    // An exam as the learner sees it: the quiz questions without their answers, each part done or
-    // still to do.
+    // An exam as the learner sees it: the quiz questions without their answers, each part done
+    // (with its score out of its total) or still to do.
     const examJson = (row, userId, now) => {
-        const done = new Set(q.results.all(row.id, userId).map((r) => r.item_id));
+        const done = new Map(q.results.all(row.id, userId).map((r) => [r.item_id, r]));
         const items = JSON.parse(row.items).map((item) => ({
             id: item.id,
             kind: item.kind,
@@ -146,6 +146,7 @@ function register(server) {
             ...(item.activityId ? { activityId: item.activityId } : {}),
             ...(item.questions ? { questions: item.questions.map(({ q: text, options }) => ({ q: text, options })) } : {}),
             status: done.has(item.id) ? "done" : "todo",
+            ...(done.has(item.id) ? { score: done.get(item.id).score, total: done.get(item.id).total } : {}),
         }));
         return {
             id: row.id,

@@ -8,6 +8,8 @@
 // - sort: one item a round, thrown into the left (0) or right (1) bin of its pair;
 // - eesh: the choice tasks of the sample exam papers, with their text (exam duels are played in
 //   Mongolian only).
+// A biology duel (`BIO`) plays the same modes on rounds of its own, and its tug-of-war, pairs,
+// guess-who and puzzle take their questions, cards, characters and picture from there too.
 "use strict";
 
 const { papers } = require("./eesh_papers");
@@ -102,7 +104,98 @@ const EESH = papers.filter((p) => p.subject === "chem").flatMap((p) => p.tasks.f
 
 const ROUNDS = { element_name: ELEMENT_NAME, quiz_blitz: QUIZ_BLITZ, compare: COMPARE, riddle: RIDDLE, sort: SORT };
 
+// Chemistry's tug-of-war, pairs and guess-who.
+const TUG = [
+    { q: "Металл аль нь вэ?", options: ["Na", "He"], correct: 0 },
+    { q: "Хийн төлөвтэй аль нь вэ?", options: ["Fe", "O₂", "NaCl"], correct: 1 },
+    { q: "Хүчил аль нь вэ?", options: ["NaOH", "H₂O", "HCl", "NaCl"], correct: 2 },
+    { q: "Инертийн хий аль нь вэ?", options: ["Ne", "N₂"], correct: 0 },
+    { q: "Усны томьёо?", options: ["H₂O₂", "H₂O", "HO"], correct: 1 },
+];
+const MEMORY = { title: "Элемент ба нэр", pairs: [["Na", "Натри"], ["O", "Хүчилтөрөгч"], ["H", "Устөрөгч"], ["Fe", "Төмөр"]] };
+const GUESS_WHO = {
+    pool: [
+        { number: 1, symbol: "H", name: "Устөрөгч", metal: false, gas: true },
+        { number: 2, symbol: "He", name: "Гели", metal: false, gas: true },
+        { number: 8, symbol: "O", name: "Хүчилтөрөгч", metal: false, gas: true },
+        { number: 11, symbol: "Na", name: "Натри", metal: true, gas: false },
+        { number: 26, symbol: "Fe", name: "Төмөр", metal: true, gas: false },
+        { number: 6, symbol: "C", name: "Нүүрстөрөгч", metal: false, gas: false },
+    ],
+    questions: [{ id: "metal", label: "Металл уу?" }, { id: "gas", label: "Хий юү?" }],
+    secrets: [3, 1],
+};
+const CHEM = { rounds: ROUNDS, tug: TUG, memory: MEMORY, guessWho: GUESS_WHO, puzzle: "chem_01" };
+
+// Biology: the eight modes a biology lobby offers.
+const BIO_QUIZ_BLITZ = [
+    { q: "Эсийн эрчим хүчний төв аль нь вэ?", options: ["Цөм", "Митохондри", "Рибосом", "Вакуоль"], correct: 1 },
+    { q: "Фотосинтез эсийн аль хэсэгт явагддаг вэ?", options: ["Хлоропласт", "Цөм", "Эсийн хана", "Митохондри"], correct: 0 },
+    { q: "Хүний зүрх хэдэн тасалгаатай вэ?", options: ["2", "3", "4", "5"], correct: 2 },
+    { q: "Удамшлын мэдээлэл юунд хадгалагддаг вэ?", options: ["Уураг", "ДНХ", "Өөх тос", "Нүүрс ус"], correct: 1 },
+    { q: "Биед хүчилтөрөгч зөөдөг эс аль нь вэ?", options: ["Цагаан эс", "Ялтас эс", "Улаан эс"], correct: 2 },
+    { q: "Ургамал фотосинтезэд агаараас ямар хий авдаг вэ?", options: ["Азот", "Нүүрсхүчлийн хий", "Хүчилтөрөгч", "Устөрөгч"], correct: 1 },
+    { q: "Хүний биеийн хамгийн том эрхтэн аль нь вэ?", options: ["Элэг", "Арьс", "Уушги", "Тархи"], correct: 1 },
+    { q: "Шавьж хэдэн хөлтэй вэ?", options: ["4", "6", "8", "10"], correct: 1 },
+    { q: "Хоол боловсруулалт хаанаас эхэлдэг вэ?", options: ["Ходоод", "Ам", "Гэдэс", "Элэг"], correct: 1 },
+    { q: "Мөөгөнцөр ямар бүлгийн амьд биет вэ?", options: ["Ургамал", "Амьтан", "Мөөг", "Бактери"], correct: 2 },
+];
+
+// Pairs of living things or their parts; the right one is the larger of the two.
+const BIO_COMPARE = [
+    ["Халим", "Заан", 0], ["Вирус", "Бактери", 1], ["Эс", "Эрхтэн", 1], ["Хулгана", "Шоргоолж", 0],
+    ["Митохондри", "Эс", 1], ["Тэмээ", "Туулай", 0], ["Зөгий", "Бүргэд", 1], ["Нарс", "Өвс", 0],
+].map(([a, b, correct]) => ({ q: "Аль нь том вэ?", options: [a, b], correct }));
+
+const BIO_RIDDLE = [
+    { q: "Би ургамлын навчинд байдаг ногоон бодис. Нарны гэрлийг шингээдэг. Би юу вэ?", options: ["Хлорофилл", "Гемоглобин", "Цардуул", "Ус"], correct: 0 },
+    { q: "Би цээжинд байрладаг, өдөр шөнөгүй цус шахдаг. Би юу вэ?", options: ["Уушги", "Зүрх", "Элэг", "Бөөр"], correct: 1 },
+    { q: "Би хүнсний сүлжээний эхэнд байдаг, нарны гэрлээр хоолоо бүтээдэг. Би хэн бэ?", options: ["Чоно", "Ургамал", "Мөөг", "Туулай"], correct: 1 },
+    { q: "Би цусыг шүүж шээс үүсгэдэг. Хүнд хоёр байдаг. Би юу вэ?", options: ["Бөөр", "Зүрх", "Ходоод", "Тархи"], correct: 0 },
+    { q: "Би эсийн цөмд байдаг, эцэг эхээс үр хүүхдэд уламжлагддаг. Би юу вэ?", options: ["Вакуоль", "Ген", "Рибосом", "Эсийн хана"], correct: 1 },
+    { q: "Би өндөгнөөс гарч, авгалдай, хүр хорхой болж, эцэст нь далавчтай болдог. Би хэн бэ?", options: ["Мэлхий", "Загас", "Эрвээхэй", "Шувуу"], correct: 2 },
+    { q: "Би бүх биеийг удирдаж, бодож сэтгэдэг. Гавлын ясанд байрладаг. Би юу вэ?", options: ["Зүрх", "Уушги", "Ходоод", "Тархи"], correct: 3 },
+    { q: "Би усанд амьдарч, заламгайгаар амьсгалдаг. Би хэн бэ?", options: ["Загас", "Мэлхий", "Халим", "Нугас"], correct: 0 },
+];
+
+const BACKBONE = { group: "Сээр нуруутан уу, сээр нуруугүйтэн үү?", options: ["Сээр нуруутан", "Сээр нуруугүйтэн"], optionEmojis: ["🦴", "🐛"], optionColors: ["#3D84C6", "#0D9D88"] };
+const KINGDOM = { group: "Ургамал уу, амьтан уу?", options: ["Ургамал", "Амьтан"], optionEmojis: ["🌿", "🐾"], optionColors: ["#4CA64C", "#D9822B"] };
+const BIO_SORT = [
+    [BACKBONE, "Загас", 0], [BACKBONE, "Шоргоолж", 1], [BACKBONE, "Мэлхий", 0], [BACKBONE, "Эрвээхэй", 1], [BACKBONE, "Бүргэд", 0],
+    [BACKBONE, "Өт", 1], [KINGDOM, "Нарс", 0], [KINGDOM, "Туулай", 1], [KINGDOM, "Өвс", 0], [KINGDOM, "Зөгий", 1],
+].map(([bins, q, correct]) => ({ q, emoji: "", ...bins, correct }));
+
+const BIO = {
+    rounds: { quiz_blitz: BIO_QUIZ_BLITZ, compare: BIO_COMPARE, riddle: BIO_RIDDLE, sort: BIO_SORT },
+    tug: [
+        { q: "Ургамал аль нь вэ?", options: ["Нарс", "Чоно"], correct: 0 },
+        { q: "Хөхтөн амьтан аль нь вэ?", options: ["Загас", "Халим", "Мэлхий"], correct: 1 },
+        { q: "Цус шахдаг эрхтэн аль нь вэ?", options: ["Уушги", "Ходоод", "Зүрх", "Бөөр"], correct: 2 },
+        { q: "Шавьж аль нь вэ?", options: ["Зөгий", "Хулгана"], correct: 0 },
+        { q: "Амьсгалын эрхтэн аль нь вэ?", options: ["Элэг", "Уушги", "Бөөр"], correct: 1 },
+    ],
+    memory: { title: "Нэр томьёо ба тайлбар", pairs: [["Фотосинтез", "Гэрлээр хоол бүтээх"], ["Митохондри", "Эрчим хүч гаргах"], ["Цөм", "ДНХ хадгалах"], ["Уушги", "Амьсгалах"]] },
+    guessWho: {
+        pool: [
+            { number: 1, pic: "🐺", name: "Чоно", animal: true, water: false },
+            { number: 2, pic: "🐟", name: "Загас", animal: true, water: true },
+            { number: 3, pic: "🐸", name: "Мэлхий", animal: true, water: true },
+            { number: 4, pic: "🌲", name: "Нарс", animal: false, water: false },
+            { number: 5, pic: "🌿", name: "Замаг", animal: false, water: true },
+            { number: 6, pic: "🐝", name: "Зөгий", animal: true, water: false },
+            { number: 7, pic: "🍄", name: "Мөөг", animal: false, water: false },
+            { number: 8, pic: "🐋", name: "Халим", animal: true, water: true },
+        ],
+        questions: [{ id: "animal", label: "Амьтан уу?" }, { id: "water", label: "Усанд амьдардаг уу?" }],
+        secrets: [2, 5],
+    },
+    puzzle: "bio-puzzle-01",
+};
+
+// What a duel of the subject ("chem", "bio") plays; any other subject plays chemistry.
+const contentOf = (subject) => (subject === "bio" ? BIO : CHEM);
+
 // A round as a player receives it: everything but the right option.
 const dealt = ({ correct, ...round }) => round;
 
-module.exports = { ROUNDS, EESH, dealt };
+module.exports = { ROUNDS, EESH, BIO, contentOf, dealt };

@@ -8,7 +8,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { test } = require("node:test");
 const { startServer, registerLearner, connect, ask, next, tempDir } = require("./helpers");
-const { ROUNDS } = require("../sample/duel_rounds");
+const { ROUNDS, BIO, contentOf } = require("../sample/duel_rounds");
 
 const FAST = { duels: { "--countdown-ms": 30, "--bot-answer-ms": 10, "--bot-offer-ms": 5000 } };
 const LANGS = ["ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"];
@@ -54,6 +54,9 @@ test("each mode deals its own game for its own length; every text of a round is 
     assert.ok(starts.eesh.rounds.length >= 3 && starts.eesh.rounds.every((r) => r.taskId && r.text.blocks.length && r.text.options.length === 5),
         "exam duel: tasks with their text and five answers");
     assert.equal(starts.rps.rps.roundCount, 10);
+    // A mode that plays by its own moves gets only what they need, no quiz to carry along.
+    for (const mode of ["xo", "measure", "cards", "numbers", "hotcold", "bubbles", "periodic", "rps", "puzzle", "tug", "memory", "guess_who"])
+        assert.equal(starts[mode].rounds, undefined, `${mode}: no quiz rounds in its start`);
     const picture = path.join(__dirname, "../../assets/images/puzzles", `${starts.puzzle.puzzle.imageId}.jpg`);
     assert.ok(fs.existsSync(picture), "the puzzle's picture ships with the app");
 
@@ -64,14 +67,87 @@ test("each mode deals its own game for its own length; every text of a round is 
     });
 
     const texts = new Set();
-    for (const round of Object.values(ROUNDS).flat())
-        for (const text of [round.q, round.group, ...round.options])
-            if (text && /[\u0400-\u04FF]/.test(text)) texts.add(text);
+    const cyrillic = (text) => typeof text === "string" && /[\u0400-\u04FF]/.test(text);
+    for (const subject of ["chem", "bio"]) {
+        const { rounds, tug, memory, guessWho } = contentOf(subject);
+        for (const round of [...Object.values(rounds).flat(), ...tug])
+            for (const text of [round.q, round.group, ...round.options]) if (cyrillic(text)) texts.add(text);
+        for (const text of [memory.title, ...memory.pairs.flat(), ...guessWho.pool.map((c) => c.name), ...guessWho.questions.map((q) => q.label)])
+            if (cyrillic(text)) texts.add(text);
+    }
     for (const lang of LANGS) {
         const table = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/l10n", `ui_${lang}.json`), "utf8"));
         const missing = [...texts].filter((text) => !table[text]);
         assert.deepEqual(missing, [], `ui_${lang}.json lacks duel texts`);
     }
+});
+
+test("a biology duel plays each of its modes on biology content; its learners wait apart from chemistry's", async (t) => {
+    const { server, call } = await startServer(t, { server: { duels: { "--countdown-ms": 30, "--bot-answer-ms": 10, "--bot-offer-ms": 5000 } } });
+    const learner = await registerLearner(call);
+    const socket = await connect(t, server.origin, learner.token);
+    const play = async (mode, subject, first, more = () => null) => {
+        const started = next(socket, "duel:start");
+        const opened = more();
+        assert.equal((await ask(socket, "duel:queue_join", { mode, subject, vsBot: true })).ok, true, `${subject} ${mode}`);
+        const start = await started;
+        const seen = await opened;
+        const ended = next(socket, "duel:end");
+        socket.emit("duel:leave", { duelId: start.duelId });
+        await ended;
+        return { start, seen };
+    };
+    for (const mode of ["quiz_blitz", "compare", "riddle", "sort"]) {
+        const { start } = await play(mode, "bio");
+        assert.equal(start.subject, "bio", mode);
+        assert.deepEqual(start.rounds.map((r) => r.q), BIO.rounds[mode].map((r) => r.q), `${mode}: biology questions`);
+        assert.ok(start.rounds.length >= 8, mode);
+    }
+    const tug = await play("tug", "bio", true, () => next(socket, "duel:tug_round"));
+    assert.equal(tug.seen.q, BIO.tug[0].q);
+    const memory = await play("memory", "bio", true, () => next(socket, "duel:memory_board"));
+    assert.equal(memory.seen.title, BIO.memory.title);
+    const { start: gw } = await play("guess_who", "bio");
+    assert.deepEqual(gw.guessWho.pool.map((c) => c.name), BIO.guessWho.pool.map((c) => c.name));
+    assert.ok(gw.guessWho.pool.every((c) => c.pic), "each living thing has its picture");
+    assert.deepEqual(gw.guessWho.questions, BIO.guessWho.questions);
+    const { start: puzzle } = await play("puzzle", "bio");
+    assert.equal(puzzle.puzzle.imageId, "bio-puzzle-01");
+
+    // A mode biology does not offer is refused in biology; the chemistry one is still played.
+    assert.equal((await ask(socket, "duel:queue_join", { mode: "element_name", subject: "bio", vsBot: true })).code, "BAD_MODE");
+    const chem = await play("quiz_blitz", undefined);
+    assert.deepEqual(chem.start.rounds.map((r) => r.q), ROUNDS.quiz_blitz.map((r) => r.q));
+
+    // A learner waiting for a biology tug-of-war is not paired with one who joins chemistry's.
+    const other = await registerLearner(call, { name: "Бат" });
+    const sb = await connect(t, server.origin, other.token);
+    assert.equal((await ask(socket, "duel:queue_join", { mode: "tug", subject: "bio" })).ok, true);
+    const joined = await ask(sb, "duel:queue_join", { mode: "tug" });
+    assert.ok(joined.data.queuedAt, "the chemistry learner waits");
+    const [startA, startB] = await Promise.all([next(socket, "duel:start"), next(sb, "duel:start"),
+        ask(sb, "duel:queue_join", { mode: "tug", subject: "bio" })]);
+    assert.equal(startA.duelId, startB.duelId);
+    assert.equal(startB.subject, "bio");
+});
+
+test("the exam duel scores +1 for a right task and −1 for a wrong one, as its card says, and both sides hear it", async (t) => {
+    const { server, call } = await startServer(t, { server: FAST });
+    const { sa, sb, startA } = await pair(t, server, call, "eesh");
+    await untilStarted(startA);
+    const { EESH } = require("../sample/duel_rounds");
+    const duelId = startA.duelId;
+    const wrong = (r) => (EESH[r].correct + 1) % 5;
+    const heard = next(sb, "duel:opponent_progress", (p) => p.answered === 3);
+    const replies = [];
+    for (const [round, choice] of [[0, EESH[0].correct], [1, wrong(1)], [2, wrong(2)]])
+        replies.push(await ask(sa, "duel:answer", { duelId, round, choice }));
+    assert.deepEqual(replies.map((r) => [r.data.isCorrect, r.data.score]), [[true, 1], [false, 0], [false, -1]]);
+    assert.equal((await heard).score, -1);
+    const ends = Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
+    sb.emit("duel:leave", { duelId });
+    const [endA] = await ends;
+    assert.equal(endA.you.score, -1);
 });
 
 test("a learner who leaves loses; the other wins by forfeit, which counts as no win, and no rematch is offered", async (t) => {
@@ -114,6 +190,70 @@ test("after a restart both players of a live duel learn that it is gone; a duel 
         const socket = await connect(t, server.origin, learner.token);
         assert.equal((await ask(socket, "duel:check", { duelId: startA.duelId })).code, "DUEL_GONE");
         assert.equal((await ask(socket, "duel:check", { duelId: { length: 1 } })).code, "DUEL_GONE");
+    }
+});
+
+// Every mode of the lobby, as chemistry and biology offer them.
+const LOBBY = [
+    ...["element_name", "quiz_blitz", "compare", "riddle", "numbers", "tug", "periodic", "hotcold", "xo", "guess_who",
+        "sort", "bubbles", "rps", "puzzle", "memory", "cards", "measure", "eesh"].map((mode) => [mode, undefined]),
+    ...["quiz_blitz", "compare", "riddle", "tug", "guess_who", "sort", "puzzle", "memory"].map((mode) => [mode, "bio"]),
+];
+
+// Learners `a` and `b` paired in `mode` of `subject` on new connections, past the countdown.
+async function pairIn(t, server, a, b, mode, subject) {
+    const sa = await connect(t, server.origin, a.token);
+    const sb = await connect(t, server.origin, b.token);
+    await ask(sa, "duel:queue_join", { mode, subject });
+    const [startA, startB] = await Promise.all([next(sa, "duel:start"), next(sb, "duel:start"), ask(sb, "duel:queue_join", { mode, subject })]);
+    await untilStarted(startA);
+    return { sa, sb, startA, startB };
+}
+
+test("every lobby mode, in chemistry and biology, ends for the leaver as lost and for the other as won by forfeit", async (t) => {
+    const { server, call } = await startServer(t, { server: FAST });
+    const a = await registerLearner(call, { name: "Ану" });
+    const b = await registerLearner(call, { name: "Бат" });
+    for (const [mode, subject] of LOBBY) {
+        const name = `${subject || "chem"} ${mode}`;
+        const { sa, sb, startA, startB } = await pairIn(t, server, a, b, mode, subject);
+        assert.equal(startA.duelId, startB.duelId, name);
+        const ends = Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
+        const declined = next(sb, "duel:rematch_decline");
+        sa.emit("duel:leave", { duelId: startA.duelId });
+        const [endA, endB] = await ends;
+        assert.deepEqual([endA.result, endA.endReason], ["loss", "left"], name);
+        assert.deepEqual([endB.result, endB.endReason], ["win", "forfeit"], name);
+        assert.deepEqual([endA.you.score, endA.opponent.score], [endB.opponent.score, endB.you.score], name);
+        await declined;
+        assert.equal((await ask(sb, "duel:rematch", { duelId: startA.duelId })).code, "REMATCH_GONE", name);
+        sa.close();
+        sb.close();
+    }
+});
+
+test("after a restart every lobby mode's live duel, in chemistry and biology, is gone for both players", async (t) => {
+    const dataDir = tempDir();
+    let running = await startServer(null, { server: FAST, dataDir });
+    const a = await registerLearner(running.call, { name: "Ану" });
+    const b = await registerLearner(running.call, { name: "Бат" });
+    try {
+        for (const [mode, subject] of LOBBY) {
+            const name = `${subject || "chem"} ${mode}`;
+            const { sa, sb, startA } = await pairIn(null, running.server, a, b, mode, subject);
+            assert.deepEqual(await ask(sa, "duel:check", { duelId: startA.duelId }), { ok: true, data: { ended: false } }, name);
+            sa.close();
+            sb.close();
+            await running.server.close();
+            running = await startServer(null, { server: FAST, dataDir });
+            for (const learner of [a, b]) {
+                const socket = await connect(null, running.server.origin, learner.token);
+                assert.equal((await ask(socket, "duel:check", { duelId: startA.duelId })).code, "DUEL_GONE", name);
+                socket.close();
+            }
+        }
+    } finally {
+        await running.server.close();
     }
 });
 

@@ -37,6 +37,8 @@ test("the class's exams: questions without their answers, a quiz counted by the 
     const after = (await call("GET", "/api/me/exams/exam-atom", { token })).json;
     assert.deepEqual(after.items.map((i) => i.status), ["done", "done"]);
     assert.equal(after.doneCount, 2);
+    // Each done part carries its score, for the exam's finished card.
+    assert.deepEqual(after.items.map((i) => [i.id, i.score, i.total]), [[quiz.id, 2, 4], ["act-particles", 4, 5]]);
 });
 
 test("exams are their class's only, and taken only between their dates", async (t) => {

@@ -1,7 +1,8 @@
 // A full match of every duel mode of the lobby between two learners on the app's local server
 // (server/main.js on loopback, quick round timings): two realtime clients queue for the mode, play
 // it by its own moves to its end, and the two ends agree (one result the mirror of the other, the
-// same scores from each side, the same reason), after both got the same start.
+// same scores from each side, the same reason), after both got the same start. A biology match of
+// each mode a biology lobby offers plays on biology content.
 #include "support/outside_peer.h"
 #include "support/server/local_server.h"
 
@@ -60,9 +61,11 @@ json::array arr(const json::object& o, const char* key)
 // the clock, as its rounds open at set times.
 class Player {
 public:
-    Player(const LocalServer& server, const LocalServer::Learner& learner, std::string mode, bool first)
+    Player(const LocalServer& server, const LocalServer::Learner& learner, std::string mode, std::string subject,
+           bool first)
         : m_id(learner.id.toStdString())
         , m_mode(std::move(mode))
+        , m_subject(std::move(subject))
         , m_first(first)
     {
         platform::socketio::SocketIoOptions options;
@@ -77,11 +80,20 @@ public:
     }
 
     bool connected() const { return m_client->isConnected(); }
-    void queue() { m_client->emit(QStringLiteral("duel:queue_join"), json::object{{"mode", m_mode}}); }
+    void queue()
+    {
+        json::object join{{"mode", m_mode}};
+        if (m_subject != "chem")
+            join["subject"] = m_subject;
+        m_client->emit(QStringLiteral("duel:queue_join"), std::move(join));
+    }
     const std::optional<json::object>& start() const { return m_start; }
     const std::optional<json::object>& end() const { return m_end; }
     // The rounds of the modes that announce each round by a message of their own.
     int rounds() const { return m_rounds; }
+    // The first tug-of-war question and the pairs board's title, as they came.
+    const std::string& firstTugQuestion() const { return m_tugQuestion; }
+    const std::string& memoryTitle() const { return m_memoryTitle; }
 
 private:
     void move(const char* name, json::object payload)
@@ -108,7 +120,11 @@ private:
         else if (name == QLatin1String("duel:turn"))
             onTurn(str(d, "turnUserId") == m_id);
         else if (name == QLatin1String("duel:tug_round")) {
+            if (m_tugQuestion.empty())
+                m_tugQuestion = str(d, "q");
             move("duel:answer", {{"round", d.at("round")}, {"choice", m_first ? 0 : 1}});
+        } else if (name == QLatin1String("duel:memory_board")) {
+            m_memoryTitle = str(d, "title");
         } else if (name == QLatin1String("duel:memory_resolve")) {
             const json::array ix = arr(d, "indices");
             const int i = int(ix.at(0).to_number<int>()), j = int(ix.at(1).to_number<int>());
@@ -197,7 +213,7 @@ private:
             if (m_first)
                 move("duel:guess", {{"elementNumber", gw.at("yourSecret").as_object().at("number")}});
             else
-                move("duel:ask", {{"qid", "metal"}});
+                move("duel:ask", {{"qid", arr(gw, "questions").at(0).as_object().at("id")}});
         } else if (m_mode == "memory") {
             // The first pair of face-down cards not tried yet.
             const int count = 8;
@@ -228,6 +244,7 @@ private:
 
     std::string m_id;
     std::string m_mode;
+    std::string m_subject;
     bool m_first;
     std::unique_ptr<platform::socketio::SocketIoClient> m_client;
     platform::socketio::Subscription m_events;
@@ -239,6 +256,8 @@ private:
     std::set<int> m_used;
     json::array m_xoCells;
     int m_rounds = 0;
+    std::string m_tugQuestion;
+    std::string m_memoryTitle;
 };
 
 std::string mirrored(const std::string& result)
@@ -246,12 +265,44 @@ std::string mirrored(const std::string& result)
     return result == "win" ? "loss" : result == "loss" ? "win" : result;
 }
 
+// A match's mode and subject: "tug" is chemistry's, "bio:tug" biology's.
+std::pair<std::string, std::string> subjectAndMode(const std::string& param)
+{
+    const std::size_t colon = param.find(':');
+    return colon == std::string::npos ? std::pair{std::string("chem"), param}
+                                      : std::pair{param.substr(0, colon), param.substr(colon + 1)};
+}
+
+// What each biology mode shows of its biology content: one question, bin, card title, character
+// or picture that chemistry never deals.
+std::string biologyMark(const std::string& mode, const json::object& start, const std::string& tugQuestion,
+                        const std::string& memoryTitle)
+{
+    const json::array rounds = arr(start, "rounds");
+    const auto firstRound = [&](const char* key) {
+        return rounds.empty() ? std::string() : str(rounds.front().as_object(), key);
+    };
+    if (mode == "sort")
+        return firstRound("group");
+    if (mode == "tug")
+        return tugQuestion;
+    if (mode == "memory")
+        return memoryTitle;
+    if (mode == "guess_who") {
+        const json::array pool = arr(start.at("guessWho").as_object(), "pool");
+        return pool.empty() ? std::string() : str(pool.front().as_object(), "name");
+    }
+    if (mode == "puzzle")
+        return str(start.at("puzzle").as_object(), "imageId");
+    return firstRound("q");
+}
+
 class DuelModeMatch : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DuelModeMatch, PlaysAFullMatchOnWhichBothSidesAgree)
 {
     ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
-    const std::string mode = GetParam();
+    const auto [subject, mode] = subjectAndMode(GetParam());
     LocalServer server;
     // Quick countdowns and rounds; no bot is offered while the two find each other.
     server.setEnv(QStringLiteral("ZIRVEL_DUEL_TIMINGS"),
@@ -262,8 +313,8 @@ TEST_P(DuelModeMatch, PlaysAFullMatchOnWhichBothSidesAgree)
     const LocalServer::Learner bat = server.registerLearner(QString::fromUtf8("Бат"));
     ASSERT_FALSE(anu.id.isEmpty());
     ASSERT_FALSE(bat.id.isEmpty());
-    Player a(server, anu, mode, true);
-    Player b(server, bat, mode, false);
+    Player a(server, anu, mode, subject, true);
+    Player b(server, bat, mode, subject, false);
     ASSERT_TRUE(spinUntil([&] { return a.connected() && b.connected(); }, 10000));
 
     // Whichever join reaches the server first waits for the other; the plans do not mind which.
@@ -295,6 +346,25 @@ TEST_P(DuelModeMatch, PlaysAFullMatchOnWhichBothSidesAgree)
         EXPECT_EQ(a.rounds(), it->second) << mode;
         EXPECT_EQ(b.rounds(), it->second) << mode;
     }
+
+    // A biology match says so and plays on biology content, the same on both sides.
+    static const std::map<std::string, std::string> biology = {
+        {"quiz_blitz", "Эсийн эрчим хүчний төв аль нь вэ?"},
+        {"compare", "Аль нь том вэ?"},
+        {"riddle", "Би ургамлын навчинд байдаг ногоон бодис. Нарны гэрлийг шингээдэг. Би юу вэ?"},
+        {"sort", "Сээр нуруутан уу, сээр нуруугүйтэн үү?"},
+        {"tug", "Ургамал аль нь вэ?"},
+        {"memory", "Нэр томьёо ба тайлбар"},
+        {"guess_who", "Чоно"},
+        {"puzzle", "bio-puzzle-01"},
+    };
+    if (subject == "bio") {
+        EXPECT_EQ(str(sa, "subject"), "bio");
+        EXPECT_EQ(biologyMark(mode, sa, a.firstTugQuestion(), a.memoryTitle()), biology.at(mode)) << mode;
+        EXPECT_EQ(biologyMark(mode, sb, b.firstTugQuestion(), b.memoryTitle()), biology.at(mode)) << mode;
+    } else if (const auto it = biology.find(mode); it != biology.end()) {
+        EXPECT_NE(biologyMark(mode, sa, a.firstTugQuestion(), a.memoryTitle()), it->second) << mode;
+    }
 }
 
 // The modes of the lobby, in its order.
@@ -303,5 +373,13 @@ INSTANTIATE_TEST_SUITE_P(EveryLobbyMode, DuelModeMatch,
                                            "periodic", "hotcold", "xo", "guess_who", "sort", "bubbles", "rps",
                                            "puzzle", "memory", "cards", "measure", "eesh"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The modes a biology lobby offers, in its order.
+INSTANTIATE_TEST_SUITE_P(EveryBiologyMode, DuelModeMatch,
+                         ::testing::Values("bio:quiz_blitz", "bio:compare", "bio:riddle", "bio:tug", "bio:guess_who",
+                                           "bio:sort", "bio:puzzle", "bio:memory"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(4);
+                         });
 
 }  // namespace

@@ -25,9 +25,9 @@ struct ModeRow {
 constexpr ModeRow kModes[] = {
     {DuelMode::elementName, u"element_name", u"Элемент таах", u"Тэмдэг ⇄ нэр", u"⚛\uFE0F", 0xFF8E5CD4,
      nullptr, false, 60},
-    {DuelMode::quizBlitz, u"quiz_blitz", u"Хурдан квиз", u"Хичээлийн асуултууд", u"⚡", 0xFFE97A2B,
+    {DuelMode::quizBlitz, u"quiz_blitz", u"Хурдан квиз", u"Хичээлийн асуултууд", u"⚡\uFE0F", 0xFFE97A2B,
      nullptr, false, 60},
-    {DuelMode::compare, u"compare", u"Аль нь их вэ?", u"Дугаар ба масс", u"⚖", 0xFF0D9D88, nullptr,
+    {DuelMode::compare, u"compare", u"Аль нь их вэ?", u"Дугаар ба масс", u"⚖\uFE0F", 0xFF0D9D88, nullptr,
      false, 60},
     {DuelMode::rps, u"rps", u"Хайч чулуу даавуу", u"10 раунд", u"✂", 0xFFE95A8F, nullptr, false,
      60},

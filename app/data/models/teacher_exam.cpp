@@ -5,6 +5,8 @@
 
 #include <boost/json/array.hpp>
 
+#include <algorithm>
+
 namespace zirvel {
 
 namespace json = boost::json;
@@ -84,6 +86,12 @@ ExamItem ExamItem::fromJson(const json::object& map)
     item.status =
         textOr(map, "status") == u"done" ? QStringLiteral("done") : QStringLiteral("todo");
     item.questions = objects<ExamQuizQuestion>(map, "questions");
+    const std::optional<int> score = intValue(at(map, "score"));
+    const std::optional<int> total = intValue(at(map, "total"));
+    if (score && total && *total > 0 && *score >= 0) {
+        item.score = std::min(*score, *total);
+        item.total = total;
+    }
     return item;
 }
 

@@ -38,6 +38,9 @@ struct ExamItem {
     std::optional<QString> activityId;
     QString status = QStringLiteral("todo");  // "done" or "todo"
     std::vector<ExamQuizQuestion> questions;
+    // A done part's right answers out of its total, when the server sent both (a total above 0).
+    std::optional<int> score;
+    std::optional<int> total;
 };
 
 struct TeacherExam {

@@ -6,6 +6,7 @@
 #include "app/features/social/moderation.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/text/unicode.h"
 #include "platform/ui/scene/overlay_host.h"
 
 #include <QPointer>
@@ -23,6 +24,11 @@ platform::ui::TextBlock* glyph(const QString& text, double size, int weight, qui
     QFont font(AppText::displayFamily);
     font.setPixelSize(int(size));
     font.setWeight(QFont::Weight(weight));
+    // A reaction is drawn by the colour emoji font, all five alike: the first font of the chain
+    // that holds a plain ❤ would draw the heart as an outline beside the coloured faces.
+    const std::vector<platform::ui::TextSpan> spans = platform::ui::emojiSpans(text);
+    if (spans.size() == 1 && spans.front().family)
+        font.setFamilies({*spans.front().family});
     block->setFont(font);
     block->setColor(QColor::fromRgba(colour));
     block->setAlignment(Qt::AlignHCenter);

@@ -74,10 +74,15 @@ QGraphicsWidget* tile(const QString& key, const QString& iconAsset, const QStrin
     name->setTextAlign(Qt::AlignHCenter);
     column->add(new SizedBox(QSizeF(-1, 26), name));
     if (locked) {
+        // How the reward is earned, whole: a count fits one line, a description (all the topics
+        // of a subject) wraps over up to three, and the tile grows to hold them.
         auto* hint = new FitText(lockHint, AppText::body(10, {.color = AppColors::muted, .weight = 800}));
-        hint->setMinFontSize(6);
+        hint->setMaxLines(3);
+        hint->setMinFontSize(8);
+        hint->setWholeWords(true);
         hint->setTextAlign(Qt::AlignHCenter);
-        column->add(new SizedBox(QSizeF(-1, 13), hint));
+        hint->setObjectName(QStringLiteral("reward-hint"));
+        column->add(hint);
     }
     auto* card = new PaperCard(new Padding(QMarginsF(4, 6, 4, 4), column), locked ? std::function<void()>{} : onTap);
     card->setRadius(14);

@@ -62,19 +62,46 @@ ExamText examPausedLine(const TeacherExam& exam, const QSet<QString>& doneHere)
             {QString::number(left)}};
 }
 
+namespace {
+
+ExamFinished withResults(ExamFinished card, const TeacherExam& exam)
+{
+    int right = 0;
+    int total = 0;
+    for (const ExamItem& item : exam.items) {
+        if (!item.score || !item.total)
+            continue;
+        right += *item.score;
+        total += *item.total;
+        card.parts.push_back(
+            {item.shownTitle(),
+             ExamText{QStringLiteral("Зөв: {0} · Буруу: {1}"),
+                      {QString::number(*item.score), QString::number(*item.total - *item.score)}}});
+    }
+    if (total > 0)
+        card.total = ExamText{QStringLiteral("Нийт оноо: {0}/{1}"),
+                              {QString::number(right), QString::number(total)}};
+    return card;
+}
+
+}  // namespace
+
 ExamFinished examFinished(const TeacherExam& exam, const QSet<QString>& doneHere)
 {
     if (exam.items.empty())
-        return {{QStringLiteral("Багш хараахан хэсэг нэмээгүй байна."), {}}, {}};
+        return {{QStringLiteral("Багш хараахан хэсэг нэмээгүй байна."), {}}, {}, {}, {}};
     if (!exam.preview && !exam.open && (exam.totalCount < 1 || exam.doneCount < exam.totalCount))
-        return {{QStringLiteral("Шалгалтын хугацаа дууссан"), {}}, {}};
+        return withResults({{QStringLiteral("Шалгалтын хугацаа дууссан"), {}}, {}, {}, {}}, exam);
     const int undone = int(std::count_if(exam.items.begin(), exam.items.end(),
                                          [&](const ExamItem& i) { return !isDone(i, doneHere); }));
     if (undone > 0)
-        return {examPausedTitle(exam, doneHere),
-                ExamText{QStringLiteral("Үлдсэн {0} хэсгийг нээх боломжгүй байна."),
-                         {QString::number(undone)}}};
-    return {{QStringLiteral("Бүх хэсгийг дуусгасан 🎉"), {}}, {}};
+        return withResults({examPausedTitle(exam, doneHere),
+                            ExamText{QStringLiteral("Үлдсэн {0} хэсгийг нээх боломжгүй байна."),
+                                     {QString::number(undone)}},
+                            {},
+                            {}},
+                           exam);
+    return withResults({{QStringLiteral("Бүх хэсгийг дуусгасан 🎉"), {}}, {}, {}, {}}, exam);
 }
 
 std::optional<QDateTime> examNotStartedAt(std::exception_ptr error)

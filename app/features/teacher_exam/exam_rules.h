@@ -37,11 +37,21 @@ int examShownDone(const TeacherExam& exam, const QSet<QString>& doneHere);
 ExamText examPausedTitle(const TeacherExam& exam, const QSet<QString>& doneHere);
 ExamText examPausedLine(const TeacherExam& exam, const QSet<QString>& doneHere);
 
+// One done part's result on the finished card: its title and its right and wrong answers.
+struct ExamPartResult {
+    QString title;
+    ExamText counts;
+    bool operator==(const ExamPartResult&) const = default;
+};
+
 // The finished card: its message, and a second line when parts are left that cannot be opened
-// (passed over for a missing or hidden activity), which then never read as all done.
+// (passed over for a missing or hidden activity), which then never read as all done; then each
+// scored part's right and wrong answers and the score of them all.
 struct ExamFinished {
     ExamText message;
     std::optional<ExamText> line;
+    std::vector<ExamPartResult> parts;
+    std::optional<ExamText> total;
     bool operator==(const ExamFinished&) const = default;
 };
 ExamFinished examFinished(const TeacherExam& exam, const QSet<QString>& doneHere);

@@ -219,9 +219,14 @@ void ExamScreen::build(platform::state::Consumer& consumer)
     }
     if (!next) {
         const ExamFinished f = examFinished(shown, m_doneHere);
+        QString resultsKey;
+        for (const ExamPartResult& r : f.parts)
+            resultsKey += r.title + textOf(r.counts);
+        if (f.total)
+            resultsKey += textOf(*f.total);
         showBody(
             QStringLiteral("finished:") + textOf(f.message) + (f.line ? textOf(*f.line) : QString())
-                + countKey,
+                + resultsKey + countKey,
             [this, shown, f] {
                 auto* column = new Column;
                 column->setCrossAlign(CrossAlign::Center);
@@ -238,6 +243,26 @@ void ExamScreen::build(platform::state::Consumer& consumer)
                                  10, Qt::AlignCenter);
                     l->setObjectName(QStringLiteral("exam-finished-line"));
                     column->add(l);
+                }
+                // Each scored part: its title on the left, its right and wrong answers on the right.
+                for (const ExamPartResult& r : f.parts) {
+                    auto* row = new Row;
+                    row->setSpacing(12);
+                    row->setObjectName(QStringLiteral("exam-finished-part"));
+                    row->addFlex(pageText(r.title,
+                                          AppText::body(15, {.color = AppColors::ink, .weight = 800}), 2,
+                                          11, Qt::AlignLeft));
+                    row->add(pageText(textOf(r.counts),
+                                      AppText::body(15, {.color = AppColors::inkSoft, .weight = 800}), 1,
+                                      11, Qt::AlignRight));
+                    column->add(row, CrossAlign::Stretch);
+                }
+                if (f.total) {
+                    auto* t = pageText(textOf(*f.total),
+                                       AppText::display(20, {.color = AppColors::orange, .weight = 900}),
+                                       1, 14, Qt::AlignCenter);
+                    t->setObjectName(QStringLiteral("exam-finished-total"));
+                    column->add(t);
                 }
                 column->add(pillButton(QStringLiteral("БУЦАХ"), AppColors::white, false,
                                        QStringLiteral("exam-finished-back"), [this] { pop(); }));

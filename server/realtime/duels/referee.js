@@ -20,16 +20,24 @@
 const boardModes = require("./board_modes");
 const turnModes = require("./turn_modes");
 const { guardedOn } = require("../guarded");
-const { ROUNDS, dealt } = require("../../sample/duel_rounds");
+const { ROUNDS, contentOf, dealt } = require("../../sample/duel_rounds");
 
 // The modes the app offers; a join names one of them.
 const MODES = new Set(["element_name", "quiz_blitz", "compare", "rps", "guess_who", "puzzle", "riddle",
     "periodic", "tug", "memory", "sort", "hotcold", "xo", "numbers", "cards", "bubbles", "measure", "eesh"]);
 
-// The rounds of every question duel, each mode its own (sample/duel_rounds.js); the right option
-// is kept here and never sent. Quiz blitz is the quiz of a mode without rounds of its own.
+// The modes a biology duel offers; the others are played in chemistry only.
+const BIO_MODES = new Set(["quiz_blitz", "tug", "sort", "memory", "riddle", "compare", "guess_who", "puzzle"]);
+const subjectOf = (value) => (value === "bio" ? "bio" : "chem");
+
+// The rounds of every question duel, each mode its own in its subject (sample/duel_rounds.js); the
+// right option is kept here and never sent. Quiz blitz is the quiz of a mode without rounds of its
+// own. A mode with rules of its own (turns, boards, scripted rounds) deals no quiz rounds.
 const QUESTIONS = ROUNDS.quiz_blitz;
-const roundsOf = (mode) => ROUNDS[mode] || QUESTIONS;
+const roundsOf = (mode, subject) => {
+    const { rounds } = contentOf(subject);
+    return rounds[mode] || rounds.quiz_blitz;
+};
 // One point for each right answer, as the lobby's cards say.
 const POINTS = 1;
 // How long each mode's duel lasts at most, in seconds; every other mode 60.
@@ -69,6 +77,8 @@ function createReferee(options = {}) {
     function startDuel(mode, a, b, tag = {}) {
         const duelId = `duel-${run}-${nextDuel++}`;
         const now = Date.now();
+        const subject = subjectOf(tag.subject);
+        const ownRules = !!modeRules[mode] || boardModes.handles(mode);
         const durationMs = durationOf(mode);
         const duel = {
             id: duelId,
@@ -79,7 +89,9 @@ function createReferee(options = {}) {
             ended: false,
             rematch: new Set(),
             tag,
-            rounds: roundsOf(mode),
+            subject,
+            content: contentOf(subject),
+            rounds: ownRules ? [] : roundsOf(mode, subject),
         };
         for (const side of duel.sides) {
             side.score = 0;
@@ -100,7 +112,7 @@ function createReferee(options = {}) {
                 opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
                 ...(modeRules[mode]
                     ? modeRules[mode].start(duel, i)
-                    : { rounds: duel.rounds.map(dealt), ...boardModes.startFields(mode) }),
+                    : boardModes.handles(mode) ? boardModes.startFields(mode) : { rounds: duel.rounds.map(dealt) }),
             };
             send(side, "duel:start", duel.starts[i]);
         });
@@ -229,23 +241,28 @@ function createReferee(options = {}) {
         guarded(socket, "duel:queue_watch", (payload, ack) => ack({ ok: true, data: { counts: {} } }));
         guarded(socket, "duel:queue_join", (payload, ack) => {
             const mode = (payload && payload.mode) || "quiz_blitz";
-            if (!MODES.has(mode)) return ack(refusal("BAD_MODE", "Ийм тоглоом алга"));
+            const subject = subjectOf(payload && payload.subject);
+            if (!MODES.has(mode) || (subject === "bio" && !BIO_MODES.has(mode)))
+                return ack(refusal("BAD_MODE", "Ийм тоглоом алга"));
+            // Learners wait for a match of their mode in their subject; a chemistry duel names none.
+            const key = subject === "chem" ? mode : `${mode}:${subject}`;
+            const tag = subject === "chem" ? {} : { subject };
             const me = { socket, user };
             if (payload && payload.vsBot) {
-                if (queue.get(mode) && queue.get(mode).socket === socket) queue.delete(mode);
+                if (queue.get(key) && queue.get(key).socket === socket) queue.delete(key);
                 ack({ ok: true, data: {} });
-                startDuel(mode, me, { socket: null, user: BOT });
+                startDuel(mode, me, { socket: null, user: BOT }, tag);
                 return;
             }
-            const waiting = queue.get(mode);
+            const waiting = queue.get(key);
             if (waiting && waiting.socket !== socket && waiting.socket.connected) {
-                queue.delete(mode);
+                queue.delete(key);
                 ack({ ok: true, data: {} });
-                startDuel(mode, waiting, me);
+                startDuel(mode, waiting, me, tag);
                 return;
             }
             const now = Date.now();
-            queue.set(mode, me);
+            queue.set(key, me);
             ack({ ok: true, data: { queuedAt: now, botOfferAt: now + botOfferMs, timeoutAt: now + 3 * botOfferMs } });
         });
         guarded(socket, "duel:queue_leave", () => {
@@ -290,7 +307,7 @@ function createReferee(options = {}) {
             else if (!duel.rematch.has(other)) send(other, "duel:rematch_offer", { duelId: duel.id });
             if (duel.rematch.size === 2) {
                 duel.declined = true; // a duel is rematched once
-                startDuel(duel.mode, ...duel.sides.map((s) => ({ socket: s.socket, user: s.user })));
+                startDuel(duel.mode, ...duel.sides.map((s) => ({ socket: s.socket, user: s.user })), duel.tag.subject ? { subject: duel.tag.subject } : {});
             }
         });
         guarded(socket, "duel:rematch_decline", (payload) => {
@@ -331,4 +348,4 @@ function createReferee(options = {}) {
     return { attach, startDuel, endDuel, stop, duels, modes: MODES };
 }
 
-module.exports = { createReferee, MODES, BOT, QUESTIONS };
+module.exports = { createReferee, MODES, BIO_MODES, BOT, QUESTIONS };

@@ -3,6 +3,8 @@
 // of its `duel:start`, what happens once the duel starts (rounds on a clock, the bot's moves) and
 // the moves it judges. Scores live on the sides (`side.score`) so that the referee's own
 // `duel:end` tells the result.
+// The questions, cards, characters and picture come from the duel's subject (`duel.content`,
+// sample/duel_rounds.js).
 //
 // Timings come from the referee's option(name, fallback): --rps-round-ms, --rps-pick-ms,
 // --rps-rounds, --tug-round-ms, --memory-turn-ms.
@@ -68,7 +70,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
     const PERMUTATION = [1, 0, 2, 3, 4, 5, 8, 7, 6];
     const placedIn = (arrangement) => arrangement.filter((tile, i) => tile === i).length;
     const puzzle = {
-        start: () => ({ puzzle: { imageId: "chem_01", permutation: PERMUTATION } }),
+        start: (duel) => ({ puzzle: { imageId: duel.content.puzzle, permutation: PERMUTATION } }),
         begin(duel) {
             for (const side of duel.sides) side.score = placedIn(PERMUTATION);
             const bot = duel.sides.find((s) => !s.socket);
@@ -95,29 +97,23 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
     };
 
     // Tug-of-war: one question at a time; the first right answer pulls the rope one step.
-    const TUG = [
-        { q: "Металл аль нь вэ?", options: ["Na", "He"], correct: 0 },
-        { q: "Хийн төлөвтэй аль нь вэ?", options: ["Fe", "O₂", "NaCl"], correct: 1 },
-        { q: "Хүчил аль нь вэ?", options: ["NaOH", "H₂O", "HCl", "NaCl"], correct: 2 },
-        { q: "Инертийн хий аль нь вэ?", options: ["Ne", "N₂"], correct: 0 },
-        { q: "Усны томьёо?", options: ["H₂O₂", "H₂O", "HO"], correct: 1 },
-    ];
+    const tugOf = (duel, round) => duel.content.tug[round % duel.content.tug.length];
     const ropeLimit = 3;
     const tug = {
         start: () => ({ tug: { ropeLimit, roundMs: tugRoundMs } }),
         begin(duel) { later(duel, duel.startAt - Date.now(), () => tug.ask(duel, 0)); },
         ask(duel, round) {
             duel.tugRound = { round, answers: new Map(), done: false };
-            const { q, options } = TUG[round % TUG.length];
+            const { q, options } = tugOf(duel, round);
             for (const side of duel.sides) send(side, "duel:tug_round", { duelId: duel.id, round, q, options });
             const bot = duel.sides.find((s) => !s.socket);
-            if (bot) later(duel, botAnswerMs * 2, () => tug.take(duel, bot, round, round % 2 === 0 ? TUG[round % TUG.length].correct : -1));
+            if (bot) later(duel, botAnswerMs * 2, () => tug.take(duel, bot, round, round % 2 === 0 ? tugOf(duel, round).correct : -1));
             later(duel, tugRoundMs, () => tug.finish(duel, round, null));
         },
         take(duel, side, round, choice) {
             const now = duel.tugRound;
             if (!now || now.round !== round || now.done || now.answers.has(side)) return null;
-            const isCorrect = choice === TUG[round % TUG.length].correct;
+            const isCorrect = choice === tugOf(duel, round).correct;
             now.answers.set(side, choice);
             send(otherOf(duel, side), "duel:tug_opp", { duelId: duel.id, round, isCorrect });
             if (isCorrect) setImmediate(() => tug.finish(duel, round, side));
@@ -132,14 +128,14 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             duel.sides.forEach((side) => {
                 const other = otherOf(duel, side);
                 send(side, "duel:tug_result", {
-                    duelId: duel.id, round, correct: TUG[round % TUG.length].correct,
+                    duelId: duel.id, round, correct: tugOf(duel, round).correct,
                     winner: winner === side ? "you" : winner === other ? "opp" : "none",
                     yourChoice: now.answers.has(side) ? now.answers.get(side) : null,
                     scores: scoresFor(duel, side),
                 });
             });
             const lead = Math.abs(duel.sides[0].score - duel.sides[1].score);
-            if (lead >= ropeLimit || round + 1 >= TUG.length * 2) setImmediate(() => endDuel(duel, "complete"));
+            if (lead >= ropeLimit || round + 1 >= duel.content.tug.length * 2) setImmediate(() => endDuel(duel, "complete"));
             else later(duel, 1500, () => tug.ask(duel, round + 1));
         },
         answer(duel, side, payload) {
@@ -150,15 +146,16 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
 
     // Pairs: one board of four pairs, face down; the side on turn flips two cards; a pair stays
     // with its finder and keeps the turn, a miss passes it.
-    const PAIRS = [["Na", "Натри"], ["O", "Хүчилтөрөгч"], ["H", "Устөрөгч"], ["Fe", "Төмөр"]];
-    const BOARD = [0, 4, 1, 5, 6, 2, 3, 7].map((k) => ({ pair: k % 4, side: k < 4 ? "L" : "R", face: PAIRS[k % 4][k < 4 ? 0 : 1] }));
+    const ORDER = [0, 4, 1, 5, 6, 2, 3, 7];
+    const boardOf = ({ pairs }) => ORDER.map((k) => ({ pair: k % 4, side: k < 4 ? "L" : "R", face: pairs[k % 4][k < 4 ? 0 : 1] }));
     const memory = {
         start: () => ({ memory: { turnMs: memoryTurnMs, cols: 4, boardCount: 1 } }),
         begin(duel) {
-            duel.mem = { owners: BOARD.map(() => null), open: [], turn: 0, on: duel.sides[0] };
+            const board = boardOf(duel.content.memory);
+            duel.mem = { board, owners: board.map(() => null), open: [], turn: 0, on: duel.sides[0] };
             later(duel, duel.startAt - Date.now(), () => {
                 for (const side of duel.sides)
-                    send(side, "duel:memory_board", { duelId: duel.id, board: 0, boardCount: 1, title: "Элемент ба нэр", cardCount: BOARD.length });
+                    send(side, "duel:memory_board", { duelId: duel.id, board: 0, boardCount: 1, title: duel.content.memory.title, cardCount: board.length });
                 memory.pass(duel, duel.mem.on);
             });
         },
@@ -174,6 +171,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             if (!side.socket) memory.botTurn(duel, side, turn);
         },
         botTurn(duel, bot, turn) {
+            const BOARD = duel.mem.board;
             const hidden = BOARD.map((_, i) => i).filter((i) => duel.mem.owners[i] === null);
             // Knows the board: right on odd turns, wrong on even ones.
             const first = hidden[0];
@@ -184,6 +182,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         },
         flip(duel, side, index) {
             const mem = duel.mem;
+            const BOARD = mem.board;
             if (mem.on !== side) return { ok: false, code: "NOT_YOUR_TURN", message: "Ээлж биш" };
             if (!(index >= 0 && index < BOARD.length) || mem.owners[index] !== null || mem.open.includes(index) || mem.open.length >= 2)
                 return { ok: false, code: "BAD_CARD", message: "Энэ картыг эргүүлэх боломжгүй" };
@@ -198,7 +197,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         },
         resolve(duel, side, [i, j]) {
             const mem = duel.mem;
-            const match = BOARD[i].pair === BOARD[j].pair;
+            const match = mem.board[i].pair === mem.board[j].pair;
             if (match) { mem.owners[i] = mem.owners[j] = side; side.score += 1; }
             for (const s of duel.sides)
                 send(s, "duel:memory_resolve", { duelId: duel.id, board: 0, indices: [i, j], match, byUserId: idOf(side), scores: scoresFor(duel, s) });
@@ -210,28 +209,20 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         },
     };
 
-    // Guess-who: each side has a secret element to find, hidden from it and shown to the other
-    // side; on its turn a side asks a yes/no question about its own secret or guesses it. A right
-    // guess wins; maxWrong wrong guesses lose.
-    const POOL = [
-        { number: 1, symbol: "H", name: "Устөрөгч", metal: false, gas: true },
-        { number: 2, symbol: "He", name: "Гели", metal: false, gas: true },
-        { number: 8, symbol: "O", name: "Хүчилтөрөгч", metal: false, gas: true },
-        { number: 11, symbol: "Na", name: "Натри", metal: true, gas: false },
-        { number: 26, symbol: "Fe", name: "Төмөр", metal: true, gas: false },
-        { number: 6, symbol: "C", name: "Нүүрстөрөгч", metal: false, gas: false },
-    ];
-    const QUESTIONS = [{ id: "metal", label: "Металл уу?" }, { id: "gas", label: "Хий юү?" }];
+    // Guess-who: each side has a secret to find (an element; in biology a living thing), hidden
+    // from it and shown to the other side; on its turn a side asks a yes/no question about its own
+    // secret or guesses it. A right guess wins; maxWrong wrong guesses lose.
     const maxWrong = 3;
-    const card = ({ number, symbol, name }) => ({ number, symbol, name });
+    const card = ({ number, symbol, name, pic }) => ({ number, ...(symbol ? { symbol } : {}), name, ...(pic ? { pic } : {}) });
     const guessWho = {
         start(duel, i) {
-            if (!duel.secrets) duel.secrets = [POOL[3], POOL[1]];
+            const { pool, questions, secrets } = duel.content.guessWho;
+            if (!duel.secrets) duel.secrets = secrets.map((k) => pool[k]);
             return {
                 guessWho: {
                     firstTurnUserId: idOf(duel.sides[0]), turnMs: memoryTurnMs, maxWrong,
                     yourSecret: card(duel.secrets[i]), opponentSecret: card(duel.secrets[1 - i]),
-                    pool: POOL.map(card), questions: QUESTIONS,
+                    pool: pool.map(card), questions,
                 },
             };
         },
@@ -248,11 +239,14 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             if (!side.socket) later(duel, botAnswerMs, () => {
                 if (duel.gw.turn !== turn) return;
                 if (turn >= 6) guessWho.guess(duel, side, duel.secrets[duel.sides.indexOf(side)].number);
-                else guessWho.ask(duel, side, QUESTIONS[(turn >> 1) % QUESTIONS.length].id);
+                else {
+                    const { questions } = duel.content.guessWho;
+                    guessWho.ask(duel, side, questions[(turn >> 1) % questions.length].id);
+                }
             });
         },
         ask(duel, side, qid) {
-            const question = QUESTIONS.find((q) => q.id === qid);
+            const question = duel.content.guessWho.questions.find((q) => q.id === qid);
             if (duel.gw.on !== side) return { ok: false, code: "NOT_YOUR_TURN", message: "Ээлж биш" };
             if (!question) return { ok: false, code: "BAD_QUESTION", message: "Асуулт олдсонгүй" };
             const secret = duel.secrets[duel.sides.indexOf(side)];
@@ -280,8 +274,8 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         },
     };
 
-    // The exam-task duel: exam tasks answered by letter, one after another; its end carries the
-    // review table of both sides' letters against the right one.
+    // The exam-task duel: exam tasks answered by letter, one after another (a right one +1, a wrong
+    // one −1); its end carries the review table of both sides' letters against the right one.
     const LETTERS = ["A", "B", "C", "D", "E"];
     const eesh = {
         start: () => ({ rounds: EESH.map(({ taskId, text }) => ({ taskId, text, options: LETTERS })) }),
@@ -298,7 +292,8 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
                 return { ok: false, code: "BAD_ROUND", message: "Энэ даалгавар биш" };
             side.choices.push(choice);
             const isCorrect = choice === EESH[round].correct;
-            if (isCorrect) side.score += 1;
+            // A right task +1, a wrong one −1, as the mode's card says.
+            side.score += isCorrect ? 1 : -1;
             send(otherOf(duel, side), "duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.choices.length });
             if (duel.sides.every((s) => s.choices.length >= EESH.length)) setImmediate(() => endDuel(duel, "complete"));
             return { ok: true, data: { correct: EESH[round].correct, isCorrect, score: side.score } };

@@ -349,7 +349,11 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
     left->setSpacing(12);
     left->setCrossAlign(ui::CrossAlign::Stretch);
     left->add(eeshCard(card, colour));
-    const QString rematchText = s.rematchDead    ? QStringLiteral("Өрсөлдөгч гарлаа")
+    // No rematch after a leave: the one who left reads that they lost for it, the other that the
+    // opponent left.
+    const bool iLeft = s.endReason == QStringLiteral("left");
+    const QString rematchText = s.rematchDead && iLeft ? QStringLiteral("Та дуэлээс гарсан тул хожигдлоо")
+                                : s.rematchDead    ? QStringLiteral("Өрсөлдөгч гарлаа")
                                 : s.rematchMine  ? QStringLiteral("Хүлээж байна…")
                                 : s.rematchTheirs ? QStringLiteral("Дахин тоглох — хүлээж байна")
                                                   : QStringLiteral("Дахин тоглох");

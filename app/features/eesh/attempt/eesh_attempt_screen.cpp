@@ -448,8 +448,10 @@ bool EeshAttemptScreen::refreshInPlace()
         EeshPadParams params = m_pad->params();
         params.values.clear();
         if (const auto a = c.answers().find(t->id); a != c.answers().end() && !a->second.choice())
-            for (const auto& [k, v] : a->second.slots())
+            for (const auto& [k, v] : a->second.slots()) {
                 params.values.insert(k, v);
+                marks.typed.insert(k, v);
+            }
         params.activeSlot = c.slotFor(*t);
         m_pad->setParams(std::move(params));
     } else {
@@ -642,8 +644,12 @@ QGraphicsWidget* EeshAttemptScreen::buildCard(const EeshTask& task)
     auto ctl = m_controller;
     if (!c.locked())
         marks.onChoose = [ctl](const QString& l) { ctl->choose(l); };
-    if (task.isOpen())
+    if (task.isOpen()) {
         marks.activeSlot = c.slotFor(task);
+        if (const auto a = c.answers().find(task.id); a != c.answers().end() && !a->second.choice())
+            for (const auto& [k, v] : a->second.slots())
+                marks.typed.insert(k, v);
+    }
     // The same task keeps its card, and so its scroll position; only the marks change.
     if (m_card && m_cardTask == task.id && m_body) {
         m_body->setMarks(std::move(marks));

@@ -129,7 +129,7 @@ QString eeshLeft(std::chrono::milliseconds left)
 
 QString eeshHm(const QDateTime& time)
 {
-    const QTime t = eeshUb(time).time();
+    const QTime t = time.toLocalTime().time();
     return twoDigits(t.hour()) + u':' + twoDigits(t.minute());
 }
 
@@ -137,7 +137,7 @@ QString eeshWeekday(const QDateTime& time)
 {
     static const char* const names[] = {"Даваа", "Мягмар", "Лхагва", "Пүрэв",
                                         "Баасан", "Бямба", "Ням"};
-    return tr(QString::fromUtf8(names[eeshUb(time).date().dayOfWeek() - 1]));
+    return tr(QString::fromUtf8(names[time.toLocalTime().date().dayOfWeek() - 1]));
 }
 
 QString eeshUntil(const QDateTime& time)

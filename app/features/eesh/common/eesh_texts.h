@@ -1,7 +1,12 @@
 #pragma once
-// The texts every exam-prep screen writes the same way: times left and clocks, exam-time hours
-// and days (always Mongolian time, whatever the device's zone), scores, task labels, paper
-// titles and chapter names. Pure functions of their arguments and the translation table.
+// The texts every exam-prep screen writes the same way: times left and clocks, the hour and
+// weekday of a deadline or a start, calendar days (Mongolian time, whatever the device's zone),
+// scores, task labels, paper titles and chapter names. Pure functions of their arguments, the
+// device's zone and the translation table.
+// The hour and weekday of a moment (a contest's end, an assignment's start) are read on the
+// device's clock, as the tournaments, races and teacher exams show theirs: a learner comparing a
+// contest's end with a tournament's start sees one clock. Days counted on the exam calendar (the
+// week's dates, due days, the exam day) stay in Mongolian time.
 #include <QDateTime>
 #include <QString>
 #include <chrono>
@@ -23,9 +28,9 @@ QString formatScore(double value);
 QString eeshLeft(std::chrono::milliseconds left);
 // "Ням 22:00 хүртэл".
 QString eeshUntil(const QDateTime& time);
-// "09:05" in exam time.
+// "09:05" on the device's clock.
 QString eeshHm(const QDateTime& time);
-// The weekday name in exam time, Monday first.
+// The weekday name on the device's clock, Monday first.
 QString eeshWeekday(const QDateTime& time);
 // "03/08" for 8 March, in exam time.
 QString eeshMd(const QDateTime& time);

@@ -33,15 +33,16 @@ namespace {
 
 // Answer boxes read the mark when they paint, so a moved mark repaints them without a new layout.
 using SharedMark = std::shared_ptr<const std::optional<QString>>;
+using SharedTyped = std::shared_ptr<const QHash<QString, int>>;
 
 void appendSpans(const std::vector<EeshRichRun>& runs, const TextStyle& style, double size,
-                 double factor, double shift, const SharedMark& mark,
+                 double factor, double shift, const SharedMark& mark, const SharedTyped& typed,
                  bool strike, std::vector<TextSpan>& out)
 {
     for (const EeshRichRun& run : runs) {
         if (run.kind == EeshRichRun::Kind::sub || run.kind == EeshRichRun::Kind::sup) {
             const double s = run.kind == EeshRichRun::Kind::sub ? 0.28 * size : -0.38 * size;
-            appendSpans(run.inner, style, size, factor * 0.68, shift + s, mark, strike, out);
+            appendSpans(run.inner, style, size, factor * 0.68, shift + s, mark, typed, strike, out);
             continue;
         }
         TextSpan span;
@@ -60,10 +61,18 @@ void appendSpans(const std::vector<EeshRichRun>& runs, const TextStyle& style, d
         QFont font = style.withSize(size * factor).font();
         font.setWeight(QFont::Black);
         const QFontMetricsF fm(font);
-        const double w = fm.horizontalAdvance(run.text) + 12 + 4 + 4;
+        // Wide enough for the keys and for a digit typed into each of them.
+        QHash<QString, int> widest;
+        for (const QChar c : run.text)
+            widest.insert(QString(c), 8);
+        widest.insert(run.text, 8);
+        const double inside = std::max({fm.horizontalAdvance(run.text),
+                                        fm.horizontalAdvance(eeshBoxShown(run.text, widest)),
+                                        fm.horizontalAdvance(QStringLiteral("8"))});
+        const double w = inside + 12 + 4 + 4;
         const double h = size * factor * 1.2 + 4;
         span.inlineBox = QSizeF(w, h);
-        span.paintBox = [text = run.text, font, mark](QPainter& p, const QRectF& r) {
+        span.paintBox = [text = run.text, font, mark, typed](QPainter& p, const QRectF& r) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             const QRectF box = r.adjusted(3, 1, -3, -1);
@@ -72,7 +81,7 @@ void appendSpans(const std::vector<EeshRichRun>& runs, const TextStyle& style, d
             p.drawRoundedRect(box, 6, 6);
             p.setFont(font);
             p.setPen(QColor::fromRgba(kInk));
-            p.drawText(box, Qt::AlignCenter, text);
+            p.drawText(box, Qt::AlignCenter, eeshBoxShown(text, *typed));
             p.restore();
         };
         out.push_back(std::move(span));
@@ -93,6 +102,16 @@ EeshRichTextView::EeshRichTextView(QString text, TextStyle style, std::optional<
     setAcceptedMouseButtons(Qt::NoButton);
     m_hasBoxes = m_text.contains(QStringLiteral("[["));
     m_markNow = std::make_shared<std::optional<QString>>(m_mark);
+    m_typedNow = std::make_shared<QHash<QString, int>>();
+}
+
+void EeshRichTextView::setTyped(const QHash<QString, int>& typed)
+{
+    if (typed == *m_typedNow)
+        return;
+    *m_typedNow = typed;
+    if (m_hasBoxes)
+        update();
 }
 
 void EeshRichTextView::setPlain(bool plain)
@@ -111,7 +130,7 @@ std::vector<TextSpan> EeshRichTextView::spans() const
         return out;
     }
     appendSpans(eeshRichRuns(m_text, m_mark), m_style, m_style.size > 0 ? m_style.size : 15, 1.0,
-                0, m_markNow, m_strike, out);
+                0, m_markNow, m_typedNow, m_strike, out);
     return out;
 }
 
@@ -521,8 +540,10 @@ void EeshTaskText::setMarks(EeshTaskMarks marks)
                                 || marks.correct != m_marks.correct || marks.given != m_marks.given
                                 || bool(marks.onChoose) != bool(m_marks.onChoose);
     m_marks = std::move(marks);
-    for (EeshRichTextView* view : m_marked)
+    for (EeshRichTextView* view : m_marked) {
         view->setMark(m_marks.activeSlot);
+        view->setTyped(m_marks.typed);
+    }
     if (optionsChanged) {
         // The option looks change sizes (weights, labels): the text is built again.
         m_sizes.clear();
@@ -822,6 +843,8 @@ void EeshTaskText::build(double width)
         }
         column->add(block(b, contentW));
     }
+    for (EeshRichTextView* view : m_marked)
+        view->setTyped(m_marks.typed);
     if (QGraphicsWidget* opts = options(contentW))
         column->add(opts);
     if (m_side && sideFig) {

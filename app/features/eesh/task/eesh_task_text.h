@@ -27,6 +27,9 @@ public:
                      QGraphicsItem* parent = nullptr);
     // A new slot cursor: boxes change colour only, so the view repaints without a new layout.
     void setMark(const std::optional<QString>& mark);
+    // The digits typed so far, by slot key: the boxes show them in place of their keys (each box
+    // is laid out wide enough for a digit in every key, so this repaints only).
+    void setTyped(const QHash<QString, int>& typed);
     // Shown as it is, without markup (titles).
     void setPlain(bool plain);
     const QString& text() const { return m_text; }
@@ -48,6 +51,7 @@ private:
     std::optional<QString> m_mark;
     // The mark the answer boxes of the laid-out blocks read when they paint.
     std::shared_ptr<std::optional<QString>> m_markNow;
+    std::shared_ptr<QHash<QString, int>> m_typedNow;
     Qt::Alignment m_align;
     bool m_strike;
     bool m_plain = false;
@@ -64,6 +68,8 @@ struct EeshTaskMarks {
     std::optional<QString> correct;
     std::optional<QString> given;
     std::optional<QString> activeSlot;
+    // The digits typed into the open answer's slots, shown in the text's answer boxes.
+    QHash<QString, int> typed;
 };
 
 class EeshTaskText : public platform::ui::LayoutBox {

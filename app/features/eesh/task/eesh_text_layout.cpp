@@ -14,6 +14,18 @@ bool eeshBoxHolds(const QString& box, const std::optional<QString>& mark)
     return mark && QString(box).remove(u'.').contains(*mark);
 }
 
+QString eeshBoxShown(const QString& box, const QHash<QString, int>& typed)
+{
+    if (const auto it = typed.constFind(box); it != typed.constEnd())
+        return QString::number(*it);
+    QString shown;
+    for (const QChar c : box) {
+        const auto it = typed.constFind(QString(c));
+        shown += it != typed.constEnd() ? QString::number(*it) : QString(c);
+    }
+    return shown;
+}
+
 std::vector<EeshRichRun> eeshRichRuns(const QString& s, const std::optional<QString>& mark,
                                       bool bold, bool underline)
 {

@@ -2,6 +2,7 @@
 // The rules of the task text renderer that do not need a scene: the inline markup of a string
 // (bold, underline, sub- and superscripts, answer boxes), the look of each option, the side
 // figure, option columns, figure frames and text tables.
+#include <QHash>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,9 @@ std::vector<EeshRichRun> eeshRichRuns(const QString& text, const std::optional<Q
                                       bool bold = false, bool underline = false);
 // Whether the answer box with this inside holds the slot `mark` (its dots left out).
 bool eeshBoxHolds(const QString& box, const std::optional<QString>& mark);
+// What an answer box shows: each slot key in it replaced by the digit typed for it, the keys
+// still empty and the separators as they are ("a.b" with a = 3 reads "3.b").
+QString eeshBoxShown(const QString& box, const QHash<QString, int>& typed);
 
 namespace eesh_text {
 

@@ -578,6 +578,39 @@ TEST_F(DirectChatPage, AnEarnedBadgeGoesOutFromThePickerAndARefusalAsksForThePro
     }));
 }
 
+TEST_F(DirectChatPage, ThePickersTilesShowTheirTitlesAndHintsWhole)
+{
+    // Nothing earned: every tile is locked and shows how it is earned, the long descriptions too.
+    connect();
+    for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        open();
+        engine->view()->resize(size);
+        ASSERT_TRUE(shows("bubble-m1"));
+        ASSERT_TRUE(shows("reward-picker"));
+        tap("reward-picker");
+        ASSERT_TRUE(shows("reward-picker-sheet"));
+        int tiles = 0;
+        QStringList cut;
+        for (QGraphicsItem* item : engine->scene()->items()) {
+            auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject());
+            if (!w || !w->objectName().startsWith(QLatin1String("pick-")) || w->objectName().startsWith(QLatin1String("pick-group-")))
+                continue;
+            ++tiles;
+            for (QGraphicsItem* inner : w->childItems().isEmpty() ? QList<QGraphicsItem*>{} : engine->scene()->items(w->sceneBoundingRect()))
+                if (auto* text = qobject_cast<FitText*>(inner->toGraphicsObject());
+                    text && w->isAncestorOf(text) && (text->paragraphExceeded() || text->cutByBox()))
+                    cut << w->objectName() + QStringLiteral(": ") + text->shownText();
+        }
+        EXPECT_GT(tiles, 10);
+        if (size.width() == 1280)
+            shot(QStringLiteral("reward-picker-locked"));
+        cut.removeDuplicates();
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+        engine.reset();
+    }
+}
+
 TEST_F(DirectChatPage, AProgressThatFailedToLoadIsAskedAgainWhenThePickerOpens)
 {
     int progressStatus = 404;  // a refusal, not a passing network failure (which keeps the cache)

@@ -6,6 +6,7 @@
 #include "app/features/duel/duel_mode_icon.h"
 #include "platform/app/assets.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/render_image.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -97,6 +98,19 @@ TEST(DuelModeIconTest, EveryLobbyModeShowsAPictureOrItsEmoji)
             if (emoji->resolution().kind == IconResolution::tablePicture)
                 EXPECT_TRUE(IconAssets::has(emoji->resolution().path) || token.startsWith(u"equip:"))
                     << token.toStdString();
+            // An emoji drawn as text is in colour like the pictures beside it, never a plain
+            // outline of a symbol (⚡, ⚖).
+            if (emoji->resolution().kind != IconResolution::text)
+                continue;
+            icon.setGeometry(QRectF(0, 0, 48, 48));
+            const QImage image = platform::ui::renderItemToImage(&icon, 2.0, QRectF(0, 0, 48, 48), Qt::white);
+            int coloured = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    coloured += c.hsvSaturation() > 120 && c.value() > 120 ? 1 : 0;
+                }
+            EXPECT_GE(coloured, 20) << token.toStdString();
         }
     }
     EXPECT_GE(modes, 12);

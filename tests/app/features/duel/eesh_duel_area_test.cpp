@@ -158,6 +158,22 @@ TEST_F(EeshDuelAreaTest, TheResultTableTheSummaryAndTheSolutionLink)
     EXPECT_TRUE(shows(QStringLiteral("1 даалгавар бодсон, 1 нь зөв")));
     tap(QStringLiteral("eesh-duel-rematch"));
     EXPECT_EQ(rematches, 1);
+
+    // After a leave no rematch is offered: the one who left reads that they lost for leaving,
+    // the one who stayed that the opponent left.
+    for (const auto& [reason, text] : {std::pair{"left", "Та дуэлээс гарсан тул хожигдлоо"},
+                                       std::pair{"forfeit", "Өрсөлдөгч гарлаа"}}) {
+        DuelState gone = exam();
+        gone.phase = DuelPhase::ended;
+        gone.endReason = QString::fromUtf8(reason);
+        gone.rematchDead = true;
+        delete area;
+        show(makeEeshDuelResult(gone, std::move(a)), {1000, 560});
+        EXPECT_TRUE(shows(QString::fromUtf8(text))) << reason;
+        EXPECT_EQ(shows(QString::fromUtf8("Өрсөлдөгч гарлаа")), std::string(reason) == "forfeit") << reason;
+        tap(QStringLiteral("eesh-duel-rematch"));
+        EXPECT_EQ(rematches, 1) << reason;
+    }
 }
 
 }  // namespace

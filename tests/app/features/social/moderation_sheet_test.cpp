@@ -263,6 +263,42 @@ TEST_F(ModerationSheet, ReactionSheetGivesTheChoiceAndOpensOnlyWithSomethingToOf
     EXPECT_EQ(root->topOverlay(), nullptr);
 }
 
+// Whether an area of the window holds coloured pixels (a colour emoji), not only ink and white.
+bool drawsInColour(const QImage& image)
+{
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.hsvSaturation() > 120 && c.value() > 120)
+                ++coloured;
+        }
+    return coloured >= 6;
+}
+
+TEST_F(ModerationSheet, EveryReactionIsDrawnAsAColourEmojiInTheChipsAndTheSheet)
+{
+    ReactionCounts all;
+    for (const QString& kind : reactionKinds())
+        all.push_back({kind, 1});
+    auto* chips = new ReactionChips(all, std::nullopt, {}, page);
+    chips->setGeometry(QRectF(100, 100, 400, 40));
+    ui();
+    const auto pixels = [this](const QString& k) {
+        QGraphicsWidget* w = key(k);
+        return w ? platform::ui::renderSceneArea(engine->scene(), w->sceneBoundingRect(), 2.0) : QImage();
+    };
+    for (const QString& kind : reactionKinds())
+        EXPECT_TRUE(drawsInColour(pixels(QStringLiteral("reaction-chip-") + kind))) << kind.toStdString();
+
+    std::optional<std::optional<ReactionSheetResult>> got;
+    platform::ui::launch([&]() -> QCoro::Task<void> { got = co_await showReactionSheet(page, false, true); });
+    ui();
+    for (const QString& kind : reactionKinds())
+        EXPECT_TRUE(drawsInColour(pixels(QStringLiteral("reaction-pick-") + kind))) << kind.toStdString();
+    tapOutside();
+}
+
 TEST_F(ModerationSheet, ChipsToggleOnlyWithATapAction)
 {
     QStringList tapped;

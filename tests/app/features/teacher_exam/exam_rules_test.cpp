@@ -3,6 +3,7 @@
 #include "platform/http/http_error.h"
 
 #include <QTimeZone>
+#include <boost/json/parse.hpp>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,37 @@ TEST(ExamRules, TheFinishedCardSaysWhatWasLeft)
             EXPECT_EQ(f.line->args, QStringList{*c.lineCount}) << c.name;
         }
     }
+}
+
+TEST(ExamRules, TheFinishedCardGivesEachScoredPartItsRightAndWrongAndTheirSum)
+{
+    // As the server sends a done exam: a quiz and an activity with their scores, a part whose
+    // total is no number, and one whose score is above its total.
+    const auto item = [](const char* text) {
+        return ExamItem::fromJson(boost::json::parse(text).as_object());
+    };
+    TeacherExam done = examOf({item(R"({"id":"q","kind":"quiz","title":"Атом","status":"done","score":3,"total":5})"),
+                               item(R"({"id":"a","kind":"activity","activityId":"x","title":"Лаб","status":"done","score":4,"total":4})"),
+                               item(R"({"id":"n","kind":"quiz","title":"Ион","status":"done","score":1,"total":"x"})"),
+                               item(R"({"id":"o","kind":"quiz","title":"Молекул","status":"done","score":9,"total":2})")});
+    const ExamFinished f = examFinished(done, {});
+    EXPECT_EQ(f.message.source, QString::fromUtf8("Бүх хэсгийг дуусгасан 🎉"));
+    const QString counts = QString::fromUtf8("Зөв: {0} · Буруу: {1}");
+    const std::vector<ExamPartResult> parts = {
+        {QString::fromUtf8("Атом"), {counts, {"3", "2"}}},
+        {QString::fromUtf8("Лаб"), {counts, {"4", "0"}}},
+        {QString::fromUtf8("Молекул"), {counts, {"2", "0"}}},
+    };
+    EXPECT_EQ(f.parts, parts);
+    ASSERT_TRUE(f.total);
+    EXPECT_EQ(*f.total, (ExamText{QString::fromUtf8("Нийт оноо: {0}/{1}"), {"9", "11"}}));
+
+    // A closed exam with a part left still shows what was scored; an exam without scores none.
+    TeacherExam closed = examOf({done.items[0], part("C", ExamItemKind::quiz)}, false);
+    EXPECT_EQ(examFinished(closed, {}).parts.size(), 1u);
+    TeacherExam bare = examOf({part("A", ExamItemKind::quiz, "done")});
+    EXPECT_TRUE(examFinished(bare, {}).parts.empty());
+    EXPECT_FALSE(examFinished(bare, {}).total);
 }
 
 std::exception_ptr refusal(int status, const char* body)

@@ -126,9 +126,9 @@ TEST_F(ExamScreensTest, PartsOpenInTurnAfterEachRefreshUntilAllAreDone)
     signIn();
     examJsons = {kThreeParts, kThreeParts,
                  R"({"_id":"e1","title":"Хүчил","open":true,"doneCount":3,"totalCount":3,
-                     "items":[{"_id":"A","kind":"quiz","status":"done"},
+                     "items":[{"_id":"A","kind":"quiz","title":"Нэгдүгээр","status":"done","score":2,"total":3},
                               {"_id":"B/1","kind":"activity","activityId":"act-quiz","status":"done"},
-                              {"_id":"C","kind":"quiz","status":"done"}]})"};
+                              {"_id":"C","kind":"quiz","title":"Гуравдугаар","status":"done","score":3,"total":5}]})"};
     openPage("/exam/e1");
     ASSERT_TRUE(until([&] { return location() == "/exam/e1/item/B%2F1/activity/act-quiz"; }))
         << location().toStdString();
@@ -141,6 +141,22 @@ TEST_F(ExamScreensTest, PartsOpenInTurnAfterEachRefreshUntilAllAreDone)
     EXPECT_EQ(text(QStringLiteral("exam-finished-message")),
               QString::fromUtf8("Бүх хэсгийг дуусгасан 🎉"));
     EXPECT_FALSE(find(QStringLiteral("exam-finished-line")));
+    // The two scored parts, each with its right and wrong answers, and the score of both.
+    QStringList rows;
+    for (QGraphicsItem* item : engine->scene()->items()) {
+        QGraphicsObject* o = item->toGraphicsObject();
+        if (!o || o->objectName() != QLatin1String("exam-finished-part"))
+            continue;
+        QStringList texts;
+        for (QGraphicsItem* child : item->childItems())
+            if (auto* t = qobject_cast<FitText*>(child->toGraphicsObject()))
+                texts << t->shownText();
+        rows << texts.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    EXPECT_EQ(rows, QStringList({QString::fromUtf8("Гуравдугаар|Зөв: 3 · Буруу: 2"),
+                                 QString::fromUtf8("Нэгдүгээр|Зөв: 2 · Буруу: 1")}));
+    EXPECT_EQ(text(QStringLiteral("exam-finished-total")), QString::fromUtf8("Нийт оноо: 5/8"));
 }
 
 TEST_F(ExamScreensTest, LeavingAPartPausesWithTheCountsAndContinueReopensIt)

@@ -5,6 +5,7 @@
 #include "app/data/models/eesh_attempt.h"
 #include "app/data/models/eesh_task.h"
 #include "app/features/eesh/common/eesh_texts.h"
+#include "app/features/tournament/tour_rules.h"
 #include "support/outside_peer.h"
 
 #include <QProcess>
@@ -31,7 +32,8 @@ EeshTask task(const char* id, const char* no, double points)
     return t;
 }
 
-// A device in another zone, with a daylight-saving change, must not move the exam's clock.
+// A device in another zone, with a daylight-saving change: it reads the hours of deadlines on
+// its own clock and keeps the exam's calendar days.
 class EeshTextsTest : public ::testing::Test {
 protected:
     test::ZoneScope zone{"America/New_York"};
@@ -52,18 +54,30 @@ TEST_F(EeshTextsTest, TimeLeftCutsEveryPartDown)
         EXPECT_EQ(eeshLeft(left), QString::fromUtf8(text)) << left.count();
 }
 
-TEST_F(EeshTextsTest, ExamTimeIsUtcPlusEightWhateverTheDevice)
+TEST_F(EeshTextsTest, DeadlinesReadOnTheDevicesClockAndDaysOnTheExamCalendar)
 {
-    EXPECT_EQ(eeshHm(utc(2024, 3, 10, 15, 5)), "23:05");
-    // 16:30 UTC on a Saturday is already Sunday in Ulaanbaatar.
+    // 16:30 UTC on Saturday 9 March 2024: 11:30 that Saturday in New York, as a tournament
+    // starting then reads; already Sunday 00:30 in Ulaanbaatar.
     const QDateTime late = utc(2024, 3, 9, 16, 30);
-    EXPECT_EQ(eeshHm(late), "00:30");
-    EXPECT_EQ(eeshWeekday(late), "Ням");
-    EXPECT_EQ(eeshUntil(late), "Ням 00:30 хүртэл");
+    EXPECT_EQ(eeshHm(late), "11:30");
+    EXPECT_EQ(eeshWeekday(late), "Бямба");
+    EXPECT_EQ(eeshUntil(late), "Бямба 11:30 хүртэл");
+    EXPECT_EQ(eeshHm(utc(2024, 3, 10, 15, 5)), "11:05") << "New York's summer time began that morning";
+    // The same moment given in another zone reads the same.
+    EXPECT_EQ(eeshHm(late.toTimeZone(QTimeZone("Asia/Tokyo"))), "11:30");
+    // Calendar days stay the exam's.
     EXPECT_EQ(eeshMd(utc(2023, 12, 31, 20, 0)), "01/01");
     EXPECT_EQ(eeshMd(utc(2024, 3, 8, 1, 0)), "03/08");
-    // The same moment given in the device's zone reads the same.
-    EXPECT_EQ(eeshHm(late.toLocalTime()), "00:30");
+    {
+        test::ZoneScope mongolia{"Asia/Ulaanbaatar"};
+        EXPECT_EQ(eeshUntil(late), "Ням 00:30 хүртэл");
+    }
+    // A contest ending when a tournament starts reads the same hour, in both zones.
+    for (const char* zone : {"America/New_York", "Asia/Ulaanbaatar"}) {
+        test::ZoneScope device{zone};
+        for (const QDateTime& t : {late, utc(2024, 7, 1, 23, 45)})
+            EXPECT_EQ(eeshHm(t), tourTimeText(t)) << zone;
+    }
 }
 
 TEST_F(EeshTextsTest, ClocksAndMinuteSeconds)
@@ -159,9 +173,10 @@ TEST_F(EeshTextsTest, ChapterNamesTranslateChemistryButNotBiology)
     EXPECT_EQ(eeshChemChapters().size(), 13u);
 }
 
-// Exam-time fields against the time-zone database's Asia/Ulaanbaatar for random instants since
-// 2017 (the zone has had no summer time since).
-TEST_F(EeshTextsTest, ExamTimeAgreesWithTheZoneDatabase)
+// The fields against the time-zone database for random instants since 2017: the hour and weekday
+// in the device's zone (New York, with its summer time), the calendar day in Asia/Ulaanbaatar
+// (no summer time since 2017).
+TEST_F(EeshTextsTest, TimeFieldsAgreeWithTheZoneDatabase)
 {
     QRandomGenerator rng(20261219);
     const qint64 from = utc(2017, 1, 1, 0, 0).toSecsSinceEpoch();
@@ -178,10 +193,12 @@ TEST_F(EeshTextsTest, ExamTimeAgreesWithTheZoneDatabase)
     QStringList pyArgs{"-c",
                        "import sys, datetime, zoneinfo\n"
                        "z = zoneinfo.ZoneInfo('Asia/Ulaanbaatar')\n"
+                       "ny = zoneinfo.ZoneInfo('America/New_York')\n"
                        "days = ['Даваа','Мягмар','Лхагва','Пүрэв','Баасан','Бямба','Ням']\n"
                        "for a in sys.argv[1:]:\n"
                        "    d = datetime.datetime.fromtimestamp(int(a), z)\n"
-                       "    print(d.strftime('%H:%M'), d.strftime('%m/%d'), days[d.weekday()])\n"};
+                       "    n = datetime.datetime.fromtimestamp(int(a), ny)\n"
+                       "    print(n.strftime('%H:%M'), d.strftime('%m/%d'), days[n.weekday()])\n"};
     pyArgs += args;
     QProcess python;
     python.start("/usr/bin/python3", pyArgs);

@@ -1,5 +1,6 @@
 // The contest page and the board page over replies the test gives, at a clock the test sets.
 #include "../../../state/state_fixture.h"
+#include "../../zone_scope.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
@@ -25,6 +26,8 @@ QDateTime utc(const char* iso)
 
 class EeshContestPagesTest : public StateTest {
 protected:
+    // A device in Mongolia: the contest's hours read as the exam's.
+    test::ZoneScope zone{"Asia/Ulaanbaatar"};
     void SetUp() override
     {
         StateTest::SetUp();

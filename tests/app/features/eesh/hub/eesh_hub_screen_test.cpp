@@ -1,5 +1,6 @@
 // The exam-prep hub over data the test provides, with its starts recorded instead of sent.
 #include "../../../state/state_fixture.h"
+#include "../../zone_scope.h"
 
 #include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
@@ -310,6 +311,7 @@ TEST_F(EeshHubScreenTest, ABiologyHubNamesItsSubjectAndTheCataloguesCommonestLim
 
 TEST(EeshHubTexts, CardTextsFollowTheData)
 {
+    test::ZoneScope zone{"Asia/Ulaanbaatar"};  // a device in Mongolia
     // Plan card: days left first, the target in the detail, raw targets out of 100.
     EeshPlan plan;
     EXPECT_EQ(eeshHubPlanText(plan).main, QString::fromUtf8("Зорилгоо тавих"));

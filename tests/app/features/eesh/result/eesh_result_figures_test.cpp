@@ -125,24 +125,24 @@ TEST(EeshResultFiguresTest, TimingTabLayoutAndBoard)
     EXPECT_EQ(r::boardLocation(a), "/eesh/contest/w%2F51/board");
 }
 
-TEST(EeshResultFiguresTest, ReleaseTimeIsExamTimeWhateverTheDevice)
+TEST(EeshResultFiguresTest, ReleaseTimeReadsOnTheDevicesClock)
 {
     test::ZoneScope zone{"America/New_York"};
     EXPECT_EQ(r::releaseText(std::nullopt),
               QString::fromUtf8("Хариу, бодолт сорил дуусмагц нээгдэнэ."));
-    // 14:00 UTC on Sunday 20 December is 22:00 the same Sunday in Ulaanbaatar.
+    // 14:00 UTC on Sunday 20 December is 09:00 the same Sunday in New York.
     const QDateTime end = utc(20, 14);
-    EXPECT_EQ(r::releaseText(end), QString::fromUtf8("Хариу, бодолт Ням 22:00-д нээгдэнэ."));
+    EXPECT_EQ(r::releaseText(end), QString::fromUtf8("Хариу, бодолт Ням 09:00-д нээгдэнэ."));
 
     QProcess date;
     date.setProcessEnvironment([] {
         auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("TZ", "Asia/Ulaanbaatar");
+        env.insert("TZ", "America/New_York");
         env.insert("LC_ALL", "C");
         return env;
     }());
     date.start("date", {"-d", QStringLiteral("@%1").arg(end.toSecsSinceEpoch()), "+%a %H:%M"});
     ZIRVEL_REQUIRE_PEER(date.waitForStarted(5000) && date.waitForFinished(10000) && date.exitCode() == 0,
                         "coreutils");
-    EXPECT_EQ(QString::fromUtf8(date.readAllStandardOutput()).trimmed(), "Sun 22:00");
+    EXPECT_EQ(QString::fromUtf8(date.readAllStandardOutput()).trimmed(), "Sun 09:00");
 }

@@ -97,6 +97,53 @@ TEST_F(EeshTaskBodyTest, MovingTheSlotCursorRecoloursBoxesWithoutALayout)
         EXPECT_EQ(views[i]->layouts(), before[i]) << views[i]->text().toStdString();
 }
 
+TEST_F(EeshTaskBodyTest, TheBoxesShowWhatWasTypedWithoutALayout)
+{
+    auto* text = place(new EeshTaskText(taskFrom(kOpenTask), {.activeSlot = QString("b")}),
+                       QRectF(0, 0, 600, 400));
+    text->setGeometry(QRectF(QPointF(0, 0), platform::ui::LayoutBox::measure(text, {600, -1})));
+    window.settle();
+    window.settle();
+    QList<EeshRichTextView*> views;
+    collect(text, views);
+    const auto boxed = std::find_if(views.begin(), views.end(), [](auto* v) { return v->text() == "Өөр мөр [[a]]"; });
+    ASSERT_NE(boxed, views.end());
+    const auto picture = [&] {
+        QImage image((*boxed)->size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        (*boxed)->paint(&p, nullptr, nullptr);
+        return image;
+    };
+    const QImage empty = picture();
+    const int layouts = (*boxed)->layouts();
+    text->setMarks({.activeSlot = QString("b"), .typed = {{"a", 3}}});
+    window.settle();
+    const QImage typed = picture();
+    EXPECT_NE(typed, empty) << "the box reads 3, no longer a";
+    EXPECT_EQ((*boxed)->layouts(), layouts);
+
+    // The same digit typed in a text built afresh shows the same.
+    auto* fresh = place(new EeshTaskText(taskFrom(kOpenTask), {.activeSlot = QString("b"), .typed = {{"a", 3}}}),
+                        QRectF(0, 420, 600, 400));
+    fresh->setGeometry(QRectF(QPointF(0, 420), platform::ui::LayoutBox::measure(fresh, {600, -1})));
+    window.settle();
+    QList<EeshRichTextView*> again;
+    collect(fresh, again);
+    const auto same = std::find_if(again.begin(), again.end(), [](auto* v) { return v->text() == "Өөр мөр [[a]]"; });
+    ASSERT_NE(same, again.end());
+    QImage image((*same)->size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    (*same)->paint(&p, nullptr, nullptr);
+    p.end();
+    EXPECT_EQ(image, typed);
+    if (const QString dir = qEnvironmentVariable("ZIRVEL_EESH_SHOTS"); !dir.isEmpty()) {
+        empty.save(dir + QStringLiteral("/box-empty.png"));
+        typed.save(dir + QStringLiteral("/box-typed.png"));
+    }
+}
+
 struct RegionSpy : QObject {
     QList<QRect> rects;
     bool eventFilter(QObject*, QEvent* e) override

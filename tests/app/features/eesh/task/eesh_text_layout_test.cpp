@@ -77,6 +77,25 @@ TEST(EeshRichRuns, BoxesHoldingTheMarkAreHighlighted)
     EXPECT_EQ(flat(eeshRichRuns("[[b]] [[a]]", std::nullopt)), "[b] [a]");
 }
 
+TEST(EeshRichRuns, ABoxShowsTheDigitsTypedForItsKeys)
+{
+    struct Case {
+        const char* box;
+        QHash<QString, int> typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a", {}, "a"},
+        {"a", {{"a", 3}}, "3"},
+        {"a.b", {{"a", 3}}, "3.b"},
+        {"a.b", {{"a", 3}, {"b", 0}}, "3.0"},
+        {"d,e", {{"e", 7}, {"x", 1}}, "d,7"},
+        {"ab", {{"ab", 4}}, "4"},  // a key of two letters
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eeshBoxShown(QString::fromUtf8(c.box), c.typed), QString::fromUtf8(c.shown)) << c.box;
+}
+
 TEST(EeshTextLayout, OptionColumnsAndTheSideFigure)
 {
     EXPECT_EQ(optionColumns(700, 5), 3);
