@@ -57,13 +57,13 @@ bool openPage(WallClock& clock, JourneyApp& app, const QString& cup)
 }
 
 // Whatever a signed-in home asks (where the learner heard of the app, the birth year, the exam
-// prompt), put off.
+// prompt), put off; the subject it asks for: chemistry.
 void putOffQuestions(WallClock& clock, JourneyApp& app)
 {
     for (int i = 0; i < 6; ++i) {
         clock.wait(600);
         bool asked = false;
-        for (const QString& key : {"heard-from-skip", "birth-year-later", "exam-prompt-skip"})
+        for (const QString& key : {"heard-from-skip", "birth-year-later", "exam-prompt-skip", "subject-pick-chem"})
             if (app.reachable(key)) {
                 app.waitFor(key);
                 app.click(key);
@@ -290,8 +290,9 @@ TEST(JourneyTournamentServer, TwoLearnersRegisterCheckInAndPlayTheFinalWhileTheP
     EXPECT_FALSE(hasText(app, ready)) << textsOf(app);
 
     // Home again, where what it asks on a first visit waits for it to be in view.
-    EXPECT_TRUE(app.escapeToHome()) << textsOf(app);
+    app.escapeToHome();
     putOffQuestions(clock, app);
+    EXPECT_TRUE(clock.until([&] { return app.reachable("home"); }, 5000)) << textsOf(app);
 }
 
 }  // namespace
