@@ -823,9 +823,12 @@ function register(server) {
             { key: "mini", done: Math.min(2, week.filter((r) => r.mode === "mini").length), of: 2 },
             { key: "mistakes", done: Math.min(3, practice.filter((p) => p.source === "review").length), of: 3 },
         ];
-        if (weak)
-            items.push({ key: "weak", chapter: weak.chapter, of: 10,
-                done: Math.min(10, answeredTasks(user.id, subject, start).filter((a) => a.task.chapter === weak.chapter).length) });
+        // The playground goal is one of the week's from the start: before any answer names a
+        // weakest chapter it asks for tasks of any chapter, so a first paper adds no goal.
+        items.push(weak
+            ? { key: "weak", chapter: weak.chapter, of: 10,
+                done: Math.min(10, answeredTasks(user.id, subject, start).filter((a) => a.task.chapter === weak.chapter).length) }
+            : { key: "weak", of: 10, done: 0 });
         items.push({ key: "contest", done: week.some((r) => r.mode === "contest") ? 1 : 0, of: 1 });
         const target = q.target.get(user.id, subject);
         const examDate = examDateAfter(now);

@@ -58,10 +58,24 @@ const migrations = [
 const iso = (ms) => (ms === null || ms === undefined ? undefined : new Date(ms).toISOString());
 const isBot = (player) => Boolean(player && player.bot);
 
-// options.tournaments: leadMs, windowMs, botAfterMs, tickMs (0: no timer; tests call tick()).
+// The timings of a tournament's life: options.tournaments, or the JSON object in
+// $ZIRVEL_TOURNAMENT_TIMINGS for a server started from the command line (journeys, trials):
+// leadMs, checkInMs, windowMs, botAfterMs, tickMs (0: no timer; tests call tick()), maxPlayers.
+function timingsOf(options) {
+    if (options.tournaments)
+        return options.tournaments;
+    try {
+        const parsed = JSON.parse(process.env.ZIRVEL_TOURNAMENT_TIMINGS || "{}");
+        return parsed && typeof parsed === "object" && !Array.isArray(parsed) ? parsed : {};
+    } catch {
+        return {};
+    }
+}
+
 function register(server) {
     const { db, router } = server;
-    const o = { leadMs: 30 * MINUTE, windowMs: 10 * MINUTE, botAfterMs: 3000, tickMs: 1000, maxPlayers: 8, ...(server.options.tournaments || {}) };
+    const o = { leadMs: 30 * MINUTE, checkInMs: CHECK_IN_MIN * MINUTE, windowMs: 10 * MINUTE, botAfterMs: 3000, tickMs: 1000,
+        maxPlayers: 8, ...timingsOf(server.options) };
     const q = {
         all: db.prepare("SELECT * FROM tournaments ORDER BY CASE status WHEN 'running' THEN 0 WHEN 'registration' THEN 1 ELSE 2 END, start_at DESC LIMIT 20"),
         one: db.prepare("SELECT * FROM tournaments WHERE id = ?"),
@@ -120,7 +134,8 @@ function register(server) {
             kind: t.kind, mode: t.mode, status: t.status, maxPlayers: t.max_players,
             participantCount: b ? b.players : counts.n,
             registered: Boolean(mine), startAt: iso(t.start_at), registerUntil: iso(t.register_until),
-            checkInMin: t.check_in_min, checkInOpensAt: iso(checkInOpensAt),
+            // Whole minutes, as the app reads them; a shorter check-in of a trial server reads as one.
+            checkInMin: Math.max(1, Math.ceil(t.check_in_min)), checkInOpensAt: iso(checkInOpensAt),
             checkedIn: Boolean(mine && mine.checked_in), checkedInCount: counts.checked,
             windowMs: t.window_ms,
             ...(t.started_at ? { startedAt: iso(t.started_at) } : {}),
@@ -165,7 +180,7 @@ function register(server) {
         q.add.run({
             id: "cup-" + crypto.randomBytes(4).toString("hex"), name: `Химийн хурдан цом №${number}`,
             description: "Хурдан квизийн шигшээ тэмцээн: ялагч дараагийн шатанд гарна.", mode: "quiz_blitz",
-            max: o.maxPlayers, start, until: start - Math.min(CHECK_IN_MIN * MINUTE, o.leadMs / 2), checkIn: CHECK_IN_MIN,
+            max: o.maxPlayers, start, until: start - Math.min(o.checkInMs, o.leadMs / 2), checkIn: o.checkInMs / MINUTE,
             window: o.windowMs, now: now(),
         });
     };
@@ -476,7 +491,7 @@ function register(server) {
 function start(server) {
     const tournaments = server.services.tournaments;
     tournaments.tick();
-    const every = (server.options.tournaments || {}).tickMs;
+    const every = timingsOf(server.options).tickMs;
     const ms = every === undefined ? 1000 : every;
     if (ms > 0) {
         const timer = setInterval(() => {

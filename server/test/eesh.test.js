@@ -287,7 +287,9 @@ test("the plan, its target, the playground and a task with its solution", async 
     const plan = await get(call, token, "/api/eesh/plan");
     assert.equal(plan.examDate, "2027-06-14T16:00:00.000Z", "15 June in Ulaanbaatar");
     assert.equal(plan.daysLeft, 177);
-    assert.deepEqual(plan.week.items.map((i) => i.key), ["mini", "mistakes", "contest"]);
+    // The same four goals before anything is done as after: the playground's names no chapter yet.
+    assert.deepEqual(plan.week.items.map((i) => i.key), ["mini", "mistakes", "weak", "contest"]);
+    assert.deepEqual(plan.week.items.find((i) => i.key === "weak"), { key: "weak", of: 10, done: 0 });
     assert.deepEqual((await call("PUT", "/api/eesh/target", { token, body: { target: 650 } })).json.target, 650);
     assert.equal((await get(call, token, "/api/eesh/plan")).target, 650);
     for (const target of [100, 900, 650.5, "650"])
@@ -302,8 +304,10 @@ test("the plan, its target, the playground and a task with its solution", async 
     assert.ok(answered.json.solution);
     assert.equal((await get(call, token, "/api/eesh/playground/next")).today, 1);
     assert.equal((await get(call, token, "/api/eesh/mistakes?bucket=soon")).items[0].taskId, next.task.id);
-    // The plan now names the weakest chapter.
-    assert.deepEqual((await get(call, token, "/api/eesh/plan")).week.items.find((i) => i.key === "weak").chapter, "grp-atom");
+    // The plan now names the weakest chapter, among the same four goals.
+    const after = (await get(call, token, "/api/eesh/plan")).week.items;
+    assert.deepEqual(after.map((i) => i.key), ["mini", "mistakes", "weak", "contest"]);
+    assert.deepEqual(after.find((i) => i.key === "weak").chapter, "grp-atom");
 
     const detail = await get(call, token, "/api/eesh/tasks/bio-2025-A-7.1");
     assert.deepEqual(detail.task.answer, { a: 6, b: 6, c: 6 });

@@ -286,6 +286,17 @@ void ChatsScreen::buildControls(const RoomsSnapshot& rooms, const RoomInfo& room
                                   [this](const QString& id) { chooseRoom(id); },
                                   QStringLiteral("room-menu"), QStringLiteral("room-item-"));
         m_controls->add(menu);
+    } else {
+        // A lone room has no menu to name it: its name stands where the menu would.
+        auto* row = new Row;
+        row->setCrossAlign(CrossAlign::Center);
+        row->setSpacing(6);
+        row->add(roomIcon(room, 18, AppColors::ink));
+        auto* title = new FitText(room.label(), AppText::body(14, {.color = AppColors::ink, .weight = 900}));
+        title->setMaxLines(1);
+        row->add(title);
+        row->setObjectName(QStringLiteral("room-title"));
+        m_controls->add(row);
     }
     if (room.isClass()) {
         const auto members = consumer.watch(roomMembersProvider(room.room));

@@ -1,4 +1,5 @@
 #include "app/features/tournament/tour_views.h"
+#include "app/features/tournament/tour_ticker.h"
 
 #include "platform/ui/paint/recording_device.h"
 
@@ -119,11 +120,15 @@ DecoratedBox* makeTourLiveBadge(const QString& source, double size)
 
 QGraphicsWidget* makeTourStatusChip(const Tournament& t)
 {
-    const TourChip chip = tourStatusChip(t);
-    QGraphicsWidget* w = chip.live ? makeTourLiveBadge(chip.text, 11)
-                                   : makeTourPill(chip.text, chip.fill, chip.textColor, false, 11);
-    w->setObjectName(QStringLiteral("tour-status"));
-    return w;
+    // Registration closes on the clock, as check-in opens, with no word from the server: the chip
+    // reads the clock again on every tick.
+    auto* ticker = new TourTicker([t] {
+        const TourChip chip = tourStatusChip(t);
+        return chip.live ? static_cast<QGraphicsWidget*>(makeTourLiveBadge(chip.text, 11))
+                         : makeTourPill(chip.text, chip.fill, chip.textColor, false, 11);
+    });
+    ticker->setObjectName(QStringLiteral("tour-status"));
+    return ticker;
 }
 
 QGraphicsWidget* makeTourHeader(const QString& title, const QString& subtitle,

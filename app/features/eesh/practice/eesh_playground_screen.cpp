@@ -161,8 +161,9 @@ QString EeshPlaygroundScreen::todayText() const
 
 QString EeshPlaygroundScreen::chapterPillLabel() const
 {
+    // "All" names what it is about, as a chosen chapter does, so it is never read as the year's.
     if (!m_chapter)
-        return zirvel::tr(QStringLiteral("Бүгд"));
+        return trArgs(QStringLiteral("Сэдэв: {0}"), {zirvel::tr(QStringLiteral("Бүгд"))});
     std::vector<Group> groups;
     if (auto* container = m_container.get())
         if (const auto g = container->read(eeshGroupsProvider); g.valueOrNull())
@@ -180,8 +181,8 @@ QGraphicsWidget* EeshPlaygroundScreen::buildContent(QSizeF size)
     auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router), title, 8);
     header->addSpacing(6);
     const QString yearLabel = compact ? (m_year ? QString::number(*m_year) : zirvel::tr(QStringLiteral("Он")))
-                              : m_year ? trArgs(QStringLiteral("Он: {0}"), {QString::number(*m_year)})
-                                       : zirvel::tr(QStringLiteral("Бүгд"));
+                              : trArgs(QStringLiteral("Он: {0}"),
+                                       {m_year ? QString::number(*m_year) : zirvel::tr(QStringLiteral("Бүгд"))});
     QPointer<EeshPlaygroundScreen> me(this);
     header->add(eeshPill({.label = yearLabel,
                           .onTap = [me] {

@@ -118,7 +118,11 @@ TEST_F(EeshPlaygroundScreenTest, NextDuringAFetchDoesNothingAndTheShownTaskStays
 TEST_F(EeshPlaygroundScreenTest, ChosenFiltersReachTheFetchAndAllClearsThem)
 {
     auto* screen = open();
-    EXPECT_TRUE(textsIn("eesh-filter-year").contains(QString::fromUtf8("Бүгд")));
+    // With nothing chosen the two pills say what their "all" is of, so they never read alike.
+    EXPECT_TRUE(textsIn("eesh-filter-year").contains(QString::fromUtf8("Он: Бүгд")))
+        << textsIn("eesh-filter-year").join(" | ").toStdString();
+    EXPECT_TRUE(textsIn("eesh-filter-chapter").contains(QString::fromUtf8("Сэдэв: Бүгд")))
+        << textsIn("eesh-filter-chapter").join(" | ").toStdString();
     screen->chooseYear(2023);
     ASSERT_TRUE(waitUntil([&] { return served == 2 && !screen->loading(); }));
     settle(30);

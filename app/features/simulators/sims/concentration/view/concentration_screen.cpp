@@ -86,6 +86,11 @@ ConcentrationSimulator::ConcentrationSimulator(Simulator record, QGraphicsItem* 
     readout->add(simCard(new ui::Align(Qt::AlignCenter, m_meter), simBox(Qt::white, ink(), 2, 10),
                          QMarginsF(8, 4, 8, 4)),
                  ui::CrossAlign::Stretch);
+    // The saturations are the handbook's at 25 °C; the bench says so where its numbers are read.
+    auto* temperature = simText(QStringLiteral("Усны температур 25 °C"),
+                                AppText::body(11, {.color = AppColors::white, .weight = 800}), 2);
+    temperature->setObjectName(QStringLiteral("conc-temperature"));
+    readout->add(temperature, ui::CrossAlign::Center);
     auto* readoutCard = simCard(readout, simBox(QColor::fromRgba(kMeter), ink(), 2, 14),
                                 QMarginsF(10, 8, 10, 8));
     m_solutes = new platform::ui::Slot;

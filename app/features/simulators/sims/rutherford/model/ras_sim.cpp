@@ -97,6 +97,12 @@ RasAlpha& RasSim::add(QPointF pos, QPointF vel)
     return m_alphas.back();
 }
 
+double RasSim::femtometresPerUnit()
+{
+    const double top = rasSpeed(1);
+    return kCoulombMeVFm * top * top / (kTopAlphaMeV * kForcePerProton);
+}
+
 double rasSpeed(double energy)
 {
     return 0.3 + 0.38 * energy;

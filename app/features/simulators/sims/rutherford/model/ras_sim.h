@@ -33,6 +33,12 @@ public:
     // on the lightest nucleus (2 × 20 × kForcePerProton / 0.68² ≈ 6.5e-4), so every alpha turns
     // where ½v² = k/r says.
     static constexpr double kDistanceFloor = 1e-5;
+    // The drawing's scale: the top of the energy slider is radium C′'s 7.7 MeV alpha, the one of
+    // the gold-foil experiment, and ½mv² grows as v² below it. A head-on alpha turns at
+    // d = kZe²/(½mv²) (k·e² = 1.44 MeV·fm) in life and at d = 2Z·kForcePerProton/v² on the stage,
+    // so one stage unit stands for 1.44 · v_top² / (7.7 · kForcePerProton) fm.
+    static constexpr double kTopAlphaMeV = 7.7;
+    static constexpr double kCoulombMeVFm = 1.44;
     static constexpr double kSpeedFloor = 0.05;
     static constexpr double kSubStepShare = 0.02;
     static constexpr int kMostSubSteps = 4000;
@@ -53,6 +59,8 @@ public:
     static int advance(RasAlpha& alpha, double dt, double k);
     static double launchX(platform::app::RandomSource& random);
     static bool inKeepZone(QPointF pos);
+    // Femtometres in life per stage unit (about 11 500).
+    static double femtometresPerUnit();
 
     void clear();
     // Empties every trail at once (trails switched off).

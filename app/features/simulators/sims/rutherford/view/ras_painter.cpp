@@ -34,13 +34,28 @@ double rasNucleusScale(int nucleons)
     return std::clamp(std::cbrt(std::max(nucleons, 0) / 197.0), 0.55, 1.35);
 }
 
+double rasNucleusDrawnRadius(int nucleons)
+{
+    return 0.009 * rasNucleusScale(nucleons);
+}
+
+double rasNucleusTrueRadius(int nucleons)
+{
+    return 1.2 * std::cbrt(std::max(nucleons, 1)) / RasSim::femtometresPerUnit();
+}
+
+int rasNucleusEnlargement(int nucleons)
+{
+    return int(std::lround(rasNucleusDrawnRadius(nucleons) / rasNucleusTrueRadius(nucleons)));
+}
+
 std::vector<RasBall> rasNucleusBalls(int protons, int neutrons, QPointF centre, double shortSide)
 {
     const int a = protons + neutrons;
     std::vector<RasBall> balls;
     if (a <= 0)
         return balls;
-    const double q = 0.009 * shortSide * rasNucleusScale(a);
+    const double q = shortSide * rasNucleusDrawnRadius(a);
     const int n = std::min(a, 7);
     const double b = q / (1.35 * std::sqrt(n - 0.6) + 1);
     for (int i = 0; i < n; ++i) {
@@ -108,7 +123,7 @@ void paintTrail(QPainter& p, const QPolygonF& line, const QPen& pen)
 // frame on.
 void paintNucleus(QPainter& p, QPointF c, double s, int protons, int neutrons)
 {
-    const double q = 0.009 * s * rasNucleusScale(protons + neutrons);
+    const double q = s * rasNucleusDrawnRadius(protons + neutrons);
     const double key[] = {double(kRasGold), s, double(protons), double(neutrons)};
     const double reach = 4 * q + 2;
     ui::paintPart(p, key, c, QRectF(c - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),

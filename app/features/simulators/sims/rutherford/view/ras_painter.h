@@ -18,6 +18,13 @@ inline constexpr quint32 kRasSource = 0xFF8C6A3C;
 
 // A nucleus of A nucleons is drawn at the cube root of A / 197, held to 0.55 … 1.35.
 double rasNucleusScale(int nucleons);
+// The radius the nucleus is drawn at, in stage units (of the stage's shorter side).
+double rasNucleusDrawnRadius(int nucleons);
+// The radius of a nucleus of A nucleons in life, 1.2 · A^⅓ fm, at the drawing's scale.
+double rasNucleusTrueRadius(int nucleons);
+// How many times the drawn nucleus is larger than the drawing's scale makes it (the stage says
+// so): about 15 for every element, since both grow as A^⅓.
+int rasNucleusEnlargement(int nucleons);
 
 struct RasBall {
     QPointF centre;

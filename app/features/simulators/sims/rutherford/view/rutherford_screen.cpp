@@ -130,6 +130,11 @@ void RutherfordScatteringSimulator::rebuildControls()
                                .labelWidth = 110,
                                .labelLines = 2}),
                  1, ui::FlexFit::Tight, ui::CrossAlign::Center);
+    // The nucleus is drawn larger than the scale of the paths would draw it; the stage says so.
+    row->add(simReadoutChip(
+        zirvel::trArgs(QStringLiteral("Цөм ×{0} томруулсан"),
+                       {QString::number(rasNucleusEnlargement(m_protons + rasNeutrons(m_protons)))}),
+        accent, QStringLiteral("ras-nucleus-scale")));
     row->add(simChoiceChip({.key = QStringLiteral("ras-traces"),
                             .label = QStringLiteral("Замнал"),
                             .selected = m_traces,

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/concentration/model/conc_model.h"
 #include "app/features/simulators/sims/concentration/model/conc_text.h"
+#include "app/features/simulators/sims/concentration/view/concentration_screen.h"
+#include "app/features/simulators/sims/sim_screen_host.h"
 
 #include "support/outside_peer.h"
 #include "support/test_env.h"
@@ -321,5 +323,20 @@ TEST(ConcModelOutside, MeterAtSaturationMatchesHandbookMolarities)
         const double read = shown.section(QLatin1Char(' '), 0, 0).replace(u',', u'.').toDouble();
         EXPECT_NEAR(read, molar, 0.05 * molar) << shown.toStdString();
         EXPECT_LE(concSolutes()[size_t(c.index)].stock, read);
+    }
+}
+
+// The saturations the meter reaches are the handbook's at 25 °C (above): the meter's card says
+// which temperature they hold for, at both window sizes.
+TEST(ConcScreen, TheMeterSaysTheTemperatureItsSaturationsHoldFor)
+{
+    for (const QSizeF size : {QSizeF(854, 480), QSizeF(1280, 720)}) {
+        SimScreenOf<ConcentrationSimulator> host;
+        host.open(size, [] { return new ConcentrationSimulator(Simulator{}); });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(host.textOf(QStringLiteral("conc-temperature")), QString::fromUtf8("Усны температур 25 °C"))
+            << size.width();
+        const QStringList faults = simTextFaults(host.screen);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(" | ")).toStdString();
     }
 }

@@ -3,11 +3,13 @@
 // has no stable one, of its longest-lived (NUBASE2020, F. G. Kondev et al., Chinese Physics C 45,
 // 030001, 2021).
 #include "app/features/simulators/sims/rutherford/model/ras_sim.h"
+#include "app/features/simulators/sims/rutherford/view/ras_painter.h"
 #include "support/outside_peer.h"
 
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 namespace zirvel {
@@ -58,6 +60,33 @@ TEST(RasOutside, TheNucleusHoldsTheElementsOwnNeutrons)
     EXPECT_EQ(rasNeutrons(20), 20);
     EXPECT_EQ(rasNeutrons(47), 60);
     EXPECT_EQ(rasNeutrons(79), 118);
+}
+
+// The nucleus is larger on the stage than the scale of the paths makes it, and the stage says by
+// how much. That scale comes from the head-on turning point d = kZe²/(½mv²), k·e² = 1.44 MeV·fm,
+// with the slider's top at 7.7 MeV (the alphas of the gold-foil experiment, H. Geiger and
+// E. Marsden, Phil. Mag. 25, 604, 1913): the drawn radius over the stated enlargement is a
+// nucleus's 1.2 · A^⅓ fm (the school nuclear radius, r₀ = 1.2 fm) within 5 %, and the gold alpha's
+// closest approach at the top reads 29.5 fm. At that true size every head-on alpha turns outside
+// the nucleus, lightest element and fastest alpha included, as in life.
+TEST(RasOutside, TheNucleusIsDrawnAtTheEnlargementTheStageStates)
+{
+    // The gold-foil alpha on gold: 2 · 79 · 1.44 / 7.7 MeV.
+    const double top = rasSpeed(1);
+    EXPECT_NEAR(2 * 79 * RasSim::kForcePerProton / (top * top) * RasSim::femtometresPerUnit(), 29.5, 0.1);
+    for (int z = 20; z <= 100; ++z) {
+        const int a = z + rasNeutrons(z);
+        const int enlarged = rasNucleusEnlargement(a);
+        EXPECT_EQ(enlarged, 15) << z;
+        const double trueFm = 1.2 * std::cbrt(double(a));
+        const double drawnFm = rasNucleusDrawnRadius(a) * RasSim::femtometresPerUnit();
+        EXPECT_NEAR(drawnFm / enlarged / trueFm, 1, 0.05) << z;
+        for (double energy : {0.0, 0.5, 1.0}) {
+            const double v = rasSpeed(energy);
+            const double closest = 2 * z * RasSim::kForcePerProton / (v * v);
+            EXPECT_GT(closest, rasNucleusDrawnRadius(a) / enlarged) << z << " at " << energy;
+        }
+    }
 }
 
 }  // namespace

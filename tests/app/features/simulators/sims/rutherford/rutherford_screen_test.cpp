@@ -93,5 +93,21 @@ TEST(RutherfordScreen, TheControlsFitTheSmallestWindow)
     EXPECT_GT(stage->size().height(), 200);
 }
 
+// The stage says that its nucleus is drawn enlarged, by the factor the drawing's scale gives
+// (RasOutside), for every element of the slider, and the label fits the smallest window.
+TEST(RutherfordScreen, TheStageSaysItsNucleusIsEnlarged)
+{
+    RutherfordHost host;
+    host.open({854, 480});
+    RutherfordScatteringSimulator& s = *host.screen;
+    for (int protons : {79, 20, 100}) {
+        s.setProtons(protons);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(host.textOf(QStringLiteral("ras-nucleus-scale")), QString::fromUtf8("Цөм ×15 томруулсан"))
+            << protons;
+    }
+    EXPECT_TRUE(simTextFaults(host.screen).isEmpty()) << simTextFaults(host.screen).join(" | ").toStdString();
+}
+
 }  // namespace
 }  // namespace zirvel

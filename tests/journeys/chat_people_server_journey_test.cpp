@@ -1,0 +1,226 @@
+// Chat and people between two learners on the app's local server (server/main.js on loopback):
+// the chat tile's room named on its page, the composer at the longest message, a swear that mutes
+// and the duel challenge the muted learner is then refused; a friend's profile with what the server
+// says of them, and the block and its undoing, each asked with words that say what they do.
+#include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
+
+#include "platform/socketio/socket_io_client.h"
+#include "support/outside_peer.h"
+#include "support/server/local_server.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace zirvel::journey {
+namespace {
+
+using test_support::LocalServer;
+namespace json = boost::json;
+
+std::string textsOf(const JourneyApp& app)
+{
+    return app.visibleTexts().join(" | ").toStdString();
+}
+
+bool showsTextWith(const JourneyApp& app, const QString& part)
+{
+    for (const QString& text : app.visibleTexts())
+        if (text.contains(part))
+            return true;
+    return false;
+}
+
+// Every text the item with this key and its children draw, joined by spaces.
+QString textUnder(const QGraphicsItem* item)
+{
+    if (!item || !item->isVisible())
+        return {};
+    QStringList parts{drawnText(item)};
+    for (const QGraphicsItem* child : item->childItems())
+        parts << textUnder(child);
+    parts.removeAll(QString());
+    return parts.join(u' ');
+}
+QString textUnder(const JourneyApp& app, const QString& key)
+{
+    return textUnder(app.find(key));
+}
+
+// Whatever a signed-in home asks, put off (the subject it asks for: chemistry).
+void putOffQuestions(WallClock& clock, JourneyApp& app)
+{
+    for (int i = 0; i < 6; ++i) {
+        clock.wait(600);
+        bool asked = false;
+        for (const QString& key : {"heard-from-skip", "birth-year-later", "exam-prompt-skip", "subject-pick-chem"})
+            if (app.reachable(key)) {
+                app.waitFor(key);
+                app.click(key);
+                asked = true;
+            }
+        if (!asked)
+            break;
+    }
+}
+
+bool arrives(WallClock& clock, JourneyApp& app, const QString& key, int ms = 20000)
+{
+    return clock.untilShown(key, ms) && app.waitFor(key);
+}
+
+// The key of the first shown item whose key starts with `prefix`, or "".
+QString shownKeyStarting(const JourneyApp& app, const QString& prefix)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (auto* object = item->toGraphicsObject(); object && object->isVisible()
+                                                     && object->objectName().startsWith(prefix))
+            return object->objectName();
+    return {};
+}
+
+SignedInLearner signedIn(const LocalServer::Learner& a)
+{
+    return {.token = a.token, .id = a.id, .name = a.name, .email = a.email};
+}
+
+TEST(JourneyChatServer, TheRoomIsNamedTheComposerSaysItsLimitAndAMutedLearnerIsRefusedAChallenge)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    const LocalServer::Learner me = server.registerLearner(QString::fromUtf8("Бат"));
+    const LocalServer::Learner other = server.registerLearner(QString::fromUtf8("Номин"));
+    ASSERT_FALSE(me.id.isEmpty());
+    ASSERT_FALSE(other.id.isEmpty());
+    JourneyApp app(signedInOptions(server.url().toString(), signedIn(me)));
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    putOffQuestions(clock, app);
+
+    // The chat tile opens the one room a learner without a class is in, under its name.
+    ASSERT_TRUE(app.waitFor("home-tile/chats")) << textsOf(app);
+    app.click("home-tile/chats");
+    ASSERT_TRUE(arrives(clock, app, "room-composer")) << textsOf(app);
+    EXPECT_TRUE(clock.until([&] { return textUnder(app, "room-title").contains(QString::fromUtf8("Бүх сурагчид")); }, 5000))
+        << textsOf(app);
+    expectReadable(app, QStringLiteral("room"));
+
+    // At the longest message the composer says so.
+    app.click("room-composer");
+    app.typeText(QString(500, u'а'));
+    EXPECT_TRUE(clock.untilShown("chat-limit-note", 5000)) << textsOf(app);
+    EXPECT_TRUE(showsTextWith(app, QStringLiteral("500"))) << textsOf(app);
+    expectReadable(app, QStringLiteral("composer at its limit"));
+    app.pressKey(Qt::Key_A, Qt::ControlModifier);
+    app.pressKey(Qt::Key_Backspace);
+    EXPECT_TRUE(clock.until([&] { return !app.shown("chat-limit-note"); }, 5000)) << textsOf(app);
+
+    // A third swear within the hour mutes the learner for a while, and the room says so.
+    for (int i = 0; i < 3 && !app.shown("mute-banner"); ++i) {
+        ASSERT_TRUE(clock.until([&] { return app.reachable("room-composer"); }, 5000)) << textsOf(app);
+        app.click("room-composer");
+        app.typeText(QString::fromUtf8("чи тэнэг"));
+        app.pressKey(Qt::Key_Return);
+        clock.wait(700);
+    }
+    ASSERT_TRUE(clock.untilShown("mute-banner", 10000)) << textsOf(app);
+
+    // The other learner throws a challenge into the room; the muted learner's tap is refused with
+    // the mute's words and no duel starts.
+    platform::socketio::SocketIoOptions options;
+    options.url = server.url();
+    platform::socketio::SocketIoClient nomin(options);
+    nomin.setAuth(json::object{{"token", other.token.toStdString()}});
+    nomin.connect();
+    ASSERT_TRUE(clock.until([&] { return nomin.isConnected(); }));
+    nomin.emit(QStringLiteral("room:challenge"), json::object{{"room", "global"}, {"mode", "quiz_blitz"}});
+    QString play;
+    ASSERT_TRUE(clock.until([&] { return !(play = shownKeyStarting(app, "challenge-play-")).isEmpty(); }))
+        << textsOf(app);
+    ASSERT_TRUE(app.waitFor(play));
+    app.click(play);
+    EXPECT_TRUE(clock.until([&] { return showsTextWith(app, QString::fromUtf8("чатлах эрхгүй")); }, 5000))
+        << textsOf(app);
+    clock.wait(500);
+    EXPECT_FALSE(app.shown("duel-play")) << textsOf(app);
+
+    app.escapeToHome();
+    putOffQuestions(clock, app);
+}
+
+TEST(JourneyPeopleServer, AFriendsProfileShowsWhatTheServerSaysAndBlockAndUnblockSayWhatTheyDo)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    const LocalServer::Learner me = server.registerLearner(QString::fromUtf8("Бат"));
+    const LocalServer::Learner saraa = server.registerLearner(QString::fromUtf8("Сараа"));
+    ASSERT_FALSE(me.id.isEmpty());
+    ASSERT_FALSE(saraa.id.isEmpty());
+    ASSERT_TRUE(server.befriend(me, saraa));
+    JourneyApp app(signedInOptions(server.url().toString(), signedIn(me)));
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    putOffQuestions(clock, app);
+
+    ASSERT_TRUE(app.waitFor("home-tile/friends")) << textsOf(app);
+    app.click("home-tile/friends");
+    const QString friendRow = QStringLiteral("friend-row-") + saraa.id;
+    ASSERT_TRUE(arrives(clock, app, friendRow)) << textsOf(app);
+    app.click(friendRow);
+    ASSERT_TRUE(arrives(clock, app, "user-profile")) << textsOf(app);
+
+    // The profile: the name, the stats the server sends (stars, duel and race wins, points) and
+    // the day the friend joined.
+    ASSERT_TRUE(arrives(clock, app, "profile-stats")) << textsOf(app);
+    const QString stats = textUnder(app, "profile-stats");
+    for (const char* word : {"од", "дуэл", "уралдаан", "оноо"})
+        EXPECT_TRUE(stats.contains(QString::fromUtf8(word))) << word << ": " << stats.toStdString();
+    ASSERT_TRUE(arrives(clock, app, "profile-member-since")) << textsOf(app);
+    EXPECT_TRUE(textUnder(app, "profile-member-since").startsWith(QString::fromUtf8("Бүртгүүлсэн: ")))
+        << textUnder(app, "profile-member-since").toStdString();
+    EXPECT_TRUE(textUnder(app, "profile-name").contains(QString::fromUtf8("Сараа"))) << textsOf(app);
+    expectReadable(app, QStringLiteral("friend's profile"));
+
+    // The block, from the friend's chat menu, asks first and says that the friendship it ends
+    // does not come back when it is undone.
+    QString chat;
+    for (int i = 0; app.shown(QStringLiteral("profile-action-%1").arg(i)); ++i)
+        if (textUnder(app, QStringLiteral("profile-action-%1").arg(i)) == QString::fromUtf8("ЧАТ"))
+            chat = QStringLiteral("profile-action-%1").arg(i);
+    ASSERT_FALSE(chat.isEmpty()) << textsOf(app);
+    app.click(chat);
+    ASSERT_TRUE(arrives(clock, app, "chat-menu")) << textsOf(app);
+    app.click("chat-menu");
+    ASSERT_TRUE(arrives(clock, app, "moderation-block")) << textsOf(app);
+    app.click("moderation-block");
+    ASSERT_TRUE(arrives(clock, app, "block-confirm-yes")) << textsOf(app);
+    EXPECT_TRUE(showsTextWith(app, QString::fromUtf8("блокоо буцаасан ч сэргэхгүй"))) << textsOf(app);
+    expectReadable(app, QStringLiteral("block question"));
+    app.click("block-confirm-yes");
+
+    // Undone from the blocked list: the friend is back as a stranger, as the question said.
+    ASSERT_TRUE(arrives(clock, app, "friends-blocked")) << textsOf(app);
+    EXPECT_TRUE(clock.until([&] { return !app.shown(friendRow); }, 5000)) << textsOf(app);
+    app.click("friends-blocked");
+    ASSERT_TRUE(arrives(clock, app, "blocked-unblock-" + saraa.id)) << textsOf(app);
+    app.click("blocked-unblock-" + saraa.id);
+    EXPECT_TRUE(clock.until([&] { return showsTextWith(app, QString::fromUtf8("Сараа-г блокоос гаргалаа.")); }, 5000))
+        << textsOf(app);
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(arrives(clock, app, "friends-blocked")) << textsOf(app);
+    clock.wait(500);
+    EXPECT_FALSE(app.shown(friendRow)) << textsOf(app);
+
+    app.escapeToHome();
+    putOffQuestions(clock, app);
+}
+
+}  // namespace
+}  // namespace zirvel::journey
