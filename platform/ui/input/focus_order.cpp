@@ -145,6 +145,24 @@ std::vector<FocusStop> focusOrder(const QGraphicsItem* page)
     return ordered;
 }
 
+std::vector<QRectF> shownControlAreas(const QGraphicsItem* page)
+{
+    std::vector<QRectF> areas;
+    for (const FocusStop& stop : focusOrder(page)) {
+        if (stop.kind == FocusStopKind::Scroll)
+            continue;
+        QRectF shown = stop.sceneRect;
+        for (const QGraphicsItem* up = stop.item->parentItem(); up && !shown.isEmpty();
+             up = up->parentItem()) {
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                shown &= sceneBoxOf(up);
+        }
+        if (!shown.isEmpty())
+            areas.push_back(shown);
+    }
+    return areas;
+}
+
 void pressFocusStop(QGraphicsObject* item)
 {
     if (!item)
