@@ -4,6 +4,7 @@
 #include "platform/ui/scene/frame_animation.h"
 #include "platform/ui/scene/layout_link.h"
 #include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/scene/screen_host.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -343,20 +344,32 @@ void Messenger::barGone(SnackBar* bar)
     if (bar != m_current)
         return;
     m_current = nullptr;
-    if (m_roomFor) {
-        m_roomFor = nullptr;
-        m_host->setFootRoom(0);
-    }
+    m_roomFor = nullptr;
+    m_host->setFootRoom(0);
     Q_EMIT currentChanged(nullptr);
     showNext();
+}
+
+QGraphicsWidget* Messenger::shownPage() const
+{
+    QGraphicsWidget* content = m_host->content();
+    if (auto* screens = qobject_cast<ScreenHost*>(content))
+        return screens->top();
+    return content;
 }
 
 double Messenger::topFor(const SnackBar* bar, double width, double height, QSizeF host)
 {
     const double bottom = host.height() - kBottomMargin - height;
-    // A bar the page already makes room for keeps that room until it leaves.
+    // A bar the page already makes room for keeps that room until it leaves, or until another
+    // page comes: that one is looked at anew once it has been laid out at the full height.
     if (m_roomFor && m_roomFor.data() == bar) {
-        m_host->setFootRoom(height + 2 * kBottomMargin);
+        if (m_roomPage && m_roomPage.data() == shownPage()) {
+            m_host->setFootRoom(height + 2 * kBottomMargin);
+            return bottom;
+        }
+        m_roomFor = nullptr;
+        m_host->setFootRoom(0);
         return bottom;
     }
     const double left = (host.width() - width) / 2;
@@ -397,6 +410,7 @@ double Messenger::topFor(const SnackBar* bar, double width, double height, QSize
             return top;
     }
     m_roomFor = const_cast<SnackBar*>(bar);
+    m_roomPage = shownPage();
     m_host->setFootRoom(height + 2 * kBottomMargin);
     return bottom;
 }

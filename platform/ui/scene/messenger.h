@@ -129,12 +129,15 @@ private:
     // control of the page there; then the lowest place that leaves every control free, or, on a
     // page with controls all the way up, at the foot again with the page laid out above it.
     double topFor(const SnackBar* bar, double width, double height, QSizeF hostSize);
+    // The page shown under the bars: the top screen of a screen host, else the content.
+    QGraphicsWidget* shownPage() const;
     void showNext();
     void barGone(SnackBar* bar);
 
     OverlayHost* m_host;
     QPointer<SnackBar> m_current;
     QPointer<SnackBar> m_roomFor;  // the bar the page makes room for
+    QPointer<QGraphicsWidget> m_roomPage;  // and that page
     QList<QPointer<SnackBar>> m_queue;
 };
 

@@ -471,6 +471,27 @@ TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
     scene.time.advanceMs(20000);
     EXPECT_EQ(messenger->current(), nullptr);
     EXPECT_DOUBLE_EQ(scene.screens->geometry().bottom(), 600);
+
+    // Another page comes while the room is made (a sign-in's notice over the page it leads
+    // to): that page gets the whole height back and the bar moves clear of its controls.
+    auto* rows = new QGraphicsWidget;
+    for (double top = 0; top < 600; top += 60) {
+        auto* row = new TapItem({800, 56}, rows);
+        row->setGeometry(QRectF(0, top, 800, 56));
+        markInteractive(row);
+    }
+    scene.screens->setStack({rows}, Transition::None);
+    bar = show("note", SnackPolicy::ClearAll, 4000);
+    ASSERT_LT(scene.screens->geometry().bottom(), 600);
+    auto* next = new QGraphicsWidget;
+    auto* skip = new TapItem({120, 30}, next);
+    skip->setGeometry(QRectF(560, 560, 120, 30));
+    markInteractive(skip);
+    scene.screens->setStack({next}, Transition::None);
+    scene.time.advanceMs(600);
+    EXPECT_DOUBLE_EQ(scene.screens->geometry().bottom(), 600);
+    EXPECT_DOUBLE_EQ(bar->geometry().bottom(), 560 - 6);
+    scene.time.advanceMs(20000);
 }
 
 // A banner whose content is a laid-out row of texts, torn down with its host at every stage of
