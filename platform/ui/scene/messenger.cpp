@@ -352,9 +352,20 @@ void Messenger::barGone(SnackBar* bar)
 
 QGraphicsWidget* Messenger::shownPage() const
 {
+    // The screen host may sit inside frames of the content (gates, banners): the nearest one.
     QGraphicsWidget* content = m_host->content();
-    if (auto* screens = qobject_cast<ScreenHost*>(content))
-        return screens->top();
+    QList<QGraphicsItem*> level;
+    if (content)
+        level.append(content);
+    for (int depth = 0; depth < 8 && !level.isEmpty(); ++depth) {
+        QList<QGraphicsItem*> below;
+        for (QGraphicsItem* item : level) {
+            if (auto* screens = qobject_cast<ScreenHost*>(item->toGraphicsObject()))
+                return screens->top();
+            below.append(item->childItems());
+        }
+        level = std::move(below);
+    }
     return content;
 }
 

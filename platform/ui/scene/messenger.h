@@ -129,7 +129,8 @@ private:
     // control of the page there; then the lowest place that leaves every control free, or, on a
     // page with controls all the way up, at the foot again with the page laid out above it.
     double topFor(const SnackBar* bar, double width, double height, QSizeF hostSize);
-    // The page shown under the bars: the top screen of a screen host, else the content.
+    // The page shown under the bars: the top screen of the content's screen host, else the
+    // content.
     QGraphicsWidget* shownPage() const;
     void showNext();
     void barGone(SnackBar* bar);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
 
 #include "scene_fixture.h"
@@ -492,6 +493,45 @@ TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
     EXPECT_DOUBLE_EQ(scene.screens->geometry().bottom(), 600);
     EXPECT_DOUBLE_EQ(bar->geometry().bottom(), 560 - 6);
     scene.time.advanceMs(20000);
+}
+
+// The same where the screens sit inside frames of the host's content (an update banner, gates),
+// as in the app: a new top screen is another page.
+TEST(MessengerPagesTest, ANewScreenInsideFramesIsAnotherPage)
+{
+    platform::time::FakeTime time;
+    QGraphicsScene scene;
+    auto* host = new OverlayHost;
+    scene.addItem(host);
+    auto* screens = new ScreenHost;
+    host->setContent(new Padding(QMarginsF(), new Padding(QMarginsF(), screens)));
+    host->resize(800, 600);
+    QCoreApplication::sendPostedEvents();
+    auto* rows = new QGraphicsWidget;
+    for (double top = 0; top < 600; top += 60) {
+        auto* row = new TapItem({800, 56}, rows);
+        row->setGeometry(QRectF(0, top, 800, 56));
+        markInteractive(row);
+    }
+    screens->setStack({rows}, Transition::None);
+    QCoreApplication::sendPostedEvents();
+    QPointer<SnackBar> bar = host->messenger()->showSnackBar(
+        {.text = QStringLiteral("note"), .durationMs = 4000});
+    ASSERT_TRUE(bar);
+    ASSERT_LT(host->content()->geometry().bottom(), 600);
+    auto* next = new QGraphicsWidget;
+    auto* skip = new TapItem({120, 30}, next);
+    skip->setGeometry(QRectF(560, 560, 120, 30));
+    markInteractive(skip);
+    screens->setStack({next}, Transition::None);
+    for (int i = 0; i < 6; ++i) {
+        time.advanceMs(100);
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_DOUBLE_EQ(host->content()->geometry().bottom(), 600);
+    EXPECT_FALSE(bar->sceneBoundingRect().intersects(skip->sceneBoundingRect()));
+    time.advanceMs(20000);
+    delete host;
 }
 
 // A banner whose content is a laid-out row of texts, torn down with its host at every stage of
