@@ -24,6 +24,8 @@ constexpr double kButtonHeight = 36;
 constexpr double kCornerRadius = 8;
 // Room kept between a bar and a control it moves clear of.
 constexpr double kControlGap = 6;
+// A raised bar's foot stays below this share of the window's height.
+constexpr double kHighestRaise = 0.6;
 // How often a shown bar looks again at what lies under it (a page that opens or lays out anew).
 constexpr auto kPlaceCheck = std::chrono::milliseconds(120);
 
@@ -414,10 +416,12 @@ double Messenger::topFor(const SnackBar* bar, double width, double height, QSize
         if (c.top() - height < bottom)
             tops.push_back(c.top() - height);
     }
-    tops.push_back(kBottomMargin);
     std::sort(tops.begin(), tops.end(), std::greater<>());
+    // Raised no higher than the lower part of the window: further up it would lie over what the
+    // page is about (its heading, its question), and the page makes room below instead.
+    const double highest = std::max(kBottomMargin, host.height() * kHighestRaise - height);
     for (const double top : tops) {
-        if ((top >= kBottomMargin || top == bottom) && !covered(top))
+        if ((top >= highest || top == bottom) && !covered(top))
             return top;
     }
     m_roomFor = const_cast<SnackBar*>(bar);

@@ -126,8 +126,9 @@ private:
     friend class SnackBar;
     void relayout();
     // Where a bar of this size stands: at the foot of the host unless it would lie over a
-    // control of the page there; then the lowest place that leaves every control free, or, on a
-    // page with controls all the way up, at the foot again with the page laid out above it.
+    // control of the page there; then the lowest place in the lower part of the window that
+    // leaves every control free, or, where there is none, at the foot again with the page laid
+    // out above it.
     double topFor(const SnackBar* bar, double width, double height, QSizeF hostSize);
     // The page shown under the bars: the top screen of the content's screen host, else the
     // content.

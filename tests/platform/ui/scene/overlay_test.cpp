@@ -426,6 +426,10 @@ TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
         {"a picture, no control", {{{0, 500, 800, 100}, false}}, foot},
         {"a tab bar over a row of tiles", {{{0, 540, 800, 60}}, {{100, 400, 600, 120}}}, 400 - 6},
     };
+    // Where the only free place is high on the page (over its heading), the page makes room.
+    const std::vector<Case> roomCases = {
+        {"a tall card at the foot", {{{100, 150, 600, 440}}}, foot},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* page = new QGraphicsWidget;
@@ -439,6 +443,20 @@ TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
         QPointer<SnackBar> bar = show("note", SnackPolicy::ClearAll, 2000);
         ASSERT_TRUE(bar);
         EXPECT_DOUBLE_EQ(bar->geometry().bottom(), c.expectedBottom);
+        scene.time.advanceMs(20000);
+    }
+    for (const Case& c : roomCases) {
+        SCOPED_TRACE(c.name);
+        auto* page = new QGraphicsWidget;
+        for (const Box& box : c.boxes) {
+            auto* item = new TapItem(box.rect.size(), page);
+            item->setGeometry(box.rect);
+            markInteractive(item);
+        }
+        scene.screens->setStack({page}, Transition::None);
+        QPointer<SnackBar> bar = show("note", SnackPolicy::ClearAll, 2000);
+        EXPECT_DOUBLE_EQ(bar->geometry().bottom(), c.expectedBottom);
+        EXPECT_LT(scene.screens->geometry().bottom(), 600) << "the page makes room";
         scene.time.advanceMs(20000);
     }
 
