@@ -121,7 +121,9 @@ function createServer(options) {
             socket.timedOut = true;
             opts.log(`request timed out: ${socket.remoteAddress}:${socket.remotePort} after ${httpServer.requestTimeout} ms at most`);
         }
-        else if (err.code !== "ECONNRESET")
+        // A client that went away mid-request (a reset, or its end of the stream halfway
+        // through) is no malformed request; the request's own line says it gave up.
+        else if (err.code !== "ECONNRESET" && err.code !== "HPE_INVALID_EOF_STATE")
             // What the parser refused, so that a request the app sends wrong can be found.
             opts.log(`malformed request refused: ${err.code || err.message}${err.reason ? ` (${err.reason})` : ""}${err.rawPacket ? `: ${describePacket(err.rawPacket)}` : ""}`);
         if (!socket.writable || socket.writableEnded)
