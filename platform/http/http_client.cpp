@@ -5,6 +5,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/pending_work.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -546,6 +547,28 @@ QCoro::Task<HttpResponse> HttpClient::download(QString path, QString filePath,
 }
 
 namespace {
+// Why a header cannot go out as it is, or nothing. A name is a token; a value is printable ASCII
+// and tabs: a control character ends or splits the line on the wire (a server refuses the whole
+// request with a bare 400), and bytes past ASCII are read differently by different servers.
+std::optional<QString> headerFault(const QByteArray& name, const QByteArray& value)
+{
+    static const QByteArray kTokenMarks = QByteArrayLiteral("!#$%&'*+-.^_`|~");
+    const auto tokenChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+               || kTokenMarks.contains(c);
+    };
+    const QString shown = QString::fromLatin1(name.left(64));
+    if (name.isEmpty() || !std::all_of(name.begin(), name.end(), tokenChar))
+        return u"header name \"" + shown + u"\" is not a token";
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(value[i]);
+        if (byte != '\t' && (byte < 0x20 || byte > 0x7E))
+            return u"header " + shown + u" holds byte 0x" + QString::number(byte, 16)
+                   + u" at " + QString::number(i) + u", which a header cannot carry";
+    }
+    return std::nullopt;
+}
+
 QNetworkReply* sendOn(QNetworkAccessManager& manager, const QNetworkRequest& request,
                       const QByteArray& method, const std::optional<QByteArray>& body)
 {
@@ -614,6 +637,11 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
         if (hasDotSegment(request.path))
             throw HttpError(HttpErrorKind::badAddress, request.method, request.url,
                             QStringLiteral("a dot segment in the path"));
+
+        for (const auto& [name, value] : request.headers.fields()) {
+            if (const std::optional<QString> fault = headerFault(name, value))
+                throw HttpError(HttpErrorKind::other, request.method, request.url, *fault);
+        }
 
         QByteArray method = request.method;
         QUrl url = request.url;

@@ -121,6 +121,11 @@ function createServer(options) {
             socket.timedOut = true;
             opts.log(`request timed out: ${socket.remoteAddress}:${socket.remotePort} after ${httpServer.requestTimeout} ms at most`);
         }
+        // A client that went away mid-request (a reset, or its end of the stream halfway
+        // through) is no malformed request; the request's own line says it gave up.
+        else if (err.code !== "ECONNRESET" && err.code !== "HPE_INVALID_EOF_STATE")
+            // What the parser refused, so that a request the app sends wrong can be found.
+            opts.log(`malformed request refused: ${err.code || err.message}${err.reason ? ` (${err.reason})` : ""}${err.rawPacket ? `: ${describePacket(err.rawPacket)}` : ""}`);
         if (!socket.writable || socket.writableEnded)
             return socket.destroy();
         const status = timedOut ? "408 Request Timeout" : err.code === "HPE_HEADER_OVERFLOW" ? "431 Request Header Fields Too Large" : "400 Bad Request";
@@ -198,6 +203,23 @@ function createServer(options) {
             });
         });
     return server;
+}
+
+// A refused request's lines for the log without their values (a token is no log's business):
+// each header's name, with the bytes of its value that are not printable ASCII.
+function describePacket(packet) {
+    const lines = packet.toString("latin1").split("\r\n").slice(0, 40);
+    const odd = (text) => [...text].filter((c) => c < " " || c > "~").map((c) => `0x${c.charCodeAt(0).toString(16)}`);
+    return lines
+        .map((line, i) => {
+            if (i === 0)
+                return JSON.stringify(line.replace(/\?.*(?= HTTP)/, "?…").slice(0, 120));
+            const colon = line.indexOf(":");
+            const name = colon < 0 ? line.slice(0, 40) : line.slice(0, colon);
+            const bad = odd(colon < 0 ? "" : line.slice(colon + 1));
+            return JSON.stringify(name) + (bad.length ? ` [${bad.slice(0, 8).join(" ")}]` : "");
+        })
+        .join(" ");
 }
 
 function localeOf(req) {

@@ -5,7 +5,7 @@
 const assert = require("node:assert/strict");
 const net = require("node:net");
 const { test } = require("node:test");
-const { ACTIVITY_IDS, spawnServer, tempDir, signIn } = require("./helpers");
+const { ACTIVITY_IDS, spawnServer, startServer, tempDir, signIn } = require("./helpers");
 const { schemaVersion, open } = require("../lib/db");
 
 test("it listens on loopback only and says so; a restart keeps accounts and progress", async (t) => {
@@ -107,6 +107,19 @@ function rawExchange(origin, bytes) {
         socket.on("error", () => resolve(reply));
     });
 }
+
+test("a request refused as malformed is logged with its headers' names and odd bytes, never their values", async (t) => {
+    const lines = [];
+    const { server } = await startServer(t, { server: { log: (line) => lines.push(line) } });
+    const reply = await rawExchange(server.origin, "GET /api/me/progress?day=1 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer secret-token\r\nx-locale: e\u0001n\r\n\r\n");
+    assert.match(reply, /^HTTP\/1\.1 400/);
+    const line = lines.find((l) => l.startsWith("malformed request refused"));
+    assert.ok(line, lines.join("\n"));
+    assert.match(line, /HPE_INVALID_HEADER_TOKEN/);
+    assert.match(line, /"x-locale" \[0x1\]/);
+    assert.match(line, /"Authorization"/);
+    assert.doesNotMatch(line, /secret-token|day=1/);
+});
 
 test("malformed requests get an error status and the server goes on", async (t) => {
     const server = await spawnServer(tempDir());

@@ -155,7 +155,7 @@ ScrollHeaderPage::ScrollHeaderPage(ScrollHeaderPageOptions options, QGraphicsIte
     , m_options(std::move(options))
     , m_indentTicker([this](platform::time::Micros elapsed) {
         const double t = std::min(1.0, double(elapsed) / 160'000.0);
-        m_indent = 72 * platform::time::curves::easeOut(t);
+        m_indent = stuckIndent() * platform::time::curves::easeOut(t);
         placeOverlay();
         if (t >= 1)
             m_indentTicker.stop();
@@ -208,6 +208,13 @@ ScrollHeaderPage::~ScrollHeaderPage()
 double ScrollHeaderPage::pinnedTop() const
 {
     return m_options.safeInsets.top() + m_options.topGap + 8;
+}
+
+double ScrollHeaderPage::stuckIndent() const
+{
+    // The row begins past the back button, so nothing of it (scrolled or not) runs under it.
+    constexpr double kGap = 8;
+    return std::max(0.0, m_back->geometry().right() + kGap - m_frame.left());
 }
 
 double ScrollHeaderPage::stickOffset() const

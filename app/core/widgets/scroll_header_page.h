@@ -78,8 +78,10 @@ public:
     double stickOffset() const;
     // The band that fades the list out under the pinned row, shown while stuck.
     QGraphicsWidget* fadeBand() const { return m_fade; }
-    // The pinned row's indent while stuck (animates 0 → 72).
+    // The pinned row's indent while stuck (animates from 0 to stuckIndent()).
     double pinnedIndent() const { return m_indent; }
+    // Where the stuck row begins from the frame's left edge once it has moved aside.
+    double stuckIndent() const;
     // A new selection of the pinned row: while stuck the list re-aligns after the next frame.
     void setPinnedSelection(const QVariant& selection);
 

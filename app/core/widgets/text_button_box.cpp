@@ -3,6 +3,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
@@ -30,6 +31,9 @@ TextButtonBox::TextButtonBox(const QString& key, QGraphicsWidget* label,
     adopt(m_label);
     setPadding(QMarginsF(12, 8, 12, 8));
     setAcceptedMouseButtons(m_action ? Qt::LeftButton : Qt::NoButton);
+    // A control like any other: the keyboard reaches it, and what floats over a page keeps
+    // clear of it.
+    platform::ui::markInteractive(this, bool(m_action));
     setCursor(QCursor(Qt::PointingHandCursor));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/scene/messenger.h"
 
+#include <QLineEdit>
 #include <QDebug>
 #include <QLocale>
 #include <QVariantMap>
@@ -464,6 +465,11 @@ void AuthScreen::enterOrShowError(const QString& route)
     }
     m_showAuthError = true;
     refresh();
+    // The refused password is selected, so the one typed next takes its place instead of
+    // running on after it.
+    if (m_step == Step::password)
+        if (LineInput* field = currentField(); field && field->isFocused())
+            field->lineEdit()->selectAll();
 }
 
 void AuthScreen::openForgot()

@@ -178,11 +178,19 @@ void LeaderboardScreen::rebuild(platform::state::Consumer& consumer)
         card->setForeground(AppColors::white);
         m_body->add(card);
     }
-    if (snapshot->items.empty()) {
+    // A friends board of the learner alone (the server lists them among their friends) is as
+    // empty as one of no one: it says so under the learner's own row.
+    const bool alone = snapshot->scope == QLatin1String("friends")
+                       && std::all_of(snapshot->items.begin(), snapshot->items.end(),
+                                      [](const LeaderboardEntry& e) { return e.isMe; });
+    const auto sayEmpty = [&] {
         auto* empty = verbatimText(leaderboardEmptyText(snapshot->scope, !classes.empty()),
                                    AppText::body(14, {.color = kGrey}), 2);
         empty->setObjectName(QStringLiteral("board-empty"));
         m_body->add(new Padding(QMarginsF(0, 30, 0, 0), new Align(Qt::AlignHCenter, empty)));
+    };
+    if (snapshot->items.empty()) {
+        sayEmpty();
         return;
     }
     int index = 0;
@@ -201,6 +209,8 @@ void LeaderboardScreen::rebuild(platform::state::Consumer& consumer)
         row->setObjectName(QStringLiteral("board-row-") + QString::number(index++));
         m_body->add(row);
     }
+    if (alone)
+        sayEmpty();
 }
 
 QGraphicsWidget* makeLeaderboardScreen(platform::state::ProviderContainer& container,

@@ -4,6 +4,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_into_view.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/item_motion.h"
 #include "platform/ui/text/text_scale.h"
+#include "platform/ui/view/layer.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -218,16 +221,37 @@ QGraphicsWidget* SimChipRow::build(Mode mode, double width)
         row->addSpacing(10);
     }
     if (mode == Mode::scrolling) {
-        // A thin bar under the chips tells that the row goes on past the edge; the wheel moves
-        // it too, and the chosen chip is brought into view.
+        // The row goes on past the edge: its ends fade where more chips lie beyond them, an
+        // arrow at the far end moves it on, and a thin bar under the chips shows where it is;
+        // the wheel moves it too, and the chosen chip is brought into view.
         auto* strip = new ScrollView(Qt::Horizontal);
         strip->setObjectName(QStringLiteral("sim-categories-strip"));
         strip->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
         strip->setScrollBarStyle(4, 2, AppColors::color(0x662A1F1D), 1);
         strip->setWheelAcross(true);
         strip->setContent(new Padding(QMarginsF(28, 0, 18, 6), row));
+        auto* faded = new ScrollEdgeFade(strip, 48);
+        faded->setObjectName(QStringLiteral("sim-categories-fade"));
+        auto* cue = new Stack;
+        cue->add(faded);
+        StickerButton* more = kitIconButton(
+            KitIcon::arrowForward,
+            [strip] {
+                strip->animateTo(std::min(strip->maxOffset(),
+                                          strip->offset() + strip->viewportExtent() * 0.7),
+                                 260);
+            },
+            AppColors::white, AppColors::ink, 34);
+        more->setObjectName(QStringLiteral("sim-categories-more"));
+        cue->add(new Padding(QMarginsF(0, 0, 10, 6), more), Qt::AlignRight | Qt::AlignVCenter);
+        // The arrow shows while more chips lie past the far end.
+        const auto sync = [strip, more] {
+            more->setVisible(strip->offset() < strip->maxOffset() - 0.5);
+        };
+        QObject::connect(strip, &Scrollable::offsetChanged, more, sync);
+        QObject::connect(strip, &Scrollable::metricsChanged, more, sync);
         // The strip is as tall as its row; without a height of its own it would collapse.
-        auto* box = new SizedBox(QSizeF(-1, measure(row).height() + 6), strip);
+        auto* box = new SizedBox(QSizeF(-1, measure(row).height() + 6), cue);
         return new Padding(QMarginsF(0, 0, 0, 12), box);
     }
     auto* fit = new FitBox(FitBox::Fit::ScaleDown, row);

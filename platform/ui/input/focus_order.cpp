@@ -145,6 +145,24 @@ std::vector<FocusStop> focusOrder(const QGraphicsItem* page)
     return ordered;
 }
 
+std::vector<QRectF> shownControlAreas(const QGraphicsItem* page)
+{
+    std::vector<QRectF> areas;
+    for (const FocusStop& stop : focusOrder(page)) {
+        if (stop.kind == FocusStopKind::Scroll)
+            continue;
+        QRectF shown = stop.sceneRect;
+        for (const QGraphicsItem* up = stop.item->parentItem(); up && !shown.isEmpty();
+             up = up->parentItem()) {
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                shown &= sceneBoxOf(up);
+        }
+        if (!shown.isEmpty())
+            areas.push_back(shown);
+    }
+    return areas;
+}
+
 void pressFocusStop(QGraphicsObject* item)
 {
     if (!item)
@@ -280,6 +298,15 @@ void KeyboardFocus::move(bool backwards)
     for (int i = 0; i < n; ++i)
         if (order[std::size_t(i)].item == m_current.data())
             at = i;
+    // A field typed into (clicked, or given the keys by its page) is where Tab goes on from,
+    // wherever the ring was last: the next key lands in the next field, not back in the first.
+    const QGraphicsItem* typing = page->scene() ? page->scene()->focusItem() : nullptr;
+    for (int i = 0; typing && i < n; ++i) {
+        const FocusStop& stop = order[std::size_t(i)];
+        if (stop.kind == FocusStopKind::Field && stop.item != m_current.data()
+            && (stop.item == typing || stop.item->isAncestorOf(typing)))
+            at = i;
+    }
     const int next = at < 0 ? (backwards ? n - 1 : 0) : (at + (backwards ? n - 1 : 1)) % n;
     show(order[std::size_t(next)]);
 }

@@ -41,6 +41,11 @@ void setFocusStop(QGraphicsItem* item, bool on);
 // no scroller of the page can bring in.
 std::vector<FocusStop> focusOrder(const QGraphicsItem* page);
 
+// Where the page's controls show now, in scene coordinates: each stop's box cut to the clips
+// around it (a scrolled-away row shows nowhere). Scroll areas themselves are left out, their
+// controls count. For what floats over a page (a notice) and must leave its controls free.
+std::vector<QRectF> shownControlAreas(const QGraphicsItem* page);
+
 // A press and a release at the middle of the item, sent to it as a tap.
 void pressFocusStop(QGraphicsObject* item);
 

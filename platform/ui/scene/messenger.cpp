@@ -1,8 +1,10 @@
 #include "platform/ui/scene/messenger.h"
 
+#include "platform/ui/input/focus_order.h"
 #include "platform/ui/scene/frame_animation.h"
 #include "platform/ui/scene/layout_link.h"
 #include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/scene/screen_host.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -20,6 +22,12 @@ constexpr double kPadV = 14;
 constexpr double kMinHeight = 48;
 constexpr double kButtonHeight = 36;
 constexpr double kCornerRadius = 8;
+// Room kept between a bar and a control it moves clear of.
+constexpr double kControlGap = 6;
+// A raised bar's foot stays below this share of the window's height.
+constexpr double kHighestRaise = 0.6;
+// How often a shown bar looks again at what lies under it (a page that opens or lays out anew).
+constexpr auto kPlaceCheck = std::chrono::milliseconds(120);
 
 // A flat text (or close-cross) button inside a bar.
 class BarButton final : public QGraphicsWidget {
@@ -145,8 +153,8 @@ void SnackBar::layoutFor(QSizeF host)
                 .height();
     }
     const double height = std::max(kMinHeight, textHeight + 2 * kPadV);
-    setGeometry(QRectF((host.width() - width) / 2,
-                       host.height() - Messenger::kBottomMargin - height, width, height));
+    setGeometry(QRectF((host.width() - width) / 2, m_messenger->topFor(this, width, height, host), width,
+                       height));
     m_textRect = QRectF(kPadH, (height - textHeight) / 2, textWidth, textHeight);
     if (m_options.content)
         m_options.content->setGeometry(m_textRect);
@@ -186,6 +194,10 @@ void SnackBar::enter()
         Messenger::kFadeMs, time::curves::easeOut, [this](double t) { setOpacity(t); },
         [this] {
             m_phase = Phase::Shown;
+            m_placeCheck = time::every(kPlaceCheck, [this] {
+                if (m_messenger->m_current == this)
+                    layoutFor(m_messenger->m_host->size());
+            });
             const int ms = m_options.durationMs.value_or(Messenger::kDefaultDurationMs);
             if (ms > 0)
                 m_timer = time::after(std::chrono::milliseconds(ms), [this] { dismiss(); });
@@ -196,6 +208,7 @@ void SnackBar::leave()
 {
     m_phase = Phase::Leaving;
     m_timer.cancel();
+    m_placeCheck.cancel();
     const double from = opacity();
     m_animation->start(
         Messenger::kFadeMs, time::curves::easeOut,
@@ -333,8 +346,88 @@ void Messenger::barGone(SnackBar* bar)
     if (bar != m_current)
         return;
     m_current = nullptr;
+    m_roomFor = nullptr;
+    m_host->setFootRoom(0);
     Q_EMIT currentChanged(nullptr);
     showNext();
+}
+
+QGraphicsWidget* Messenger::shownPage() const
+{
+    // The screen host may sit inside frames of the content (gates, banners): the nearest one.
+    QGraphicsWidget* content = m_host->content();
+    QList<QGraphicsItem*> level;
+    if (content)
+        level.append(content);
+    for (int depth = 0; depth < 8 && !level.isEmpty(); ++depth) {
+        QList<QGraphicsItem*> below;
+        for (QGraphicsItem* item : level) {
+            if (auto* screens = qobject_cast<ScreenHost*>(item->toGraphicsObject()))
+                return screens->top();
+            below.append(item->childItems());
+        }
+        level = std::move(below);
+    }
+    return content;
+}
+
+double Messenger::topFor(const SnackBar* bar, double width, double height, QSizeF host)
+{
+    const double bottom = host.height() - kBottomMargin - height;
+    // A bar the page already makes room for keeps that room until it leaves, or until another
+    // page comes: that one is looked at anew once it has been laid out at the full height.
+    if (m_roomFor && m_roomFor.data() == bar) {
+        if (m_roomPage && m_roomPage.data() == shownPage()) {
+            m_host->setFootRoom(height + 2 * kBottomMargin);
+            return bottom;
+        }
+        m_roomFor = nullptr;
+        m_host->setFootRoom(0);
+        return bottom;
+    }
+    const double left = (host.width() - width) / 2;
+    // The controls of the page or of its open dialogs and sheets, in the host's coordinates,
+    // as far as they reach into the bar's columns.
+    std::vector<QRectF> controls;
+    const auto gather = [&](const QGraphicsItem* page) {
+        if (!page)
+            return;
+        for (const QRectF& area : shownControlAreas(page)) {
+            const QRectF local = m_host->mapRectFromScene(area);
+            if (local.right() > left && local.left() < left + width)
+                controls.push_back(local.adjusted(0, -kControlGap, 0, kControlGap));
+        }
+    };
+    // Under an open dialog or sheet only its own controls can be used.
+    const QList<Overlay*> overlays = m_host->overlays();
+    if (overlays.isEmpty())
+        gather(m_host->content());
+    for (const Overlay* overlay : overlays)
+        gather(overlay);
+    const auto covered = [&](double top) {
+        return std::any_of(controls.begin(), controls.end(), [&](const QRectF& c) {
+            return std::min(top + height, c.bottom()) > std::max(top, c.top());
+        });
+    };
+    // The lowest place that covers nothing: at the foot, else just above a control; where every
+    // place covers one, the page makes room for the bar under it.
+    std::vector<double> tops{bottom};
+    for (const QRectF& c : controls) {
+        if (c.top() - height < bottom)
+            tops.push_back(c.top() - height);
+    }
+    std::sort(tops.begin(), tops.end(), std::greater<>());
+    // Raised no higher than the lower part of the window: further up it would lie over what the
+    // page is about (its heading, its question), and the page makes room below instead.
+    const double highest = std::max(kBottomMargin, host.height() * kHighestRaise - height);
+    for (const double top : tops) {
+        if ((top >= highest || top == bottom) && !covered(top))
+            return top;
+    }
+    m_roomFor = const_cast<SnackBar*>(bar);
+    m_roomPage = shownPage();
+    m_host->setFootRoom(height + 2 * kBottomMargin);
+    return bottom;
 }
 
 void Messenger::relayout()

@@ -1,5 +1,7 @@
 #pragma once
-// Floating snack bars and persistent banners at the bottom of an overlay host, one at a time.
+// Floating snack bars and persistent banners at the bottom of an overlay host, one at a time,
+// raised over a control of the page that lies at the bottom so that none is ever covered (on a
+// page of controls from top to foot the page makes room for the bar under it).
 // The messenger belongs to the host, so a pointer taken before an await stays good while the
 // window lives; a queued bar whose owner is gone by its turn is dropped.
 #include "platform/time/clock.h"
@@ -88,6 +90,7 @@ private:
     QRectF m_textRect;
     std::unique_ptr<detail::FrameAnimation> m_animation;
     time::Timer m_timer;
+    time::Timer m_placeCheck;
     std::unique_ptr<detail::LayoutLink> m_contentLink;  // the content's hint changes refit the bar
 };
 
@@ -122,11 +125,21 @@ private:
     friend class OverlayHost;
     friend class SnackBar;
     void relayout();
+    // Where a bar of this size stands: at the foot of the host unless it would lie over a
+    // control of the page there; then the lowest place in the lower part of the window that
+    // leaves every control free, or, where there is none, at the foot again with the page laid
+    // out above it.
+    double topFor(const SnackBar* bar, double width, double height, QSizeF hostSize);
+    // The page shown under the bars: the top screen of the content's screen host, else the
+    // content.
+    QGraphicsWidget* shownPage() const;
     void showNext();
     void barGone(SnackBar* bar);
 
     OverlayHost* m_host;
     QPointer<SnackBar> m_current;
+    QPointer<SnackBar> m_roomFor;  // the bar the page makes room for
+    QPointer<QGraphicsWidget> m_roomPage;  // and that page
     QList<QPointer<SnackBar>> m_queue;
 };
 

@@ -431,7 +431,7 @@ void OverlayHost::setContent(QGraphicsWidget* content)
     if (content) {
         content->setParentItem(this);
         content->setZValue(0);
-        content->setGeometry(rect());
+        content->setGeometry(contentArea());
     }
 }
 
@@ -519,12 +519,26 @@ Overlay* OverlayHost::topOverlay() const
     return all.isEmpty() ? nullptr : all.last();
 }
 
+QRectF OverlayHost::contentArea() const
+{
+    return rect().adjusted(0, 0, 0, -std::min(m_footRoom, rect().height()));
+}
+
+void OverlayHost::setFootRoom(double room)
+{
+    if (room == m_footRoom)
+        return;
+    m_footRoom = room;
+    if (m_content)
+        m_content->setGeometry(contentArea());
+}
+
 void OverlayHost::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
     const QRectF area = rect();
     if (m_content)
-        m_content->setGeometry(area);
+        m_content->setGeometry(contentArea());
     for (const auto& o : m_overlays) {
         if (o)
             o->setGeometry(area);

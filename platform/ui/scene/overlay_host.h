@@ -156,9 +156,14 @@ protected:
 
 private:
     friend class Overlay;
+    friend class Messenger;
     Overlay* add(Overlay* overlay);
+    // Room kept under the content for the messenger's bar (0: the content fills the host).
+    void setFootRoom(double room);
+    QRectF contentArea() const;
 
     QPointer<QGraphicsWidget> m_content;
+    double m_footRoom = 0;
     QList<QPointer<Overlay>> m_overlays;
     Messenger* m_messenger = nullptr;
 };

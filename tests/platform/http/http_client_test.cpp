@@ -532,6 +532,48 @@ TEST_F(HttpClientTest, PathsWithDotSegmentsNeverReachTheWire)
     }
 }
 
+// A header the wire cannot carry as it is never leaves: a control character would end or split
+// its line (the server refuses the whole request with a bare 400), and bytes past ASCII are read
+// differently by different servers. The request fails here, naming the header.
+TEST_F(HttpClientTest, AHeaderThatCannotBeSentStopsTheRequestBeforeTheWire)
+{
+    struct Case {
+        const char* name;
+        QByteArray header;
+        QByteArray value;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "x-locale", "en", true},
+        {"a tab and marks", "x-device-id", "a\tb !~", true},
+        {"a line break", "x-locale", "en\r\nx-evil: 1", false},
+        {"a bare line feed", "x-locale", "en\n", false},
+        {"a nul", "Authorization", QByteArray("Bearer a\0b", 10), false},
+        {"delete", "x-device-kind", "emu\x7Flator", false},
+        {"a letter past ASCII", "x-device-kind", QString::fromUtf8("ноутбук").toUtf8(), false},
+        {"a space in the name", "x locale", "en", false},
+        {"a colon in the name", "x-locale:", "en", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = server.hits();
+        HttpRequest request;
+        request.headers.set(c.header, c.value);
+        if (c.sent) {
+            const HttpResponse response = runTask(client.get("/echo", request));
+            EXPECT_EQ(echoedHeader(response.json, c.header.toLower().toStdString()),
+                      c.value.toStdString());
+            EXPECT_EQ(server.hits(), before + 1);
+            continue;
+        }
+        const HttpError error = expectError(client.get("/echo", request));
+        EXPECT_EQ(error.kind(), HttpErrorKind::other);
+        EXPECT_NE(QString::fromStdString(error.what()).indexOf(QString::fromLatin1(c.header.left(8))), -1)
+            << error.what();
+        EXPECT_EQ(server.hits(), before);
+    }
+}
+
 TEST_F(HttpClientTest, CancelTokenAndClientDestructionAbortRequestsInFlight)
 {
     RawTcpServer silent(RawTcpServer::silent());

@@ -72,8 +72,10 @@ TEST_F(ScrollPageTest, PinnedRowSticksBelowTheBackButtonAndComesBack)
     EXPECT_EQ(p->fadeBand()->size().height(), 95);
     EXPECT_EQ(pinned->parentItem(), p);
     time->advanceMs(200);
-    EXPECT_DOUBLE_EQ(p->pinnedIndent(), 72);
-    EXPECT_EQ(pinned->geometry().topLeft(), QPointF(72, 39));
+    // The stuck row begins past the back button: nothing of it runs under the button.
+    EXPECT_DOUBLE_EQ(p->pinnedIndent(), p->stuckIndent());
+    EXPECT_GE(pinned->geometry().left(), p->backButton()->geometry().right() + 8);
+    EXPECT_EQ(pinned->geometry().top(), 39);
 
     p->scrollView()->jumpTo(100);
     EXPECT_FALSE(p->stuck());

@@ -79,7 +79,8 @@ protected:
 };
 
 // Sign-in: a wrong password comes back from the server while the field was disabled; the field
-// has the keyboard again, the card did not move it, and the retyped password is sent whole.
+// has the keyboard again with the wrong password selected, the card did not move it, and the
+// retyped password is sent whole (not after the wrong one).
 TEST_F(TypingAfterErrorsTest, SignInTakesTheRetypedPasswordAfterAWrongOne)
 {
     api.handler = [](const ApiCall& call) {
@@ -103,8 +104,8 @@ TEST_F(TypingAfterErrorsTest, SignInTakesTheRetypedPasswordAfterAWrongOne)
     ASSERT_TRUE(until([&] { return !auth().loading && w->shownError(); }));
     EXPECT_EQ(w->shownError(), QStringLiteral("И-мэйл эсвэл нууц үг буруу байна."));
     EXPECT_LT(shift(where(QStringLiteral("auth-field-password")), before), 0.5);
-    selectAll();
-    EXPECT_TRUE(errorShown()) << "selecting is no edit";
+    // The refused password is selected: the retyped one replaces it.
+    EXPECT_TRUE(errorShown());
     const QRectF at = where(QStringLiteral("auth-field-password"));
     QPointer<QGraphicsWidget> title = key(QStringLiteral("auth-step-title"));
     keys(QStringLiteral("fresh123"));

@@ -4,6 +4,7 @@
 #include "app/core/services/first_run_prefs.h"
 #include "app/core/services/geo_country.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/auth/auth_screen.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
 #include "app/features/first_run/language_pick_screen.h"
@@ -405,6 +406,41 @@ TEST_F(HeardFromTest, LeavingByBackPutsTheQuestionOff)
     EXPECT_EQ(stack(), QStringList({"/"}));
     EXPECT_TRUE(promptMarked());
     EXPECT_TRUE(sent.empty());
+}
+
+// On a machine without a keyring the first sign-in says that it ends with the app; that notice
+// stands over the question's page and must leave its skip link free, in a wide window and a
+// narrow one.
+TEST_F(HeardFromTest, TheSessionNoticeLeavesTheSkipLinkFree)
+{
+    secure->setFailing(true);
+    signIn();
+    ASSERT_TRUE(service(tokenStorageProvider).tokenKeptForThisRunOnly());
+    for (const QSizeF window : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(window.width());
+        start(QStringLiteral("/heard-from"));
+        overlays->resize(window);
+        auto* page = top<HeardFromScreen>();
+        ASSERT_TRUE(page);
+        settle();
+        QGraphicsItem* skip = platform::ui::findByKey(page, QStringLiteral("heard-from-skip"));
+        ASSERT_TRUE(skip);
+        noteSessionNotKept(page);
+        const platform::ui::SnackBar* bar = overlays->messenger()->current();
+        ASSERT_TRUE(bar);
+        ASSERT_EQ(bar->objectName(), QStringLiteral("auth-session-not-kept"));
+        settle();  // the page lays out anew where it makes room
+        const QRectF shown = skip->sceneBoundingRect() & page->sceneBoundingRect();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_FALSE(bar->sceneBoundingRect().intersects(shown))
+            << "bar " << bar->sceneBoundingRect().top() << ".." << bar->sceneBoundingRect().bottom()
+            << ", skip " << shown.top() << ".." << shown.bottom();
+        overlays->messenger()->clearAll();
+        view.reset();
+        router.reset();
+        delete overlays;
+        overlays = nullptr;
+    }
 }
 
 TEST_F(HeardFromTest, ParentsCardUnlocksAfterAFailureAndGoesOnceAnswered)

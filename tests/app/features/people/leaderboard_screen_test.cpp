@@ -182,6 +182,48 @@ TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoar
     shot(QStringLiteral("leaderboard-friends-empty"));
 }
 
+// A learner with no friends is alone on the friends board the server sends (it lists them among
+// their friends): that board says so under their own row, as an empty one does. A board of
+// everyone with the learner alone on it says nothing of friends.
+TEST_F(LeaderboardScreenTest, AFriendsBoardOfTheLearnerAloneSaysToAddFriends)
+{
+    struct Case {
+        const char* name;
+        const char* board;
+        bool empty;
+        int rows;
+    };
+    const Case cases[] = {
+        {"alone among friends",
+         R"({"scope":"friends","me":{"rank":1,"xp":0},"items":[{"id":"u1","rank":1,"name":"Bat","xp":0,"isMe":true}]})",
+         true, 1},
+        {"one friend",
+         R"({"scope":"friends","me":{"rank":2,"xp":0},"items":[{"id":"u2","rank":1,"name":"Saraa","xp":5},{"id":"u1","rank":2,"name":"Bat","xp":0,"isMe":true}]})",
+         false, 2},
+        {"alone among everyone",
+         R"({"scope":"global","me":{"rank":1,"xp":0},"items":[{"id":"u1","rank":1,"name":"Bat","xp":0,"isMe":true}]})",
+         false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string board = c.board;
+        api.handler = [board](const ApiCall&) { return ApiReply{200, board}; };
+        delete screen;
+        screen = nullptr;
+        container.reset();  // a board of its own for each case
+        open();
+        ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-row-0")) != nullptr; }));
+        settle(50);
+        EXPECT_TRUE(find(QStringLiteral("board-row-") + QString::number(c.rows - 1)));
+        EXPECT_FALSE(find(QStringLiteral("board-row-") + QString::number(c.rows)));
+        EXPECT_FALSE(find(QStringLiteral("board-error")));
+        QGraphicsWidget* empty = find(QStringLiteral("board-empty"));
+        EXPECT_EQ(empty != nullptr, c.empty);
+        if (empty && c.empty)
+            EXPECT_EQ(textsOf(empty), QStringList{QString::fromUtf8("Найз нэмээд өрсөлдөөрэй! 🤝")});
+    }
+}
+
 // A board that fails to load says so and offers to load it again; the retry asks for the same
 // board and shows it.
 TEST_F(LeaderboardScreenTest, AFailedBoardOffersARetryThatLoadsItAgain)

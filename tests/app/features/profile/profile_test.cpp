@@ -4,6 +4,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/winter/new_year_fireworks.h"
 #include "app/core/winter/winter_theme.h"
+#include "app/features/activities/activity_completion.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/profile/login_methods_card.h"
 #include "app/features/profile/profile_screen.h"
@@ -17,6 +18,8 @@
 #include "platform/time/fake_time.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/scene/messenger.h"
+#include "platform/ui/scene/overlay_host.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
@@ -236,6 +239,49 @@ TEST_F(ProfilePage, HomeOffersLogInToGuestsOnly)
     home->setGeometry(QRectF(0, 0, 1280, 721));
     QCoreApplication::processEvents();
     EXPECT_FALSE(has(home, "home-login"));
+}
+
+// The star notice after a finish stands over the home it returns to: it covers none of the
+// home's tiles or header buttons, in a wide window and a narrow one.
+TEST_F(ProfilePage, TheStarNoticeLeavesTheHomesControlsFree)
+{
+    start(false, false, 0);
+    publish(makeUser(R"({"_id":"1","email":"a@x.mn"})"));
+    for (const QSizeF window : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(window.width());
+        auto* host = new platform::ui::OverlayHost;
+        scene.addItem(host);
+        auto* home = new HomeScreen(SimShell{container.get(), &router}, false);
+        host->setContent(home);
+        host->resize(window);
+        QCoreApplication::processEvents();
+        const platform::ui::SnackBar* bar = host->messenger()->showSnackBar(
+            {.text = completionSnackText(1), .textPixelSize = 14, .textWeight = QFont::Black,
+             .durationMs = 2000, .key = QStringLiteral("activity-done-snack")});
+        ASSERT_TRUE(bar);
+        // The home lays out anew where it makes room, over a few frames.
+        for (int i = 0; i < 40; ++i) {
+            time.advanceMs(50);
+            QCoreApplication::processEvents();
+        }
+        const QRectF notice = bar->sceneBoundingRect();
+        int controls = 0;
+        for (QGraphicsItem* item : scene.items()) {
+            const QGraphicsObject* o = item->toGraphicsObject();
+            if (!o || !item->isVisible() || !home->isAncestorOf(item))
+                continue;
+            const QString key = o->objectName();
+            if (!key.startsWith(QLatin1String("home-tile/")) && key != QLatin1String("home-start"))
+                continue;
+            ++controls;
+            // What shows of the tile: the home clips what runs past its edge.
+            const QRectF shown = item->sceneBoundingRect() & home->sceneBoundingRect();
+            EXPECT_FALSE(notice.intersects(shown))
+                << key.toStdString() << " to " << shown.bottom() << ", notice from " << notice.top();
+        }
+        EXPECT_GE(controls, 10);
+        delete host;
+    }
 }
 
 TEST_F(ProfilePage, HomeHeaderStaysBareOfSnowAndFireworksCoverThePage)

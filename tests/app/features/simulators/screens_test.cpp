@@ -10,7 +10,9 @@
 #include "app/state/repository_providers.h"
 #include "platform/app/system.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/input/focus_order.h"
 #include "platform/ui/motion/find_item.h"
+#include "platform/ui/view/layer.h"
 #include "support/test_env.h"
 #include "sim_shell_fixture.h"
 
@@ -331,8 +333,9 @@ TEST(SimChipMaths, OverflowFittingAndModes)
     EXPECT_EQ(row(chem, 420), SimChipRow::Mode::scrolling);
 }
 
-// A chip row too wide for its window scrolls: a bar tells that it goes on, the plain wheel moves
-// it to its last chip, and a chosen chip far along opens in view.
+// A chip row too wide for its window scrolls: its far end fades and an arrow there moves it on
+// to its last chip, a bar tells where it is, the plain wheel moves it too, and a chosen chip far
+// along opens in view.
 TEST(SimChipRowView, AScrollingRowShowsItGoesOnTakesTheWheelAndShowsTheChosenChip)
 {
     test_support::TestEnv env;
@@ -360,6 +363,31 @@ TEST(SimChipRowView, AScrollingRowShowsItGoesOnTakesTheWheelAndShowsTheChosenChi
             EXPECT_TRUE(QTest::qWaitFor(inView, 3000)) << "the chosen chip opens in view";
             continue;
         }
+        EXPECT_FALSE(inView());
+        // More chips lie past the far end: that end fades and an arrow there moves the row on,
+        // until the last chip shows; then the arrow goes and the near end fades instead.
+        auto* fade = platform::ui::findByKey<platform::ui::ScrollEdgeFade>(row, QStringLiteral("sim-categories-fade"));
+        auto* more = platform::ui::findByKey<QGraphicsWidget>(row, QStringLiteral("sim-categories-more"));
+        ASSERT_TRUE(fade);
+        ASSERT_TRUE(more);
+        EXPECT_GT(fade->fades().second, 0);
+        EXPECT_EQ(fade->fades().first, 0);
+        EXPECT_TRUE(more->isVisible());
+        EXPECT_GE(more->mapRectToScene(more->rect()).left(), view.left() + view.width() / 2)
+            << "the arrow stands at the far end";
+        for (int i = 0; i < 10 && more->isVisible(); ++i) {
+            const double before = strip->offset();
+            platform::ui::pressFocusStop(static_cast<QGraphicsObject*>(more));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return strip->offset() > before + 1 && !strip->isAnimating(); }, 3000));
+        }
+        EXPECT_DOUBLE_EQ(strip->offset(), strip->maxOffset());
+        EXPECT_TRUE(inView());
+        EXPECT_FALSE(more->isVisible());
+        EXPECT_EQ(fade->fades().second, 0);
+        EXPECT_GT(fade->fades().first, 0);
+        strip->jumpTo(0);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(more->isVisible());
         EXPECT_FALSE(inView());
         for (int i = 0; i < 20 && strip->offset() < strip->maxOffset(); ++i) {
             QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);

@@ -188,6 +188,40 @@ TEST_F(FocusOrderTest, TabMovesARingThatEnterAndSpacePressAndFieldsAndSlidersTak
     EXPECT_EQ(taps["inner"], 1);
 }
 
+// Tab from a field that has the keys without the ring (clicked into, or focused by its page as
+// a form's first field is) goes on to the next stop, the first time the keyboard is used and
+// after the ring stood elsewhere: what is typed next lands in the next field, not the first.
+TEST_F(FocusOrderTest, TabFromAFieldTypedIntoGoesOnToTheNextStop)
+{
+    auto* second = new LineInput;
+    second->setParentItem(page);
+    second->setObjectName("second");
+    second->setGeometry(QRectF(240, 90, 150, 24));
+    QCoreApplication::sendPostedEvents();
+    for (const bool ringBefore : {false, true}) {
+        SCOPED_TRACE(ringBefore ? "the ring stood elsewhere" : "first use of the keyboard");
+        KeyboardFocus keys(&view, [this]() -> QGraphicsItem* { return page; });
+        field->clear();
+        second->clear();
+        if (ringBefore) {
+            key(Qt::Key_Tab);
+            ASSERT_EQ(ringOn(keys), "left");
+            click({390, 5});
+        }
+        field->focus();
+        QTest::keyClicks(&view, QStringLiteral("one"));
+        key(Qt::Key_Tab);
+        EXPECT_EQ(ringOn(keys), "slider");
+        EXPECT_FALSE(field->isFocused());
+        key(Qt::Key_Tab);
+        EXPECT_EQ(ringOn(keys), "second");
+        QTest::keyClicks(&view, QStringLiteral("two"));
+        EXPECT_EQ(field->text(), "one");
+        EXPECT_EQ(second->text(), "two");
+        click({390, 5});
+    }
+}
+
 TEST_F(FocusOrderTest, TheRingGoesOnFromTheStartWhenItsControlIsGoneAndHidesOnAnEmptyPage)
 {
     KeyboardFocus keys(&view, [this]() -> QGraphicsItem* { return page; });

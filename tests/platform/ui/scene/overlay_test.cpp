@@ -1,6 +1,8 @@
 #include "platform/ui/scene/messenger.h"
 
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
 
 #include "scene_fixture.h"
@@ -399,6 +401,155 @@ TEST_F(MessengerTest, PersistentBannerWithActionIsReplacedByTheNext)
     scene.time.advanceMs(300);
     SceneFixture::flushDeletes();
     EXPECT_FALSE(second);
+}
+
+// A bar never lies over a control of the page: one at the foot under the bar's columns raises
+// it just clear, one beside them or a mere picture leaves it at the foot; a control that comes
+// under a shown bar (a page laid out anew) moves it on; a page of controls from top to foot
+// makes room for it.
+TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
+{
+    struct Box {
+        QRectF rect;
+        bool control = true;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Box> boxes;
+        double expectedBottom;  // of the bar, in the 800×600 window
+    };
+    const double foot = 600 - Messenger::kBottomMargin;
+    const std::vector<Case> cases = {
+        {"nothing", {}, foot},
+        {"a link at the foot", {{{560, 560, 120, 30}}}, 560 - 6},
+        {"a button beside the bar", {{{788, 540, 12, 60}}}, foot},
+        {"a picture, no control", {{{0, 500, 800, 100}, false}}, foot},
+        {"a tab bar over a row of tiles", {{{0, 540, 800, 60}}, {{100, 400, 600, 120}}}, 400 - 6},
+    };
+    // Where the only free place is high on the page (over its heading), the page makes room.
+    const std::vector<Case> roomCases = {
+        {"a tall card at the foot", {{{100, 150, 600, 440}}}, foot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* page = new QGraphicsWidget;
+        for (const Box& box : c.boxes) {
+            auto* item = new TapItem(box.rect.size(), page);
+            item->setGeometry(box.rect);
+            if (box.control)
+                markInteractive(item);
+        }
+        scene.screens->setStack({page}, Transition::None);
+        QPointer<SnackBar> bar = show("note", SnackPolicy::ClearAll, 2000);
+        ASSERT_TRUE(bar);
+        EXPECT_DOUBLE_EQ(bar->geometry().bottom(), c.expectedBottom);
+        scene.time.advanceMs(20000);
+    }
+    for (const Case& c : roomCases) {
+        SCOPED_TRACE(c.name);
+        auto* page = new QGraphicsWidget;
+        for (const Box& box : c.boxes) {
+            auto* item = new TapItem(box.rect.size(), page);
+            item->setGeometry(box.rect);
+            markInteractive(item);
+        }
+        scene.screens->setStack({page}, Transition::None);
+        QPointer<SnackBar> bar = show("note", SnackPolicy::ClearAll, 2000);
+        EXPECT_DOUBLE_EQ(bar->geometry().bottom(), c.expectedBottom);
+        EXPECT_LT(scene.screens->geometry().bottom(), 600) << "the page makes room";
+        scene.time.advanceMs(20000);
+    }
+
+    // Controls laid out under a bar that is already shown.
+    auto* page = new QGraphicsWidget;
+    scene.screens->setStack({page}, Transition::None);
+    QPointer<SnackBar> bar = show("note", SnackPolicy::ClearAll, 4000);
+    scene.time.advanceMs(400);
+    ASSERT_DOUBLE_EQ(bar->geometry().bottom(), foot);
+    auto* link = new TapItem({200, 40}, page);
+    link->setGeometry(QRectF(300, 550, 200, 40));
+    markInteractive(link);
+    scene.time.advanceMs(300);
+    EXPECT_FALSE(bar->sceneBoundingRect().intersects(link->sceneBoundingRect()));
+    EXPECT_DOUBLE_EQ(bar->geometry().bottom(), 550 - 6);
+    scene.time.advanceMs(20000);
+
+    // Controls from top to foot: the page is laid out above the bar while it shows.
+    auto* full = new QGraphicsWidget;
+    for (double top = 0; top < 600; top += 60) {
+        auto* row = new TapItem({800, 56}, full);
+        row->setGeometry(QRectF(0, top, 800, 56));
+        markInteractive(row);
+    }
+    scene.screens->setStack({full}, Transition::None);
+    bar = show("note", SnackPolicy::ClearAll, 2000);
+    EXPECT_DOUBLE_EQ(bar->geometry().bottom(), foot);
+    EXPECT_DOUBLE_EQ(scene.screens->geometry().bottom(), bar->geometry().top() - Messenger::kBottomMargin);
+    scene.time.advanceMs(1000);
+    EXPECT_DOUBLE_EQ(bar->geometry().bottom(), foot);  // it stays there
+    scene.time.advanceMs(20000);
+    EXPECT_EQ(messenger->current(), nullptr);
+    EXPECT_DOUBLE_EQ(scene.screens->geometry().bottom(), 600);
+
+    // Another page comes while the room is made (a sign-in's notice over the page it leads
+    // to): that page gets the whole height back and the bar moves clear of its controls.
+    auto* rows = new QGraphicsWidget;
+    for (double top = 0; top < 600; top += 60) {
+        auto* row = new TapItem({800, 56}, rows);
+        row->setGeometry(QRectF(0, top, 800, 56));
+        markInteractive(row);
+    }
+    scene.screens->setStack({rows}, Transition::None);
+    bar = show("note", SnackPolicy::ClearAll, 4000);
+    ASSERT_LT(scene.screens->geometry().bottom(), 600);
+    auto* next = new QGraphicsWidget;
+    auto* skip = new TapItem({120, 30}, next);
+    skip->setGeometry(QRectF(560, 560, 120, 30));
+    markInteractive(skip);
+    scene.screens->setStack({next}, Transition::None);
+    scene.time.advanceMs(600);
+    EXPECT_DOUBLE_EQ(scene.screens->geometry().bottom(), 600);
+    EXPECT_DOUBLE_EQ(bar->geometry().bottom(), 560 - 6);
+    scene.time.advanceMs(20000);
+}
+
+// The same where the screens sit inside frames of the host's content (an update banner, gates),
+// as in the app: a new top screen is another page.
+TEST(MessengerPagesTest, ANewScreenInsideFramesIsAnotherPage)
+{
+    platform::time::FakeTime time;
+    QGraphicsScene scene;
+    auto* host = new OverlayHost;
+    scene.addItem(host);
+    auto* screens = new ScreenHost;
+    host->setContent(new Padding(QMarginsF(), new Padding(QMarginsF(), screens)));
+    host->resize(800, 600);
+    QCoreApplication::sendPostedEvents();
+    auto* rows = new QGraphicsWidget;
+    for (double top = 0; top < 600; top += 60) {
+        auto* row = new TapItem({800, 56}, rows);
+        row->setGeometry(QRectF(0, top, 800, 56));
+        markInteractive(row);
+    }
+    screens->setStack({rows}, Transition::None);
+    QCoreApplication::sendPostedEvents();
+    QPointer<SnackBar> bar = host->messenger()->showSnackBar(
+        {.text = QStringLiteral("note"), .durationMs = 4000});
+    ASSERT_TRUE(bar);
+    ASSERT_LT(host->content()->geometry().bottom(), 600);
+    auto* next = new QGraphicsWidget;
+    auto* skip = new TapItem({120, 30}, next);
+    skip->setGeometry(QRectF(560, 560, 120, 30));
+    markInteractive(skip);
+    screens->setStack({next}, Transition::None);
+    for (int i = 0; i < 6; ++i) {
+        time.advanceMs(100);
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_DOUBLE_EQ(host->content()->geometry().bottom(), 600);
+    EXPECT_FALSE(bar->sceneBoundingRect().intersects(skip->sceneBoundingRect()));
+    time.advanceMs(20000);
+    delete host;
 }
 
 // A banner whose content is a laid-out row of texts, torn down with its host at every stage of
