@@ -1,6 +1,7 @@
 // In English, each of these activities is played as a learner who slips once: the wrong answer is
-// refused with no star and the wrong item marked in red (and nothing else), the learner mends it
-// and plays on to the star, with the layout check after every step, in a large and a small window.
+// refused with no star (or, in a game that judges as the answer is placed, shown wrong as it is
+// placed) and the wrong item marked in red (and nothing else), the learner mends it and plays on
+// to the star, with the layout check after every step, in a large and a small window.
 #include "journeys/biology_pack_seed.h"
 #include "journeys/chart_steps.h"
 #include "journeys/journey_app.h"
@@ -22,11 +23,13 @@
 #include "app/features/activities/content/plan/experiment_plan_game.h"
 #include "app/features/activities/content/quiz/order_game.h"
 #include "app/features/activities/content/quiz/paged_cards_game.h"
+#include "app/features/activities/content/round/lewis_build_game.h"
 #include "app/features/activities/content/round/round_game_frame.h"
 #include "platform/ui/input/gesture_area.h"
 
 #include <QGraphicsView>
 #include <QTest>
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
@@ -105,6 +108,9 @@ struct Kind {
     std::function<void(JourneyApp&)> judged = {};
     // How the game refuses the early check, where it is not the "Not quite" pill.
     std::function<bool(JourneyApp&)> refusal = {};
+    // A game that judges an answer as it is placed, not at DONE: the slip's last move is the
+    // wrong placing, and its marks are read while they show.
+    bool judgedAsPlaced = false;
 };
 
 // An exploring lab refuses DONE with a note of what is left to try.
@@ -306,8 +312,26 @@ const Game kBioLesson{"bio-act-dna-lesson", "lesson", "lesson-done",
                       [](QGraphicsObject*) { return 0; }};
 const Game kFlashcards{"act-states-cards", "flashcard", "flashcard-done",
                        [](QGraphicsObject*) { return 0; }};
+const Game kLewis{"act-shells-lewis", "lewis-build", "round-done",
+                  [](QGraphicsObject* g) { return as<RoundGame>(g)->roundIndex(); }};
 const Game kCompose{"act-shells-compose", "formula-compose", "round-done",
                     [](QGraphicsObject* g) { return as<RoundGame>(g)->roundIndex(); }};
+
+// Dots tapped on the Lewis card's zones (0 top, 1 right, 2 bottom, 3 left), once the game stands
+// on this round.
+Move dots(int round, std::vector<int> zones)
+{
+    return gesture([round, zones](JourneyApp& app) {
+        auto* game = as<RoundGame>(app.find("lewis-build"));
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(app.runUntil([&] { return game->roundIndex() == round && !game->currentSolved(); }))
+            << "round " << round << " never came";
+        for (int zone : zones) {
+            ASSERT_TRUE(app.click(QStringLiteral("lewis-zone/%1").arg(zone))) << zone;
+            app.run(50);
+        }
+    });
+}
 
 // DONE card by card to the star.
 Move throughTheDeck(const char* game, const char* done)
@@ -767,6 +791,25 @@ const std::vector<Kind>& kinds()
                  ASSERT_TRUE(game);
                  EXPECT_EQ(game->wrongReason(), "These ions do not make up this compound.");
              }},
+        {.name = "Lewis build",
+         .game = &kLewis,
+         // Sodium's one dot, then magnesium's two as a pair on one side.
+         .slip = Moves{dots(0, {0}), dots(1, {0}), dots(1, {0})},
+         .marked = {"lewis-card"},
+         .unmarked = {"lewis-zone/0", "lewis-zone/1", "lewis-zone/2", "lewis-zone/3",
+                      "lewis-clear"},
+         // The pair split over two sides, then chlorine's seven and oxygen's six.
+         .mend = Moves{dots(1, {0, 0, 2}), dots(2, {0, 1, 2, 3, 0, 1, 2}),
+                       dots(3, {0, 1, 2, 3, 3, 1}), check()},
+         .judged =
+             [](JourneyApp& app) {
+                 auto* game = as<LewisBuildGame>(app.find("lewis-build"));
+                 ASSERT_TRUE(game);
+                 EXPECT_TRUE(game->wrongFlash());
+                 EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{2, 0, 0, 0}))
+                     << "the wrong dots did not stay";
+             },
+         .judgedAsPlaced = true},
         {.name = "ion colour quiz",
          .game = &kIonQuiz,
          // Co²⁺ taken for blue; it is pink.
@@ -825,7 +868,10 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
     std::map<QString, QRectF> before;
     for (const QString& key : kind.steady)
         before[key] = app.rectInView(key);
-    play(app, kind, kind.slip, QStringLiteral("%1, the slip").arg(kind.name));
+    Moves slip = kind.slip;
+    if (kind.judgedAsPlaced)
+        slip.pop_back();
+    play(app, kind, slip, QStringLiteral("%1, the slip").arg(kind.name));
     if (HasFatalFailure())
         return;
     for (const QString& key : kind.steady)
@@ -846,9 +892,21 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
     QGraphicsObject* game = app.find(kind.game->key);
     ASSERT_TRUE(game);
     const int stood = kind.game->progress(game);
-    ASSERT_TRUE(app.click(kind.game->doneKey));
-    ASSERT_TRUE(app.runUntil([&] { return kind.refusal ? kind.refusal(app) : refused(app); }))
-        << texts(app).toStdString();
+    if (kind.judgedAsPlaced) {
+        // The mark shows for a moment only: read as soon as it is drawn.
+        play(app, kind, {kind.slip.back()}, QStringLiteral("%1, the wrong placing").arg(kind.name));
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(app.runUntil([&] {
+            return std::all_of(marked.begin(), marked.end(), [&](const QString& key) {
+                return app.pixelsOf(key, red) >= kMarkPixels;
+            });
+        })) << "the wrong placing is not marked";
+    } else {
+        ASSERT_TRUE(app.click(kind.game->doneKey));
+        ASSERT_TRUE(app.runUntil([&] { return kind.refusal ? kind.refusal(app) : refused(app); }))
+            << texts(app).toStdString();
+    }
     EXPECT_FALSE(starOnScreen(app));
     EXPECT_EQ(kind.game->progress(game), stood) << "a refused check moved the activity on";
     for (const QString& key : marked)

@@ -272,20 +272,3 @@ TEST(LnScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
                 }
     }
 }
-
-// Pictures of each mode for a look by eye, written where ZIRVEL_SHOTS points.
-TEST(LnScreenTest, ShotsForALookByEye)
-{
-    const QByteArray dir = qgetenv("ZIRVEL_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "ZIRVEL_SHOTS not set";
-    for (const QSizeF size : kSizes)
-        for (const char* slug : {"bio-uushgi", "bio-uushgi-tseej", "bio-spirometr", "bio-tamhi"}) {
-            LnScreen x;
-            x.openSlug(slug, size);
-            if (QByteArray(slug) == "bio-uushgi")
-                x.tap(QStringLiteral("ln-action"));
-            x.frames(slug == QByteArray("bio-spirometr") ? 12000 : 1000);
-            x.windowPixels().save(QString::fromUtf8(dir) + QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(slug)).arg(int(size.width())));
-        }
-}

@@ -555,32 +555,3 @@ TEST(BmScreenTest, EveryTabReadsWholeInEveryLanguage)
         }
     }
 }
-
-// Pictures of each tab for a look by eye, written where ZIRVEL_SHOTS points.
-TEST(BmScreenTest, ShotsForALookByEye)
-{
-    const QByteArray dir = qgetenv("ZIRVEL_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "ZIRVEL_SHOTS not set";
-    const QByteArray language = qgetenv("ZIRVEL_SHOTS_LANGUAGE");
-    ShippedLanguage shown(language.isEmpty() ? "mn" : language.constData());
-    for (const QSizeF size : kSizes)
-        for (const char* slug : {"bio-membrane-diffuz", "bio-membrane-osmos", "bio-membrane-toms"}) {
-            BmScreen x;
-            x.openSlug(slug, size);
-            if (x.c().tab() == BmTab::osmosis) {
-                x.tap(QStringLiteral("bm-preset-0.0"));
-            }
-            if (x.c().tab() == BmTab::potato) {
-                x.c().potatoStep();
-                x.c().potatoStep();
-            }
-            x.frames(2000);
-            if (x.c().tab() == BmTab::potato)
-                x.c().check();
-            x.frames(200);
-            x.windowPixels().save(QString::fromUtf8(dir)
-                                  + QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(slug)).arg(int(size.width())));
-        }
-}
-
