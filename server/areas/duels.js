@@ -68,9 +68,11 @@ function register(server) {
                     return;
                 const other = duel.sides[1 - i];
                 const outcome = outcomes[i];
-                // A duel the other side left gives neither experience nor a win to count.
+                // A duel one side left gives no one experience, and the stayer no win to count:
+                // leaving is not a way to take a loser's experience from a match going badly.
                 const forfeit = outcome.endReason === "forfeit";
-                const xp = other.socket && !forfeit ? XP[outcome.result] : 0;
+                const left = forfeit || outcome.endReason === "left";
+                const xp = other.socket && !left ? XP[outcome.result] : 0;
                 outcome.xpGained = xp;
                 q.add.run({
                     user: side.user.id, duel: duel.id, mode: duel.mode, subject: duel.tag.subject || "chem",

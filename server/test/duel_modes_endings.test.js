@@ -150,7 +150,7 @@ test("the exam duel scores +1 for a right task and −1 for a wrong one, as its 
     assert.equal(endA.you.score, -1);
 });
 
-test("a learner who leaves loses; the other wins by forfeit, which counts as no win, and no rematch is offered", async (t) => {
+test("a learner who leaves loses and gains nothing; the other wins by forfeit, which counts as no win, and no rematch is offered", async (t) => {
     const { server, call } = await startServer(t, { server: FAST });
     const { a, b, sa, sb, startA } = await pair(t, server, call, "quiz_blitz");
     await untilStarted(startA);
@@ -162,7 +162,7 @@ test("a learner who leaves loses; the other wins by forfeit, which counts as no 
     const [endA, endB] = await ends;
     assert.deepEqual([endA.result, endA.endReason, endA.you.score, endA.opponent.score], ["loss", "left", 0, 1]);
     assert.deepEqual([endB.result, endB.endReason, endB.you.score, endB.opponent.score], ["win", "forfeit", 1, 0]);
-    assert.deepEqual([endA.xpGained, endB.xpGained], [5, 0]);
+    assert.deepEqual([endA.xpGained, endB.xpGained], [0, 0]);
     assert.equal((await declined).duelId, startA.duelId);
     assert.equal((await ask(sb, "duel:rematch", { duelId: startA.duelId })).code, "REMATCH_GONE");
 
