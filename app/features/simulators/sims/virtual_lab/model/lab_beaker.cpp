@@ -86,6 +86,7 @@ void LabBeaker::clear()
 {
     portions.clear();
     log.clear();
+    m_estimatedHeats.clear();
     solutionMl = 0;
     tempC = 25;
 }
@@ -162,10 +163,12 @@ bool LabBeaker::run(const rl::RlOutcome& outcome)
             if (t.formula == u"H2O")
                 water += double(t.coef) * x;
         warmBy(water * kNeutralisationJPerMol);
-    } else if (const std::optional<double> dH = reactionEnthalpy(outcome, stateBefore)) {
-        // Any other reaction gives out (or takes in) its enthalpy for the amount that ran; one
-        // whose substances the tables do not hold leaves the temperature alone.
-        warmBy(-*dH * 1000 * x);
+    } else if (const std::optional<ReactionHeat> dH = reactionEnthalpy(outcome, stateBefore)) {
+        // Any other reaction gives out (or takes in) its enthalpy for the amount that ran, an
+        // estimated one where a substance has no measured value.
+        warmBy(-dH->kJ * 1000 * x);
+        if (dH->estimated)
+            m_estimatedHeats.insert(equation);
     }
     if (same != log.end())
         log.erase(same);
@@ -191,18 +194,12 @@ ChemState LabBeaker::stateOf(const QString& formula) const
     if (formula == u"H2O")
         return ChemState::liquid;
     const LabPortion* p = portionOf(formula);
-    if (!p)
-        return ChemState::aqueous;
-    const rl::RlSub& sub = p->sub;
-    if (sub.phase == kGasPhase)
-        return ChemState::gas;
-    if (sub.phase == kLiquidPhase)
-        return ChemState::liquid;
-    // A substance added as a solid reacts as the solid: the heat of its dissolving, which the
-    // beaker does not show on its own, comes with the reaction that uses it up.
-    if (sub.phase == kSolidPhase && formationEnthalpy(formula, ChemState::solid))
-        return ChemState::solid;
-    return ChemState::aqueous;
+    return p ? benchStateOf(p->sub) : ChemState::aqueous;
+}
+
+bool LabBeaker::heatEstimated(const rl::RlOutcome& outcome) const
+{
+    return m_estimatedHeats.contains(outcome.balancedEquation());
 }
 
 double LabBeaker::solubilityAt(const QString& formula) const
@@ -257,6 +254,14 @@ double LabBeaker::volumeMl() const
         if (p.sub.phase == kLiquidPhase)
             ml += liquidMlOfMol(p.sub, p.mol);
     return ml;
+}
+
+double LabBeaker::waterMol() const
+{
+    const LabPortion* water = portionOf(QStringLiteral("H2O"));
+    const rl::RlSub pure = water ? water->sub : rl::rlSubOfFormula(QStringLiteral("H2O"));
+    // A bench solution is its volume of water, as volumeMl() counts it.
+    return (water ? water->mol : 0.0) + molInMl(pure, solutionMl);
 }
 
 int LabBeaker::phClass() const

@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/virtual_lab/model/lab_beaker.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
@@ -297,12 +298,62 @@ TEST(VlOutside, ReactionHeatsAreTheirPublishedEnthalpies)
         const double expected = -c.perMol * 1000 * c.addedMol / (beaker.volumeMl() * 4.18);
         EXPECT_NEAR(beaker.tempC - 25, expected, 0.05 * std::abs(expected));
     }
-    // Francium's ion has no measured enthalpy: the thermometer stays where it was rather than
-    // jumping by a made-up step.
+    // Francium's ion has no measured enthalpy: its heat is caesium's, Cs + H₂O → Cs⁺ + OH⁻ +
+    // ½H₂ (−202.4 kJ/mol), and the beaker says the heat is an estimate.
     LabBeaker francium;
     francium.add(sub("H2O"), 100 / 18.015);
-    ASSERT_FALSE(francium.add(sub("Fr"), 0.01).empty());
-    EXPECT_DOUBLE_EQ(francium.tempC, 25);
+    const auto ran = francium.add(sub("Fr"), 0.01);
+    ASSERT_FALSE(ran.empty());
+    const double expected = 202.4 * 1000 * 0.01 / (francium.volumeMl() * 4.18);
+    EXPECT_NEAR(francium.tempC - 25, expected, 0.05 * expected);
+    EXPECT_TRUE(francium.heatEstimated(ran.front()));
+    LabBeaker caesium;
+    caesium.add(sub("H2O"), 100 / 18.015);
+    EXPECT_FALSE(caesium.heatEstimated(caesium.add(sub("Cs"), 0.01).front()));
+}
+
+// Every pair of bench substances that reacts has a heat, from the tables or a stated estimate,
+// and every reaction the beaker runs moves its thermometer: 0.01 mol of each into 100 mL of water
+// (the pair's own reaction may need the hot water; the beaker is heated to 60 °C first then).
+TEST(LabBeaker, EveryReactingPairMovesTheThermometer)
+{
+    const std::vector<rl::RlSub> subs = vlSubs();
+    const auto benchState = [&subs](const QString& formula) {
+        for (const rl::RlSub& s : subs)
+            if (s.formula == formula)
+                return benchStateOf(s);
+        return formula == u"H2O" ? ChemState::liquid : ChemState::aqueous;
+    };
+    int pairs = 0;
+    int estimated = 0;
+    for (size_t i = 0; i < subs.size(); ++i) {
+        for (size_t j = i + 1; j < subs.size(); ++j) {
+            const rl::RlOutcome o = rl::rlReact(subs[i], subs[j]);
+            if (!o.reacts)
+                continue;
+            ++pairs;
+            SCOPED_TRACE(o.balancedEquation().toStdString());
+            const std::optional<ReactionHeat> heat = reactionEnthalpy(o, benchState);
+            ASSERT_TRUE(heat);
+            EXPECT_GT(std::abs(heat->kJ), 1.0);
+            estimated += heat->estimated ? 1 : 0;
+
+            LabBeaker beaker;
+            beaker.add(sub("H2O"), 100 * 0.997 / 18.015);
+            if (o.needsHeat && o.hotWater)
+                beaker.setTemp(60);
+            for (const rl::RlSub* added : {&subs[i], &subs[j]}) {
+                const double before = beaker.tempC;
+                if (!beaker.add(*added, 0.01).empty())
+                    EXPECT_GT(std::abs(beaker.tempC - before), 0.001)
+                        << added->formula.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(pairs, 756);
+    // Francium and radium, the hydroxo salts and the precipitates no table holds.
+    EXPECT_LT(estimated, 77);
+    EXPECT_GT(estimated, 0);
 }
 
 // The heat follows the amount: twice the zinc, twice the rise, and a second spoonful of the same
