@@ -216,8 +216,15 @@ double LabBeaker::solubilityAt(const QString& formula) const
 
 double LabBeaker::dissolvedMol(const LabPortion& portion) const
 {
-    if (portion.sub.phase == kGasPhase)
-        return 0;
+    // A gas dissolves up to its solubility under one atmosphere of itself; one of no listed
+    // solubility stays a gas.
+    if (portion.sub.phase == kGasPhase) {
+        const double litres = volumeMl() / 1000;
+        if (litres <= 0 || !vlSolubility(portion.sub.formula))
+            return 0;
+        const double molar = std::max(vlMolarMass(portion.sub.formula), 1e-6);
+        return std::min(portion.mol, solubilityAt(portion.sub.formula) * litres / molar);
+    }
     if (portion.sub.phase != kSolidPhase && !saturates(portion.sub))
         return portion.mol;
     const double litres = volumeMl() / 1000;
@@ -264,11 +271,37 @@ double LabBeaker::waterMol() const
     return (water ? water->mol : 0.0) + molInMl(pure, solutionMl);
 }
 
+std::optional<LabChlorineWater> LabBeaker::chlorineWater() const
+{
+    const LabPortion* chlorine = portionOf(QStringLiteral("Cl2"));
+    const double litres = volumeMl() / 1000;
+    if (!chlorine || litres <= 0)
+        return std::nullopt;
+    LabChlorineWater water;
+    water.dissolvedMol = dissolvedMol(*chlorine);
+    if (water.dissolvedMol <= 0)
+        return std::nullopt;
+    // K = [H⁺][Cl⁻][HClO] / [Cl₂] = 4.2·10⁻⁴ at 25 °C: x³ = K·(c − x), solved by halving.
+    constexpr double kHydrolysis = 4.2e-4;
+    const double c = water.dissolvedMol / litres;
+    double low = 0;
+    double high = c;
+    for (int i = 0; i < 60; ++i) {
+        const double x = (low + high) / 2;
+        (x * x * x > kHydrolysis * (c - x) ? high : low) = x;
+    }
+    water.reactedMol = (low + high) / 2 * litres;
+    return water;
+}
+
 int LabBeaker::phClass() const
 {
     std::vector<std::pair<rl::RlSub, double>> items;
     for (const LabPortion& p : portions)
         items.emplace_back(p.sub, dissolvedMol(p));
+    // Chlorine water is acidic by the hydrochloric acid its chlorine made.
+    if (const std::optional<LabChlorineWater> chlorine = chlorineWater())
+        items.emplace_back(rl::rlSubOfFormula(QStringLiteral("HCl")), chlorine->reactedMol);
     return rl::rlPhClass(items);
 }
 

@@ -18,6 +18,13 @@ struct LabPortion {
     double mol = 0;
 };
 
+// Chlorine in the water: what dissolved of it and the part of that which reacted with the water,
+// Cl₂ + H₂O ⇌ HCl + HClO, in moles.
+struct LabChlorineWater {
+    double dissolvedMol = 0;
+    double reactedMol = 0;
+};
+
 class LabBeaker {
 public:
     std::vector<LabPortion> portions;  // in order of first arrival
@@ -42,6 +49,7 @@ public:
     // Moles of water in the beaker: what was poured or formed as water and the water the
     // solutions brought with their solutes.
     double waterMol() const;
+    std::optional<LabChlorineWater> chlorineWater() const;
     int phClass() const;
     std::optional<quint32> soluteColor() const;
     std::optional<quint32> precipColor() const;

@@ -192,6 +192,9 @@ std::optional<QString> VirtualLabState::tableHint() const
     if (std::any_of(beaker.portions.begin(), beaker.portions.end(),
                     [this](const LabPortion& p) { return formed.contains(p.sub.formula); }))
         parts << labText(QStringLiteral("Урвалаар үүссэн бодис «шинэ» тэмдэгтэй."));
+    if (beaker.chlorineWater())
+        parts << labText(QStringLiteral(
+            "Ууссан хлорын нэг хэсэг устай урвалд ордог: Cl₂ + H₂O ⇌ HCl + HClO."));
     if (parts.isEmpty())
         return std::nullopt;
     return parts.join(u' ');

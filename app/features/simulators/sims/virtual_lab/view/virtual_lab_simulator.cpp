@@ -774,18 +774,39 @@ QGraphicsWidget* VirtualLabSimulator::contentsTable()
     for (LabPortion& portion : shown)
         if (portion.sub.formula == u"H2O")
             portion.mol = beaker.waterMol();
+    // Chlorine water: the part of the dissolved chlorine that reacted is hydrochloric and
+    // hypochlorous acid.
+    const std::optional<LabChlorineWater> chlorine = beaker.chlorineWater();
+    QStringList madeByChlorine;
+    if (chlorine) {
+        const auto at = std::find_if(shown.begin(), shown.end(),
+                                     [](const LabPortion& p) { return p.sub.formula == u"Cl2"; });
+        at->mol -= chlorine->reactedMol;
+        int next = int(at - shown.begin()) + 1;
+        for (const QString f : {QStringLiteral("HCl"), QStringLiteral("HClO")}) {
+            const auto same = std::find_if(shown.begin(), shown.end(),
+                                           [&f](const LabPortion& p) { return p.sub.formula == f; });
+            if (same != shown.end()) {
+                same->mol += chlorine->reactedMol;
+                continue;
+            }
+            shown.insert(shown.begin() + next++, {rl::rlSubOfFormula(f), chlorine->reactedMol});
+            madeByChlorine << f;
+        }
+    }
     for (const LabPortion& portion : shown) {
         const QString& f = portion.sub.formula;
         auto* name = new ui::Row;
         name->setCrossAlign(ui::CrossAlign::Center);
         name->add(text(rl::rlSub(f), 11, kInk, 900, 1));
-        if (m_state.isFormed(f))
+        if (m_state.isFormed(f) || madeByChlorine.contains(f))
             name->add(new LabNewBadge);
         QString solubility = QStringLiteral("—");
         if (vlSolubility(f))
             solubility = fixed(beaker.solubilityAt(f), 1);
         QString dissolved = zirvel::tr(QStringLiteral("бүрэн"));
-        const double d = beaker.dissolvedMol(portion);
+        const double d = f == u"Cl2" && chlorine ? chlorine->dissolvedMol - chlorine->reactedMol
+                                                 : beaker.dissolvedMol(portion);
         if (portion.sub.phase == u"хатуу" || d < portion.mol * 0.9995) {  // l10n: source only
             const double share = portion.mol > 0 ? d / portion.mol * 100 : 0;
             dissolved = fixed(d, 2) + QStringLiteral(" · ") + fixed(std::round(share), 0)

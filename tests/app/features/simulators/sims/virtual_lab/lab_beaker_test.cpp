@@ -22,7 +22,7 @@ rl::RlSub sub(const char* formula)
 TEST(VlData, TablesAndMolarMass)
 {
     EXPECT_EQ(vlSubs().size(), 74u);
-    EXPECT_EQ(vlSolubilityTable().size(), 49u);
+    EXPECT_EQ(vlSolubilityTable().size(), 50u);
     EXPECT_NEAR(vlMolarMass("H2O"), 18.015, 1e-9);
     EXPECT_NEAR(vlMolarMass("NaCl"), 58.44, 1e-9);
     EXPECT_EQ(vlMolarMass("Xx2Qq"), 0.0);
@@ -380,4 +380,37 @@ TEST(LabBeaker, AReactionsHeatFollowsTheAmountThatRan)
     exact.add(sub("CuSO4"), 0.005);
     exact.add(sub("Zn"), 0.005);
     EXPECT_NEAR(excess.tempC, exact.tempC, 1e-9);
+}
+
+// Chlorine bubbled into water dissolves, 6.5 g/L at 25 °C under one atmosphere of it (7.3 g/L at
+// 20 °C), and about a third of what dissolves reacts with the water, Cl₂ + H₂O ⇌ HCl + HClO
+// (K = 4.2·10⁻⁴ at 25 °C): chlorine water is acidic. A gas of no listed solubility stays a gas.
+TEST(LabBeaker, ChlorineDissolvesAndPartlyReactsWithTheWater)
+{
+    LabBeaker beaker;
+    beaker.add(sub("H2O"), 100 * 0.997 / 18.015);
+    beaker.add(sub("Cl2"), 0.01);
+    const LabPortion* chlorine = beaker.portionOf("Cl2");
+    ASSERT_NE(chlorine, nullptr);
+    const double saturated = 0.65 / 70.906;  // mol in 100 mL
+    EXPECT_NEAR(beaker.dissolvedMol(*chlorine), saturated, 0.02 * saturated);
+    const std::optional<LabChlorineWater> water = beaker.chlorineWater();
+    ASSERT_TRUE(water);
+    // x³ / (c − x) = K at c = 0.0917 mol/L: x = 0.0297 mol/L.
+    EXPECT_NEAR(water->reactedMol / 0.1, 0.0297, 0.001);
+    EXPECT_EQ(beaker.phClass(), -1);
+
+    // A little chlorine dissolves whole; warm water holds less of it.
+    LabBeaker little;
+    little.add(sub("H2O"), 100 * 0.997 / 18.015);
+    little.add(sub("Cl2"), 0.001);
+    EXPECT_DOUBLE_EQ(little.dissolvedMol(*little.portionOf("Cl2")), 0.001);
+    beaker.setTemp(60);
+    EXPECT_LT(beaker.dissolvedMol(*beaker.portionOf("Cl2")), 0.6 * saturated);
+
+    LabBeaker hydrogen;
+    hydrogen.add(sub("H2O"), 100 * 0.997 / 18.015);
+    hydrogen.add(sub("H2"), 0.01);
+    ASSERT_NE(hydrogen.portionOf("H2"), nullptr);
+    EXPECT_EQ(hydrogen.dissolvedMol(*hydrogen.portionOf("H2")), 0);
 }

@@ -155,6 +155,21 @@ TEST_F(VirtualLabScreen, TheWaterRowHoldsTheWaterOfWhatWasPoured)
                 0.01);
 }
 
+// Chlorine poured into water is listed as dissolved, with the acids its reaction with the water
+// made, and the note says which reaction that is.
+TEST_F(VirtualLabScreen, ChlorineWaterListsWhatDissolvedAndWhatItMade)
+{
+    tap("vl-row-H2O");
+    tap(QStringLiteral("vl-group-Металл бус"));
+    tap("vl-row-Cl2");
+    ASSERT_NE(item("vl-content-Cl2"), nullptr);
+    EXPECT_NE(item("vl-content-HCl"), nullptr);
+    EXPECT_NE(item("vl-content-HClO"), nullptr);
+    EXPECT_TRUE(badgeIn("vl-content-HClO"));
+    ASSERT_TRUE(lab->state().tableHint());
+    EXPECT_TRUE(lab->state().tableHint()->contains(QString::fromUtf8("Cl₂ + H₂O ⇌ HCl + HClO")));
+}
+
 // A reaction whose heat rests on an estimate says so on its card; a measured one does not.
 TEST_F(VirtualLabScreen, AnEstimatedHeatSaysSo)
 {
