@@ -242,7 +242,15 @@ void BioYogurtStagePainter::paintJar(QPainter& p) const
         q.drawPath(tilt.map(jarShape(false)));
         q.setBrush(argb(kGlass));
         q.setPen(labStroke(sw(3)));
-        q.drawPath(rounded(QRectF(QPointF(-66, -130), QPointF(66, -118)), 4));
+        if (s.lid) {
+            q.drawPath(rounded(QRectF(QPointF(-66, -130), QPointF(66, -118)), 4));
+        } else {
+            // The open mouth: its rim seen a little from above, an ellipse, never a bar across it.
+            QPainterPath mouth;
+            mouth.addEllipse(QRectF(QPointF(-66, -130), QPointF(66, -118)));
+            q.setBrush(ui::blendToward(argb(kGlass), QColor(Qt::white), 0.5));
+            q.drawPath(tilt.map(mouth));
+        }
         if (s.lid) {
             q.setBrush(argb(kGreyBrown));
             q.drawPath(rounded(QRectF(QPointF(-68, -140), QPointF(68, -126)), 5));

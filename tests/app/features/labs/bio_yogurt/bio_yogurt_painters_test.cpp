@@ -4,6 +4,10 @@
 #include "app/features/labs/bio_yogurt/view/bio_yogurt_painters.h"
 #include "platform/ui/paint/part_images.h"
 
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace zirvel::labs::bio_yogurt;
@@ -66,6 +70,32 @@ TEST(BioYogurtStagePainter, AKeptFrameIsTheFrameDrawnInFull)
         EXPECT_EQ(kept.fromFace, c.fromFace);
         EXPECT_GT(platform::ui::partsFromImages(), before);
     }
+}
+
+// The jar is drawn lidded only while it waits: opened for the tilt its mouth is an open rim (an
+// ellipse), so the stage shows through beside the middle of the rim, where a closed band across the
+// mouth used to stand and read as a lid the milk poured through.
+TEST(BioYogurtStagePainter, OnlyTheWaitingJarIsLidded)
+{
+    // Whether the point 61 units left of the middle and 10 above the jar's top edge (on a
+    // band across the mouth, outside the rim's ellipse) shows the stage behind the jar, as a
+    // point at the stage's left edge on the same height does.
+    const auto openBesideTheRim = [](BioYogurtStep step) {
+        BioYogurtScene s = tipped(0, 0, kBioYogurtStartLevel, 0);
+        s.step = step;
+        s.lid = step == BioYogurtStep::wait;
+        const BioYogurtGeo geo(kStage.width(), kStage.height(), step);
+        QImage image(kStage, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        BioYogurtStagePainter(geo, s, 0, true, false).paint(p, QSizeF(kStage));
+        p.end();
+        const int y = int(std::lround(geo.floorTop - 130 * geo.u));
+        return image.pixel(QPoint(int(std::lround(geo.cx - 61 * geo.u)), y)) == image.pixel(QPoint(3, y));
+    };
+    EXPECT_TRUE(openBesideTheRim(BioYogurtStep::tilt));
+    EXPECT_FALSE(openBesideTheRim(BioYogurtStep::wait));
 }
 
 // In the window the stage repaints only the tipping jar, its stream and its puddle: after the jar

@@ -521,12 +521,14 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
 QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
 {
     ClController& c = *m_controller;
-    // Below the stage the badge says what a fresh check says now. The compare mode checks no
-    // task, so over it the badge keeps what the check said when the task was solved.
+    // Below the stage the badge says what a fresh check says now; once the stage has moved on
+    // (a reset, another run) and a fresh check no longer passes, and over the compare mode, which
+    // checks no task, it keeps what the check said when the task was solved.
     QString text = c.solvedText();
     if (!overCompare) {
         const ClCheck check = c.currentCheck();
-        text = check.done ? check.success : QString();
+        if (check.done && !check.success.isEmpty())
+            text = check.success;
     }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);

@@ -155,6 +155,14 @@ QString exActionLabel(const ExController& c)
     return c.run().phase == ExPhase::ready ? exText("Эхлүүлэх") : exText("Үргэлжлүүлэх");
 }
 
+QString exBodyNote(const ExController& c)
+{
+    // Sweat that shows (the runner's drops, the values' "little" and more) is the heat leaving.
+    if (c.run().sweat >= 0.08)
+        return exText("Биеийн температур 37\u00A0°C орчим: илүүдэл дулааныг хөлс ууршиж гаргана.");
+    return exText("Тайван үед биеийн температур 37\u00A0°C орчим, хөлс гардаггүй.");
+}
+
 QString exStepLabel(const ExController& c)
 {
     switch (c.mode()) {

@@ -18,6 +18,9 @@ QString exInfoText(const ExController& c);
 QString exStageTitle(const ExController& c);
 // The counting window chip over the wrist.
 QString exWindowChip(const ExController& c);
+// The note under the exercise controls: body temperature as the runner shown is, sweating or
+// at rest.
+QString exBodyNote(const ExController& c);
 // The success text of a task, with the recovered minutes of the measured person, A and B.
 QString exSuccessText(const ExController& c, ExTask task);
 

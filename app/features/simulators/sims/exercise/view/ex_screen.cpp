@@ -211,6 +211,8 @@ void BioExerciseSimulator::refresh()
         m_values->setChild(values());
     if (m_o2)
         m_o2->setValueText(QStringLiteral("%1%").arg(std::lround(m_controller->cell().o2 * 100)));
+    if (m_note && m_note->fullText() != exBodyNote(*m_controller))
+        m_note->setTextInPlace(exBodyNote(*m_controller));
     renewPictures();
     renewStage();
 }
@@ -770,16 +772,20 @@ QGraphicsWidget* BioExerciseSimulator::controls()
         col->add(segments(src("ЯАГААД?"),
                           {{why(ExGuessWhy::repay, "ex-why-repay"), why(ExGuessWhy::working, "ex-why-working")}},
                           compact, rowHeight));
-        note = src("Биеийн температур 37\u00A0°C орчим: илүүдэл дулааныг хөлс ууршиж гаргана.");
         break;
     }
     }
     // The note takes what the controls leave, at the foot of the card.
     col->addStretch(1);
-    const QString shown = zirvel::tr(note);
+    // The exercise note follows the runner and is renewed in place.
+    const bool followsRun = c.mode() == ExMode::exercise;
+    const QString shown = followsRun ? exBodyNote(c) : zirvel::tr(note);
     auto* text = simBarText(shown, AppText::body(compact ? 12.1 : 10, {.color = kNote, .weight = 800}), 6,
                             compact ? 12.1 : 8, 1, QStringLiteral("ex-note"));
-    col->add(new BioReadableTap([shown] { return simReadablePage({shown}); }, text, QStringLiteral("ex-note-open")));
+    m_note = followsRun ? text : nullptr;
+    QPointer<SimFittedText> read = text;
+    col->add(new BioReadableTap([read, shown] { return simReadablePage({read ? read->fullText() : shown}); }, text,
+                                QStringLiteral("ex-note-open")));
     return col;
 }
 

@@ -81,6 +81,7 @@ private:
     QPointer<SimSlot> m_values;
     QPointer<BioSlider> m_o2;
     QPointer<SimFittedText> m_hint;
+    QPointer<SimFittedText> m_note;  // the exercise mode's body note
     QString m_barKey;
     QString m_valuesShown;
     QString m_controlsShown;

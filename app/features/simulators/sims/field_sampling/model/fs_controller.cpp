@@ -161,7 +161,25 @@ int FsController::nextSeed()
 void FsController::setMode(FsMode mode)
 {
     m_mode = mode;
+    // The open strip follows the mode: its first task not yet solved, else its first.
+    const std::optional<FsTask> task = currentTask();
+    if (task && fsTaskMode(*task) != mode) {
+        const std::optional<int> next = taskOfMode(mode, false);
+        if (const std::optional<int> shown = next ? next : taskOfMode(mode, true)) {
+            m_tasks.openAt(*shown);
+            m_taskSolved = m_tasks.isSolved(*shown);
+            goToTask();
+        }
+    }
     changed();
+}
+
+std::optional<int> FsController::taskOfMode(FsMode mode, bool solvedToo) const
+{
+    for (int i = 0; i < kFsTaskCount; ++i)
+        if (fsTaskMode(FsTask(i)) == mode && (solvedToo || !m_tasks.isSolved(i)))
+            return i;
+    return std::nullopt;
 }
 
 // ---- Quadrats ----
@@ -855,6 +873,10 @@ void FsController::toggleTasks()
     m_tasks.toggle();
     m_taskSolved = false;
     m_allDone = false;
+    // Opened in a mode with a task still to solve, the strip starts there.
+    if (m_tasks.isOpen())
+        if (const std::optional<int> own = taskOfMode(m_mode, false))
+            m_tasks.openAt(*own);
     if (m_tasks.isOpen())
         goToTask();
     changed();

@@ -191,6 +191,8 @@ Q_SIGNALS:
 private:
     void changed();
     void evalTask();
+    // The first task the mode shows (the first not yet solved unless `solvedToo`).
+    std::optional<int> taskOfMode(FsMode mode, bool solvedToo) const;
     void goToTask();
     void syncTicker();
     void place(const FsQuadrat& quadrat);

@@ -55,12 +55,12 @@ int GasPressureBox::tick(platform::time::Micros elapsed)
 
 int GasPressureBox::pressure() const
 {
-    return int(std::lround(55 / m_volume));
+    return int(std::lround(kFullVolumeKPa / m_volume));
 }
 
 double GasPressureBox::redness() const
 {
-    return std::clamp((pressure() - 55) / 100.0, 0.0, 1.0);
+    return std::clamp(0.55 * (1 / m_volume - 1), 0.0, 1.0);
 }
 
 void GasPressureBox::place(int index, QPointF position, QPointF velocity)

@@ -1,8 +1,8 @@
 #pragma once
 // The small Boyle's-law box: 26 particles from seed 9 that move a fixed distance per 1/60 s
-// frame and bounce between the left wall and a piston at 0.9 × volume + 0.05. The pressure shown
-// is 55 / volume on a scale of the screen's own (the box has no stated amount or size), whatever
-// the particles do. Slow particles speed up 1.4 times a frame until they
+// frame and bounce between the left wall and a piston at 0.9 × volume + 0.05. The box holds air
+// at 100 kPa with the piston all the way out and keeps its temperature, so the pressure shown is
+// 100 kPa / volume (Boyle's law), whatever the particles do. Slow particles speed up 1.4 times a frame until they
 // reach 0.02 of the stage per frame.
 #include "platform/app/random.h"
 #include "platform/time/frame_step.h"
@@ -30,7 +30,8 @@ public:
     double volume() const { return m_volume; }
     // The piston's left face as a fraction of the stage width.
     double pistonX() const { return 0.9 * m_volume + 0.05; }
-    // 55 / volume, halves away from zero.
+    // kPa: 100 / volume, halves away from zero.
+    static constexpr double kFullVolumeKPa = 100;
     int pressure() const;
     // How far the piston has turned from teal to red, 0..1.
     double redness() const;

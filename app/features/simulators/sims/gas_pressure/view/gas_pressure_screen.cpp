@@ -99,7 +99,11 @@ GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
     row->add(simText(QStringLiteral("Эзлэхүүн"),
                      AppText::body(12, {.color = AppColors::muted, .weight = 800})));
 
-    setColumnBody({{title}, {m_line, 6}, {m_stage, 6, 1.9}, {row, 6}});
+    auto* scale = simText(QStringLiteral("Бүлүүр бүр гадна байхад хайрцаг дахь агаарын даралт 100 кПа; "
+                                         "температур тогтмол."),
+                          AppText::body(11, {.color = AppColors::muted}), 2, 9.0);
+    scale->setObjectName(QStringLiteral("gpr-scale"));
+    setColumnBody({{title}, {m_line, 6}, {m_stage, 6, 1.9}, {row, 6}, {scale, 4}});
     showLine();
     start();
 }
@@ -125,7 +129,7 @@ void GasPressureSimulator::showLine()
 {
     const QString line =
         trArgs(QStringLiteral("Даралт: {0}   ·   Эзлэхүүнийг багасгах тусам даралт ихэснэ."),
-               {trArgs(QStringLiteral("{0} нөхц. нэгж"), {QString::number(m_model.pressure())})});
+               {trArgs(QStringLiteral("{0} кПа"), {QString::number(m_model.pressure())})});
     if (m_line->text() != line)
         m_line->setText(line);
 }

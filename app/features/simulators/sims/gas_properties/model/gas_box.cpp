@@ -43,6 +43,32 @@ void GasSim::pump(int count, double heat, bool light)
     }
 }
 
+namespace {
+// The space a particle's centre moves in: the box less the inset on every side.
+double innerWidth(double wall)
+{
+    return kLimitRight - (wall + kGasInset);
+}
+constexpr double kInnerHeight = kLimitBottom - kLimitTop;
+}  // namespace
+
+double gasLitres(double wall)
+{
+    return kGasStartLitres * innerWidth(wall) / innerWidth(kGasStartWall);
+}
+
+double GasSim::pressureKPa() const
+{
+    // The walls take N·m·⟨v²⟩·(1/a + 1/b) of force over the outer perimeter, and ½m⟨v²⟩ is
+    // T / 1666: N·T = 1666·a·b·p·(A + B)/(a + b) in the box's units. Then p = n·R·T / V.
+    const double a = innerWidth(m_wall);
+    const double b = kInnerHeight;
+    const double outer = (kGasBoxRight - m_wall) + kBoxHeight;
+    const double nT = kTemperatureScale * a * b * m_pressure * outer / (a + b);
+    constexpr double kR = 8.314462618;  // kPa·L/(mol·K)
+    return kGasMolPerParticle * kR * nT / gasLitres(m_wall);
+}
+
 void GasSim::step(double dt)
 {
     const double left = m_wall + kGasInset;

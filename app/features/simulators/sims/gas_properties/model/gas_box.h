@@ -61,6 +61,11 @@ public:
     double wall() const { return m_wall; }
     double pressure() const { return m_pressure; }
     double gaugeReading() const { return m_pressure * kGasGaugePerUnit; }
+    // The pressure in kPa for the box the screens state: each particle stands for 1 mmol of gas
+    // and the box holds 1 L with the piston at its start (its volume follows the piston). The
+    // wall's momentum is turned into kPa by p·V = N·k·T of the flat box, so on average it reads
+    // n·R·T / V.
+    double pressureKPa() const;
 
 private:
     platform::app::RandomSource* m_rng;
@@ -69,6 +74,12 @@ private:
     double m_impulse = 0;
     double m_pressure = 0;
 };
+
+// What one particle stands for and the box's volume at the piston's start.
+inline constexpr double kGasMolPerParticle = 0.001;
+inline constexpr double kGasStartLitres = 1.0;
+// Litres of the box with the piston at `wall`.
+double gasLitres(double wall);
 
 // 1666 × the mean of ½mv²; 0 for an empty box.
 double temperatureK(const GasSim& sim);

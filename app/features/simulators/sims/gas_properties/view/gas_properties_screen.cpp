@@ -130,7 +130,7 @@ void GasPropertiesSimulator::tick(platform::time::Micros elapsed)
 void GasPropertiesSimulator::showFrame()
 {
     m_stage->show(m_sim);
-    m_gauge->show(m_sim.gaugeReading());
+    m_gauge->show(m_sim.gaugeReading(), m_sim.pressureKPa());
     const QString kelvin = gasKelvinText(temperatureK(m_sim));
     if (m_kelvin && m_kelvin->text() != kelvin)
         m_kelvin->setText(kelvin);

@@ -115,19 +115,25 @@ GasGaugePanel::GasGaugePanel(QGraphicsItem* parent)
     auto* caption = simText(QStringLiteral("Даралт"),
                             AppText::body(11, {.color = AppColors::inkSoft, .weight = 800}));
     caption->setTextAlign(Qt::AlignCenter);
+    // What the kPa are of: the box the reading stands for.
+    auto* scale = simText(QStringLiteral("Бөөм = 1 ммоль хий · эхэндээ 1 л"),
+                          AppText::body(9.5, {.color = AppColors::inkSoft, .weight = 700}), 2, 9.0);
+    scale->setObjectName(QStringLiteral("gas-gauge-scale"));
+    scale->setTextAlign(Qt::AlignCenter);
     auto* column = new ui::Column;
     column->add(new ui::SizedBox(QSizeF(106, 66), m_dial), ui::CrossAlign::Center);
     column->add(m_value, ui::CrossAlign::Stretch);
     column->add(caption, ui::CrossAlign::Stretch);
+    column->add(scale, ui::CrossAlign::Stretch);
     m_card = simCard(column, simBox(ui::withAlpha(Qt::white, 0.92), ink(), 2, 14),
                      QMarginsF(4, 4, 4, 6));
     adopt(m_card);
 }
 
-void GasGaugePanel::show(double atm)
+void GasGaugePanel::show(double atm, double kPa)
 {
     m_dial->setPainter(std::make_shared<GaugePainter>(atm));
-    const QString text = gasPressureText(atm);
+    const QString text = gasPressureText(kPa);
     if (m_value->text() != text)
         m_value->setText(text);
 }
@@ -147,9 +153,9 @@ void GasGaugePanel::arrange(const QRectF& content)
     place(m_card, content);
 }
 
-QString gasPressureText(double reading)
+QString gasPressureText(double kPa)
 {
-    return trArgs(QStringLiteral("{0} нөхц. нэгж"), {numText(reading, 1)});
+    return trArgs(QStringLiteral("{0} кПа"), {numText(kPa, 0)});
 }
 
 QString gasKelvinText(double kelvin)

@@ -55,7 +55,8 @@ class GasGaugePanel : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     explicit GasGaugePanel(QGraphicsItem* parent = nullptr);
-    void show(double atm);
+    // The dial at the box's own reading, the value in kPa.
+    void show(double atm, double kPa);
     QString valueText() const;
 
 protected:
@@ -68,8 +69,8 @@ private:
     FitText* m_value;
 };
 
-// "12.3 нөхц. нэгж" in the current language: the box's pressure is a scale, not atmospheres.
-QString gasPressureText(double atm);
+// "124 кПа" in the current language: the box's pressure in kPa (GasSim::pressureKPa).
+QString gasPressureText(double kPa);
 // "🌡 305 K", translated
 QString gasKelvinText(double kelvin);
 

@@ -229,7 +229,7 @@ void GasesIntroSimulator::showFrame()
     m_stage->show(m_sim);
     const double atm = m_sim.gaugeReading();
     const double kelvin = gp::temperatureK(m_sim);
-    const QString atmText = gp::gasPressureText(atm);
+    const QString atmText = gp::gasPressureText(m_sim.pressureKPa());
     if (m_atm && m_atm->text() != atmText)
         m_atm->setText(atmText);
     const QString kelvinText = gp::gasKelvinText(kelvin);

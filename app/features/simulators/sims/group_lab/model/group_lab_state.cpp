@@ -254,8 +254,12 @@ std::vector<GlControl> glControls(const GlView& view)
             out.push_back(startPill(QStringLiteral("gl-heat"), QStringLiteral("Халаах"), LabSound::whoosh));
             out.push_back(resetPill());
         } else {
-            out.push_back(text(Kind::hint, view.group == GlGroup::g8a ? QStringLiteral("Савыг дарж хийг сонгоорой.")
-                                                                       : QStringLiteral("Зүүн талаас элемент сонгоорой.")));
+            // An element is always picked (each group opens on its first): the hint says what to do
+            // with it.
+            out.push_back(text(Kind::hint, view.group == GlGroup::g8a
+                                               ? QStringLiteral("Сонгосон хийг ажиглаарай. Өөр сав дарж харьцуулж болно.")
+                                               : QStringLiteral("Элементийн шинжийг ажиглаарай. Зүүн талаас өөр элемент "
+                                                                "сонгож харьцуулж болно.")));
         }
         break;
     case GlExp::water: {

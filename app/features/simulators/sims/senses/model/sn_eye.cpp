@@ -166,6 +166,11 @@ double snDrawRetina(const SnEye& eye)
     return kSnNormalRetina + kSnDrawStretch * (eye.retinaLen() - kSnNormalRetina);
 }
 
+double snDrawTreeHeight(double distance)
+{
+    return std::clamp(6 * std::cbrt(0.5 / std::max(distance, 0.02)), 3.0, 9.0);
+}
+
 QPointF snDrawImage(const SnEye& eye)
 {
     const QPointF p = eye.imagePoint();

@@ -85,6 +85,12 @@ struct SnEye {
 };
 
 double snDrawRetina(const SnEye& eye);
+// The drawn tree's height in the eye's millimetres: the tree looks smaller the farther it
+// stands, 6 mm at half a metre, as the cube root of the distance (within 3..9 mm), since the
+// drawing does not show the distance to scale.
+double snDrawTreeHeight(double distance);
+// Where the drawn tree stands on the axis, mm in front of the lens (negative).
+inline constexpr double kSnDrawTreeX = -31.8;
 QPointF snDrawImage(const SnEye& eye);
 double snLensThickness(double contraction);
 double snLensHalfHeight(double contraction);

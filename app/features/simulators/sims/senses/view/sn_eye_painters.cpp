@@ -410,6 +410,12 @@ QString gapLabel(const SnEye& eye)
 // strokes are laid on its pixels by distance instead.
 void strokeRays(QPainter& p, const std::array<QPolygonF, 3>& rays, double w)
 {
+    // Each straight piece on its own: a ray bends sharply at the lens and the glasses, where a
+    // joined stroke's rounding differs between the two ways of drawing it below.
+    std::vector<QPolygonF> pieces;
+    for (const QPolygonF& r : rays)
+        for (qsizetype i = 1; i < r.size(); ++i)
+            pieces.push_back(QPolygonF({r[i - 1], r[i]}));
     const QColor halo = QColor::fromRgba(kRayHalo);
     const QColor ray = QColor::fromRgba(kRay);
     QRectF reach;
@@ -420,9 +426,9 @@ void strokeRays(QPainter& p, const std::array<QPolygonF, 3>& rays, double w)
       return platform::ui::paintOnPixelCopy(target, reach, [&](QPainter& q, QImage& image) {
         const QTransform t = q.deviceTransform();
         const double k = std::sqrt(std::abs(t.determinant()));
-        std::array<QPolygonF, 3> onImage;
-        for (std::size_t i = 0; i < rays.size(); ++i)
-            onImage[i] = t.map(rays[i]);
+        std::vector<QPolygonF> onImage;
+        for (const QPolygonF& piece : pieces)
+            onImage.push_back(t.map(piece));
         for (const auto& stroke : {platform::ui::RoundStroke{halo, 2 * w * k}, platform::ui::RoundStroke{ray, w * k}})
             for (const QPolygonF& r : onImage)
                 platform::ui::strokeRoundPolyline(image, std::span<const QPointF>(r.constData(), std::size_t(r.size())),
@@ -434,7 +440,7 @@ void strokeRays(QPainter& p, const std::array<QPolygonF, 3>& rays, double w)
     if (layOn(p) || platform::ui::paintThroughImage(p, reach, [&](QPainter& q) { layOn(q); }))
         return;
     for (const auto& stroke : {pen(kRayHalo, 2 * w, Qt::RoundCap, Qt::RoundJoin), pen(kRay, w, Qt::RoundCap, Qt::RoundJoin)})
-        for (const QPolygonF& r : rays) {
+        for (const QPolygonF& r : pieces) {
             QPainterPath path;
             path.addPolygon(r);
             p.strokePath(path, stroke);
@@ -490,18 +496,21 @@ SnEyeLayout SnEyeLayout::of(const SnEye& eye, QSizeF size)
     const double xi = out.image.x();
     const double yi = out.image.y();
     const double xe = std::min(xi, kWindowRight);
+    out.treeBase = fit.to(kSnDrawTreeX, 0);
+    const double treeMm = snDrawTreeHeight(eye.distance);
+    out.treeTop = fit.to(kSnDrawTreeX, treeMm);
+    // Just under the tip, inside the crown the tree is drawn over them with.
+    out.rayStart = fit.to(kSnDrawTreeX, 0.75 * treeMm);
     const auto rays = eye.rays();
     for (std::size_t i = 0; i < rays.size(); ++i) {
         const SnRay& r = rays[i];
-        // Inside the eye each ray is aimed at the drawn image point.
+        // Inside the eye each ray is aimed at the drawn image point; outside it leaves the drawn
+        // tree's top (the distance is not to scale, so neither is the slope there).
         const auto inEye = [&r, xi, yi](double x) { return r.atEye + (yi - r.atEye) * x / xi; };
         QPolygonF& ray = out.rays[i];
-        if (r.atGlasses && r.slopeToGlasses) {
-            ray << fit.to(-34, *r.atGlasses - 14 * *r.slopeToGlasses);
+        ray << out.rayStart;
+        if (r.atGlasses)
             ray << fit.to(-kSnGlassesGapMm, *r.atGlasses);
-        } else {
-            ray << fit.to(-34, r.atEye - 34 * r.slopeToEye);
-        }
         ray << fit.to(0, r.atEye) << fit.to(b, inEye(b));
         if (xi > b + 0.05)
             out.continuations[i] = QLineF(fit.to(b, inEye(b)), fit.to(xe, inEye(xe)));
@@ -617,10 +626,12 @@ void SnEyePainter::paint(QPainter& p, QSizeF size) const
         p.strokePath(dot, pen(0xFFFFFFFF, 1.6));
     }
 
-    // The tree only moves with the canvas size: kept as an image for each.
-    const QPointF treeBase = fit.to(-31.8, 0);
-    const double treeHeight = 6 * a;
-    kept(p, look, QStringLiteral("sn-eye-tree-%1x%2").arg(size.width()).arg(size.height()),
+    // The tree moves with the canvas size and its drawn size with the distance: kept as an image
+    // for each.
+    const QPointF treeBase = layout.treeBase;
+    const double treeHeight = layout.treeBase.y() - layout.treeTop.y();
+    kept(p, look,
+         QStringLiteral("sn-eye-tree-%1x%2-%3").arg(size.width()).arg(size.height()).arg(treeHeight, 0, 'f', 2),
          [treeBase, treeHeight](QPainter& q, const BioKitLook&) { snPaintTree(q, treeBase, treeHeight, 1.3); });
 
     // "//" on the axis between tree and eye: the distance is not drawn to scale.

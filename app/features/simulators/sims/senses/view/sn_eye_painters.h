@@ -31,6 +31,10 @@ struct SnEyeLayout {
     QPointF axis;         // the lens on the optical axis
     double retina = 0;    // drawn retina, mm behind the lens
     QPointF image;        // drawn image point, mm (x behind the lens, y up)
+    // The tree's base on the axis, its top, and the point in its crown the three rays leave.
+    QPointF treeBase;
+    QPointF treeTop;
+    QPointF rayStart;
     std::array<QPolygonF, 3> rays;
     // From the retina to the image (or to the window's end), only while the image lies behind it.
     std::array<std::optional<QLineF>, 3> continuations;

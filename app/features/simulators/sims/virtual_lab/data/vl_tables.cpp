@@ -68,6 +68,7 @@ const std::vector<std::pair<QString, double>>& vlSolubilityTable()
         {QStringLiteral("H2CO3"), 2.9},
         {QStringLiteral("HBr"), 1930},
         {QStringLiteral("NH3"), 517},
+        {QStringLiteral("Cl2"), 6.5},
     };
     return table;
 }

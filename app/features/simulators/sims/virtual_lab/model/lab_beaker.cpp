@@ -86,6 +86,7 @@ void LabBeaker::clear()
 {
     portions.clear();
     log.clear();
+    m_estimatedHeats.clear();
     solutionMl = 0;
     tempC = 25;
 }
@@ -162,10 +163,12 @@ bool LabBeaker::run(const rl::RlOutcome& outcome)
             if (t.formula == u"H2O")
                 water += double(t.coef) * x;
         warmBy(water * kNeutralisationJPerMol);
-    } else if (const std::optional<double> dH = reactionEnthalpy(outcome, stateBefore)) {
-        // Any other reaction gives out (or takes in) its enthalpy for the amount that ran; one
-        // whose substances the tables do not hold leaves the temperature alone.
-        warmBy(-*dH * 1000 * x);
+    } else if (const std::optional<ReactionHeat> dH = reactionEnthalpy(outcome, stateBefore)) {
+        // Any other reaction gives out (or takes in) its enthalpy for the amount that ran, an
+        // estimated one where a substance has no measured value.
+        warmBy(-dH->kJ * 1000 * x);
+        if (dH->estimated)
+            m_estimatedHeats.insert(equation);
     }
     if (same != log.end())
         log.erase(same);
@@ -191,18 +194,12 @@ ChemState LabBeaker::stateOf(const QString& formula) const
     if (formula == u"H2O")
         return ChemState::liquid;
     const LabPortion* p = portionOf(formula);
-    if (!p)
-        return ChemState::aqueous;
-    const rl::RlSub& sub = p->sub;
-    if (sub.phase == kGasPhase)
-        return ChemState::gas;
-    if (sub.phase == kLiquidPhase)
-        return ChemState::liquid;
-    // A substance added as a solid reacts as the solid: the heat of its dissolving, which the
-    // beaker does not show on its own, comes with the reaction that uses it up.
-    if (sub.phase == kSolidPhase && formationEnthalpy(formula, ChemState::solid))
-        return ChemState::solid;
-    return ChemState::aqueous;
+    return p ? benchStateOf(p->sub) : ChemState::aqueous;
+}
+
+bool LabBeaker::heatEstimated(const rl::RlOutcome& outcome) const
+{
+    return m_estimatedHeats.contains(outcome.balancedEquation());
 }
 
 double LabBeaker::solubilityAt(const QString& formula) const
@@ -219,8 +216,15 @@ double LabBeaker::solubilityAt(const QString& formula) const
 
 double LabBeaker::dissolvedMol(const LabPortion& portion) const
 {
-    if (portion.sub.phase == kGasPhase)
-        return 0;
+    // A gas dissolves up to its solubility under one atmosphere of itself; one of no listed
+    // solubility stays a gas.
+    if (portion.sub.phase == kGasPhase) {
+        const double litres = volumeMl() / 1000;
+        if (litres <= 0 || !vlSolubility(portion.sub.formula))
+            return 0;
+        const double molar = std::max(vlMolarMass(portion.sub.formula), 1e-6);
+        return std::min(portion.mol, solubilityAt(portion.sub.formula) * litres / molar);
+    }
     if (portion.sub.phase != kSolidPhase && !saturates(portion.sub))
         return portion.mol;
     const double litres = volumeMl() / 1000;
@@ -259,11 +263,45 @@ double LabBeaker::volumeMl() const
     return ml;
 }
 
+double LabBeaker::waterMol() const
+{
+    const LabPortion* water = portionOf(QStringLiteral("H2O"));
+    const rl::RlSub pure = water ? water->sub : rl::rlSubOfFormula(QStringLiteral("H2O"));
+    // A bench solution is its volume of water, as volumeMl() counts it.
+    return (water ? water->mol : 0.0) + molInMl(pure, solutionMl);
+}
+
+std::optional<LabChlorineWater> LabBeaker::chlorineWater() const
+{
+    const LabPortion* chlorine = portionOf(QStringLiteral("Cl2"));
+    const double litres = volumeMl() / 1000;
+    if (!chlorine || litres <= 0)
+        return std::nullopt;
+    LabChlorineWater water;
+    water.dissolvedMol = dissolvedMol(*chlorine);
+    if (water.dissolvedMol <= 0)
+        return std::nullopt;
+    // K = [H⁺][Cl⁻][HClO] / [Cl₂] = 4.2·10⁻⁴ at 25 °C: x³ = K·(c − x), solved by halving.
+    constexpr double kHydrolysis = 4.2e-4;
+    const double c = water.dissolvedMol / litres;
+    double low = 0;
+    double high = c;
+    for (int i = 0; i < 60; ++i) {
+        const double x = (low + high) / 2;
+        (x * x * x > kHydrolysis * (c - x) ? high : low) = x;
+    }
+    water.reactedMol = (low + high) / 2 * litres;
+    return water;
+}
+
 int LabBeaker::phClass() const
 {
     std::vector<std::pair<rl::RlSub, double>> items;
     for (const LabPortion& p : portions)
         items.emplace_back(p.sub, dissolvedMol(p));
+    // Chlorine water is acidic by the hydrochloric acid its chlorine made.
+    if (const std::optional<LabChlorineWater> chlorine = chlorineWater())
+        items.emplace_back(rl::rlSubOfFormula(QStringLiteral("HCl")), chlorine->reactedMol);
     return rl::rlPhClass(items);
 }
 

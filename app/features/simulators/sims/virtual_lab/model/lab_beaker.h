@@ -5,6 +5,8 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_tables.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_enthalpy.h"
 
+#include <QSet>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +16,13 @@ namespace zirvel::vl {
 struct LabPortion {
     rl::RlSub sub;
     double mol = 0;
+};
+
+// Chlorine in the water: what dissolved of it and the part of that which reacted with the water,
+// Cl₂ + H₂O ⇌ HCl + HClO, in moles.
+struct LabChlorineWater {
+    double dissolvedMol = 0;
+    double reactedMol = 0;
 };
 
 class LabBeaker {
@@ -37,9 +46,16 @@ public:
     double dissolvedMol(const LabPortion& portion) const;
     std::vector<std::pair<rl::RlSub, double>> solids() const;
     double volumeMl() const;
+    // Moles of water in the beaker: what was poured or formed as water and the water the
+    // solutions brought with their solutes.
+    double waterMol() const;
+    std::optional<LabChlorineWater> chlorineWater() const;
     int phClass() const;
     std::optional<quint32> soluteColor() const;
     std::optional<quint32> precipColor() const;
+    // The reaction warmed the beaker by an estimated heat: one of its substances has no measured
+    // heat of formation.
+    bool heatEstimated(const rl::RlOutcome& outcome) const;
 
 private:
     LabPortion* portionAt(const QString& formula);
@@ -50,6 +66,8 @@ private:
     // Heat into the liquid (joules; negative cools), as its mass and heat capacity take it.
     void warmBy(double joules);
     ChemState stateOf(const QString& formula) const;
+
+    QSet<QString> m_estimatedHeats;  // balanced equations
 };
 
 }  // namespace zirvel::vl

@@ -37,9 +37,8 @@ void VirtualLabState::add(const rl::RlSub& sub, double now)
         formed.removeAll(sub.formula);
     const QColor before = liquidColor();
     const bool precipBefore = beaker.precipColor().has_value();
-    // Water comes by the glass: the amount set is for the reagents, and a tenth of a mole of water
-    // would be under two millilitres, too little for anything to dissolve or react in.
-    const double mol = sub.kind == u"water" ? molInMl(sub, kWaterGlassMl) : amount;
+    // Water comes by the millilitres set for it, the rest by the moles set.
+    const double mol = sub.kind == u"water" ? molInMl(sub, waterMl) : amount;
     const std::vector<rl::RlOutcome> outcomes = beaker.add(sub, mol);
     forgetGone();
     if (outcomes.empty()) {
@@ -129,20 +128,36 @@ void VirtualLabState::empty()
     flameLit = false;
 }
 
-void VirtualLabState::stepAmount(int direction)
+namespace {
+// The step nearest `value`, then one along.
+template <size_t N>
+double stepIn(const double (&steps)[N], double value, int direction)
 {
-    const auto* begin = std::begin(kAmountSteps);
-    const auto* end = std::end(kAmountSteps);
-    // The step nearest the amount, then one along.
-    const auto* at = std::min_element(begin, end, [this](double a, double b) {
-        return std::abs(a - amount) < std::abs(b - amount);
+    const auto* begin = std::begin(steps);
+    const auto* end = std::end(steps);
+    const auto* at = std::min_element(begin, end, [value](double a, double b) {
+        return std::abs(a - value) < std::abs(b - value);
     });
     const long index = std::clamp(long(at - begin)
                                       + (direction > 0   ? 1
                                          : direction < 0 ? -1
                                                          : 0),
                                   0L, long(end - begin) - 1);
-    amount = kAmountSteps[index];
+    return steps[index];
+}
+}  // namespace
+
+bool VirtualLabState::pouringWater() const
+{
+    return group == u"Ус";  // l10n: source only
+}
+
+void VirtualLabState::stepAmount(int direction)
+{
+    if (pouringWater())
+        waterMl = stepIn(kWaterSteps, waterMl, direction);
+    else
+        amount = stepIn(kAmountSteps, amount, direction);
 }
 
 void VirtualLabState::dropFinishedBlobs(double now)
@@ -177,6 +192,9 @@ std::optional<QString> VirtualLabState::tableHint() const
     if (std::any_of(beaker.portions.begin(), beaker.portions.end(),
                     [this](const LabPortion& p) { return formed.contains(p.sub.formula); }))
         parts << labText(QStringLiteral("Урвалаар үүссэн бодис «шинэ» тэмдэгтэй."));
+    if (beaker.chlorineWater())
+        parts << labText(QStringLiteral(
+            "Ууссан хлорын нэг хэсэг устай урвалд ордог: Cl₂ + H₂O ⇌ HCl + HClO."));
     if (parts.isEmpty())
         return std::nullopt;
     return parts.join(u' ');

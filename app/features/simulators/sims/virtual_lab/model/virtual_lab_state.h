@@ -41,11 +41,11 @@ class VirtualLabState {
 public:
     static constexpr double kEventSeconds = 5;
     static constexpr double kDropSeconds = 0.35;
-    static constexpr double kWaterGlassMl = 100;
 
     LabBeaker beaker;
     QString group = QStringLiteral("Ус");  // l10n: source only
     double amount = 0.1;                   // mol of the next substance, one of kAmountSteps
+    double waterMl = 100;                  // mL of the next water, one of kWaterSteps
     bool burnerBench = false;
     bool flameLit = false;
     std::optional<rl::RlSub> dish;
@@ -66,11 +66,15 @@ public:
     void setTemp(double t, double now);
     void pickIndicator(const std::optional<VlIndicator>& picked, double now);
     void empty();
-    // One 0.5 mol step up (+1) or down (−1), within 0.5..5.
     // From a hundredth of a mole to five moles in 1–2–5 steps: a tenth of a mole of bench acid
-    // is 100 mL, five moles of water 90 mL.
+    // is 100 mL. Water is poured by volume, from 10 mL to half a litre: a tenth of a mole of it
+    // would be under two millilitres.
     static constexpr double kAmountSteps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5};
+    static constexpr double kWaterSteps[] = {10, 20, 50, 100, 200, 500};
+    // One step up (+1) or down (−1) of the amount the picked group adds: water's millilitres
+    // while the water group is open, else the moles.
     void stepAmount(int direction);
+    bool pouringWater() const;
 
     QColor liquidColor() const;
     std::vector<LabSign> signs() const;

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <numeric>
 
 namespace zirvel::vl {
@@ -83,6 +84,10 @@ constexpr Entry kSolids[] = {
     // Phosphates and nitrates.
     {"Ca3(PO4)2", -4120.8}, {"AlPO4", -1733.8}, {"AgNO3", -124.39}, {"Pb(NO3)2", -451.9},
     {"KNO3", -494.63}, {"NaNO3", -467.85}, {"NH4NO3", -365.56},
+    {"Mg3(PO4)2", -3780.7}, {"Zn3(PO4)2", -2891.2},
+    // Copper(I) iodide and aluminium sulfide; lead(II) hydroxide as precipitated (the NBS tables
+    // have no value for it).
+    {"CuI", -67.8}, {"Al2S3", -724.0}, {"Pb(OH)2", -515.9},
 };
 
 using Table = QHash<QString, double>;
@@ -104,8 +109,14 @@ std::optional<double> lookUp(const Table& table, const QString& formula)
     return *it;
 }
 
+struct IonSum {
+    double kJ = 0;
+    QString anion;
+    double anions = 0;  // per formula unit
+};
+
 // A salt, base or strong acid in water: its ions, as many of each as the charges ask.
-std::optional<double> ionSum(const QString& formula)
+std::optional<IonSum> ions(const QString& formula)
 {
     static const Table cations = tableOf(kCations);
     static const Table anions = tableOf(kAnions);
@@ -121,7 +132,32 @@ std::optional<double> ionSum(const QString& formula)
     const qint64 qc = c->charge;
     const qint64 qa = -a->charge;
     const qint64 g = std::gcd(qc, qa);
-    return double(qa / g) * *hc + double(qc / g) * *ha;
+    return IonSum{double(qa / g) * *hc + double(qc / g) * *ha, ions->second, double(qc / g)};
+}
+
+std::optional<double> ionSum(const QString& formula)
+{
+    const std::optional<IonSum> sum = ions(formula);
+    return sum ? std::optional<double>(sum->kJ) : std::nullopt;
+}
+
+// kJ given out (negative) or taken in per mole of `anion` when a salt of it comes out of water:
+// the mean over the solid table's salts of that anion.
+std::optional<double> meanPrecipitationHeat(const QString& anion)
+{
+    double total = 0;
+    int count = 0;
+    for (const Entry& e : kSolids) {
+        const QString formula = QString::fromLatin1(e.formula);
+        const std::optional<IonSum> sum = ions(formula);
+        if (!sum || sum->anion != anion || sum->anions <= 0)
+            continue;
+        total += (e.kJ - sum->kJ) / sum->anions;
+        ++count;
+    }
+    if (count == 0)
+        return std::nullopt;
+    return total / count;
 }
 
 }  // namespace
@@ -149,6 +185,57 @@ std::optional<double> formationEnthalpy(const QString& formula, ChemState state)
     return std::nullopt;
 }
 
+std::optional<double> estimatedFormationEnthalpy(const QString& formula, ChemState state)
+{
+    if (const std::optional<double> h = formationEnthalpy(formula, state))
+        return h;
+    // Francium and radium: no compound of theirs has a measured heat of formation.
+    QString like = formula;
+    like.replace(QStringLiteral("Fr"), QStringLiteral("Cs")).replace(QStringLiteral("Ra"),
+                                                                      QStringLiteral("Ba"));
+    if (like != formula)
+        if (const std::optional<double> h = formationEnthalpy(like, state))
+            return h;
+    // M₂[X(OH)₄]: X(OH)₂ that took up two hydroxide ions, with the two cations.
+    static const QRegularExpression hydroxo(
+        QStringLiteral(R"(^([A-Z][a-z]?)2\[([A-Z][a-z]?)\(OH\)4\]$)"));
+    if (const QRegularExpressionMatch m = hydroxo.match(like); m.hasMatch()) {
+        const std::optional<double> hydroxide =
+            formationEnthalpy(m.captured(2) + QStringLiteral("(OH)2"), ChemState::solid);
+        const std::optional<double> base = ionSum(m.captured(1) + QStringLiteral("OH"));
+        if (hydroxide && base)
+            return *hydroxide + 2 * *base;
+        return std::nullopt;
+    }
+    // A precipitate no table holds: its ions, less the mean heat its anion's tabulated salts give
+    // out as they come out of water.
+    if (state == ChemState::solid) {
+        const std::optional<IonSum> sum = ions(like);
+        if (!sum)
+            return std::nullopt;
+        return sum->kJ + sum->anions * meanPrecipitationHeat(sum->anion).value_or(0);
+    }
+    if (state == ChemState::aqueous)
+        return ionSum(like);
+    return std::nullopt;
+}
+
+ChemState benchStateOf(const rl::RlSub& sub)
+{
+    if (sub.formula == u"H2O")
+        return ChemState::liquid;
+    if (sub.phase == u"хий")  // l10n: source only
+        return ChemState::gas;
+    if (sub.phase == u"шингэн")  // l10n: source only
+        return ChemState::liquid;
+    // A substance added as a solid reacts as the solid: the heat of its dissolving, which the
+    // beaker does not show on its own, comes with the reaction that uses it up.
+    // l10n: source only
+    if (sub.phase == u"хатуу" && estimatedFormationEnthalpy(sub.formula, ChemState::solid))
+        return ChemState::solid;
+    return ChemState::aqueous;
+}
+
 ChemState productState(const rl::RlTerm& term)
 {
     if (term.tag == rl::kGasTag)
@@ -172,24 +259,28 @@ ChemState productState(const rl::RlTerm& term)
     return ChemState::aqueous;
 }
 
-std::optional<double>
+std::optional<ReactionHeat>
 reactionEnthalpy(const rl::RlOutcome& outcome,
                  const std::function<ChemState(const QString& formula)>& reactantState)
 {
-    double total = 0;
-    for (const rl::RlTerm& t : outcome.products()) {
-        const std::optional<double> h = formationEnthalpy(t.formula, productState(t));
-        if (!h)
+    ReactionHeat heat;
+    const auto term = [&heat](const rl::RlTerm& t, ChemState state, double sign) {
+        std::optional<double> h = formationEnthalpy(t.formula, state);
+        if (!h) {
+            h = estimatedFormationEnthalpy(t.formula, state);
+            heat.estimated = true;
+        }
+        if (h)
+            heat.kJ += sign * double(t.coef) * *h;
+        return h.has_value();
+    };
+    for (const rl::RlTerm& t : outcome.products())
+        if (!term(t, productState(t), 1))
             return std::nullopt;
-        total += double(t.coef) * *h;
-    }
-    for (const rl::RlTerm& t : outcome.reactants()) {
-        const std::optional<double> h = formationEnthalpy(t.formula, reactantState(t.formula));
-        if (!h)
+    for (const rl::RlTerm& t : outcome.reactants())
+        if (!term(t, reactantState(t.formula), -1))
             return std::nullopt;
-        total -= double(t.coef) * *h;
-    }
-    return total;
+    return heat;
 }
 
 }  // namespace zirvel::vl

@@ -69,6 +69,8 @@ const std::vector<std::pair<QString, Curve>>& curveTable()
         {QStringLiteral("Na2SO4"), {4.9, 19.5, 48.8, 45.3, 43.7, 42.5}},
         {QStringLiteral("ZnSO4"), {41.6, 53.8, 70.5, 75.4, 71.1, 60.5}},
         {QStringLiteral("Ca(OH)2"), {0.189, 0.173, 0.141, 0.121, 0.094, 0.076}},
+        // Chlorine under one atmosphere of itself: 7.3 g/L at 20 °C, boiled out at 100 °C.
+        {QStringLiteral("Cl2"), {1.46, 0.729, 0.459, 0.329, 0.223, 0}},
     };
     return table;
 }

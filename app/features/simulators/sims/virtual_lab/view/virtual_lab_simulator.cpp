@@ -15,8 +15,10 @@
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/common/view/sim_readable_scope.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "app/features/simulators/sims/virtual_lab/model/vl_reagent.h"
 #include "app/features/simulators/sims/virtual_lab/view/lab_ui_view.h"
 #include "app/features/simulators/sims/virtual_lab/view/vl_beaker_painter.h"
 #include "app/features/simulators/sims/virtual_lab/view/vl_dish_painter.h"
@@ -253,7 +255,7 @@ QGraphicsWidget* centredHint(const QString& hint)
     return new ui::Align(Qt::AlignCenter, new ui::Padding(8, block));
 }
 
-QGraphicsWidget* outcomeCard(const rl::RlOutcome& outcome)
+QGraphicsWidget* outcomeCard(const rl::RlOutcome& outcome, bool heatEstimated = false)
 {
     auto* column = new ui::Column;
     column->setSpacing(2);
@@ -262,6 +264,13 @@ QGraphicsWidget* outcomeCard(const rl::RlOutcome& outcome)
     column->add(text(outcome.balancedEquation(), 13, kInk, 900));
     if (!outcome.note.isEmpty())
         column->add(text(outcome.note, 9.5, kMuted, 600));
+    if (heatEstimated) {
+        auto* note = text(zirvel::tr(QStringLiteral(
+                              "Энэ урвалын дулааныг хэмжиж тогтоогоогүй тул ойролцоогоор тооцоолсон.")),
+                          9.5, kMuted, 600);
+        note->setObjectName(QStringLiteral("vl-heat-estimated"));
+        column->add(note);
+    }
     return card(column,
                 {.fill = QColor::fromRgba(AppColors::white),
                  .borderColor = QColor::fromRgba(outcome.reacts ? kOrange : kMuted),
@@ -567,10 +576,21 @@ QGraphicsWidget* VirtualLabSimulator::reagentRow(const rl::RlSub& sub, bool comp
     else
         formula->setMaxSize({58, -1});
     row->add(formula);
-    if (compact)
+    if (compact) {
         row->addStretch(1);
-    else
-        row->addFlex(text(zirvel::tr(sub.name), 9.5, kMuted, 600, 2), 1, ui::FlexFit::Tight);
+    } else {
+        // A bench solution names its strength: the amount set comes as that many litres of it.
+        QString name = zirvel::tr(sub.name);
+        if (reagentFormOf(sub) == ReagentForm::solution)
+            if (const std::optional<double> c = benchMolarity(sub.formula)) {
+                const int decimals = *c < 0.1 ? 3 : *c < 1 ? 2 : 0;
+                name += QStringLiteral(" · ")
+                        + trArgs(QStringLiteral("{0} моль/л"), {fixed(*c, decimals)});
+            }
+        auto* label = text(name, 9.5, kMuted, 600, 2);
+        label->setObjectName(QStringLiteral("vl-name-") + sub.formula);
+        row->addFlex(label, 1, ui::FlexFit::Tight);
+    }
     if (sub.radioactive())
         row->add(new RadioactiveMark(11));
     if (m_state.burnerBench && metal)
@@ -639,7 +659,9 @@ QGraphicsWidget* VirtualLabSimulator::benchPanel()
     } else {
         column->add(stepper(
                         zirvel::tr(QStringLiteral("Нэмэх хэмжээ")),
-                        trArgs(QStringLiteral("{0} моль"), {fixed(m_state.amount, 2)}),
+                        m_state.pouringWater()
+                            ? trArgs(QStringLiteral("{0} мл"), {fixed(m_state.waterMl, 0)})
+                            : trArgs(QStringLiteral("{0} моль"), {fixed(m_state.amount, 2)}),
                         QStringLiteral("vl-amount"),
                         [this] { change([this] { m_state.stepAmount(-1); }); },
                         [this] { change([this] { m_state.stepAmount(1); }); }),
@@ -745,25 +767,54 @@ QGraphicsWidget* VirtualLabSimulator::contentsTable()
 
     auto* rows = new ui::Column;
     rows->setSpacing(3);
-    for (const LabPortion& portion : beaker.portions) {
+    // The water row counts the solutions' water too; a beaker of solutions alone shows it first.
+    std::vector<LabPortion> shown = beaker.portions;
+    if (beaker.waterMol() > 0 && !beaker.portionOf(QStringLiteral("H2O")))
+        shown.insert(shown.begin(), {rl::rlSubOfFormula(QStringLiteral("H2O")), 0});
+    for (LabPortion& portion : shown)
+        if (portion.sub.formula == u"H2O")
+            portion.mol = beaker.waterMol();
+    // Chlorine water: the part of the dissolved chlorine that reacted is hydrochloric and
+    // hypochlorous acid.
+    const std::optional<LabChlorineWater> chlorine = beaker.chlorineWater();
+    QStringList madeByChlorine;
+    if (chlorine) {
+        const auto at = std::find_if(shown.begin(), shown.end(),
+                                     [](const LabPortion& p) { return p.sub.formula == u"Cl2"; });
+        at->mol -= chlorine->reactedMol;
+        int next = int(at - shown.begin()) + 1;
+        for (const QString f : {QStringLiteral("HCl"), QStringLiteral("HClO")}) {
+            const auto same = std::find_if(shown.begin(), shown.end(),
+                                           [&f](const LabPortion& p) { return p.sub.formula == f; });
+            if (same != shown.end()) {
+                same->mol += chlorine->reactedMol;
+                continue;
+            }
+            shown.insert(shown.begin() + next++, {rl::rlSubOfFormula(f), chlorine->reactedMol});
+            madeByChlorine << f;
+        }
+    }
+    for (const LabPortion& portion : shown) {
         const QString& f = portion.sub.formula;
         auto* name = new ui::Row;
         name->setCrossAlign(ui::CrossAlign::Center);
         name->add(text(rl::rlSub(f), 11, kInk, 900, 1));
-        if (m_state.isFormed(f))
+        if (m_state.isFormed(f) || madeByChlorine.contains(f))
             name->add(new LabNewBadge);
         QString solubility = QStringLiteral("—");
         if (vlSolubility(f))
             solubility = fixed(beaker.solubilityAt(f), 1);
         QString dissolved = zirvel::tr(QStringLiteral("бүрэн"));
-        const double d = beaker.dissolvedMol(portion);
+        const double d = f == u"Cl2" && chlorine ? chlorine->dissolvedMol - chlorine->reactedMol
+                                                 : beaker.dissolvedMol(portion);
         if (portion.sub.phase == u"хатуу" || d < portion.mol * 0.9995) {  // l10n: source only
             const double share = portion.mol > 0 ? d / portion.mol * 100 : 0;
             dissolved = fixed(d, 2) + QStringLiteral(" · ") + fixed(std::round(share), 0)
                         + QStringLiteral("%");
         }
-        auto* row =
-            tableRow({fitted(name), td(fixed(portion.mol, 2)), td(solubility), td(dissolved)});
+        auto* mol = text(fixed(portion.mol, 2), 10.5, kInk, 700, 1);
+        mol->setObjectName(QStringLiteral("vl-content-mol-") + f);
+        auto* row = tableRow({fitted(name), fitted(mol), td(solubility), td(dissolved)});
         row->setObjectName(QStringLiteral("vl-content-") + f);
         rows->add(row, ui::CrossAlign::Stretch);
     }
@@ -795,7 +846,7 @@ QGraphicsWidget* VirtualLabSimulator::reactionList()
     auto* cards = new ui::Column;
     cards->setSpacing(6);
     for (const rl::RlOutcome& o : beaker.log)
-        cards->add(outcomeCard(o), ui::CrossAlign::Stretch);
+        cards->add(outcomeCard(o, beaker.heatEstimated(o)), ui::CrossAlign::Stretch);
     return scrolling(cards);
 }
 

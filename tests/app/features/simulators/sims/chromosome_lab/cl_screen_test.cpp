@@ -227,6 +227,27 @@ TEST(ClScreenTest, CompareModeShowsASolvedTaskAndLeadsOn)
 
 // Each lesson record the biology catalogue ships opens the lab at its own start: the record is
 // read as the catalogue reads it and built by the dispatcher, as the list's card opens it.
+// A solved task's green bar under the stage is never empty: back at G1, where a fresh check no
+// longer passes, it keeps what it said when the task was solved.
+TEST(ClScreenTest, TheSuccessBarKeepsItsTextAfterAReset)
+{
+    ClScreen x;
+    x.open({1280, 720});
+    x.tap(QStringLiteral("cl-task"));
+    for (int i = 0; i < 4; ++i)
+        x.tap(QStringLiteral("cl-task-skip"));
+    x.c().setNd(ClNondisjunction::meiosis1);
+    while (x.c().canNext())
+        x.tap(QStringLiteral("cl-next"));
+    ASSERT_TRUE(x.c().taskSolved());
+    const QString success = x.textOf(QStringLiteral("cl-task-success"));
+    ASSERT_FALSE(success.isEmpty());
+    x.tap(QStringLiteral("cl-reset"));
+    ASSERT_TRUE(x.c().taskSolved());
+    ASSERT_FALSE(x.c().currentCheck().done);
+    EXPECT_EQ(x.textOf(QStringLiteral("cl-task-success")), success);
+}
+
 TEST(ClScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
 {
     using N = ClNondisjunction;

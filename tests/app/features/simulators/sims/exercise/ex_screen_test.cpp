@@ -300,6 +300,26 @@ TEST(ExScreenTest, ARunRenewsInPlaceAndLooksAsTheWindowPaintedAnew)
     }
 }
 
+// The body note under the exercise controls follows the runner shown: no sweat at rest, the
+// heat leaving as sweat once the run makes it, renewed in place.
+TEST(ExScreenTest, TheBodyNoteFollowsTheRunner)
+{
+    ExScreen x;
+    x.openSlug("bio-dasgal-energi", QSizeF(1280, 720));
+    const QString rest = s("Тайван үед биеийн температур 37\u00A0°C орчим, хөлс гардаггүй.");
+    const QString sweating = s("Биеийн температур 37\u00A0°C орчим: илүүдэл дулааныг хөлс ууршиж гаргана.");
+    EXPECT_EQ(x.textOf(QStringLiteral("ex-note")), rest);
+    x.tap(QStringLiteral("ex-which-breathing"));
+    x.tap(QStringLiteral("ex-why-repay"));
+    const int builds = x.screen->buildCount();
+    x.tap(QStringLiteral("ex-action"));
+    for (int i = 0; i < 60 && x.c().run().sweat < 0.08; ++i)
+        x.frames(1000);
+    ASSERT_GE(x.c().run().sweat, 0.08);
+    EXPECT_EQ(x.textOf(QStringLiteral("ex-note")), sweating);
+    EXPECT_EQ(x.screen->buildCount(), builds);
+}
+
 // The pulse lab's buttons follow the lab: "+1" counts a beat only while the lab counts, and
 // the values show the count.
 TEST(ExScreenTest, ThePulseLabCountsTapsAndShowsTheCount)

@@ -336,13 +336,14 @@ TEST_F(FsControllerTest, TheTaskStripResumesRingsOncePerSolveAndEnds)
     fs.quadReset();  // a new series takes the history the text came from
     EXPECT_EQ(fs.successText(), solved);
     EXPECT_EQ(dings(), 1);
+    // Another mode shows its own task; back in the quadrats, the one still to solve.
     fs.setMode(FsMode::transect);
-    EXPECT_FALSE(fs.showSuccess());  // only in the task's own mode
+    EXPECT_EQ(fs.currentTask(), FsTask::transectPeak);
+    EXPECT_FALSE(fs.showSuccess());
     fs.setMode(FsMode::quadrat);
-    EXPECT_TRUE(fs.showSuccess());
+    EXPECT_EQ(fs.currentTask(), FsTask::chosen);
 
     // The transect peak task: the whole transect and the peak tapped.
-    fs.nextTask();
     fs.nextTask();
     ASSERT_EQ(fs.currentTask(), FsTask::transectPeak);
     EXPECT_EQ(fs.mode(), FsMode::transect);
@@ -373,6 +374,31 @@ TEST_F(FsControllerTest, TheTaskStripResumesRingsOncePerSolveAndEnds)
     fs.taskPageAction();
     EXPECT_EQ(fs.currentTask(), FsTask::fewMany);
     EXPECT_FALSE(fs.isTaskSolved(0));
+}
+
+// Each mode shows its own task: the strip opened in a mode starts at its task, and a mode
+// chosen while it is open turns it to that mode's task.
+TEST_F(FsControllerTest, EachModeShowsItsOwnTask)
+{
+    fs.setMode(FsMode::transect);
+    fs.toggleTasks();
+    EXPECT_EQ(fs.currentTask(), FsTask::transectPeak);
+    EXPECT_EQ(fs.mode(), FsMode::transect);
+    EXPECT_EQ(fs.taskPage().paragraph, fsTaskText(FsTask::transectPeak));
+    const struct {
+        FsMode mode;
+        FsTask task;
+    } cases[] = {
+        {FsMode::recapture, FsTask::estimate},
+        {FsMode::quadrat, FsTask::fewMany},
+        {FsMode::transect, FsTask::transectPeak},
+    };
+    for (const auto& c : cases) {
+        fs.setMode(c.mode);
+        EXPECT_EQ(fs.currentTask(), c.task) << int(c.mode);
+        EXPECT_EQ(fs.mode(), c.mode);
+        EXPECT_EQ(fs.taskPage().paragraph, fsTaskText(c.task));
+    }
 }
 
 TEST_F(FsControllerTest, WithTheFirstFourSolvedTheStripOpensTheFifth)

@@ -21,11 +21,11 @@ TEST(GasPressureBox, EveryOpeningStartsAlikeAndPressureFollowsBoyle)
     EXPECT_EQ(a.velocities()[0], QPointF((u[2] - 0.5) * 0.03, (u[3] - 0.5) * 0.03));
 
     GasPressureBox box;
-    EXPECT_EQ(box.pressure(), 55);
+    EXPECT_EQ(box.pressure(), 100);  // kPa
     EXPECT_DOUBLE_EQ(box.pistonX(), 0.95);
     EXPECT_EQ(box.redness(), 0);
     box.setVolume(0.35);
-    EXPECT_EQ(box.pressure(), 157);
+    EXPECT_EQ(box.pressure(), 286);
     EXPECT_DOUBLE_EQ(box.pistonX(), 0.365);
     EXPECT_EQ(box.redness(), 1) << "1.02 is clamped";
     EXPECT_EQ(GasPressurePainter::pistonColour(box.redness()), QColor::fromRgba(0xFFD94B3D));
@@ -89,7 +89,11 @@ TEST(GasPressureScreen, LineShowsThePressureOfTheSlider)
     auto* screen = new GasPressureSimulator;
     scene.addItem(screen);
     screen->resize(1280, 720);
-    EXPECT_TRUE(screen->pressureLine().startsWith(QStringLiteral("Даралт: 55 нөхц. нэгж ")));
+    // kPa, from the 100 kPa of the full box: p·V stays the same.
+    EXPECT_TRUE(screen->pressureLine().startsWith(QStringLiteral("Даралт: 100 кПа ")))
+        << screen->pressureLine().toStdString();
     screen->setVolume(0.35);
-    EXPECT_TRUE(screen->pressureLine().startsWith(QStringLiteral("Даралт: 157 нөхц. нэгж ")));
+    EXPECT_TRUE(screen->pressureLine().startsWith(QStringLiteral("Даралт: 286 кПа ")));
+    screen->setVolume(0.5);
+    EXPECT_TRUE(screen->pressureLine().startsWith(QStringLiteral("Даралт: 200 кПа ")));
 }

@@ -119,3 +119,30 @@ TEST(GasKinetics, LightParticlesHitTheWallsRootTwoTimesAsOften)
     }
     EXPECT_NEAR(hits[1] / hits[0], std::sqrt(2.0), 0.03 * std::sqrt(2.0));
 }
+
+// The kPa the screens show is the ideal gas law of the box they state, p = n·R·T / V, with each
+// particle 1 mmol of gas and 1 L behind the piston at its start, wherever the piston stands. One
+// seed's directions are not quite even between across and along, so three seeds are averaged.
+TEST(GasKinetics, TheKPaReadingIsNRTOverTheStatedVolume)
+{
+    EXPECT_DOUBLE_EQ(gasLitres(kGasStartWall), 1.0);
+    for (const double wall : {kGasStartWall, 0.3, 0.5}) {
+        double read = 0;
+        double nrt = 0;
+        for (const std::uint64_t seed : {21u, 22u, 23u}) {
+            SeededRandom random(seed);
+            GasSim sim(random);
+            sim.setWall(wall);
+            sim.pump(160, 0.5);
+            for (int i = 0; i < 120; ++i)
+                sim.step(kDt);
+            const int steps = 3600;
+            for (int i = 0; i < steps; ++i) {
+                sim.step(kDt);
+                read += sim.pressureKPa() / steps;
+            }
+            nrt += sim.count() * 0.001 * 8.314462618 * temperatureK(sim) / gasLitres(wall);
+        }
+        EXPECT_NEAR(read, nrt, 0.03 * nrt) << wall;
+    }
+}

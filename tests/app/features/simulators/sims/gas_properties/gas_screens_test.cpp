@@ -51,7 +51,7 @@ TEST(GasPropertiesScreen, PumpsUpToTheCapRemovesAndResets)
     EXPECT_EQ(screen->sim().count(), 40);
     EXPECT_EQ(text(screen, "gp-kelvin-text"), QStringLiteral("🌡 305 K"));
     EXPECT_EQ(text(screen, "gp-count-text"), QStringLiteral("⚛ 40 бөөм"));
-    EXPECT_EQ(screen->gauge()->valueText(), QStringLiteral("0,0 нөхц. нэгж"));
+    EXPECT_EQ(screen->gauge()->valueText(), QStringLiteral("0 кПа"));
     for (int i = 0; i < 20; ++i)
         screen->pump();
     EXPECT_EQ(screen->sim().count(), 160) << "no press at 160 or more adds any";
@@ -83,7 +83,7 @@ TEST(GasPropertiesScreen, GaugeTurnsRedAndRestsAtTheEndFromTwentyFive)
     EXPECT_EQ(gp::GaugePainter::valueColour(0), QColor::fromRgba(0xFF2FA84F));
     EXPECT_EQ(gp::GaugePainter::valueColour(25), QColor::fromRgba(0xFFE0453B));
     EXPECT_EQ(gp::GaugePainter::valueColour(80), QColor::fromRgba(0xFFE0453B));
-    EXPECT_EQ(gp::gasPressureText(10.06), QStringLiteral("10,1 нөхц. нэгж")) << "a scale, not atmospheres";
+    EXPECT_EQ(gp::gasPressureText(101.3), QStringLiteral("101 кПа")) << "kPa of the stated box";
 }
 
 TEST(GasesIntroScreen, HoldsTakeTheirConstantAfreshAndDisableTheirSlider)

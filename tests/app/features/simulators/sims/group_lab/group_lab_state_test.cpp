@@ -61,6 +61,24 @@ TEST(GlLabState, EachGroupStartsOnItsFirstTabElementAndMetricWithPhenolphthalein
     }
 }
 
+// The look bar never asks for an element while one is picked, in any group and after a new pick.
+TEST(GlLabState, TheLookHintNeverAsksForTheElementAlreadyPicked)
+{
+    for (GlGroup group : {GlGroup::g1a, GlGroup::g2a, GlGroup::g7a, GlGroup::g8a}) {
+        GlLabState s(group);
+        for (int pick = 0; pick < 2; ++pick) {
+            ASSERT_FALSE(s.sym().isEmpty());
+            for (const GlControl& c : glControls(s.view(0))) {
+                if (c.kind != GlControl::Kind::hint)
+                    continue;
+                EXPECT_NE(c.label, QString::fromUtf8("Зүүн талаас элемент сонгоорой.")) << int(group);
+                EXPECT_NE(c.label, QString::fromUtf8("Савыг дарж хийг сонгоорой.")) << int(group);
+            }
+            s.pickSym(group == GlGroup::g8a ? "Ar" : group == GlGroup::g7a ? "Br" : "K");
+        }
+    }
+}
+
 TEST(GlLabState, ResetClearsTheRunsTracesAndKeepsEveryChoice)
 {
     GlLabState s(GlGroup::g7a);
@@ -274,9 +292,9 @@ TEST(GlControls, EachTabOffersItsControlsInOrder)
         const char* sym;
         QStringList keys;
     } cases[] = {
-        {GlGroup::g1a, GlExp::look, "Na", {"Зүүн талаас элемент сонгоорой."}},
-        {GlGroup::g8a, GlExp::look, "Ne", {"Савыг дарж хийг сонгоорой."}},
-        {GlGroup::g7a, GlExp::look, "Cl", {"Зүүн талаас элемент сонгоорой."}},
+        {GlGroup::g1a, GlExp::look, "Na", {"Элементийн шинжийг ажиглаарай. Зүүн талаас өөр элемент сонгож харьцуулж болно."}},
+        {GlGroup::g8a, GlExp::look, "Ne", {"Сонгосон хийг ажиглаарай. Өөр сав дарж харьцуулж болно."}},
+        {GlGroup::g7a, GlExp::look, "Cl", {"Элементийн шинжийг ажиглаарай. Зүүн талаас өөр элемент сонгож харьцуулж болно."}},
         {GlGroup::g7a, GlExp::look, "I", {"gl-heat", "gl-reset"}},
         {GlGroup::g1a, GlExp::water, "K", {"gl-start", "gl-reset", "gl-indicators"}},
         {GlGroup::g2a, GlExp::water, "Ca", {"gl-start", "gl-reset", "gl-hot", "gl-indicators"}},

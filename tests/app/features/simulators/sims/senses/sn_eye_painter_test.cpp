@@ -50,8 +50,16 @@ Drawn drawn(RecordingDevice& d, const SnEye& eye, QSizeF size, double labelSize 
         if (r.kind != PaintRecord::Kind::Path)
             continue;
         const QPainterPath path = r.transform.map(r.path);
-        if (r.stroked() && r.strokeColor().rgba() == kRay)
-            out.rays.push_back(path);
+        // A ray is drawn a straight piece at a time: the pieces that go on from where the last
+        // one ended make one ray.
+        if (r.stroked() && r.strokeColor().rgba() == kRay) {
+            if (!out.rays.empty() && path.elementCount() > 0
+                && QLineF(out.rays.back().currentPosition(), path.elementAt(0)).length() < 1e-9)
+                for (int i = 1; i < path.elementCount(); ++i)
+                    out.rays.back().lineTo(path.elementAt(i));
+            else
+                out.rays.push_back(path);
+        }
         if (r.stroked() && r.strokeColor().rgba() == kRayDash)
             out.continuations.push_back(path.boundingRect());
         // The gap is drawn straight on the canvas; the eye's ink lies under the figure's scale.
@@ -165,7 +173,7 @@ TEST_F(SnEyePainterTest, RaysBendAtTheGlassesAndEndOnTheRetina)
             for (const QPainterPath& ray : got.rays) {
                 const int corners = glasses == SnGlasses::none ? 3 : 4;
                 ASSERT_EQ(ray.elementCount(), corners);
-                EXPECT_NEAR(ray.elementAt(0).x, fit.to(-34, 0).x(), 1e-9);
+                EXPECT_NEAR(ray.elementAt(0).x, fit.to(kSnDrawTreeX, 0).x(), 1e-9);
                 if (glasses != SnGlasses::none)
                     EXPECT_NEAR(ray.elementAt(1).x, fit.to(-20, 0).x(), 1e-9);
                 EXPECT_NEAR(ray.elementAt(corners - 2).x, fit.to(0, 0).x(), 1e-9);
@@ -173,6 +181,38 @@ TEST_F(SnEyePainterTest, RaysBendAtTheGlassesAndEndOnTheRetina)
             }
         }
     }
+}
+
+// The rays leave the drawn tree's top at every distance, with and without glasses, and the tree
+// is drawn smaller the farther it stands (at 5 m it is no longer the tree of 25 cm).
+TEST_F(SnEyePainterTest, TheRaysLeaveTheTreeTopAndTheTreeShrinksWithDistance)
+{
+    const QSizeF size(640, 300);
+    const SnEyeFit fit = SnEyeFit::of(size);
+    RecordingDevice d(size.toSize());
+    double lastTop = -1;
+    for (const double metres : {0.1, 0.25, 1.0, 5.0}) {
+        for (SnGlasses glasses : {SnGlasses::none, SnGlasses::diverging}) {
+            SCOPED_TRACE(testing::Message() << metres << " m, glasses " << int(glasses));
+            const SnEye eye = SnEye{}.withGlasses(glasses).withDistance(metres);
+            const SnEyeLayout layout = SnEyeLayout::of(eye, size);
+            EXPECT_NEAR(layout.treeBase.y(), fit.to(0, 0).y(), 1e-9);
+            const Drawn got = drawn(d, eye, size);
+            ASSERT_EQ(got.rays.size(), 3u);
+            // From inside the crown, just under the tip the tree is drawn over them with.
+            const double treePx = layout.treeBase.y() - layout.treeTop.y();
+            for (const QPainterPath& ray : got.rays) {
+                EXPECT_NEAR(ray.elementAt(0).x, layout.treeTop.x(), 1e-9);
+                EXPECT_GT(ray.elementAt(0).y, layout.treeTop.y());
+                EXPECT_LT(ray.elementAt(0).y, layout.treeTop.y() + 0.3 * treePx);
+            }
+        }
+        const double top = SnEyeLayout::of(SnEye{}.withDistance(metres), size).treeTop.y();
+        if (lastTop >= 0)
+            EXPECT_GT(top, lastTop) << metres;  // lower on the canvas: a smaller tree
+        lastTop = top;
+    }
+    EXPECT_LT(snDrawTreeHeight(5.0), 0.5 * snDrawTreeHeight(0.25));
 }
 
 // The label stays whole on the canvas: pushed left to end 2 px before the right edge, never

@@ -54,7 +54,7 @@ TEST(SnPreview, ShowsTheEyeFocusedSharplyInsideTheCard)
     EXPECT_EQ(red, 0);
     EXPECT_EQ(dashes, 0);
     EXPECT_TRUE(d.texts().isEmpty());
-    EXPECT_NEAR(drawn.left(), 4, 1e-6) << "the rays start at the inset window's edge";
+    EXPECT_NEAR(drawn.left(), fit.to(kSnDrawTreeX, 0).x() + 4, 1e-6) << "the rays start at the tree";
 }
 
 TEST(SnPreview, ThePictureIsKeptUntilTheCachesAreCleared)

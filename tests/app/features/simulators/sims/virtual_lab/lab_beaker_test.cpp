@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "app/features/simulators/sims/virtual_lab/model/lab_beaker.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
@@ -21,7 +22,7 @@ rl::RlSub sub(const char* formula)
 TEST(VlData, TablesAndMolarMass)
 {
     EXPECT_EQ(vlSubs().size(), 74u);
-    EXPECT_EQ(vlSolubilityTable().size(), 49u);
+    EXPECT_EQ(vlSolubilityTable().size(), 50u);
     EXPECT_NEAR(vlMolarMass("H2O"), 18.015, 1e-9);
     EXPECT_NEAR(vlMolarMass("NaCl"), 58.44, 1e-9);
     EXPECT_EQ(vlMolarMass("Xx2Qq"), 0.0);
@@ -297,12 +298,62 @@ TEST(VlOutside, ReactionHeatsAreTheirPublishedEnthalpies)
         const double expected = -c.perMol * 1000 * c.addedMol / (beaker.volumeMl() * 4.18);
         EXPECT_NEAR(beaker.tempC - 25, expected, 0.05 * std::abs(expected));
     }
-    // Francium's ion has no measured enthalpy: the thermometer stays where it was rather than
-    // jumping by a made-up step.
+    // Francium's ion has no measured enthalpy: its heat is caesium's, Cs + H₂O → Cs⁺ + OH⁻ +
+    // ½H₂ (−202.4 kJ/mol), and the beaker says the heat is an estimate.
     LabBeaker francium;
     francium.add(sub("H2O"), 100 / 18.015);
-    ASSERT_FALSE(francium.add(sub("Fr"), 0.01).empty());
-    EXPECT_DOUBLE_EQ(francium.tempC, 25);
+    const auto ran = francium.add(sub("Fr"), 0.01);
+    ASSERT_FALSE(ran.empty());
+    const double expected = 202.4 * 1000 * 0.01 / (francium.volumeMl() * 4.18);
+    EXPECT_NEAR(francium.tempC - 25, expected, 0.05 * expected);
+    EXPECT_TRUE(francium.heatEstimated(ran.front()));
+    LabBeaker caesium;
+    caesium.add(sub("H2O"), 100 / 18.015);
+    EXPECT_FALSE(caesium.heatEstimated(caesium.add(sub("Cs"), 0.01).front()));
+}
+
+// Every pair of bench substances that reacts has a heat, from the tables or a stated estimate,
+// and every reaction the beaker runs moves its thermometer: 0.01 mol of each into 100 mL of water
+// (the pair's own reaction may need the hot water; the beaker is heated to 60 °C first then).
+TEST(LabBeaker, EveryReactingPairMovesTheThermometer)
+{
+    const std::vector<rl::RlSub> subs = vlSubs();
+    const auto benchState = [&subs](const QString& formula) {
+        for (const rl::RlSub& s : subs)
+            if (s.formula == formula)
+                return benchStateOf(s);
+        return formula == u"H2O" ? ChemState::liquid : ChemState::aqueous;
+    };
+    int pairs = 0;
+    int estimated = 0;
+    for (size_t i = 0; i < subs.size(); ++i) {
+        for (size_t j = i + 1; j < subs.size(); ++j) {
+            const rl::RlOutcome o = rl::rlReact(subs[i], subs[j]);
+            if (!o.reacts)
+                continue;
+            ++pairs;
+            SCOPED_TRACE(o.balancedEquation().toStdString());
+            const std::optional<ReactionHeat> heat = reactionEnthalpy(o, benchState);
+            ASSERT_TRUE(heat);
+            EXPECT_GT(std::abs(heat->kJ), 1.0);
+            estimated += heat->estimated ? 1 : 0;
+
+            LabBeaker beaker;
+            beaker.add(sub("H2O"), 100 * 0.997 / 18.015);
+            if (o.needsHeat && o.hotWater)
+                beaker.setTemp(60);
+            for (const rl::RlSub* added : {&subs[i], &subs[j]}) {
+                const double before = beaker.tempC;
+                if (!beaker.add(*added, 0.01).empty())
+                    EXPECT_GT(std::abs(beaker.tempC - before), 0.001)
+                        << added->formula.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(pairs, 756);
+    // Francium and radium, the hydroxo salts and the precipitates no table holds.
+    EXPECT_LT(estimated, 77);
+    EXPECT_GT(estimated, 0);
 }
 
 // The heat follows the amount: twice the zinc, twice the rise, and a second spoonful of the same
@@ -329,4 +380,37 @@ TEST(LabBeaker, AReactionsHeatFollowsTheAmountThatRan)
     exact.add(sub("CuSO4"), 0.005);
     exact.add(sub("Zn"), 0.005);
     EXPECT_NEAR(excess.tempC, exact.tempC, 1e-9);
+}
+
+// Chlorine bubbled into water dissolves, 6.5 g/L at 25 °C under one atmosphere of it (7.3 g/L at
+// 20 °C), and about a third of what dissolves reacts with the water, Cl₂ + H₂O ⇌ HCl + HClO
+// (K = 4.2·10⁻⁴ at 25 °C): chlorine water is acidic. A gas of no listed solubility stays a gas.
+TEST(LabBeaker, ChlorineDissolvesAndPartlyReactsWithTheWater)
+{
+    LabBeaker beaker;
+    beaker.add(sub("H2O"), 100 * 0.997 / 18.015);
+    beaker.add(sub("Cl2"), 0.01);
+    const LabPortion* chlorine = beaker.portionOf("Cl2");
+    ASSERT_NE(chlorine, nullptr);
+    const double saturated = 0.65 / 70.906;  // mol in 100 mL
+    EXPECT_NEAR(beaker.dissolvedMol(*chlorine), saturated, 0.02 * saturated);
+    const std::optional<LabChlorineWater> water = beaker.chlorineWater();
+    ASSERT_TRUE(water);
+    // x³ / (c − x) = K at c = 0.0917 mol/L: x = 0.0297 mol/L.
+    EXPECT_NEAR(water->reactedMol / 0.1, 0.0297, 0.001);
+    EXPECT_EQ(beaker.phClass(), -1);
+
+    // A little chlorine dissolves whole; warm water holds less of it.
+    LabBeaker little;
+    little.add(sub("H2O"), 100 * 0.997 / 18.015);
+    little.add(sub("Cl2"), 0.001);
+    EXPECT_DOUBLE_EQ(little.dissolvedMol(*little.portionOf("Cl2")), 0.001);
+    beaker.setTemp(60);
+    EXPECT_LT(beaker.dissolvedMol(*beaker.portionOf("Cl2")), 0.6 * saturated);
+
+    LabBeaker hydrogen;
+    hydrogen.add(sub("H2O"), 100 * 0.997 / 18.015);
+    hydrogen.add(sub("H2"), 0.01);
+    ASSERT_NE(hydrogen.portionOf("H2"), nullptr);
+    EXPECT_EQ(hydrogen.dissolvedMol(*hydrogen.portionOf("H2")), 0);
 }

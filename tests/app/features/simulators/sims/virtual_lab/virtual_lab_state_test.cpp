@@ -54,7 +54,15 @@ TEST(VirtualLabState, FreshScreenAndWaterAlone)
 TEST(VirtualLabState, AmountAndTemperatureStayInRange)
 {
     VirtualLabState s;
+    // Water by the millilitre while its group is open, 10 mL to half a litre; the moles stay.
+    s.stepAmount(-1);
+    EXPECT_EQ(s.waterMl, 50);
+    for (int i = 0; i < 20; ++i)
+        s.stepAmount(1);
+    EXPECT_EQ(s.waterMl, 500);
+    EXPECT_EQ(s.amount, 0.1);
     // 1–2–5 steps from a hundredth of a mole to five moles.
+    s.group = QString::fromUtf8("Хүчил");
     s.stepAmount(1);
     EXPECT_EQ(s.amount, 0.2);
     for (int i = 0; i < 20; ++i)
