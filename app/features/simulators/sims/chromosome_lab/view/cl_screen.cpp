@@ -156,35 +156,24 @@ ui::PainterView* stageView(ui::PainterPtr painter, const QString& key, ui::Repai
 BioChromosomeLabSimulator::BioChromosomeLabSimulator(Simulator record,
                                                      ClController::SoundSink sounds,
                                                      QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen("Хромосомын лаб", {}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<ClController>(std::move(sounds)))
     , m_repaint(std::make_unique<ui::RepaintNotifier>())
 {
     setObjectName(QStringLiteral("bio-chromosome-lab"));
     m_controller->applyStart(clStartForSlug(m_record.slug));
-    m_frame = adopted(new BioSimFrame(src("Хромосомын лаб"), header(), body()));
-    m_key = layoutKey();
-    connect(m_controller.get(), &ClController::changed, this, [this] { sync(); });
+    startFrame();
+    connect(m_controller.get(), &ClController::changed, this, [this] { changed(); });
     connect(m_controller.get(), &ClController::morphed, m_repaint.get(),
             [this] { m_repaint->notify(); });
 }
 
 BioChromosomeLabSimulator::~BioChromosomeLabSimulator() = default;
 
-QSizeF BioChromosomeLabSimulator::measureContent(QSizeF constraint) const
+bool BioChromosomeLabSimulator::compactFor(double width, double height) const
 {
-    return measure(m_frame, constraint);
-}
-
-void BioChromosomeLabSimulator::arrange(const QRectF& content)
-{
-    const bool compact = ccCompactFor(content.width(), content.height());
-    if (compact != m_compact) {
-        m_compact = compact;
-        build();
-    }
-    place(m_frame, content);
+    return ccCompactFor(width, height);
 }
 
 QString BioChromosomeLabSimulator::layoutKey() const
@@ -209,23 +198,9 @@ QString BioChromosomeLabSimulator::layoutKey() const
         .join(QChar(0x1F));
 }
 
-void BioChromosomeLabSimulator::sync()
+void BioChromosomeLabSimulator::refresh()
 {
-    const QString key = layoutKey();
-    if (key == m_key) {
-        // A chromosome moved under the finger: only the stage repaints.
-        m_repaint->notify();
-        return;
-    }
-    m_key = key;
-    build();
-}
-
-void BioChromosomeLabSimulator::build()
-{
-    ++m_builds;
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
+    m_repaint->notify();
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::header()
@@ -242,7 +217,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::header()
 QGraphicsWidget* BioChromosomeLabSimulator::body()
 {
     const bool compare = m_controller->mode() == ClMode::compare;
-    const bool wide = m_compact && !compare;
+    const bool wide = compact() && !compare;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(new BioCard(compare ? compareLeft() : leftPanel(), QMarginsF(7, 7, 7, 7)),
@@ -255,7 +230,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::body()
 
 QGraphicsWidget* BioChromosomeLabSimulator::title(const QString& source)
 {
-    if (!m_compact)
+    if (!compact())
         return new BioPanelTitle(source);
     auto* t = bioFitText(zirvel::tr(source), 12.1, 900, kMuted);
     return sized(t, -1, 15);
@@ -275,9 +250,9 @@ QGraphicsWidget* BioChromosomeLabSimulator::seg(const QString& label, bool selec
     if (enabled && !selected)
         border.setAlphaF(0.4);
     const double width = selected ? 2.2 : 1.6;
-    auto* t = bioFitText(label, m_compact ? 12.1 : 11, 900, enabled ? AppColors::ink : kMuted, 1, 7,
+    auto* t = bioFitText(label, compact() ? 12.1 : 11, 900, enabled ? AppColors::ink : kMuted, 1, 7,
                    Qt::AlignCenter);
-    auto* card = simCard(t, simBox(fill, border, width, 9), QMarginsF(m_compact ? 2 : 3, 0, m_compact ? 2 : 3, 0));
+    auto* card = simCard(t, simBox(fill, border, width, 9), QMarginsF(compact() ? 2 : 3, 0, compact() ? 2 : 3, 0));
     auto* area = new ui::GestureArea;
     area->setObjectName(key);
     area->setContent(card);
@@ -288,7 +263,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::seg(const QString& label, bool selec
 
 QGraphicsWidget* BioChromosomeLabSimulator::nChips()
 {
-    const bool column = m_compact && m_controller->mode() == ClMode::compare;
+    const bool column = compact() && m_controller->mode() == ClMode::compare;
     ui::LinearBox* box = column ? static_cast<ui::LinearBox*>(new ui::Column)
                                 : static_cast<ui::LinearBox*>(new ui::Row);
     box->setSpacing(3);
@@ -315,7 +290,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
     col->addSpacing(3);
     col->add(nChips());
     col->addSpacing(5);
-    col->add(sized(bioFitText(c.cellsHeading(), m_compact ? 12.1 : 11, 900, kMuted), -1, 15));
+    col->add(sized(bioFitText(c.cellsHeading(), compact() ? 12.1 : 11, 900, kMuted), -1, 15));
     col->addSpacing(3);
     col->addFlex(counters(), meiosis ? 2 : 3);
     if (meiosis) {
@@ -325,13 +300,13 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
     col->addSpacing(5);
     col->add(
         bioFitText(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
-                   m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
+                   compact() ? 12.1 : 9.5, 700, kNote, compact() ? 7 : 3));
     col->addStretch(1);
-    col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
+    col->add(legendRow(kClPaternal, "эцгийн хромосом", false, compact()));
     col->addSpacing(3);
-    col->add(legendRow(kClMaternal, "эхийн хромосом", false, m_compact));
+    col->add(legendRow(kClMaternal, "эхийн хромосом", false, compact()));
     col->addSpacing(3);
-    col->add(legendRow(kCentromere, "центромер", true, m_compact));
+    col->add(legendRow(kCentromere, "центромер", true, compact()));
     return col;
 }
 
@@ -354,7 +329,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::counters()
         auto* v = bioFitText(value, 18, 900, AppColors::ink, 1, 8, Qt::AlignCenter);
         v->setObjectName(QString::fromLatin1(key));
         col->add(v);
-        col->add(bioFitText(label, m_compact ? 12.1 : 9.5, 800, kNote, 1, 7, Qt::AlignCenter));
+        col->add(bioFitText(label, compact() ? 12.1 : 9.5, 800, kNote, 1, 7, Qt::AlignCenter));
         col->addStretch(1);
         return boxed(col, AppColors::white, 2, 10, QMarginsF(3, 1, 3, 1));
     };
@@ -389,7 +364,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     const auto chipRow = [this](const std::vector<std::pair<QGraphicsWidget*, double>>& chips) {
         auto* row = new ui::Row;
-        row->setSpacing(m_compact ? 2 : 3);
+        row->setSpacing(compact() ? 2 : 3);
         row->setCrossAlign(ui::CrossAlign::Stretch);
         for (const auto& [chip, share] : chips)
             row->addFlex(chip, share);
@@ -426,7 +401,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
     col->add(chipRow(flip));
     col->addSpacing(4);
     col->add(sized(bioFitText(trArgs(src("САЛАХГҮЙ БАЙХ · ХОС {0}"), {QString::number(n)}),
-                        m_compact ? 12.1 : 11, 900, kMuted),
+                        compact() ? 12.1 : 11, 900, kMuted),
                    -1, 15));
     col->addSpacing(2);
     std::vector<std::pair<QGraphicsWidget*, double>> nd;
@@ -438,12 +413,12 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
                                      [this, i] { m_controller->setNd(ClNondisjunction(i)); })
                                : std::function<void()>(),
                           QStringLiteral("cl-nd-%1").arg(i)),
-                      shares[m_compact ? 1 : 0][i]});
+                      shares[compact() ? 1 : 0][i]});
     col->add(chipRow(nd));
     col->addStretch(1);
-    auto* combos = bioFitText(c.combosLine(), m_compact ? 12.1 : 10.5, 900, AppColors::ink);
+    auto* combos = bioFitText(c.combosLine(), compact() ? 12.1 : 10.5, 900, AppColors::ink);
     combos->setObjectName(QStringLiteral("cl-combos"));
-    col->add(sized(combos, -1, m_compact ? 16 : 15));
+    col->add(sized(combos, -1, compact() ? 16 : 15));
     return col;
 }
 
@@ -462,9 +437,9 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     head->addFlex(name, 3);
     head->addSpacing(7);
     QString counter = QStringLiteral("%1 / %2").arg(current + 1).arg(stages.size());
-    if (!clStagePart(stage).isEmpty() && !m_compact)
+    if (!clStagePart(stage).isEmpty() && !compact())
         counter += QStringLiteral(" · ") + clStagePart(stage);
-    head->addFlex(bioFitText(counter, m_compact ? 12.1 : 10, 800, kMuted), 2);
+    head->addFlex(bioFitText(counter, compact() ? 12.1 : 10, 800, kMuted), 2);
     head->addStretch(1);
     for (int i = 0; i < int(stages.size()); ++i) {
         head->addSpacing(3);
@@ -475,7 +450,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     auto* area = new ui::GestureArea;
     area->setObjectName(QStringLiteral("cl-stage-area"));
     area->setContent(stageView(std::make_shared<ClStagePainter>(m_controller.get(), -1,
-                                                                m_compact ? 12.1 : 0),
+                                                                compact() ? 12.1 : 0),
                                QStringLiteral("cl-stage-view"), m_repaint.get()));
     area->setPanSlop(4);
     area->setPanFromPress(true);
@@ -490,7 +465,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     const QString hint = c.interactionHint();
     if (!hint.isEmpty()) {
         QGraphicsWidget* chip = nullptr;
-        if (m_compact) {
+        if (compact()) {
             chip = simCard(bioFitText(hint, 12.1, 700, kHint, 2, 7),
                            simBox(QColor(255, 255, 255, 217), QColor(0x2A, 0x1F, 0x1D, 102), 1.2, 12),
                            QMarginsF(8, 3, 8, 3));
@@ -502,7 +477,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
                                        QStringLiteral("cl-hint-chip-open"));
         auto* row = new ui::Row;
         row->addFlex(tap, 62);
-        row->addStretch(m_compact ? 38 : 50);
+        row->addStretch(compact() ? 38 : 50);
         stack->add(new ui::Padding(QMarginsF(6, 0, 6, 6), row), Qt::AlignBottom);
     }
 
@@ -540,10 +515,10 @@ QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
                                         : src("Дараагийн ›");
     row->add(sized(new BioButton({.label = label,
                                   .onTap = [this] { m_controller->nextTask(); },
-                                  .fontSize = m_compact ? 12.1 : 11.5,
+                                  .fontSize = compact() ? 12.1 : 11.5,
                                   .key = QStringLiteral("cl-task-next")}),
-                   overCompare ? (m_compact ? 140 : 150) : 92,
-                   overCompare ? (m_compact ? 40 : 30) : 34));
+                   overCompare ? (compact() ? 140 : 150) : 92,
+                   overCompare ? (compact() ? 40 : 30) : 34));
     return row;
 }
 
@@ -567,11 +542,11 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareLeft()
                                        "хосоороо ижил гарна.")
                                  : src("Кроссинговергүй: дөрвөн гамет хос хосоороо ижил. Асаавал "
                                        "бүгд ялгаатай.")),
-                   m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
+                   compact() ? 12.1 : 9.5, 700, kNote, compact() ? 7 : 3));
     col->addStretch(1);
-    col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
+    col->add(legendRow(kClPaternal, "эцгийн хромосом", false, compact()));
     col->addSpacing(3);
-    col->add(legendRow(kClMaternal, "эхийн хромосом", false, m_compact));
+    col->add(legendRow(kClMaternal, "эхийн хромосом", false, compact()));
     return col;
 }
 
@@ -589,22 +564,22 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
         head->add(bioFitText(which == 0 ? clModeLabel(ClMode::mitosis) : clModeLabel(ClMode::meiosis), 13,
                        900, which == 0 ? kGreen : kPurple));
         head->addSpacing(6);
-        auto* name = bioFitText(clStageName(run.stages()[std::size_t(index)]), m_compact ? 12.1 : 10, 800,
+        auto* name = bioFitText(clStageName(run.stages()[std::size_t(index)]), compact() ? 12.1 : 10, 800,
                           kMuted);
         name->setObjectName(QStringLiteral("cl-cmp-stage-%1").arg(which));
         head->addFlex(name, 1);
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->add(sized(head, -1, m_compact ? 17 : 16));
+        col->add(sized(head, -1, compact() ? 17 : 16));
         col->addFlex(stageView(std::make_shared<ClStagePainter>(m_controller.get(), which,
-                                                                m_compact ? 12.1 : 0),
+                                                                compact() ? 12.1 : 0),
                                QStringLiteral("cl-cmp-view-%1").arg(which), m_repaint.get()),
                      1);
         // Two lines in the compact layout, where one would shrink the summary past reading.
-        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900,
-                               AppColors::ink, m_compact ? 2 : 1);
+        auto* sum = bioFitText(clCompareSummary(run, index), compact() ? 12.1 : 10.5, 900,
+                               AppColors::ink, compact() ? 2 : 1);
         sum->setObjectName(QStringLiteral("cl-cmp-sum-%1").arg(which));
-        col->add(sized(sum, -1, m_compact ? 28 : 14));
+        col->add(sized(sum, -1, compact() ? 28 : 14));
         return new BioCard(col, QMarginsF(6, 5, 6, 5));
     };
     auto* halves = new ui::Row;
@@ -622,18 +597,18 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ClCompareRow& r = rows[i];
         const bool head = i == 0;
-        const double size = m_compact ? (head ? 12.1 : 11) : 10.5;
-        const int weight = m_compact ? 800 : 900;
+        const double size = compact() ? (head ? 12.1 : 11) : 10.5;
+        const int weight = compact() ? 800 : 900;
         auto* row = new ui::Row;
-        row->setSpacing(m_compact ? 3 : 6);
+        row->setSpacing(compact() ? 3 : 6);
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), m_compact ? 31 : 26);
+        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), compact() ? 31 : 26);
         row->addFlex(bioFitText(r.mitosis, size, weight, head ? kGreen : AppColors::ink, 1, 6.5),
-                     m_compact ? 31 : 37);
+                     compact() ? 31 : 37);
         row->addFlex(bioFitText(r.meiosis, size, weight, head ? kPurple : AppColors::ink, 1, 6.5),
-                     m_compact ? 38 : 37);
+                     compact() ? 38 : 37);
         QGraphicsWidget* cell = row;
-        if (m_compact && !head) {
+        if (compact() && !head) {
             const QString label = r.label, a = r.mitosis, b = r.meiosis;
             cell = new BioReadableTap(
                 [label, a, b] {
@@ -687,7 +662,7 @@ BioTaskState BioChromosomeLabSimulator::taskState()
 QGraphicsWidget* BioChromosomeLabSimulator::taskPanel()
 {
     return bioTaskColumn([this] { return taskState(); },
-                         {.label = m_compact ? 12.1 : 11, .hint = m_compact ? 12.1 : 10},
+                         {.label = compact() ? 12.1 : 11, .hint = compact() ? 12.1 : 10},
                          QStringLiteral("cl"));
 }
 
@@ -703,7 +678,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(7);
-        if (m_compact) {
+        if (compact()) {
             QString shown = caption;
             shown.replace(QStringLiteral(" = "), QStringLiteral("\u00A0=\u00A0"));
             row->addFlex(simBarText(shown, AppText::body(12.1, {.color = AppColors::ink, .weight = 800}),
@@ -720,9 +695,9 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
             left = row;
         }
     }
-    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
+    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), compact());
 
-    const double icon = m_compact ? 32 : 40;
+    const double icon = compact() ? 32 : 40;
     auto* buttons = new ui::Row;
     buttons->setSpacing(4);
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
@@ -739,7 +714,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
                                                          : std::function<void()>(),
                                     .background = c.canNext() ? AppColors::yellow : kCream,
                                     .foreground = c.canNext() ? AppColors::ink : kMuted,
-                                    .fontSize = m_compact ? 12.1 : 13,
+                                    .fontSize = compact() ? 12.1 : 13,
                                     .key = QStringLiteral("cl-next")}),
                      1);
     buttons->add(sized(new BioButton({.label = QString(),
@@ -748,8 +723,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
                                       .key = QStringLiteral("cl-reset")}),
                        icon, -1));
 
-    const bool compact = m_compact;
-    return new BioBarRow(leftBox, buttons, [compact](double width) {
+    return new BioBarRow(leftBox, buttons, [compact = compact()](double width) {
         return compact ? std::clamp(0.40 * width, 156.0, 184.0)
                        : std::clamp(0.36 * width, 140.0, 184.0);
     });
