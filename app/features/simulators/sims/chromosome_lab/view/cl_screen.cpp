@@ -29,23 +29,18 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
-constexpr quint32 kHint = 0xFFE05A24;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kPurple = 0xFF8E5CD4;
-constexpr quint32 kOrange = 0xFFF0662B;
+constexpr quint32 kCream = AppColors::cream;
+constexpr quint32 kMuted = AppColors::muted;
+constexpr quint32 kNote = AppColors::inkSoft;
+constexpr quint32 kHint = AppColors::orangeDeep;
+constexpr quint32 kGreen = AppColors::green;
+constexpr quint32 kPurple = AppColors::purple;
+constexpr quint32 kOrange = AppColors::orange;
 constexpr quint32 kCentromere = 0xFFF9C744;
 
 QString src(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
 }
 
 QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, double border, double radius,
@@ -134,10 +129,10 @@ QGraphicsWidget* legendRow(quint32 colour, const char* label, bool dot, bool com
     auto* swatch = boxed(new ui::SizedBox(QSizeF(1, 1)), colour, 1.3, dot ? 5 : 3.5, {});
     if (dot)
         row->addSpacing(4);
-    row->add(sized(swatch, dot ? 10 : (compact ? 12 : 18), dot ? 10 : 7));
+    row->add(bioSized(swatch, dot ? 10 : (compact ? 12 : 18), dot ? 10 : 7));
     row->addSpacing(dot ? 4 + (compact ? 5 : 6) : (compact ? 5 : 6));
     row->addFlex(bioFitText(zirvel::tr(src(label)), compact ? 12.1 : 10, 800, AppColors::ink, 1, 7), 1);
-    return sized(row, -1, compact ? 16 : 14);
+    return bioSized(row, -1, compact ? 16 : 14);
 }
 
 ui::PainterView* stageView(ui::PainterPtr painter, const QString& key, ui::RepaintNotifier* repaint)
@@ -233,7 +228,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::title(const QString& source)
     if (!compact())
         return new BioPanelTitle(source);
     auto* t = bioFitText(zirvel::tr(source), 12.1, 900, kMuted);
-    return sized(t, -1, 15);
+    return bioSized(t, -1, 15);
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::seg(const QString& label, bool selected,
@@ -258,7 +253,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::seg(const QString& label, bool selec
     area->setContent(card);
     if (enabled)
         area->setOnTap(std::move(onTap));
-    return sized(area, -1, height);
+    return bioSized(area, -1, height);
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::nChips()
@@ -290,7 +285,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
     col->addSpacing(3);
     col->add(nChips());
     col->addSpacing(5);
-    col->add(sized(bioFitText(c.cellsHeading(), compact() ? 12.1 : 11, 900, kMuted), -1, 15));
+    col->add(bioSized(bioFitText(c.cellsHeading(), compact() ? 12.1 : 11, 900, kMuted), -1, 15));
     col->addSpacing(3);
     col->addFlex(counters(), meiosis ? 2 : 3);
     if (meiosis) {
@@ -368,7 +363,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
         row->setCrossAlign(ui::CrossAlign::Stretch);
         for (const auto& [chip, share] : chips)
             row->addFlex(chip, share);
-        return sized(row, -1, 25);
+        return bioSized(row, -1, 25);
     };
     col->addSpacing(5);
     col->add(title(src("КРОССИНГОВЕР · ХОС")));
@@ -390,7 +385,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
                       QStringLiteral("cl-flip-%1").arg(i)));
         auto* mark = new ui::PainterView(std::make_shared<ClOrientationPainter>(flipped, !open));
         mark->setAcceptedMouseButtons(Qt::NoButton);
-        chip->add(new ui::Padding(QMarginsF(5, 0, 0, 0), sized(mark, 13, 15)),
+        chip->add(new ui::Padding(QMarginsF(5, 0, 0, 0), bioSized(mark, 13, 15)),
                   Qt::AlignLeft | Qt::AlignVCenter);
         flip.push_back({chip, 1});
     }
@@ -400,7 +395,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
     col->addSpacing(2);
     col->add(chipRow(flip));
     col->addSpacing(4);
-    col->add(sized(bioFitText(trArgs(src("САЛАХГҮЙ БАЙХ · ХОС {0}"), {QString::number(n)}),
+    col->add(bioSized(bioFitText(trArgs(src("САЛАХГҮЙ БАЙХ · ХОС {0}"), {QString::number(n)}),
                         compact() ? 12.1 : 11, 900, kMuted),
                    -1, 15));
     col->addSpacing(2);
@@ -418,7 +413,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
     col->addStretch(1);
     auto* combos = bioFitText(c.combosLine(), compact() ? 12.1 : 10.5, 900, AppColors::ink);
     combos->setObjectName(QStringLiteral("cl-combos"));
-    col->add(sized(combos, -1, compact() ? 16 : 15));
+    col->add(bioSized(combos, -1, compact() ? 16 : 15));
     return col;
 }
 
@@ -444,7 +439,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     for (int i = 0; i < int(stages.size()); ++i) {
         head->addSpacing(3);
         const quint32 fill = i < current ? AppColors::ink : i == current ? kOrange : AppColors::white;
-        head->add(sized(boxed(new ui::SizedBox(QSizeF(1, 1)), fill, 1.3, 4, {}), 8, 8));
+        head->add(bioSized(boxed(new ui::SizedBox(QSizeF(1, 1)), fill, 1.3, 4, {}), 8, 8));
     }
 
     auto* area = new ui::GestureArea;
@@ -483,7 +478,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
 
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(sized(head, -1, 20));
+    col->add(bioSized(head, -1, 20));
     col->addSpacing(2);
     col->addFlex(boxed(stack, 0xFFFFFBF4, 2, 12, QMarginsF(2, 2, 2, 2)), 1);
     if (c.tasksOn() && !c.tasksDone() && c.taskSolved()) {
@@ -513,7 +508,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
     const QString label = last          ? src("Дуусгах")
                           : overCompare ? src("Дараагийн даалгавар ›")
                                         : src("Дараагийн ›");
-    row->add(sized(new BioButton({.label = label,
+    row->add(bioSized(new BioButton({.label = label,
                                   .onTap = [this] { m_controller->nextTask(); },
                                   .fontSize = compact() ? 12.1 : 11.5,
                                   .key = QStringLiteral("cl-task-next")}),
@@ -570,7 +565,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
         head->addFlex(name, 1);
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->add(sized(head, -1, compact() ? 17 : 16));
+        col->add(bioSized(head, -1, compact() ? 17 : 16));
         col->addFlex(stageView(std::make_shared<ClStagePainter>(m_controller.get(), which,
                                                                 compact() ? 12.1 : 0),
                                QStringLiteral("cl-cmp-view-%1").arg(which), m_repaint.get()),
@@ -579,7 +574,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
         auto* sum = bioFitText(clCompareSummary(run, index), compact() ? 12.1 : 10.5, 900,
                                AppColors::ink, compact() ? 2 : 1);
         sum->setObjectName(QStringLiteral("cl-cmp-sum-%1").arg(which));
-        col->add(sized(sum, -1, compact() ? 28 : 14));
+        col->add(bioSized(sum, -1, compact() ? 28 : 14));
         return new BioCard(col, QMarginsF(6, 5, 6, 5));
     };
     auto* halves = new ui::Row;
@@ -701,7 +696,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
     auto* buttons = new ui::Row;
     buttons->setSpacing(4);
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
-    buttons->add(sized(new BioButton({.label = QString(),
+    buttons->add(bioSized(new BioButton({.label = QString(),
                                       .onTap = c.canPrev() ? std::function<void()>([this] { m_controller->prev(); })
                                                            : std::function<void()>(),
                                       .background = c.canPrev() ? AppColors::white : kCream,
@@ -717,7 +712,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
                                     .fontSize = compact() ? 12.1 : 13,
                                     .key = QStringLiteral("cl-next")}),
                      1);
-    buttons->add(sized(new BioButton({.label = QString(),
+    buttons->add(bioSized(new BioButton({.label = QString(),
                                       .onTap = [this] { m_controller->reset(); },
                                       .icon = KitIcon::refresh,
                                       .key = QStringLiteral("cl-reset")}),

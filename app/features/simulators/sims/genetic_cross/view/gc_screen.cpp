@@ -33,13 +33,13 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
-constexpr quint32 kHint = 0xFFE05A24;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kFather = 0xFF3D84C6;
+constexpr quint32 kCream = AppColors::cream;
+constexpr quint32 kMuted = AppColors::muted;
+constexpr quint32 kNote = AppColors::inkSoft;
+constexpr quint32 kHint = AppColors::orangeDeep;
+constexpr quint32 kGreen = AppColors::green;
+constexpr quint32 kRed = AppColors::red;
+constexpr quint32 kFather = AppColors::blue;
 constexpr quint32 kMother = 0xFFC2185B;
 // The height the pickers are built for before the card is given its own.
 constexpr double kControlsNaturalHeight = 330;
@@ -52,11 +52,6 @@ QString src(const char* text)
 QString upper(const QString& shown)
 {
     return shown.toUpper();
-}
-
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
 }
 
 QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, quint32 border, double width,
@@ -96,7 +91,7 @@ QGraphicsWidget* glyph(const GcGene& gene, const GcGenotype& genotype, double si
     const QSizeF box = gcGlyphBox(gene.id, size, maxAspect);
     auto* view = new ui::PainterView(std::make_shared<GcGlyphPainter>(gene, genotype));
     view->setPreferredPainterSize(box);
-    return sized(view, box.width(), box.height());
+    return bioSized(view, box.width(), box.height());
 }
 
 // The bar of one class: the observed share filled in its colour, the expected share a rule that
@@ -449,7 +444,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::header()
                               QStringLiteral("gc-mode")));
     row->addSpacing(6);
     const bool on = m_controller->tasksOn();
-    row->add(sized(new BioButton({.label = m_controller->taskChipText(),
+    row->add(bioSized(new BioButton({.label = m_controller->taskChipText(),
                                   .onTap = [this] { m_controller->toggleTasks(); },
                                   .background = on ? AppColors::ink : AppColors::white,
                                   .foreground = on ? AppColors::white : AppColors::ink,
@@ -550,10 +545,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
     auto* under = bioFitText(caption, compact() ? 12.5 : 8.5, 700, kNote,
                              compact() || twoWords ? 2 : 1, compact() ? 12.1 : 6, Qt::AlignCenter);
     if (compact()) {
-        col->add(sized(name, -1, 15));
+        col->add(bioSized(name, -1, 15));
         col->addFlex(under, 1);
     } else if (twoWords) {
-        col->add(sized(name, -1, 14));
+        col->add(bioSized(name, -1, 14));
         col->addFlex(under, 1);
     } else {
         col->addFlex(name, 6);
@@ -607,7 +602,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
         }
         if (i > 0)
             col->addSpacing(3);
-        col->add(sized(row, -1, rows.organism));
+        col->add(bioSized(row, -1, rows.organism));
     }
     col->addSpacing(4);
     auto* genes = new ui::Row;
@@ -620,13 +615,13 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
                            10),
                        gcGeneSegmentWeight(zirvel::tr(g.trait), compact()));
     }
-    col->add(sized(genes, -1, rows.gene));
+    col->add(bioSized(genes, -1, rows.gene));
     col->addSpacing(3);
     if (compact())
         col->add(keyed(bioFitText(zirvel::tr(gene.note), 13.5, 700, kNote, 6, 13.4),
                        QStringLiteral("gc-rule")));
     else
-        col->add(sized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
+        col->add(bioSized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
                        -1, rows.rule));
     const auto chips = [&](bool mother) {
         const auto options = gcGenotypeOptions(gene, mother ? GcSex::female : GcSex::male);
@@ -662,7 +657,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
                                              + (shownCaption.contains(QLatin1Char(' ')) ? 2 : 0)
                                        : 1);
             }
-            box->add(sized(row, -1, rows.chip));
+            box->add(bioSized(row, -1, rows.chip));
         }
         return box;
     };
@@ -703,7 +698,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
                               QStringLiteral("gc-sub-") + id),
                           1);
     }
-    col->add(sized(subjects, -1, rows.subject));
+    col->add(bioSized(subjects, -1, rows.subject));
     col->addSpacing(4);
 
     const QString hidden = t.hidden().notation(sj.gene);
@@ -723,10 +718,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
     subjectRow->add(glyph(sj.gene, *gcParseGenotype(sj.gene, sj.het()), 26, 1));
     subjectRow->addSpacing(6);
     subjectRow->addFlex(lines, 1);
-    col->add(sized(boxed(subjectRow, AppColors::white, AppColors::ink, 2, 10, QMarginsF(6, 3, 6, 3)),
+    col->add(bioSized(boxed(subjectRow, AppColors::white, AppColors::ink, 2, 10, QMarginsF(6, 3, 6, 3)),
                    -1, rows.box));
     col->addSpacing(3);
-    col->add(sized(caption(zirvel::tr(sj.gene.note), 2, kNote, false), -1, compact() ? 36 : 22));
+    col->add(bioSized(caption(zirvel::tr(sj.gene.note), 2, kNote, false), -1, compact() ? 36 : 22));
     col->addSpacing(4);
     col->add(title(upper(trArgs(src("ХОСЛОХ {0}"), {zirvel::tr(sj.partnerWord)}))));
     col->addSpacing(2);
@@ -744,7 +739,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
     partners->addFlex(gtChip(sj.homDom(), zirvel::tr(sj.domPheno()), !t.partnerRecessive,
                              partnerTap(false), QStringLiteral("gc-partner-dom")),
                       1);
-    col->add(sized(partners, -1, g));
+    col->add(bioSized(partners, -1, g));
     col->addSpacing(4);
     col->add(title(upper(trArgs(src("{0} ЯМАР ГЕНОТИПТЭЙ ВЭ?"), {zirvel::tr(sj.subjectWord)}))));
     col->addSpacing(2);
@@ -770,9 +765,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
                                     .fontSize = 14,
                                     .key = QStringLiteral("gc-guess-het")}),
                      1);
-    col->add(sized(guesses, -1, g));
+    col->add(bioSized(guesses, -1, g));
     col->addStretch(1);
-    col->add(sized(new BioButton({.label = trArgs(src("Шинэ {0}"), {zirvel::tr(sj.subjectWord)}),
+    col->add(bioSized(new BioButton({.label = trArgs(src("Шинэ {0}"), {zirvel::tr(sj.subjectWord)}),
                                   .onTap = [this] { m_controller->newTest(); },
                                   .fontSize = compact() ? 12.5 : 11.5,
                                   .key = QStringLiteral("gc-new")}),
@@ -794,7 +789,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(zirvel::tr(src("ПЕННЕТИЙН ТОР"))));
     col->addSpacing(2);
-    col->add(sized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
+    col->add(bioSized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
                                         QStringLiteral(" × ") + parentText(c.dad()),
                                     compact() ? 12.5 : 11.5, 800, AppColors::ink, compact() ? 3 : 1,
                                     compact() ? 12.1 : 7),
@@ -804,7 +799,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
 
     const auto pill = [this](const QString& label, quint32 colour) {
         auto* t = bioFitText(label, compact() ? 12.5 : 12, 900, AppColors::ink, 1, 6, Qt::AlignCenter);
-        return sized(boxed(t, 0xFFFFF6DC, colour, 2, 12, QMarginsF(6, 0, 6, 0)), 44, 24);
+        return bioSized(boxed(t, 0xFFFFF6DC, colour, 2, 12, QMarginsF(6, 0, 6, 0)), 44, 24);
     };
     const double corner = compact() ? 48 : 40;
     const auto sperm = gcGametes(cross.dad());
@@ -822,7 +817,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     cornerCol->addFlex(bioFitText(zirvel::tr(src("эх ˅")), compact() ? 12.5 : 8.5, 900, kMother, 1,
                                   6, Qt::AlignCenter),
                        1);
-    head->add(sized(cornerCol, corner, compact() ? 32 : 28));
+    head->add(bioSized(cornerCol, corner, compact() ? 32 : 28));
     for (const GcGamete& s : sperm) {
         head->addSpacing(3);
         auto* holder = new ui::Row;
@@ -832,7 +827,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
         holder->addStretch(1);
         head->addFlex(holder, 1);
     }
-    gridCol->add(sized(head, -1, compact() ? 32 : 28));
+    gridCol->add(bioSized(head, -1, compact() ? 32 : 28));
     for (size_t i = 0; i < 2; ++i) {
         gridCol->addSpacing(3);
         auto* row = new ui::Row;
@@ -842,7 +837,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
         eggCol->addStretch(1);
         eggCol->add(pill(gameteLabel(gene, eggs[i]), kMother));
         eggCol->addStretch(1);
-        row->add(sized(eggCol, corner, -1));
+        row->add(bioSized(eggCol, corner, -1));
         for (size_t j = 0; j < 2; ++j) {
             row->addSpacing(3);
             auto* cell = boxed(new GcCell(gene, grid[i][j], organism, compact()), AppColors::white,
@@ -867,7 +862,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
                                      compact() ? 5 : 7),
                           QStringLiteral("gc-ph-ratio")),
                     1);
-    col->add(sized(ratios, -1, compact() ? 60 : 40));
+    col->add(bioSized(ratios, -1, compact() ? 60 : 40));
     return card(col, QStringLiteral("gc-grid"));
 }
 
@@ -885,7 +880,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
         const GcGene& gene = cross.gene();
         auto* box = new ui::Column;
         box->setCrossAlign(ui::CrossAlign::Stretch);
-        box->add(sized(bioFitText(trArgs(src("Хэрэв {0} {1} бол"),
+        box->add(bioSized(bioFitText(trArgs(src("Хэрэв {0} {1} бол"),
                                          {zirvel::tr(sj.subjectWord), het ? sj.het() : sj.homDom()}),
                                   11, 800, AppColors::ink, 1, 7),
                        -1, 14));
@@ -895,12 +890,12 @@ QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
         mini->setCrossAlign(ui::CrossAlign::Stretch);
         auto* head = new ui::Row;
         head->setCrossAlign(ui::CrossAlign::Stretch);
-        head->add(sized(new ui::SizedBox(QSizeF(1, 1)), 26, -1));
+        head->add(bioSized(new ui::SizedBox(QSizeF(1, 1)), 26, -1));
         for (const GcGamete& s : gcGametes(cross.dad()))
             head->addFlex(bioFitText(gameteLabel(gene, s), labelSize, 900, kFather, 1, 6,
                                      Qt::AlignCenter),
                           1);
-        mini->add(sized(head, -1, 14));
+        mini->add(bioSized(head, -1, 14));
         const auto grid = cross.grid();
         const auto eggs = cross.eggs();
         for (size_t i = 0; i < 2; ++i) {
@@ -908,7 +903,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
             auto* row = new ui::Row;
             row->setSpacing(2);
             row->setCrossAlign(ui::CrossAlign::Stretch);
-            row->add(sized(bioFitText(gameteLabel(gene, eggs[i]), labelSize, 900, kMother, 1, 6,
+            row->add(bioSized(bioFitText(gameteLabel(gene, eggs[i]), labelSize, 900, kMother, 1, 6,
                                       Qt::AlignCenter),
                            24, -1));
             for (size_t j = 0; j < 2; ++j) {
@@ -926,7 +921,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
         box->addFlex(mini, 1);
         box->addSpacing(2);
         // Two compact lines, for a ratio of two long words ("1 мүйүзсүз : 1 мүйүздүү").
-        box->add(sized(bioFitText(cross.phenotypeRatioText(), compact() ? 12.5 : 10, 800,
+        box->add(bioSized(bioFitText(cross.phenotypeRatioText(), compact() ? 12.5 : 10, 800,
                                   AppColors::ink, compact() ? 2 : 1, compact() ? 12.1 : 6.5),
                        -1, compact() ? 27 : 13));
         const bool marked = t.locked() && het == t.hiddenHet;
@@ -989,7 +984,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
     head->add(keyed(m_live.total, QStringLiteral("gc-total")));
     // A compact title may take more lines (a long word broken across two): the head grows to
     // them.
-    col->add(compact() ? head : sized(head, -1, 15));
+    col->add(compact() ? head : bioSized(head, -1, 15));
     col->addSpacing(compact() ? 3 : 4);
     const auto classes = cross.classCounts();
     QStringList expected;
@@ -1003,7 +998,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
             label = zirvel::tr(*cls.sex == GcSex::female ? organism.femaleWord : organism.maleWord) +
                     QStringLiteral(" — ") + label;
         const bool square = cls.sex == GcSex::male;
-        auto* swatch = sized(boxed(new ui::SizedBox(QSizeF(1, 1)), colour, AppColors::ink, 1.4,
+        auto* swatch = bioSized(boxed(new ui::SizedBox(QSizeF(1, 1)), colour, AppColors::ink, 1.4,
                                    square ? 3 : 6, {}),
                              12, 12);
         auto* count = bioFitText(gcInt(brood.count(cls)), compact() ? 12.5 : 11.5, 900,
@@ -1022,25 +1017,25 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(swatch);
         row->addSpacing(4);
-        row->add(sized(bioFitText(label, compact() ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
+        row->add(bioSized(bioFitText(label, compact() ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
                        gene.xLinked() ? 96 : 66, rowH));
-        row->add(sized(count, 34, rowH));
+        row->add(bioSized(count, 34, rowH));
         row->addSpacing(5);
-        row->addFlex(sized(bar, -1, rowH), 1);
-        row->add(sized(pct, compact() ? 48 : 42, rowH));
-        col->add(sized(row, -1, rowH));
+        row->addFlex(bioSized(bar, -1, rowH), 1);
+        row->add(bioSized(pct, compact() ? 48 : 42, rowH));
+        col->add(bioSized(row, -1, rowH));
         col->addSpacing(3);
     }
     // Four expected shares may take a second line in a longer language.
     const bool many = classes.size() >= 4;
-    col->add(sized(caption(trArgs(src("Хар зураас — хүлээгдэх: {0}"),
+    col->add(bioSized(caption(trArgs(src("Хар зураас — хүлээгдэх: {0}"),
                                   {expected.join(QStringLiteral(", "))}),
                            compact() ? 3 : many ? 2 : 1, kNote, true, compact() ? 12.5 : 9.5),
                    -1, compact() ? 43 : many ? 22 : 12));
     col->addSpacing(2);
     m_live.genotypes = bioFitText(genotypeCountsText(), compact() ? 12.5 : 10, 800, AppColors::ink,
                                   1, compact() ? 5 : 6.5);
-    col->add(sized(keyed(m_live.genotypes, QStringLiteral("gc-gt-counts")), -1, compact() ? 14 : 13));
+    col->add(bioSized(keyed(m_live.genotypes, QStringLiteral("gc-gt-counts")), -1, compact() ? 14 : 13));
     col->addSpacing(3);
     col->addFlex(field(), 1);
     col->addSpacing(2);
@@ -1053,7 +1048,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         note = zirvel::tr(src("Дөрвөлжин — хүү, дугуй — охин; будсан — гажигтай, цэгтэй — тээгч."));
     else
         note = trArgs(src("Шинэ {0} хамгийн сүүлд нэмэгдэнэ."), {zirvel::tr(organism.youngWord)});
-    col->add(sized(caption(note, 2, kNote, false), -1, 22));
+    col->add(bioSized(caption(note, 2, kNote, false), -1, 22));
     return card(col, QStringLiteral("gc-results"));
 }
 
@@ -1071,13 +1066,13 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
     m_live.total = bioFitText(totalText(), compact() ? 12.5 : 12, 900, AppColors::ink, 1, 7);
     head->add(keyed(m_live.total, QStringLiteral("gc-test-total")));
-    col->add(compact() ? head : sized(head, -1, 15));
+    col->add(compact() ? head : bioSized(head, -1, 15));
     col->addSpacing(4);
     const auto countRow = [&](const QString& phenotype, int n, const QString& key,
                               QPointer<FitText>& live) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(sized(boxed(new ui::SizedBox(QSizeF(1, 1)), gcPhenotypeColor(sj.gene.id, phenotype),
+        row->add(bioSized(boxed(new ui::SizedBox(QSizeF(1, 1)), gcPhenotypeColor(sj.gene.id, phenotype),
                              AppColors::ink, 1.4, 3, {}),
                        12, 12));
         row->addSpacing(5);
@@ -1087,7 +1082,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
         live = bioFitText(QString::number(n), compact() ? 12.5 : 12, 900, AppColors::ink, 1, 6.5,
                           Qt::AlignRight | Qt::AlignVCenter);
         row->add(keyed(live, key));
-        return sized(row, -1, 17);
+        return bioSized(row, -1, 17);
     };
     col->add(countRow(sj.domPheno(), t.dominant, QStringLiteral("gc-test-dom"), m_live.dominant));
     col->addSpacing(3);
@@ -1144,7 +1139,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
             m_live.note = bioFitText(note->first, 10.5, 900, note->second, 3, 6.5);
             inside = m_live.note;
         }
-        col->add(keyed(sized(boxed(inside, AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
+        col->add(keyed(bioSized(boxed(inside, AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
                              -1, 48),
                        QStringLiteral("gc-verdict")));
     }
@@ -1167,7 +1162,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidg
                        QStringLiteral("gc-task-success")));
         col->addSpacing(5);
         const bool last = c.taskIndex() == kGcTaskCount - 1;
-        col->add(sized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
+        col->add(bioSized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
                                       .onTap = [this] { m_controller->nextTask(); },
                                       .fontSize = compact() ? 12.5 : 11.5,
                                       .maxLines = compact() ? 2 : 1,
@@ -1233,7 +1228,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::actions()
         add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"), 1);
     }
     const bool canClear = c.canClear();
-    row->add(sized(keyed(new BioButton({.label = QString(),
+    row->add(bioSized(keyed(new BioButton({.label = QString(),
                                         .onTap = canClear ? std::function<void()>([this] { m_controller->clear(); })
                                                           : std::function<void()>(),
                                         .background = canClear ? AppColors::white : kCream,
