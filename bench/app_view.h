@@ -3,6 +3,8 @@
 // item index, a white background, minimal viewport updates, no frame or scroll bars, shown in
 // its own window. A frame is painted by the view itself, as on screen: only the region the
 // scene's changes asked for. It counts its paints and the pixels they covered.
+#include "replaced_parts.h"
+
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -34,9 +36,12 @@ public:
     QGraphicsView& view() { return m_view; }
 
     // Paints what changed since the last frame: the scene's queued passes ask the view for the
-    // changed region, and the view paints it.
+    // changed region, and the view paints it. Parts replaced since the last frame are deleted
+    // first, as the app's event loop deletes them after the event that replaced them (a bench
+    // runs no event loop, and the events sent here leave deferred deletes alone).
     void paintChanged()
     {
+        freeReplacedParts();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }

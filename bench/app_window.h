@@ -6,6 +6,7 @@
 #include "platform/ui/engine.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
+#include "replaced_parts.h"
 
 #include <QCoreApplication>
 #include <QGraphicsView>
@@ -36,6 +37,7 @@ struct AppWindow {
     {
         const int before = painted;
         (*time).advance(std::chrono::microseconds(us));
+        freeReplacedParts();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         return painted > before;

@@ -66,7 +66,6 @@ void fillTableFrame(benchmark::State& state, QSize window)
         ++n;
         time.advanceMs(16);
         QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         view.paintChanged();
     };
     draw();  // the first frame measures every text once

@@ -43,8 +43,6 @@ void BM_NomenStudyCardFirstPaint(benchmark::State& state)
     bench::renderSceneFrames(state, scene, 0xFFFFF8EE, [&](int frame) {
         // Never the compound already shown, so every frame's tap builds a card.
         screen->lab().select(pool[size_t(frame + 1) % pool.size()]);
-        // The card the tap replaced goes as it does after the app's event.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     state.counters["list_rows"] = double(pool.size());
 }

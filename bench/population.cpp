@@ -28,9 +28,6 @@ void BM_PopPredatorFrame(benchmark::State& state)
     while (c.pred().now() < 20)
         c.frame(0.1);
     lab.paint();
-    // The parts the first layouts replaced are deleted by the app's event loop after the event
-    // that replaced them; this loop has none, so they go here, before the frames.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int i = 0; i < 30; ++i)
         lab.frame();
     lab.timeFrames(state);

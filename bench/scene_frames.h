@@ -3,6 +3,7 @@
 // scene repaints what changed each iteration after `step` moves the scene on, each frame timed.
 #include "frame_times.h"
 #include "platform/ui/paint/painter_view.h"
+#include "replaced_parts.h"
 
 #include <QApplication>
 #include <QColor>
@@ -63,6 +64,7 @@ void renderSceneFrames(benchmark::State& state, QGraphicsScene& scene, QRgb back
     auto render = [&] {
         const int before = paints.count;
         QApplication::processEvents();
+        freeReplacedParts();
         QApplication::sendPostedEvents();
         QApplication::processEvents();
         if (paints.count == before)  // nothing was scheduled: paint it all, the worst a frame does

@@ -1,6 +1,7 @@
 #include "platform/ui/motion/drag_drop.h"
 
 #include "platform/ui/input/interactive.h"
+#include "platform/ui/layout/scrollable.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -156,6 +157,8 @@ DragSource::DragSource(QGraphicsItem* parent)
 {
     markInteractive(this);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Its drags are its own: a page it sits on does not scroll under a dragged item.
+    Scrollable::setClaimsDrags(this, true);
     m_return.setDuration(std::chrono::milliseconds(250));
     m_return.setCurve(time::curves::easeOut);
     m_return.onValue([this](QPointF pos) {
@@ -163,6 +166,12 @@ DragSource::DragSource(QGraphicsItem* parent)
             m_feedback->setPos(pos);
     });
     m_return.onDone([this] { finishReturn(); });
+}
+
+void DragSource::setDragEnabled(bool enabled)
+{
+    m_dragEnabled = enabled;
+    Scrollable::setClaimsDrags(this, enabled);
 }
 
 DragSource::~DragSource()

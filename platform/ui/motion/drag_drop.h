@@ -37,8 +37,8 @@ public:
 
     void setPayload(QVariant payload) { m_payload = std::move(payload); }
     const QVariant& payload() const { return m_payload; }
-    // A disabled drag leaves taps working.
-    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
+    // A disabled drag leaves taps working, and a drag over it scrolls the page it is on.
+    void setDragEnabled(bool enabled);
     bool isDragEnabled() const { return m_dragEnabled; }
     // Pointer travel in screen pixels beyond which a press becomes a drag (less is a tap).
     void setSlop(double pixels) { m_slop = pixels; }

@@ -1,3 +1,6 @@
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/motion/press_listener.h"
 #include "scene_fixture.h"
@@ -512,4 +515,45 @@ TEST_F(DragTest, PressReactScalesOnPointerDownEvenWhenNoDragFollows)
     time.advanceMs(500);
     EXPECT_EQ(motionOf(react).scaleX, 1);
     EXPECT_EQ(ended, std::vector<bool>{false});
+}
+
+TEST_F(SceneTest, DraggingASourceInsideAScrolledPageLeavesThePageStill)
+{
+    // A page scrolled part way, a chip on it and a target further down. Dragging the chip along
+    // the page's own axis moves the chip, not the page; a drag elsewhere on the page still scrolls.
+    auto* page = new ScrollView;
+    auto* column = new Column;
+    auto* source = new DragSource;
+    source->setContent(box(60, 40));
+    source->setPayload(QStringLiteral("salt"));
+    auto* target = new DropTarget;
+    target->setContent(box(200, 60));
+    QStringList accepted;
+    target->setOnAccept([&](const DragInfo& info) { accepted.push_back(info.payload.toString()); });
+    column->add(new SizedBox(QSizeF(200, 100)));
+    column->add(source);
+    column->add(new SizedBox(QSizeF(200, 60)));
+    column->add(target);
+    column->add(new SizedBox(QSizeF(200, 600)));
+    page->setContent(column);
+    scene.addItem(page);
+    page->setGeometry(0, 0, 200, 200);
+    page->setOffset(50);
+
+    const QPointF chip = source->mapToScene(QPointF(30, 20));
+    const QPointF overTarget = target->mapToScene(QPointF(100, 30));
+    ASSERT_GT(overTarget.y() - chip.y(), 50);
+    drag(chip, overTarget, false);
+    EXPECT_TRUE(source->isDragging());
+    EXPECT_FALSE(page->isDragging());
+    EXPECT_EQ(page->offset(), 50);
+    release(overTarget);
+    time.advanceMs(400);
+    EXPECT_EQ(accepted, QStringList{"salt"});
+    EXPECT_EQ(page->offset(), 50);
+
+    const QPointF blank = page->mapToScene(QPointF(100, 20));  // the page's top filler
+    drag(blank, blank + QPointF(0, 40));
+    time.advanceMs(400);
+    EXPECT_LT(page->offset(), 50);
 }

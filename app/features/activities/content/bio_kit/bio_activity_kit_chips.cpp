@@ -6,7 +6,6 @@
 #include "app/core/widgets/fit_text.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/scroll_view.h"
-#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/path_measure.h"
@@ -549,8 +548,6 @@ DragSource* slotChipSource(const BioSlot::Inputs& filled, BioSlot::Inputs empty,
     source->setPayload(chip);
     source->setDraggingOpacity(1);
     source->setOnTap(std::move(onTap));
-    // Inside a scrolling card a drag up or down moves the chip, not the card.
-    Scrollable::setClaimsDrags(source, true);
     setSlotChipFeedback(source, [label = filled.value] { return label; }, filled.wide);
     empty.value.clear();
     empty.tone = SlotTone::normal;

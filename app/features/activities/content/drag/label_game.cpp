@@ -10,7 +10,6 @@
 #include "app/features/activities/content/kit/sticker_box.h"
 #include "platform/app/random.h"
 #include "platform/ui/input/gesture_area.h"
-#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/shadow.h"
 
@@ -82,7 +81,6 @@ public:
         setContent(m_face);
         setPayload(id);
         setDraggingOpacity(0.32);
-        Scrollable::setClaimsDrags(this, true);
         setOnTap([this] { m_game->tapChip(m_id); });
         connect(this, &DragSource::dragStarted, this, [this] { m_game->m_play.dragStarted(); });
     }

@@ -9,7 +9,6 @@
 #include "app/features/activities/content/drag/drag_tray.h"
 #include "app/features/activities/content/kit/sticker_box.h"
 #include "platform/ui/input/gesture_area.h"
-#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/shadow.h"
 
@@ -212,8 +211,6 @@ public:
         setDraggingOpacity(0.32);
         setFeedbackMaxHeight(roomy ? 106 : 88);
         setOnTap([this] { m_game->tapTrayItem(m_id); });
-        // A drag on a card moves the card; the tray scrolls by wheel, bar or its gaps.
-        Scrollable::setClaimsDrags(this, true);
         connect(this, &DragSource::dragStarted, this, [this] {
             m_game->m_play.dragStarted();
             // The floating picture shows the selected look.

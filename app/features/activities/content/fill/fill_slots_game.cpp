@@ -16,7 +16,6 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
-#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/motion/drag_drop.h"
@@ -268,8 +267,6 @@ void FillSlotsGame::showInTable(int index, const SlotShows& shows)
     const bool drags = shows.dragChip.has_value();
     source->setDragEnabled(drags);
     source->setPayload(drags ? QVariant(*shows.dragChip) : QVariant());
-    // Inside a scrolling card a drag up or down moves the chip, not the card.
-    Scrollable::setClaimsDrags(source, drags);
     source->setObjectName(drags ? QStringLiteral("fill-slot-chip-%1").arg(index) : QString());
     shown.shows = shows;
 }

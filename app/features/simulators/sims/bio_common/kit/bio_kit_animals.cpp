@@ -536,37 +536,55 @@ void paintBaGrasshopper(QPainter& p, const BioKitLook& look, QRgb body)
     bkInk(p, look, s[17], 1.6, 1, bk_style::round);
 }
 
-void paintBaWolf(QPainter& p, const BioKitLook& look, QRgb coat)
+namespace {
+
+// The wolf and the corsac are one dog-like figure: their own shapes, the ground shadow's width,
+// how high the body stands, the muzzle and cheek colours and, for the corsac, a larger head.
+struct BaCanid {
+    double shadowWidth;
+    double lift;
+    QRgb nose;
+    QRgb muzzle;
+    QRgb cheek;
+    double headScale = 1;
+    QPointF headPivot;
+};
+
+void paintBaCanid(QPainter& p, const BioKitLook& look, const BkShapes& s, QRgb coat, const BaCanid& c)
 {
-    const BkShapes& s = baWolfShapes();
     p.save();
-    p.scale(1.15, 1);
+    p.scale(c.shadowWidth, 1);
     bkGroundShadow(p, look);
     p.restore();
     bkFill(p, look, s[0], coat);
     bkInk(p, look, s[0], 2.4, 1, bk_style::round);
     bkFill(p, look, s[0], 0x422A1F1D);
     p.save();
-    p.translate(0, -8);
+    p.translate(0, c.lift);
     bkFill(p, look, s[1], coat);
     bkInk(p, look, s[1], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[2], 0xFF4A4440);
+    bkFill(p, look, s[2], c.nose);
     bkFill(p, look, s[3], coat);
     bkInk(p, look, s[3], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[4], 0xFFF3E6D2);
-    bkFill(p, look, s[5], 0x8C5E5A55);
+    bkFill(p, look, s[4], c.muzzle);
+    bkFill(p, look, s[5], c.cheek);
     p.restore();
     bkFill(p, look, s[6], coat);
     bkStroke(p, look, s[7], 0x4C2A1F1D, 1.4, bk_style::roundCap);
     bkInk(p, look, s[6], 2.4, 1, bk_style::round);
     bkStroke(p, look, s[8], 0x802A1F1D, 1.2, bk_style::roundCap);
     p.save();
-    p.translate(0, -8);
+    p.translate(0, c.lift);
+    if (c.headScale != 1) {
+        p.translate(-c.headPivot);
+        p.scale(c.headScale, c.headScale);
+        p.translate(c.headPivot);
+    }
     bkFill(p, look, s[9], coat);
     bkInk(p, look, s[9], 1.8, 1, bk_style::round);
     bkFill(p, look, s[9], 0x422A1F1D);
     bkFill(p, look, s[10], coat);
-    bkFill(p, look, s[11], 0xFFF3E6D2);
+    bkFill(p, look, s[11], c.muzzle);
     bkInk(p, look, s[10], 2.4, 1, bk_style::round);
     bkFill(p, look, s[12], coat);
     bkInk(p, look, s[12], 1.8, 1, bk_style::round);
@@ -578,49 +596,24 @@ void paintBaWolf(QPainter& p, const BioKitLook& look, QRgb coat)
     p.restore();
 }
 
+}  // namespace
+
+void paintBaWolf(QPainter& p, const BioKitLook& look, QRgb coat)
+{
+    paintBaCanid(p, look, baWolfShapes(), coat,
+                 {.shadowWidth = 1.15, .lift = -8, .nose = 0xFF4A4440, .muzzle = 0xFFF3E6D2, .cheek = 0x8C5E5A55});
+}
+
 void paintBaCorsac(QPainter& p, const BioKitLook& look, QRgb coat)
 {
-    const BkShapes& s = baCorsacShapes();
-    p.save();
-    p.scale(0.86, 1);
-    bkGroundShadow(p, look);
-    p.restore();
-    bkFill(p, look, s[0], coat);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    p.save();
-    p.translate(0, -5.4);
-    bkFill(p, look, s[1], coat);
-    bkInk(p, look, s[1], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[2], 0xFF2A1F1D);
-    bkFill(p, look, s[3], coat);
-    bkInk(p, look, s[3], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[4], 0xFFF6EBD9);
-    bkFill(p, look, s[5], 0x8CB9855A);
-    p.restore();
-    bkFill(p, look, s[6], coat);
-    bkStroke(p, look, s[7], 0x4C2A1F1D, 1.4, bk_style::roundCap);
-    bkInk(p, look, s[6], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[8], 0x802A1F1D, 1.2, bk_style::roundCap);
-    p.save();
-    p.translate(0, -5.4);
-    p.translate(-47.6, -62.6);
-    p.scale(1.2, 1.2);
-    p.translate(47.6, 62.6);
-    bkFill(p, look, s[9], coat);
-    bkInk(p, look, s[9], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[9], 0x422A1F1D);
-    bkFill(p, look, s[10], coat);
-    bkFill(p, look, s[11], 0xFFF6EBD9);
-    bkInk(p, look, s[10], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[12], coat);
-    bkInk(p, look, s[12], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[13], 0x592A1F1D);
-    bkFill(p, look, s[14], 0xFF1E1714);
-    bkInk(p, look, s[15], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[16], 0xFF1E1714);
-    bkFill(p, look, s[17], 0xFFFFFFFF);
-    p.restore();
+    paintBaCanid(p, look, baCorsacShapes(), coat,
+                 {.shadowWidth = 0.86,
+                  .lift = -5.4,
+                  .nose = 0xFF2A1F1D,
+                  .muzzle = 0xFFF6EBD9,
+                  .cheek = 0x8CB9855A,
+                  .headScale = 1.2,
+                  .headPivot = {47.6, 62.6}});
 }
 
 void paintBaEagle(QPainter& p, const BioKitLook& look, QRgb plumage)

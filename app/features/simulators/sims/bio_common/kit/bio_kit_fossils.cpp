@@ -3,7 +3,6 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 
-#include <array>
 #include <span>
 
 namespace zirvel::bio {
@@ -16,8 +15,9 @@ constexpr QRgb kSocket = 0xFFD9CCA8;
 constexpr QRgb kBeak = 0xFFE6DCB8;
 constexpr QRgb kEgg = 0xFFE8DDB8;
 
-// How one shape is painted: a fill; a fill with an ink outline; a stroke in rock ink at an
+// How a run of shapes is painted: a fill; a fill with an ink outline; a stroke in rock ink at an
 // alpha; or a long bone, stroked in ink at the outer width and then in bone at the inner one.
+// `count` shapes in a row are painted alike (a fish's ribs, a row of scales).
 struct FossilOp {
     enum Kind { fill, outline, stroke, bone } kind;
     QRgb colour;
@@ -25,6 +25,7 @@ struct FossilOp {
     double width;
     int style;
     double inner;
+    int count = 1;
 };
 
 const BkShapes& bfStromShapes()
@@ -45,17 +46,11 @@ const BkShapes& bfStromShapes()
     return shapes;
 }
 
-const std::array<FossilOp, 9> kStromOps{{
+const FossilOp kStromOps[] = {
     {FossilOp::outline, kBone, 1, 3.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.75, 2.2, 5, 0},
-    {FossilOp::stroke, kRock, 0.75, 2.2, 5, 0},
-    {FossilOp::stroke, kRock, 0.75, 2.2, 5, 0},
-    {FossilOp::stroke, kRock, 0.75, 2.2, 5, 0},
-    {FossilOp::stroke, kRock, 0.75, 2.2, 5, 0},
-    {FossilOp::stroke, kRock, 0.75, 2.2, 5, 0},
-    {FossilOp::stroke, kRock, 0.75, 2.2, 5, 0},
+    {FossilOp::stroke, kRock, 0.75, 2.2, 5, 0, 7},
     {FossilOp::stroke, kRock, 0.45, 2.0, 5, 0},
-}};
+};
 
 const BkShapes& bfFishShapes()
 {
@@ -92,34 +87,16 @@ const BkShapes& bfFishShapes()
     return shapes;
 }
 
-const std::array<FossilOp, 26> kFishOps{{
+const FossilOp kFishOps[] = {
     {FossilOp::outline, kBone, 1, 3.6, 5, 0},
     {FossilOp::stroke, kRock, 1.0, 2.6, 5, 0},
     {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
     {FossilOp::fill, kRock, 1.0, 0, 0, 0},
     {FossilOp::stroke, kRock, 1.0, 2.2, 5, 0},
-    {FossilOp::fill, kRock, 0.8, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.8, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.8, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.8, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.8, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.8, 0, 0, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-}};
+    {FossilOp::fill, kRock, 0.8, 0, 0, 0, 6},
+    {FossilOp::stroke, kRock, 0.55, 1.8, 5, 0, 10},
+    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0, 5},
+};
 
 const BkShapes& bfTiktShapes()
 {
@@ -161,39 +138,20 @@ const BkShapes& bfTiktShapes()
     return shapes;
 }
 
-const std::array<FossilOp, 31> kTiktOps{{
+const FossilOp kTiktOps[] = {
     {FossilOp::outline, kBone, 1, 3.6, 5, 0},
     {FossilOp::outline, kBone, 1, 2.6, 0, 0},
     {FossilOp::fill, kRock, 1.0, 0, 0, 0},
     {FossilOp::stroke, kRock, 1.0, 2.2, 5, 0},
     {FossilOp::stroke, kRock, 0.7, 2.2, 5, 0},
     {FossilOp::stroke, kRock, 0.85, 2.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0},
+    {FossilOp::stroke, kRock, 0.6, 1.8, 5, 0, 12},
     {FossilOp::bone, kRock, 1, 7.6, 5, 4.0},
-    {FossilOp::bone, kRock, 1, 6.6, 5, 3.0},
-    {FossilOp::bone, kRock, 1, 6.6, 5, 3.0},
-    {FossilOp::bone, kRock, 1, 5.8, 5, 2.2},
-    {FossilOp::bone, kRock, 1, 5.8, 5, 2.2},
-    {FossilOp::bone, kRock, 1, 5.8, 5, 2.2},
-    {FossilOp::stroke, kRock, 0.6, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.6, 1.6, 5, 0},
+    {FossilOp::bone, kRock, 1, 6.6, 5, 3.0, 2},
+    {FossilOp::bone, kRock, 1, 5.8, 5, 2.2, 3},
+    {FossilOp::stroke, kRock, 0.6, 1.6, 5, 0, 6},
     {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-}};
+};
 
 const BkShapes& bfArchShapes()
 {
@@ -263,67 +221,22 @@ const BkShapes& bfArchShapes()
     return shapes;
 }
 
-const std::array<FossilOp, 59> kArchOps{{
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0},
+const FossilOp kArchOps[] = {
+    {FossilOp::stroke, kRock, 0.55, 2.0, 5, 0, 17},
+    {FossilOp::stroke, kRock, 0.5, 1.6, 5, 0, 12},
     {FossilOp::bone, kRock, 1, 6.8, 5, 3.2},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
-    {FossilOp::fill, kRock, 0.7, 0, 0, 0},
+    {FossilOp::fill, kRock, 0.7, 0, 0, 0, 11},
     {FossilOp::outline, kBone, 1, 3.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0},
-    {FossilOp::bone, kRock, 1, 6.4, 5, 2.8},
-    {FossilOp::bone, kRock, 1, 6.4, 5, 2.8},
-    {FossilOp::stroke, kRock, 1.0, 2.2, 5, 0},
-    {FossilOp::stroke, kRock, 1.0, 2.2, 5, 0},
+    {FossilOp::stroke, kRock, 0.55, 1.6, 5, 0, 5},
+    {FossilOp::bone, kRock, 1, 6.4, 5, 2.8, 2},
+    {FossilOp::stroke, kRock, 1.0, 2.2, 5, 0, 2},
     {FossilOp::bone, kRock, 1, 6.8, 5, 3.2},
     {FossilOp::outline, kBone, 1, 3.6, 5, 0},
     {FossilOp::stroke, kRock, 1.0, 2.2, 0, 0},
     {FossilOp::stroke, kRock, 1.0, 1.6, 5, 0},
-    {FossilOp::bone, kRock, 1, 6.6, 5, 3.0},
-    {FossilOp::bone, kRock, 1, 6.6, 5, 3.0},
-    {FossilOp::stroke, kRock, 1.0, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 1.0, 2.0, 5, 0},
-}};
+    {FossilOp::bone, kRock, 1, 6.6, 5, 3.0, 2},
+    {FossilOp::stroke, kRock, 1.0, 2.0, 5, 0, 2},
+};
 
 const BkShapes& bfProtoShapes()
 {
@@ -355,7 +268,7 @@ const BkShapes& bfProtoShapes()
     return shapes;
 }
 
-const std::array<FossilOp, 21> kProtoOps{{
+const FossilOp kProtoOps[] = {
     {FossilOp::outline, kBone, 1, 3.6, 5, 0},
     {FossilOp::outline, kBeak, 1, 2.6, 5, 0},
     {FossilOp::outline, kSocket, 1, 2.6, 0, 0},
@@ -363,21 +276,9 @@ const std::array<FossilOp, 21> kProtoOps{{
     {FossilOp::outline, kSocket, 1, 2.0, 0, 0},
     {FossilOp::stroke, kRock, 1.0, 2.2, 5, 0},
     {FossilOp::stroke, kRock, 0.7, 1.6, 5, 0},
-    {FossilOp::outline, kEgg, 1, 2.8, 0, 0},
-    {FossilOp::outline, kEgg, 1, 2.8, 0, 0},
-    {FossilOp::outline, kEgg, 1, 2.8, 0, 0},
-    {FossilOp::outline, kEgg, 1, 2.8, 0, 0},
-    {FossilOp::outline, kEgg, 1, 2.8, 0, 0},
-    {FossilOp::outline, kEgg, 1, 2.8, 0, 0},
-    {FossilOp::outline, kEgg, 1, 2.8, 0, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.3, 0, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.3, 0, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.3, 0, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.3, 0, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.3, 0, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.3, 0, 0},
-    {FossilOp::stroke, kRock, 0.5, 1.3, 0, 0},
-}};
+    {FossilOp::outline, kEgg, 1, 2.8, 0, 0, 7},
+    {FossilOp::stroke, kRock, 0.5, 1.3, 0, 0, 7},
+};
 
 const BkShapes& bfEohipShapes()
 {
@@ -417,7 +318,7 @@ const BkShapes& bfEohipShapes()
     return shapes;
 }
 
-const std::array<FossilOp, 29> kEohipOps{{
+const FossilOp kEohipOps[] = {
     {FossilOp::outline, kBone, 1, 3.6, 5, 0},
     {FossilOp::outline, kSocket, 1, 2.2, 0, 0},
     {FossilOp::stroke, kRock, 1.0, 1.8, 5, 0},
@@ -426,15 +327,7 @@ const std::array<FossilOp, 29> kEohipOps{{
     {FossilOp::bone, kRock, 1, 7.2, 5, 3.6},
     {FossilOp::bone, kRock, 1, 7.4, 5, 3.8},
     {FossilOp::bone, kRock, 1, 6.0, 5, 2.4},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
-    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0},
+    {FossilOp::stroke, kRock, 0.7, 2.0, 5, 0, 9},
     {FossilOp::outline, kBone, 1, 2.6, 5, 0},
     {FossilOp::bone, kRock, 1, 7.2, 5, 3.6},
     {FossilOp::bone, kRock, 1, 6.8, 5, 3.2},
@@ -447,7 +340,7 @@ const std::array<FossilOp, 29> kEohipOps{{
     {FossilOp::stroke, kRock, 1.0, 2.2, 5, 0},
     {FossilOp::bone, kRock, 1, 5.8, 5, 2.2},
     {FossilOp::stroke, kRock, 0.6, 1.6, 5, 0},
-}};
+};
 
 void fillShape(QPainter& p, const BioKitLook& look, bool shadow, const QPainterPath& path, QRgb colour)
 {
@@ -471,29 +364,33 @@ void strokeShape(QPainter& p, const BioKitLook& look, bool shadow, const QPainte
         bkSoftStroke(p, look, path, kBfShadow, width * look.inkScale(), kBfShadowBlur, style);
 }
 
+void paintOp(QPainter& p, const BioKitLook& look, bool shadow, const QPainterPath& path, const FossilOp& op)
+{
+    switch (op.kind) {
+    case FossilOp::fill:
+        fillShape(p, look, shadow, path, bkA(op.colour, op.alpha));
+        break;
+    case FossilOp::outline:
+        fillShape(p, look, shadow, path, op.colour);
+        strokeShape(p, look, shadow, path, kRock, op.style, op.width);
+        break;
+    case FossilOp::stroke:
+        strokeShape(p, look, shadow, path, bkA(kRock, op.alpha), op.style, op.width);
+        break;
+    case FossilOp::bone:
+        strokeShape(p, look, shadow, path, kRock, op.style, op.width);
+        strokeShape(p, look, shadow, path, kBone, op.style, op.inner);
+        break;
+    }
+}
+
 void paintOps(QPainter& p, const BioKitLook& look, bool shadow, const BkShapes& shapes,
               std::span<const FossilOp> ops)
 {
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        const FossilOp& op = ops[i];
-        const QPainterPath& path = shapes[int(i)];
-        switch (op.kind) {
-        case FossilOp::fill:
-            fillShape(p, look, shadow, path, bkA(op.colour, op.alpha));
-            break;
-        case FossilOp::outline:
-            fillShape(p, look, shadow, path, op.colour);
-            strokeShape(p, look, shadow, path, kRock, op.style, op.width);
-            break;
-        case FossilOp::stroke:
-            strokeShape(p, look, shadow, path, bkA(kRock, op.alpha), op.style, op.width);
-            break;
-        case FossilOp::bone:
-            strokeShape(p, look, shadow, path, kRock, op.style, op.width);
-            strokeShape(p, look, shadow, path, kBone, op.style, op.inner);
-            break;
-        }
-    }
+    int shape = 0;
+    for (const FossilOp& op : ops)
+        for (int n = 0; n < op.count; ++n)
+            paintOp(p, look, shadow, shapes[shape++], op);
 }
 
 }  // namespace

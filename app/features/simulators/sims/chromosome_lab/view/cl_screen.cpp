@@ -29,23 +29,18 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
-constexpr quint32 kHint = 0xFFE05A24;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kPurple = 0xFF8E5CD4;
-constexpr quint32 kOrange = 0xFFF0662B;
+constexpr quint32 kCream = AppColors::cream;
+constexpr quint32 kMuted = AppColors::muted;
+constexpr quint32 kNote = AppColors::inkSoft;
+constexpr quint32 kHint = AppColors::orangeDeep;
+constexpr quint32 kGreen = AppColors::green;
+constexpr quint32 kPurple = AppColors::purple;
+constexpr quint32 kOrange = AppColors::orange;
 constexpr quint32 kCentromere = 0xFFF9C744;
 
 QString src(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
 }
 
 QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, double border, double radius,
@@ -134,10 +129,10 @@ QGraphicsWidget* legendRow(quint32 colour, const char* label, bool dot, bool com
     auto* swatch = boxed(new ui::SizedBox(QSizeF(1, 1)), colour, 1.3, dot ? 5 : 3.5, {});
     if (dot)
         row->addSpacing(4);
-    row->add(sized(swatch, dot ? 10 : (compact ? 12 : 18), dot ? 10 : 7));
+    row->add(bioSized(swatch, dot ? 10 : (compact ? 12 : 18), dot ? 10 : 7));
     row->addSpacing(dot ? 4 + (compact ? 5 : 6) : (compact ? 5 : 6));
     row->addFlex(bioFitText(zirvel::tr(src(label)), compact ? 12.1 : 10, 800, AppColors::ink, 1, 7), 1);
-    return sized(row, -1, compact ? 16 : 14);
+    return bioSized(row, -1, compact ? 16 : 14);
 }
 
 ui::PainterView* stageView(ui::PainterPtr painter, const QString& key, ui::RepaintNotifier* repaint)
@@ -156,35 +151,24 @@ ui::PainterView* stageView(ui::PainterPtr painter, const QString& key, ui::Repai
 BioChromosomeLabSimulator::BioChromosomeLabSimulator(Simulator record,
                                                      ClController::SoundSink sounds,
                                                      QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen("Хромосомын лаб", {}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<ClController>(std::move(sounds)))
     , m_repaint(std::make_unique<ui::RepaintNotifier>())
 {
     setObjectName(QStringLiteral("bio-chromosome-lab"));
     m_controller->applyStart(clStartForSlug(m_record.slug));
-    m_frame = adopted(new BioSimFrame(src("Хромосомын лаб"), header(), body()));
-    m_key = layoutKey();
-    connect(m_controller.get(), &ClController::changed, this, [this] { sync(); });
+    startFrame();
+    connect(m_controller.get(), &ClController::changed, this, [this] { changed(); });
     connect(m_controller.get(), &ClController::morphed, m_repaint.get(),
             [this] { m_repaint->notify(); });
 }
 
 BioChromosomeLabSimulator::~BioChromosomeLabSimulator() = default;
 
-QSizeF BioChromosomeLabSimulator::measureContent(QSizeF constraint) const
+bool BioChromosomeLabSimulator::compactFor(double width, double height) const
 {
-    return measure(m_frame, constraint);
-}
-
-void BioChromosomeLabSimulator::arrange(const QRectF& content)
-{
-    const bool compact = ccCompactFor(content.width(), content.height());
-    if (compact != m_compact) {
-        m_compact = compact;
-        build();
-    }
-    place(m_frame, content);
+    return ccCompactFor(width, height);
 }
 
 QString BioChromosomeLabSimulator::layoutKey() const
@@ -209,23 +193,9 @@ QString BioChromosomeLabSimulator::layoutKey() const
         .join(QChar(0x1F));
 }
 
-void BioChromosomeLabSimulator::sync()
+void BioChromosomeLabSimulator::refresh()
 {
-    const QString key = layoutKey();
-    if (key == m_key) {
-        // A chromosome moved under the finger: only the stage repaints.
-        m_repaint->notify();
-        return;
-    }
-    m_key = key;
-    build();
-}
-
-void BioChromosomeLabSimulator::build()
-{
-    ++m_builds;
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
+    m_repaint->notify();
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::header()
@@ -242,7 +212,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::header()
 QGraphicsWidget* BioChromosomeLabSimulator::body()
 {
     const bool compare = m_controller->mode() == ClMode::compare;
-    const bool wide = m_compact && !compare;
+    const bool wide = compact() && !compare;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(new BioCard(compare ? compareLeft() : leftPanel(), QMarginsF(7, 7, 7, 7)),
@@ -255,10 +225,10 @@ QGraphicsWidget* BioChromosomeLabSimulator::body()
 
 QGraphicsWidget* BioChromosomeLabSimulator::title(const QString& source)
 {
-    if (!m_compact)
+    if (!compact())
         return new BioPanelTitle(source);
     auto* t = bioFitText(zirvel::tr(source), 12.1, 900, kMuted);
-    return sized(t, -1, 15);
+    return bioSized(t, -1, 15);
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::seg(const QString& label, bool selected,
@@ -275,20 +245,20 @@ QGraphicsWidget* BioChromosomeLabSimulator::seg(const QString& label, bool selec
     if (enabled && !selected)
         border.setAlphaF(0.4);
     const double width = selected ? 2.2 : 1.6;
-    auto* t = bioFitText(label, m_compact ? 12.1 : 11, 900, enabled ? AppColors::ink : kMuted, 1, 7,
+    auto* t = bioFitText(label, compact() ? 12.1 : 11, 900, enabled ? AppColors::ink : kMuted, 1, 7,
                    Qt::AlignCenter);
-    auto* card = simCard(t, simBox(fill, border, width, 9), QMarginsF(m_compact ? 2 : 3, 0, m_compact ? 2 : 3, 0));
+    auto* card = simCard(t, simBox(fill, border, width, 9), QMarginsF(compact() ? 2 : 3, 0, compact() ? 2 : 3, 0));
     auto* area = new ui::GestureArea;
     area->setObjectName(key);
     area->setContent(card);
     if (enabled)
         area->setOnTap(std::move(onTap));
-    return sized(area, -1, height);
+    return bioSized(area, -1, height);
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::nChips()
 {
-    const bool column = m_compact && m_controller->mode() == ClMode::compare;
+    const bool column = compact() && m_controller->mode() == ClMode::compare;
     ui::LinearBox* box = column ? static_cast<ui::LinearBox*>(new ui::Column)
                                 : static_cast<ui::LinearBox*>(new ui::Row);
     box->setSpacing(3);
@@ -315,7 +285,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
     col->addSpacing(3);
     col->add(nChips());
     col->addSpacing(5);
-    col->add(sized(bioFitText(c.cellsHeading(), m_compact ? 12.1 : 11, 900, kMuted), -1, 15));
+    col->add(bioSized(bioFitText(c.cellsHeading(), compact() ? 12.1 : 11, 900, kMuted), -1, 15));
     col->addSpacing(3);
     col->addFlex(counters(), meiosis ? 2 : 3);
     if (meiosis) {
@@ -325,13 +295,13 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
     col->addSpacing(5);
     col->add(
         bioFitText(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
-                   m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
+                   compact() ? 12.1 : 9.5, 700, kNote, compact() ? 7 : 3));
     col->addStretch(1);
-    col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
+    col->add(legendRow(kClPaternal, "эцгийн хромосом", false, compact()));
     col->addSpacing(3);
-    col->add(legendRow(kClMaternal, "эхийн хромосом", false, m_compact));
+    col->add(legendRow(kClMaternal, "эхийн хромосом", false, compact()));
     col->addSpacing(3);
-    col->add(legendRow(kCentromere, "центромер", true, m_compact));
+    col->add(legendRow(kCentromere, "центромер", true, compact()));
     return col;
 }
 
@@ -354,7 +324,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::counters()
         auto* v = bioFitText(value, 18, 900, AppColors::ink, 1, 8, Qt::AlignCenter);
         v->setObjectName(QString::fromLatin1(key));
         col->add(v);
-        col->add(bioFitText(label, m_compact ? 12.1 : 9.5, 800, kNote, 1, 7, Qt::AlignCenter));
+        col->add(bioFitText(label, compact() ? 12.1 : 9.5, 800, kNote, 1, 7, Qt::AlignCenter));
         col->addStretch(1);
         return boxed(col, AppColors::white, 2, 10, QMarginsF(3, 1, 3, 1));
     };
@@ -389,11 +359,11 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     const auto chipRow = [this](const std::vector<std::pair<QGraphicsWidget*, double>>& chips) {
         auto* row = new ui::Row;
-        row->setSpacing(m_compact ? 2 : 3);
+        row->setSpacing(compact() ? 2 : 3);
         row->setCrossAlign(ui::CrossAlign::Stretch);
         for (const auto& [chip, share] : chips)
             row->addFlex(chip, share);
-        return sized(row, -1, 25);
+        return bioSized(row, -1, 25);
     };
     col->addSpacing(5);
     col->add(title(src("КРОССИНГОВЕР · ХОС")));
@@ -415,7 +385,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
                       QStringLiteral("cl-flip-%1").arg(i)));
         auto* mark = new ui::PainterView(std::make_shared<ClOrientationPainter>(flipped, !open));
         mark->setAcceptedMouseButtons(Qt::NoButton);
-        chip->add(new ui::Padding(QMarginsF(5, 0, 0, 0), sized(mark, 13, 15)),
+        chip->add(new ui::Padding(QMarginsF(5, 0, 0, 0), bioSized(mark, 13, 15)),
                   Qt::AlignLeft | Qt::AlignVCenter);
         flip.push_back({chip, 1});
     }
@@ -425,8 +395,8 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
     col->addSpacing(2);
     col->add(chipRow(flip));
     col->addSpacing(4);
-    col->add(sized(bioFitText(trArgs(src("САЛАХГҮЙ БАЙХ · ХОС {0}"), {QString::number(n)}),
-                        m_compact ? 12.1 : 11, 900, kMuted),
+    col->add(bioSized(bioFitText(trArgs(src("САЛАХГҮЙ БАЙХ · ХОС {0}"), {QString::number(n)}),
+                        compact() ? 12.1 : 11, 900, kMuted),
                    -1, 15));
     col->addSpacing(2);
     std::vector<std::pair<QGraphicsWidget*, double>> nd;
@@ -438,12 +408,12 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
                                      [this, i] { m_controller->setNd(ClNondisjunction(i)); })
                                : std::function<void()>(),
                           QStringLiteral("cl-nd-%1").arg(i)),
-                      shares[m_compact ? 1 : 0][i]});
+                      shares[compact() ? 1 : 0][i]});
     col->add(chipRow(nd));
     col->addStretch(1);
-    auto* combos = bioFitText(c.combosLine(), m_compact ? 12.1 : 10.5, 900, AppColors::ink);
+    auto* combos = bioFitText(c.combosLine(), compact() ? 12.1 : 10.5, 900, AppColors::ink);
     combos->setObjectName(QStringLiteral("cl-combos"));
-    col->add(sized(combos, -1, m_compact ? 16 : 15));
+    col->add(bioSized(combos, -1, compact() ? 16 : 15));
     return col;
 }
 
@@ -462,20 +432,20 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     head->addFlex(name, 3);
     head->addSpacing(7);
     QString counter = QStringLiteral("%1 / %2").arg(current + 1).arg(stages.size());
-    if (!clStagePart(stage).isEmpty() && !m_compact)
+    if (!clStagePart(stage).isEmpty() && !compact())
         counter += QStringLiteral(" · ") + clStagePart(stage);
-    head->addFlex(bioFitText(counter, m_compact ? 12.1 : 10, 800, kMuted), 2);
+    head->addFlex(bioFitText(counter, compact() ? 12.1 : 10, 800, kMuted), 2);
     head->addStretch(1);
     for (int i = 0; i < int(stages.size()); ++i) {
         head->addSpacing(3);
         const quint32 fill = i < current ? AppColors::ink : i == current ? kOrange : AppColors::white;
-        head->add(sized(boxed(new ui::SizedBox(QSizeF(1, 1)), fill, 1.3, 4, {}), 8, 8));
+        head->add(bioSized(boxed(new ui::SizedBox(QSizeF(1, 1)), fill, 1.3, 4, {}), 8, 8));
     }
 
     auto* area = new ui::GestureArea;
     area->setObjectName(QStringLiteral("cl-stage-area"));
     area->setContent(stageView(std::make_shared<ClStagePainter>(m_controller.get(), -1,
-                                                                m_compact ? 12.1 : 0),
+                                                                compact() ? 12.1 : 0),
                                QStringLiteral("cl-stage-view"), m_repaint.get()));
     area->setPanSlop(4);
     area->setPanFromPress(true);
@@ -490,7 +460,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     const QString hint = c.interactionHint();
     if (!hint.isEmpty()) {
         QGraphicsWidget* chip = nullptr;
-        if (m_compact) {
+        if (compact()) {
             chip = simCard(bioFitText(hint, 12.1, 700, kHint, 2, 7),
                            simBox(QColor(255, 255, 255, 217), QColor(0x2A, 0x1F, 0x1D, 102), 1.2, 12),
                            QMarginsF(8, 3, 8, 3));
@@ -502,13 +472,13 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
                                        QStringLiteral("cl-hint-chip-open"));
         auto* row = new ui::Row;
         row->addFlex(tap, 62);
-        row->addStretch(m_compact ? 38 : 50);
+        row->addStretch(compact() ? 38 : 50);
         stack->add(new ui::Padding(QMarginsF(6, 0, 6, 6), row), Qt::AlignBottom);
     }
 
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(sized(head, -1, 20));
+    col->add(bioSized(head, -1, 20));
     col->addSpacing(2);
     col->addFlex(boxed(stack, 0xFFFFFBF4, 2, 12, QMarginsF(2, 2, 2, 2)), 1);
     if (c.tasksOn() && !c.tasksDone() && c.taskSolved()) {
@@ -540,12 +510,12 @@ QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
     const QString label = last          ? src("Дуусгах")
                           : overCompare ? src("Дараагийн даалгавар ›")
                                         : src("Дараагийн ›");
-    row->add(sized(new BioButton({.label = label,
+    row->add(bioSized(new BioButton({.label = label,
                                   .onTap = [this] { m_controller->nextTask(); },
-                                  .fontSize = m_compact ? 12.1 : 11.5,
+                                  .fontSize = compact() ? 12.1 : 11.5,
                                   .key = QStringLiteral("cl-task-next")}),
-                   overCompare ? (m_compact ? 140 : 150) : 92,
-                   overCompare ? (m_compact ? 40 : 30) : 34));
+                   overCompare ? (compact() ? 140 : 150) : 92,
+                   overCompare ? (compact() ? 40 : 30) : 34));
     return row;
 }
 
@@ -569,11 +539,11 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareLeft()
                                        "хосоороо ижил гарна.")
                                  : src("Кроссинговергүй: дөрвөн гамет хос хосоороо ижил. Асаавал "
                                        "бүгд ялгаатай.")),
-                   m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
+                   compact() ? 12.1 : 9.5, 700, kNote, compact() ? 7 : 3));
     col->addStretch(1);
-    col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
+    col->add(legendRow(kClPaternal, "эцгийн хромосом", false, compact()));
     col->addSpacing(3);
-    col->add(legendRow(kClMaternal, "эхийн хромосом", false, m_compact));
+    col->add(legendRow(kClMaternal, "эхийн хромосом", false, compact()));
     return col;
 }
 
@@ -591,22 +561,22 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
         head->add(bioFitText(which == 0 ? clModeLabel(ClMode::mitosis) : clModeLabel(ClMode::meiosis), 13,
                        900, which == 0 ? kGreen : kPurple));
         head->addSpacing(6);
-        auto* name = bioFitText(clStageName(run.stages()[std::size_t(index)]), m_compact ? 12.1 : 10, 800,
+        auto* name = bioFitText(clStageName(run.stages()[std::size_t(index)]), compact() ? 12.1 : 10, 800,
                           kMuted);
         name->setObjectName(QStringLiteral("cl-cmp-stage-%1").arg(which));
         head->addFlex(name, 1);
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->add(sized(head, -1, m_compact ? 17 : 16));
+        col->add(bioSized(head, -1, compact() ? 17 : 16));
         col->addFlex(stageView(std::make_shared<ClStagePainter>(m_controller.get(), which,
-                                                                m_compact ? 12.1 : 0),
+                                                                compact() ? 12.1 : 0),
                                QStringLiteral("cl-cmp-view-%1").arg(which), m_repaint.get()),
                      1);
         // Two lines in the compact layout, where one would shrink the summary past reading.
-        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900,
-                               AppColors::ink, m_compact ? 2 : 1);
+        auto* sum = bioFitText(clCompareSummary(run, index), compact() ? 12.1 : 10.5, 900,
+                               AppColors::ink, compact() ? 2 : 1);
         sum->setObjectName(QStringLiteral("cl-cmp-sum-%1").arg(which));
-        col->add(sized(sum, -1, m_compact ? 28 : 14));
+        col->add(bioSized(sum, -1, compact() ? 28 : 14));
         return new BioCard(col, QMarginsF(6, 5, 6, 5));
     };
     auto* halves = new ui::Row;
@@ -624,18 +594,18 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ClCompareRow& r = rows[i];
         const bool head = i == 0;
-        const double size = m_compact ? (head ? 12.1 : 11) : 10.5;
-        const int weight = m_compact ? 800 : 900;
+        const double size = compact() ? (head ? 12.1 : 11) : 10.5;
+        const int weight = compact() ? 800 : 900;
         auto* row = new ui::Row;
-        row->setSpacing(m_compact ? 3 : 6);
+        row->setSpacing(compact() ? 3 : 6);
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), m_compact ? 31 : 26);
+        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), compact() ? 31 : 26);
         row->addFlex(bioFitText(r.mitosis, size, weight, head ? kGreen : AppColors::ink, 1, 6.5),
-                     m_compact ? 31 : 37);
+                     compact() ? 31 : 37);
         row->addFlex(bioFitText(r.meiosis, size, weight, head ? kPurple : AppColors::ink, 1, 6.5),
-                     m_compact ? 38 : 37);
+                     compact() ? 38 : 37);
         QGraphicsWidget* cell = row;
-        if (m_compact && !head) {
+        if (compact() && !head) {
             const QString label = r.label, a = r.mitosis, b = r.meiosis;
             cell = new BioReadableTap(
                 [label, a, b] {
@@ -689,7 +659,7 @@ BioTaskState BioChromosomeLabSimulator::taskState()
 QGraphicsWidget* BioChromosomeLabSimulator::taskPanel()
 {
     return bioTaskColumn([this] { return taskState(); },
-                         {.label = m_compact ? 12.1 : 11, .hint = m_compact ? 12.1 : 10},
+                         {.label = compact() ? 12.1 : 11, .hint = compact() ? 12.1 : 10},
                          QStringLiteral("cl"));
 }
 
@@ -705,7 +675,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(7);
-        if (m_compact) {
+        if (compact()) {
             QString shown = caption;
             shown.replace(QStringLiteral(" = "), QStringLiteral("\u00A0=\u00A0"));
             row->addFlex(simBarText(shown, AppText::body(12.1, {.color = AppColors::ink, .weight = 800}),
@@ -722,13 +692,13 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
             left = row;
         }
     }
-    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
+    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), compact());
 
-    const double icon = m_compact ? 32 : 40;
+    const double icon = compact() ? 32 : 40;
     auto* buttons = new ui::Row;
     buttons->setSpacing(4);
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
-    buttons->add(sized(new BioButton({.label = QString(),
+    buttons->add(bioSized(new BioButton({.label = QString(),
                                       .onTap = c.canPrev() ? std::function<void()>([this] { m_controller->prev(); })
                                                            : std::function<void()>(),
                                       .background = c.canPrev() ? AppColors::white : kCream,
@@ -741,17 +711,16 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
                                                          : std::function<void()>(),
                                     .background = c.canNext() ? AppColors::yellow : kCream,
                                     .foreground = c.canNext() ? AppColors::ink : kMuted,
-                                    .fontSize = m_compact ? 12.1 : 13,
+                                    .fontSize = compact() ? 12.1 : 13,
                                     .key = QStringLiteral("cl-next")}),
                      1);
-    buttons->add(sized(new BioButton({.label = QString(),
+    buttons->add(bioSized(new BioButton({.label = QString(),
                                       .onTap = [this] { m_controller->reset(); },
                                       .icon = KitIcon::refresh,
                                       .key = QStringLiteral("cl-reset")}),
                        icon, -1));
 
-    const bool compact = m_compact;
-    return new BioBarRow(leftBox, buttons, [compact](double width) {
+    return new BioBarRow(leftBox, buttons, [compact = compact()](double width) {
         return compact ? std::clamp(0.40 * width, 156.0, 184.0)
                        : std::clamp(0.36 * width, 140.0, 184.0);
     });

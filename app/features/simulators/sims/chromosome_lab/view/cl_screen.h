@@ -7,9 +7,9 @@
 // dragged or the morph runs.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_controller.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
-#include "platform/ui/layout/layout_box.h"
 
 #include <memory>
 
@@ -19,9 +19,7 @@ class RepaintNotifier;
 
 namespace zirvel {
 
-class BioSimFrame;
-
-class BioChromosomeLabSimulator : public platform::ui::LayoutBox {
+class BioChromosomeLabSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioChromosomeLabSimulator(Simulator record, ClController::SoundSink sounds = {},
@@ -29,20 +27,16 @@ public:
     ~BioChromosomeLabSimulator() override;
 
     ClController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    int buildCount() const { return m_builds; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    bool compactFor(double width, double height) const override;
+    QString layoutKey() const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    // A chromosome moved under the finger or the morph ran: only the stage repaints.
+    void refresh() override;
 
 private:
-    void sync();
-    void build();
-    QString layoutKey() const;
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     QGraphicsWidget* leftPanel();
     QGraphicsWidget* compareLeft();
     QGraphicsWidget* nChips();
@@ -61,10 +55,6 @@ private:
     Simulator m_record;
     std::unique_ptr<ClController> m_controller;
     std::unique_ptr<platform::ui::RepaintNotifier> m_repaint;
-    BioSimFrame* m_frame = nullptr;
-    QString m_key;
-    bool m_compact = false;
-    int m_builds = 0;
 };
 
 QGraphicsWidget* bioChromosomeLabPreview();

@@ -35,12 +35,12 @@ constexpr double kTop = 12;
 constexpr double kBottom = 10;
 constexpr double kHeaderHeight = 40;
 constexpr double kGap = 8;
-constexpr quint32 kOrange = 0xFFF0662B;
-constexpr quint32 kAccent = 0xFFE05A24;
-constexpr quint32 kTeal = 0xFF0D9D88;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kOrange = AppColors::orange;
+constexpr quint32 kAccent = AppColors::orangeDeep;
+constexpr quint32 kTeal = AppColors::teal;
+constexpr quint32 kGreen = AppColors::green;
+constexpr quint32 kRed = AppColors::red;
+constexpr quint32 kCream = AppColors::cream;
 
 QColor ink()
 {

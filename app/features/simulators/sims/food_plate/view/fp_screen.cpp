@@ -32,13 +32,13 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kCream = AppColors::cream;
 constexpr quint32 kWarm = 0xFFFFE3C2;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kDark = 0xFF4F3E38;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kBlue = 0xFF3D84C6;
-constexpr quint32 kOrange = 0xFFE05A24;
+constexpr quint32 kMuted = AppColors::muted;
+constexpr quint32 kDark = AppColors::inkSoft;
+constexpr quint32 kGreen = AppColors::green;
+constexpr quint32 kBlue = AppColors::blue;
+constexpr quint32 kOrange = AppColors::orangeDeep;
 constexpr quint32 kTrack = 0xFFEFE6DA;
 constexpr quint32 kWrongRow = 0xFFF1F1F1;
 constexpr double kSmall = 12.1;

@@ -33,13 +33,13 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
-constexpr quint32 kHint = 0xFFE05A24;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kFather = 0xFF3D84C6;
+constexpr quint32 kCream = AppColors::cream;
+constexpr quint32 kMuted = AppColors::muted;
+constexpr quint32 kNote = AppColors::inkSoft;
+constexpr quint32 kHint = AppColors::orangeDeep;
+constexpr quint32 kGreen = AppColors::green;
+constexpr quint32 kRed = AppColors::red;
+constexpr quint32 kFather = AppColors::blue;
 constexpr quint32 kMother = 0xFFC2185B;
 // The height the pickers are built for before the card is given its own.
 constexpr double kControlsNaturalHeight = 330;
@@ -52,11 +52,6 @@ QString src(const char* text)
 QString upper(const QString& shown)
 {
     return shown.toUpper();
-}
-
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
 }
 
 QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, quint32 border, double width,
@@ -96,7 +91,7 @@ QGraphicsWidget* glyph(const GcGene& gene, const GcGenotype& genotype, double si
     const QSizeF box = gcGlyphBox(gene.id, size, maxAspect);
     auto* view = new ui::PainterView(std::make_shared<GcGlyphPainter>(gene, genotype));
     view->setPreferredPainterSize(box);
-    return sized(view, box.width(), box.height());
+    return bioSized(view, box.width(), box.height());
 }
 
 // The bar of one class: the observed share filled in its colour, the expected share a rule that
@@ -209,7 +204,7 @@ QString gameteLabel(const GcGene& gene, const GcGamete& g)
 BioGeneticCrossSimulator::BioGeneticCrossSimulator(Simulator record,
                                                    GcController::SoundSink sounds,
                                                    QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen("Эрлийзжүүлгийн лаборатори", {}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<GcController>(std::move(sounds)))
     , m_grow(std::make_unique<platform::time::AnimationController>(
@@ -219,9 +214,11 @@ BioGeneticCrossSimulator::BioGeneticCrossSimulator(Simulator record,
     setObjectName(QStringLiteral("bio-genetic-cross"));
     m_controller->start(gcStartForSlug(m_record.slug));
     m_bornKey = QStringLiteral("gc-born-%1").arg(m_controller->brood().total);
-    m_frame = adopted(new BioSimFrame(src("Эрлийзжүүлгийн лаборатори"), header(), body()));
-    m_arrangement = arrangementKey();
-    connect(m_controller.get(), &GcController::changed, this, [this] { build(); });
+    startFrame();
+    connect(m_controller.get(), &GcController::changed, this, [this] {
+        noteBrood();
+        changed();
+    });
     // A grow-in frame gives the field a new value at the new scale; the field repaints the
     // newest glyph's cell alone.
     m_grow->addListener([this] {
@@ -239,72 +236,53 @@ double BioGeneticCrossSimulator::growScale() const
     return 0.3 + 0.7 * platform::time::curves::easeOutBack(m_grow->value());
 }
 
-QSizeF BioGeneticCrossSimulator::measureContent(QSizeF constraint) const
+bool BioGeneticCrossSimulator::compactFor(double width, double) const
 {
-    return measure(m_frame, constraint);
+    return gcCompactFor(width);
 }
 
-void BioGeneticCrossSimulator::arrange(const QRectF& content)
+void BioGeneticCrossSimulator::noteBrood()
 {
-    const bool compact = gcCompactFor(content.width());
-    if (compact != m_compact) {
-        m_compact = compact;
-        build();
-    }
-    place(m_frame, content);
-}
-
-void BioGeneticCrossSimulator::build()
-{
-    ++m_builds;
     const QString born = QStringLiteral("gc-born-%1").arg(m_controller->brood().total);
     if (born != m_bornKey) {
         m_bornKey = born;
         if (m_controller->brood().total > 0)
             m_grow->forward(0.0);
     }
-    const QString arrangement = arrangementKey();
-    if (arrangement == m_arrangement && m_resultsSlot && m_barSlot) {
-        ++m_partBuilds;
-        bool made = false;
-        if (refreshResults()) {
-            ++m_inPlace;
-        } else {
-            m_fieldView = nullptr;
-            m_fieldOffspring.reset();
-            m_resultsSlot->setChild(m_controller->mode() == GcMode::cross ? resultsCard()
-                                                                          : testResultsCard());
-            made = true;
-        }
-        if (const QString bar = barKey(); bar != m_barKey) {
-            m_barSlot->setChild(bottomBar());
-            made = true;
-        } else if (m_hintLabel) {
-            m_hintLabel->setText(m_controller->freeHint());
-        }
-        // New controls learn the frame's scale and an open reading card its new text; items
-        // given new values in place need neither.
-        if (made)
-            m_frame->rebuilt();
+}
+
+void BioGeneticCrossSimulator::refresh()
+{
+    if (!m_resultsSlot || !m_barSlot) {
+        build();
         return;
     }
-    m_arrangement = arrangement;
-    buildAll();
+    ++m_partBuilds;
+    bool made = false;
+    if (refreshResults()) {
+        ++m_inPlace;
+    } else {
+        m_fieldView = nullptr;
+        m_fieldOffspring.reset();
+        m_resultsSlot->setChild(m_controller->mode() == GcMode::cross ? resultsCard()
+                                                                      : testResultsCard());
+        made = true;
+    }
+    if (const QString bar = barKey(); bar != m_barKey) {
+        m_barSlot->setChild(bottomBar());
+        made = true;
+    } else if (m_hintLabel) {
+        m_hintLabel->setText(m_controller->freeHint());
+    }
+    // New controls learn the frame's scale and an open reading card its new text; items
+    // given new values in place need neither.
+    if (made)
+        frame()->rebuilt();
 }
 
 void BioGeneticCrossSimulator::rebuildAll()
 {
-    ++m_builds;
-    m_arrangement = arrangementKey();
-    buildAll();
-}
-
-void BioGeneticCrossSimulator::buildAll()
-{
-    m_fieldView = nullptr;
-    m_fieldOffspring.reset();
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
+    build();
 }
 
 QString BioGeneticCrossSimulator::resultsShape() const
@@ -329,7 +307,7 @@ QString BioGeneticCrossSimulator::barKey() const
               << (check && check->hint ? *check->hint : QStringLiteral("-"));
     } else {
         // The regular layout's hint is a text of its own, given the new hint in place.
-        parts << QStringLiteral("hint") << (m_compact ? c.freeHint() : QString());
+        parts << QStringLiteral("hint") << (compact() ? c.freeHint() : QString());
     }
     return parts.join(QChar(0x1F));
 }
@@ -434,7 +412,7 @@ QString BioGeneticCrossSimulator::arrangementKey() const
     const GcTestCross& t = c.test();
     const auto genotype = [&c](const GcGenotype& g) { return g.notation(c.gene()); };
     QStringList parts{QString::number(int(c.mode())),
-                      QString::number(int(m_compact)),
+                      QString::number(int(compact())),
                       QString::number(int(c.tasksOn())),
                       QString::number(c.taskIndex()),
                       QString::number(int(c.taskSolved())),
@@ -453,7 +431,7 @@ QString BioGeneticCrossSimulator::arrangementKey() const
 
 double BioGeneticCrossSimulator::fs(double size) const
 {
-    return m_compact ? std::max(size, 12.5) : size;
+    return compact() ? std::max(size, 12.5) : size;
 }
 
 QGraphicsWidget* BioGeneticCrossSimulator::header()
@@ -466,11 +444,11 @@ QGraphicsWidget* BioGeneticCrossSimulator::header()
                               QStringLiteral("gc-mode")));
     row->addSpacing(6);
     const bool on = m_controller->tasksOn();
-    row->add(sized(new BioButton({.label = m_controller->taskChipText(),
+    row->add(bioSized(new BioButton({.label = m_controller->taskChipText(),
                                   .onTap = [this] { m_controller->toggleTasks(); },
                                   .background = on ? AppColors::ink : AppColors::white,
                                   .foreground = on ? AppColors::white : AppColors::ink,
-                                  .fontSize = m_compact ? 12.5 : 12,
+                                  .fontSize = compact() ? 12.5 : 12,
                                   .key = QStringLiteral("gc-task")}),
                    -1, 32));
     row->addSpacing(4);
@@ -479,22 +457,24 @@ QGraphicsWidget* BioGeneticCrossSimulator::header()
 
 QGraphicsWidget* BioGeneticCrossSimulator::body()
 {
+    m_fieldView = nullptr;
+    m_fieldOffspring.reset();
     const bool cross = m_controller->mode() == GcMode::cross;
     auto* top = new ui::Row;
     top->setCrossAlign(ui::CrossAlign::Stretch);
-    top->addFlex(withSuccess(cross ? punnettCard() : optionsCard()), m_compact ? 48 : 47);
+    top->addFlex(withSuccess(cross ? punnettCard() : optionsCard()), compact() ? 48 : 47);
     top->addSpacing(6);
     auto* results = new SimSlot;
     results->setChild(cross ? resultsCard() : testResultsCard());
     m_resultsSlot = results;
-    top->addFlex(results, m_compact ? 52 : 53);
+    top->addFlex(results, compact() ? 52 : 53);
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     // The pickers' rows follow the height the card gets; the compact pickers scroll at fixed
     // heights instead.
     QGraphicsWidget* controls = nullptr;
-    if (cross && m_compact) {
+    if (cross && compact()) {
         controls = crossControls(0);
     } else {
         controls = new ui::LayoutBuilder([this, cross](QSizeF space, QGraphicsWidget*) {
@@ -504,12 +484,12 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
     }
     row->addFlex(card(controls,
                       cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
-                 m_compact ? 38 : 31);
+                 compact() ? 38 : 31);
     row->addSpacing(7);
     auto* bar = new SimSlot;
     bar->setChild(bottomBar());
     m_barSlot = bar;
-    row->addFlex(new BioFootColumn(top, bar, 0.15, 44, 56), m_compact ? 62 : 69);
+    row->addFlex(new BioFootColumn(top, bar, 0.15, 44, 56), compact() ? 62 : 69);
     return row;
 }
 
@@ -526,8 +506,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::title(const QString& shown)
 QGraphicsWidget* BioGeneticCrossSimulator::caption(const QString& shown, int maxLines,
                                                    quint32 colour, bool label, double size)
 {
-    const double s = label && m_compact ? std::max(size, 12.5) : size;
-    return bioFitText(shown, s, 700, colour, maxLines, label && m_compact ? 12.1 : 6.5);
+    const double s = label && compact() ? std::max(size, 12.5) : size;
+    return bioFitText(shown, s, 700, colour, maxLines, label && compact() ? 12.1 : 6.5);
 }
 
 QGraphicsWidget* BioGeneticCrossSimulator::seg(const QString& label, bool selected,
@@ -538,11 +518,11 @@ QGraphicsWidget* BioGeneticCrossSimulator::seg(const QString& label, bool select
     QColor border = ink;
     if (!selected)
         border.setAlphaF(0.4);
-    auto* t = bioFitText(label, m_compact ? std::max(fontSize, 12.5) : fontSize, 900,
+    auto* t = bioFitText(label, compact() ? std::max(fontSize, 12.5) : fontSize, 900,
                          selected ? AppColors::white : AppColors::ink, 2,
-                         m_compact ? 12.1 : 7, Qt::AlignCenter);
+                         compact() ? 12.1 : 7, Qt::AlignCenter);
     auto* box = simCard(t, simBox(selected ? ink : QColor(Qt::white), border, selected ? 2.0 : 1.6, 9),
-                        QMarginsF(m_compact ? 1 : 3, 0, m_compact ? 1 : 3, 0));
+                        QMarginsF(compact() ? 1 : 3, 0, compact() ? 1 : 3, 0));
     auto* area = new ui::GestureArea;
     area->setObjectName(key);
     area->setContent(box);
@@ -557,18 +537,18 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* name = bioFitText(notation, 13, 900, AppColors::ink, 1, m_compact ? 12.1 : 7,
+    auto* name = bioFitText(notation, 13, 900, AppColors::ink, 1, compact() ? 12.1 : 7,
                             Qt::AlignCenter);
     // The notation keeps one line; the caption takes the rest, room for two lines when it has
     // two words ("алып жүрүүчү").
     const bool twoWords = caption.contains(QLatin1Char(' '));
-    auto* under = bioFitText(caption, m_compact ? 12.5 : 8.5, 700, kNote,
-                             m_compact || twoWords ? 2 : 1, m_compact ? 12.1 : 6, Qt::AlignCenter);
-    if (m_compact) {
-        col->add(sized(name, -1, 15));
+    auto* under = bioFitText(caption, compact() ? 12.5 : 8.5, 700, kNote,
+                             compact() || twoWords ? 2 : 1, compact() ? 12.1 : 6, Qt::AlignCenter);
+    if (compact()) {
+        col->add(bioSized(name, -1, 15));
         col->addFlex(under, 1);
     } else if (twoWords) {
-        col->add(sized(name, -1, 14));
+        col->add(bioSized(name, -1, 14));
         col->addFlex(under, 1);
     } else {
         col->addFlex(name, 6);
@@ -593,8 +573,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
     const GcGene gene = c.gene();
     const QString organism = c.organism().id;
     const auto& genesShown = gcOrganismOf(gene).genes;
-    GcCrossRows rows = gcCrossRows(gene, h, m_compact);
-    if (m_compact) {
+    GcCrossRows rows = gcCrossRows(gene, h, compact());
+    if (compact()) {
         // A shown caption that may break into two lines ("Gruppe A") needs the taller chip rows
         // as a long one does.
         for (const GcSex sex : {GcSex::female, GcSex::male})
@@ -622,7 +602,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
         }
         if (i > 0)
             col->addSpacing(3);
-        col->add(sized(row, -1, rows.organism));
+        col->add(bioSized(row, -1, rows.organism));
     }
     col->addSpacing(4);
     auto* genes = new ui::Row;
@@ -633,15 +613,15 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
         genes->addFlex(seg(zirvel::tr(g.trait), id == gene.id,
                            [this, id] { m_controller->pickGene(id); }, QStringLiteral("gc-gene-") + id,
                            10),
-                       gcGeneSegmentWeight(zirvel::tr(g.trait), m_compact));
+                       gcGeneSegmentWeight(zirvel::tr(g.trait), compact()));
     }
-    col->add(sized(genes, -1, rows.gene));
+    col->add(bioSized(genes, -1, rows.gene));
     col->addSpacing(3);
-    if (m_compact)
+    if (compact())
         col->add(keyed(bioFitText(zirvel::tr(gene.note), 13.5, 700, kNote, 6, 13.4),
                        QStringLiteral("gc-rule")));
     else
-        col->add(sized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
+        col->add(bioSized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
                        -1, rows.rule));
     const auto chips = [&](bool mother) {
         const auto options = gcGenotypeOptions(gene, mother ? GcSex::female : GcSex::male);
@@ -657,7 +637,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
             // words, with no empty column.
             for (size_t j = i; j < i + 3; ++j) {
                 if (j >= options.size()) {
-                    if (!m_compact)
+                    if (!compact())
                         row->addFlex(new ui::SizedBox(QSizeF(1, 1)), 1);
                     continue;
                 }
@@ -673,11 +653,11 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
                                     },
                                     QStringLiteral("gc-%1-%2")
                                         .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n)),
-                             m_compact ? gcChipWeight(n, shownCaption)
+                             compact() ? gcChipWeight(n, shownCaption)
                                              + (shownCaption.contains(QLatin1Char(' ')) ? 2 : 0)
                                        : 1);
             }
-            box->add(sized(row, -1, rows.chip));
+            box->add(bioSized(row, -1, rows.chip));
         }
         return box;
     };
@@ -688,7 +668,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
     col->add(title(zirvel::tr(src("ЭЦЭГ"))));
     col->add(chips(false));
     col->addStretch(1);
-    if (!m_compact)
+    if (!compact())
         return col;
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setObjectName(QStringLiteral("gc-controls-scroll"));
@@ -702,7 +682,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
     const GcTestSubject& sj = c.subject();
     const GcTestCross& t = c.test();
     const bool locked = t.locked();
-    const GcTestRows rows = gcTestRows(h, m_compact);
+    const GcTestRows rows = gcTestRows(h, compact());
     const double g = rows.pair;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -718,7 +698,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
                               QStringLiteral("gc-sub-") + id),
                           1);
     }
-    col->add(sized(subjects, -1, rows.subject));
+    col->add(bioSized(subjects, -1, rows.subject));
     col->addSpacing(4);
 
     const QString hidden = t.hidden().notation(sj.gene);
@@ -727,7 +707,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
     lines->addStretch(1);
     lines->add(keyed(bioFitText(zirvel::tr(sj.title) + QStringLiteral(": ") +
                                     (locked ? hidden : sj.dom() + QLatin1Char('_')),
-                                m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
+                                compact() ? 12.5 : 12, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
                      QStringLiteral("gc-subject")));
     lines->add(caption(locked ? trArgs(src("Генотип нь: {0}"), {hidden})
                               : trArgs(src("Нууц: {0} уу, {1} уу?"), {sj.homDom(), sj.het()}),
@@ -738,10 +718,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
     subjectRow->add(glyph(sj.gene, *gcParseGenotype(sj.gene, sj.het()), 26, 1));
     subjectRow->addSpacing(6);
     subjectRow->addFlex(lines, 1);
-    col->add(sized(boxed(subjectRow, AppColors::white, AppColors::ink, 2, 10, QMarginsF(6, 3, 6, 3)),
+    col->add(bioSized(boxed(subjectRow, AppColors::white, AppColors::ink, 2, 10, QMarginsF(6, 3, 6, 3)),
                    -1, rows.box));
     col->addSpacing(3);
-    col->add(sized(caption(zirvel::tr(sj.gene.note), 2, kNote, false), -1, m_compact ? 36 : 22));
+    col->add(bioSized(caption(zirvel::tr(sj.gene.note), 2, kNote, false), -1, compact() ? 36 : 22));
     col->addSpacing(4);
     col->add(title(upper(trArgs(src("ХОСЛОХ {0}"), {zirvel::tr(sj.partnerWord)}))));
     col->addSpacing(2);
@@ -759,7 +739,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
     partners->addFlex(gtChip(sj.homDom(), zirvel::tr(sj.domPheno()), !t.partnerRecessive,
                              partnerTap(false), QStringLiteral("gc-partner-dom")),
                       1);
-    col->add(sized(partners, -1, g));
+    col->add(bioSized(partners, -1, g));
     col->addSpacing(4);
     col->add(title(upper(trArgs(src("{0} ЯМАР ГЕНОТИПТЭЙ ВЭ?"), {zirvel::tr(sj.subjectWord)}))));
     col->addSpacing(2);
@@ -785,11 +765,11 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
                                     .fontSize = 14,
                                     .key = QStringLiteral("gc-guess-het")}),
                      1);
-    col->add(sized(guesses, -1, g));
+    col->add(bioSized(guesses, -1, g));
     col->addStretch(1);
-    col->add(sized(new BioButton({.label = trArgs(src("Шинэ {0}"), {zirvel::tr(sj.subjectWord)}),
+    col->add(bioSized(new BioButton({.label = trArgs(src("Шинэ {0}"), {zirvel::tr(sj.subjectWord)}),
                                   .onTap = [this] { m_controller->newTest(); },
-                                  .fontSize = m_compact ? 12.5 : 11.5,
+                                  .fontSize = compact() ? 12.5 : 11.5,
                                   .key = QStringLiteral("gc-new")}),
                    -1, 30));
     return col;
@@ -809,19 +789,19 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(zirvel::tr(src("ПЕННЕТИЙН ТОР"))));
     col->addSpacing(2);
-    col->add(sized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
+    col->add(bioSized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
                                         QStringLiteral(" × ") + parentText(c.dad()),
-                                    m_compact ? 12.5 : 11.5, 800, AppColors::ink, m_compact ? 3 : 1,
-                                    m_compact ? 12.1 : 7),
+                                    compact() ? 12.5 : 11.5, 800, AppColors::ink, compact() ? 3 : 1,
+                                    compact() ? 12.1 : 7),
                          QStringLiteral("gc-p")),
-                   -1, m_compact ? 42 : 15));
+                   -1, compact() ? 42 : 15));
     col->addSpacing(3);
 
     const auto pill = [this](const QString& label, quint32 colour) {
-        auto* t = bioFitText(label, m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 6, Qt::AlignCenter);
-        return sized(boxed(t, 0xFFFFF6DC, colour, 2, 12, QMarginsF(6, 0, 6, 0)), 44, 24);
+        auto* t = bioFitText(label, compact() ? 12.5 : 12, 900, AppColors::ink, 1, 6, Qt::AlignCenter);
+        return bioSized(boxed(t, 0xFFFFF6DC, colour, 2, 12, QMarginsF(6, 0, 6, 0)), 44, 24);
     };
-    const double corner = m_compact ? 48 : 40;
+    const double corner = compact() ? 48 : 40;
     const auto sperm = gcGametes(cross.dad());
     const auto eggs = cross.eggs();
     const auto grid = cross.grid();
@@ -831,13 +811,13 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     head->setCrossAlign(ui::CrossAlign::Center);
     auto* cornerCol = new ui::Column;
     cornerCol->setCrossAlign(ui::CrossAlign::Stretch);
-    cornerCol->addFlex(bioFitText(zirvel::tr(src("эцэг ›")), m_compact ? 12.5 : 8.5, 900, kFather, 1,
+    cornerCol->addFlex(bioFitText(zirvel::tr(src("эцэг ›")), compact() ? 12.5 : 8.5, 900, kFather, 1,
                                   6, Qt::AlignCenter),
                        1);
-    cornerCol->addFlex(bioFitText(zirvel::tr(src("эх ˅")), m_compact ? 12.5 : 8.5, 900, kMother, 1,
+    cornerCol->addFlex(bioFitText(zirvel::tr(src("эх ˅")), compact() ? 12.5 : 8.5, 900, kMother, 1,
                                   6, Qt::AlignCenter),
                        1);
-    head->add(sized(cornerCol, corner, m_compact ? 32 : 28));
+    head->add(bioSized(cornerCol, corner, compact() ? 32 : 28));
     for (const GcGamete& s : sperm) {
         head->addSpacing(3);
         auto* holder = new ui::Row;
@@ -847,7 +827,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
         holder->addStretch(1);
         head->addFlex(holder, 1);
     }
-    gridCol->add(sized(head, -1, m_compact ? 32 : 28));
+    gridCol->add(bioSized(head, -1, compact() ? 32 : 28));
     for (size_t i = 0; i < 2; ++i) {
         gridCol->addSpacing(3);
         auto* row = new ui::Row;
@@ -857,10 +837,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
         eggCol->addStretch(1);
         eggCol->add(pill(gameteLabel(gene, eggs[i]), kMother));
         eggCol->addStretch(1);
-        row->add(sized(eggCol, corner, -1));
+        row->add(bioSized(eggCol, corner, -1));
         for (size_t j = 0; j < 2; ++j) {
             row->addSpacing(3);
-            auto* cell = boxed(new GcCell(gene, grid[i][j], organism, m_compact), AppColors::white,
+            auto* cell = boxed(new GcCell(gene, grid[i][j], organism, compact()), AppColors::white,
                                AppColors::ink, 2, 8, QMarginsF(2, 2, 2, 2));
             row->addFlex(keyed(cell, QStringLiteral("gc-cell-%1-%2").arg(i).arg(j)), 1);
         }
@@ -871,18 +851,18 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     auto* ratios = new ui::Column;
     ratios->setCrossAlign(ui::CrossAlign::Stretch);
     ratios->addFlex(keyed(bioFitText(trArgs(src("Генотип: {0}"), {cross.genotypeRatioText()}),
-                                     m_compact ? 12.5 : 10, 800, AppColors::ink, 2,
-                                     m_compact ? 5 : 7),
+                                     compact() ? 12.5 : 10, 800, AppColors::ink, 2,
+                                     compact() ? 5 : 7),
                           QStringLiteral("gc-gt-ratio")),
                     1);
     ratios->addFlex(keyed(bioFitText(trArgs(src("Фенотип: {0}"),
                                             {cross.phenotypeRatioText(organism.femaleWord,
                                                                       organism.maleWord)}),
-                                     m_compact ? 12.5 : 10, 800, AppColors::ink, 2,
-                                     m_compact ? 5 : 7),
+                                     compact() ? 12.5 : 10, 800, AppColors::ink, 2,
+                                     compact() ? 5 : 7),
                           QStringLiteral("gc-ph-ratio")),
                     1);
-    col->add(sized(ratios, -1, m_compact ? 60 : 40));
+    col->add(bioSized(ratios, -1, compact() ? 60 : 40));
     return card(col, QStringLiteral("gc-grid"));
 }
 
@@ -900,22 +880,22 @@ QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
         const GcGene& gene = cross.gene();
         auto* box = new ui::Column;
         box->setCrossAlign(ui::CrossAlign::Stretch);
-        box->add(sized(bioFitText(trArgs(src("Хэрэв {0} {1} бол"),
+        box->add(bioSized(bioFitText(trArgs(src("Хэрэв {0} {1} бол"),
                                          {zirvel::tr(sj.subjectWord), het ? sj.het() : sj.homDom()}),
                                   11, 800, AppColors::ink, 1, 7),
                        -1, 14));
         box->addSpacing(2);
-        const double labelSize = m_compact ? 12.5 : 11;
+        const double labelSize = compact() ? 12.5 : 11;
         auto* mini = new ui::Column;
         mini->setCrossAlign(ui::CrossAlign::Stretch);
         auto* head = new ui::Row;
         head->setCrossAlign(ui::CrossAlign::Stretch);
-        head->add(sized(new ui::SizedBox(QSizeF(1, 1)), 26, -1));
+        head->add(bioSized(new ui::SizedBox(QSizeF(1, 1)), 26, -1));
         for (const GcGamete& s : gcGametes(cross.dad()))
             head->addFlex(bioFitText(gameteLabel(gene, s), labelSize, 900, kFather, 1, 6,
                                      Qt::AlignCenter),
                           1);
-        mini->add(sized(head, -1, 14));
+        mini->add(bioSized(head, -1, 14));
         const auto grid = cross.grid();
         const auto eggs = cross.eggs();
         for (size_t i = 0; i < 2; ++i) {
@@ -923,14 +903,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
             auto* row = new ui::Row;
             row->setSpacing(2);
             row->setCrossAlign(ui::CrossAlign::Stretch);
-            row->add(sized(bioFitText(gameteLabel(gene, eggs[i]), labelSize, 900, kMother, 1, 6,
+            row->add(bioSized(bioFitText(gameteLabel(gene, eggs[i]), labelSize, 900, kMother, 1, 6,
                                       Qt::AlignCenter),
                            24, -1));
             for (size_t j = 0; j < 2; ++j) {
                 const GcGenotype& g = grid[i][j];
                 const bool recessiveLooking = gcPhenotype(gene, g) == sj.recPheno();
-                row->addFlex(boxed(bioFitText(g.notation(gene), m_compact ? 12.5 : 12, 900,
-                                              AppColors::ink, 1, m_compact ? 12.1 : 6,
+                row->addFlex(boxed(bioFitText(g.notation(gene), compact() ? 12.5 : 12, 900,
+                                              AppColors::ink, 1, compact() ? 12.1 : 6,
                                               Qt::AlignCenter),
                                    recessiveLooking ? 0xFFF6E7C4 : AppColors::white, AppColors::ink,
                                    1.4, 6, QMarginsF(2, 0, 2, 0)),
@@ -941,9 +921,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
         box->addFlex(mini, 1);
         box->addSpacing(2);
         // Two compact lines, for a ratio of two long words ("1 мүйүзсүз : 1 мүйүздүү").
-        box->add(sized(bioFitText(cross.phenotypeRatioText(), m_compact ? 12.5 : 10, 800,
-                                  AppColors::ink, m_compact ? 2 : 1, m_compact ? 12.1 : 6.5),
-                       -1, m_compact ? 27 : 13));
+        box->add(bioSized(bioFitText(cross.phenotypeRatioText(), compact() ? 12.5 : 10, 800,
+                                  AppColors::ink, compact() ? 2 : 1, compact() ? 12.1 : 6.5),
+                       -1, compact() ? 27 : 13));
         const bool marked = t.locked() && het == t.hiddenHet;
         QGraphicsWidget* shown = box;
         if (marked)
@@ -969,8 +949,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::field()
         centre->setCrossAlign(ui::CrossAlign::Stretch);
         centre->addStretch(1);
         auto* t = bioFitText(trArgs(src("«+1» дарж {0} гарга"), {zirvel::tr(c.organism().youngWord)}),
-                             m_compact ? 12.5 : 10.5, 700, kMuted, m_compact ? 3 : 2,
-                             m_compact ? 12.1 : 6.5, Qt::AlignCenter);
+                             compact() ? 12.5 : 10.5, 700, kMuted, compact() ? 3 : 2,
+                             compact() ? 12.1 : 6.5, Qt::AlignCenter);
         centre->add(t);
         centre->addStretch(1);
         inside = centre;
@@ -999,13 +979,13 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
     head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
-    m_live.total = bioFitText(totalText(), m_compact ? 12.5 : 12, 900, AppColors::ink, 1,
-                              m_compact ? 12.1 : 7, Qt::AlignCenter);
+    m_live.total = bioFitText(totalText(), compact() ? 12.5 : 12, 900, AppColors::ink, 1,
+                              compact() ? 12.1 : 7, Qt::AlignCenter);
     head->add(keyed(m_live.total, QStringLiteral("gc-total")));
     // A compact title may take more lines (a long word broken across two): the head grows to
     // them.
-    col->add(m_compact ? head : sized(head, -1, 15));
-    col->addSpacing(m_compact ? 3 : 4);
+    col->add(compact() ? head : bioSized(head, -1, 15));
+    col->addSpacing(compact() ? 3 : 4);
     const auto classes = cross.classCounts();
     QStringList expected;
     for (const auto& [cls, n] : classes) {
@@ -1018,14 +998,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
             label = zirvel::tr(*cls.sex == GcSex::female ? organism.femaleWord : organism.maleWord) +
                     QStringLiteral(" — ") + label;
         const bool square = cls.sex == GcSex::male;
-        auto* swatch = sized(boxed(new ui::SizedBox(QSizeF(1, 1)), colour, AppColors::ink, 1.4,
+        auto* swatch = bioSized(boxed(new ui::SizedBox(QSizeF(1, 1)), colour, AppColors::ink, 1.4,
                                    square ? 3 : 6, {}),
                              12, 12);
-        auto* count = bioFitText(gcInt(brood.count(cls)), m_compact ? 12.5 : 11.5, 900,
+        auto* count = bioFitText(gcInt(brood.count(cls)), compact() ? 12.5 : 11.5, 900,
                                  AppColors::ink, 1, 6.5, Qt::AlignRight | Qt::AlignVCenter);
         keyed(count, QStringLiteral("gc-count-") + key);
         auto* pct = bioFitText(brood.total == 0 ? QStringLiteral("—") : gcPct(brood.observed(cls)),
-                               m_compact ? 12.5 : 11, 800, AppColors::ink, 1, 6.5,
+                               compact() ? 12.5 : 11, 800, AppColors::ink, 1, 6.5,
                                Qt::AlignRight | Qt::AlignVCenter);
         keyed(pct, QStringLiteral("gc-pct-") + key);
         auto* bar = paintView(std::make_shared<GcBarPainter>(brood.observed(cls), e, colour), {});
@@ -1037,25 +1017,25 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(swatch);
         row->addSpacing(4);
-        row->add(sized(bioFitText(label, m_compact ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
+        row->add(bioSized(bioFitText(label, compact() ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
                        gene.xLinked() ? 96 : 66, rowH));
-        row->add(sized(count, 34, rowH));
+        row->add(bioSized(count, 34, rowH));
         row->addSpacing(5);
-        row->addFlex(sized(bar, -1, rowH), 1);
-        row->add(sized(pct, m_compact ? 48 : 42, rowH));
-        col->add(sized(row, -1, rowH));
+        row->addFlex(bioSized(bar, -1, rowH), 1);
+        row->add(bioSized(pct, compact() ? 48 : 42, rowH));
+        col->add(bioSized(row, -1, rowH));
         col->addSpacing(3);
     }
     // Four expected shares may take a second line in a longer language.
     const bool many = classes.size() >= 4;
-    col->add(sized(caption(trArgs(src("Хар зураас — хүлээгдэх: {0}"),
+    col->add(bioSized(caption(trArgs(src("Хар зураас — хүлээгдэх: {0}"),
                                   {expected.join(QStringLiteral(", "))}),
-                           m_compact ? 3 : many ? 2 : 1, kNote, true, m_compact ? 12.5 : 9.5),
-                   -1, m_compact ? 43 : many ? 22 : 12));
+                           compact() ? 3 : many ? 2 : 1, kNote, true, compact() ? 12.5 : 9.5),
+                   -1, compact() ? 43 : many ? 22 : 12));
     col->addSpacing(2);
-    m_live.genotypes = bioFitText(genotypeCountsText(), m_compact ? 12.5 : 10, 800, AppColors::ink,
-                                  1, m_compact ? 5 : 6.5);
-    col->add(sized(keyed(m_live.genotypes, QStringLiteral("gc-gt-counts")), -1, m_compact ? 14 : 13));
+    m_live.genotypes = bioFitText(genotypeCountsText(), compact() ? 12.5 : 10, 800, AppColors::ink,
+                                  1, compact() ? 5 : 6.5);
+    col->add(bioSized(keyed(m_live.genotypes, QStringLiteral("gc-gt-counts")), -1, compact() ? 14 : 13));
     col->addSpacing(3);
     col->addFlex(field(), 1);
     col->addSpacing(2);
@@ -1068,7 +1048,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         note = zirvel::tr(src("Дөрвөлжин — хүү, дугуй — охин; будсан — гажигтай, цэгтэй — тээгч."));
     else
         note = trArgs(src("Шинэ {0} хамгийн сүүлд нэмэгдэнэ."), {zirvel::tr(organism.youngWord)});
-    col->add(sized(caption(note, 2, kNote, false), -1, 22));
+    col->add(bioSized(caption(note, 2, kNote, false), -1, 22));
     return card(col, QStringLiteral("gc-results"));
 }
 
@@ -1084,25 +1064,25 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
     head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
-    m_live.total = bioFitText(totalText(), m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 7);
+    m_live.total = bioFitText(totalText(), compact() ? 12.5 : 12, 900, AppColors::ink, 1, 7);
     head->add(keyed(m_live.total, QStringLiteral("gc-test-total")));
-    col->add(m_compact ? head : sized(head, -1, 15));
+    col->add(compact() ? head : bioSized(head, -1, 15));
     col->addSpacing(4);
     const auto countRow = [&](const QString& phenotype, int n, const QString& key,
                               QPointer<FitText>& live) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(sized(boxed(new ui::SizedBox(QSizeF(1, 1)), gcPhenotypeColor(sj.gene.id, phenotype),
+        row->add(bioSized(boxed(new ui::SizedBox(QSizeF(1, 1)), gcPhenotypeColor(sj.gene.id, phenotype),
                              AppColors::ink, 1.4, 3, {}),
                        12, 12));
         row->addSpacing(5);
-        row->addFlex(bioFitText(zirvel::tr(phenotype), m_compact ? 12.5 : 11.5, 900, AppColors::ink,
+        row->addFlex(bioFitText(zirvel::tr(phenotype), compact() ? 12.5 : 11.5, 900, AppColors::ink,
                                 1, 6.5),
                      1);
-        live = bioFitText(QString::number(n), m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 6.5,
+        live = bioFitText(QString::number(n), compact() ? 12.5 : 12, 900, AppColors::ink, 1, 6.5,
                           Qt::AlignRight | Qt::AlignVCenter);
         row->add(keyed(live, key));
-        return sized(row, -1, 17);
+        return bioSized(row, -1, 17);
     };
     col->add(countRow(sj.domPheno(), t.dominant, QStringLiteral("gc-test-dom"), m_live.dominant));
     col->addSpacing(3);
@@ -1118,8 +1098,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
         centre->setCrossAlign(ui::CrossAlign::Stretch);
         centre->addStretch(1);
         centre->add(bioFitText(trArgs(src("«+1» дарж {0} гарга"), {zirvel::tr(sj.youngWord)}),
-                               m_compact ? 12.5 : 10.5, 700, kMuted, m_compact ? 3 : 2,
-                               m_compact ? 12.1 : 6.5, Qt::AlignCenter));
+                               compact() ? 12.5 : 10.5, 700, kMuted, compact() ? 3 : 2,
+                               compact() ? 12.1 : 6.5, Qt::AlignCenter));
         centre->addStretch(1);
         stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5), centre));
     } else {
@@ -1139,7 +1119,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     if (note) {
         col->addSpacing(4);
         QGraphicsWidget* inside = nullptr;
-        if (m_compact) {
+        if (compact()) {
             // The compact note keeps the compact reading size; a verdict longer than its three
             // lines opens whole on a reading page.
             m_live.note = bioFitText(note->first, 12.5, 900, note->second, 3, 12.1);
@@ -1159,7 +1139,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
             m_live.note = bioFitText(note->first, 10.5, 900, note->second, 3, 6.5);
             inside = m_live.note;
         }
-        col->add(keyed(sized(boxed(inside, AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
+        col->add(keyed(bioSized(boxed(inside, AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
                              -1, 48),
                        QStringLiteral("gc-verdict")));
     }
@@ -1178,16 +1158,16 @@ QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidg
     if (note) {
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->add(keyed(new BioBadge(*note, kGreen, 11.5, m_compact ? 7 : 5),
+        col->add(keyed(new BioBadge(*note, kGreen, 11.5, compact() ? 7 : 5),
                        QStringLiteral("gc-task-success")));
         col->addSpacing(5);
         const bool last = c.taskIndex() == kGcTaskCount - 1;
-        col->add(sized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
+        col->add(bioSized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
                                       .onTap = [this] { m_controller->nextTask(); },
-                                      .fontSize = m_compact ? 12.5 : 11.5,
-                                      .maxLines = m_compact ? 2 : 1,
+                                      .fontSize = compact() ? 12.5 : 11.5,
+                                      .maxLines = compact() ? 2 : 1,
                                       .key = QStringLiteral("gc-task-next")}),
-                       -1, m_compact ? 40 : 30));
+                       -1, compact() ? 40 : 30));
         stack->add(new ui::Padding(QMarginsF(8, 0, 8, 8), col), Qt::AlignBottom | Qt::AlignHCenter);
     } else {
         stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
@@ -1217,7 +1197,7 @@ BioTaskState BioGeneticCrossSimulator::taskState()
 QGraphicsWidget* BioGeneticCrossSimulator::taskPanel()
 {
     // The compact bar keeps every task text at the compact layout's reading size.
-    const BioTaskLook look = m_compact ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
+    const BioTaskLook look = compact() ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
     return bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("gc"));
 }
 
@@ -1237,7 +1217,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::actions()
                                     .foreground = canAdd ? AppColors::ink : kMuted,
                                     .fontSize = 12.5,
                                     .key = key}),
-                     m_compact ? int(label.size()) + 1 : weight);
+                     compact() ? int(label.size()) + 1 : weight);
     };
     if (cross) {
         add(QStringLiteral("+1"), 1, QStringLiteral("gc-add1"), 1);
@@ -1248,7 +1228,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::actions()
         add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"), 1);
     }
     const bool canClear = c.canClear();
-    row->add(sized(keyed(new BioButton({.label = QString(),
+    row->add(bioSized(keyed(new BioButton({.label = QString(),
                                         .onTap = canClear ? std::function<void()>([this] { m_controller->clear(); })
                                                           : std::function<void()>(),
                                         .background = canClear ? AppColors::white : kCream,
@@ -1273,7 +1253,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
         const QString hint = c.freeHint();
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        if (m_compact) {
+        if (compact()) {
             m_hintText = hint;
             row->addFlex(simBarText(hint, AppText::body(12.5, {.color = AppColors::ink, .weight = 800}),
                                     3, 12.5, 1, QStringLiteral("gc-hint")),
@@ -1292,11 +1272,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
             left = row;
         }
     }
-    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
+    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), compact());
 
-    const bool compact = m_compact;
     return new BioBarRow(leftBox, actions(),
-                         [compact](double width) { return gcActionAreaWidth(width, compact); });
+                         [compact = compact()](double width) { return gcActionAreaWidth(width, compact); });
 }
 
 QGraphicsWidget* bioGeneticCrossPreview()

@@ -9,10 +9,10 @@
 // anew; any other change rebuilds the screen. Only the offspring field repaints while its newest glyph
 // grows in.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_controller.h"
-#include "platform/ui/layout/layout_box.h"
 
 #include <QPointer>
 #include <memory>
@@ -29,13 +29,12 @@ class RepaintNotifier;
 
 namespace zirvel {
 
-class BioSimFrame;
 class FitText;
 class SimSlot;
 
 inline constexpr int kGcGrowMs = 260;
 
-class BioGeneticCrossSimulator : public platform::ui::LayoutBox {
+class BioGeneticCrossSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioGeneticCrossSimulator(Simulator record, GcController::SoundSink sounds = {},
@@ -43,9 +42,6 @@ public:
     ~BioGeneticCrossSimulator() override;
 
     GcController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    int buildCount() const { return m_builds; }
     // How many of those builds renewed only the results card and the bottom bar, and how many
     // of those updated the results card in place.
     int partBuildCount() const { return m_partBuilds; }
@@ -57,12 +53,16 @@ public:
     platform::time::AnimationController& growClock() { return *m_grow; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    bool compactFor(double width, double height) const override;
+    QString layoutKey() const override { return arrangementKey(); }
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    // The same arrangement: the results and the bar are renewed in their slots.
+    void refresh() override;
 
 private:
-    void build();
-    void buildAll();
+    // A new brood starts the field's grow-in.
+    void noteBrood();
     // What the cards outside the results card and the bottom bar show: while it stays the same,
     // a change renews only those two.
     QString arrangementKey() const;
@@ -76,8 +76,6 @@ private:
     QString genotypeCountsText() const;
     std::optional<QString> testNoteText() const;
     void setFieldPainters();
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     // The pickers for a card content h high (the compact cross pickers scroll at fixed heights).
     QGraphicsWidget* crossControls(double h);
     QGraphicsWidget* testControls(double h);
@@ -107,10 +105,8 @@ private:
     std::unique_ptr<platform::ui::RepaintNotifier> m_repaint;
     QPointer<platform::ui::PainterView> m_fieldView;
     std::shared_ptr<const std::vector<GcGenotype>> m_fieldOffspring;
-    BioSimFrame* m_frame = nullptr;
     QPointer<SimSlot> m_resultsSlot;
     QPointer<SimSlot> m_barSlot;
-    QString m_arrangement;
     QString m_resultsShape;
     QString m_barKey;
     // The results card's items that change with the offspring.
@@ -128,8 +124,6 @@ private:
     QPointer<FitText> m_hintLabel;
     QString m_bornKey;
     QString m_hintText;
-    bool m_compact = false;
-    int m_builds = 0;
     int m_partBuilds = 0;
     int m_inPlace = 0;
 };

@@ -36,12 +36,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr quint32 kInk = 0xFF2A1F1D;
-constexpr quint32 kBody = 0xFF4F3E38;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kOrange = 0xFFE05A24;
-constexpr quint32 kArrow = 0xFFF0662B;
-constexpr quint32 kYellow = 0xFFFFD166;
+constexpr quint32 kInk = AppColors::ink;
+constexpr quint32 kBody = AppColors::inkSoft;
+constexpr quint32 kMuted = AppColors::muted;
+constexpr quint32 kOrange = AppColors::orangeDeep;
+constexpr quint32 kArrow = AppColors::orange;
+constexpr quint32 kYellow = AppColors::yellow;
 constexpr double kNarrow = 700;
 constexpr double kTall = 600;
 constexpr auto kFrameStep = 900ms;
