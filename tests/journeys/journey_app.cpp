@@ -249,7 +249,16 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
         return false;
     click("home-tile/simulators");
     if (!category.isEmpty()) {
-        if (!waitFor("sim-cat-" + category))
+        // A chip past the edge of a row that scrolls is brought in by the row's arrow, as a
+        // learner would.
+        const QString chip = "sim-cat-" + category;
+        waitFor(QStringLiteral("sim-categories"));
+        for (int press = 0; press < 6 && !reachable(chip) && reachable("sim-categories-more");
+             ++press) {
+            click("sim-categories-more");
+            run(400);
+        }
+        if (!waitFor(chip))
             return false;
         click("sim-cat-" + category);
         if (!waitFor("sim-cat-" + category))
