@@ -8,7 +8,7 @@
 
 Each table must hold exactly the extracted keys, and each value must keep its key's placeholders,
 emoji and line breaks, keep upper case, not be empty, use the language's script, write
-decimals with a point (the decimal comma is Mongolian only) and quote with the language's own
+decimals with the language's separator (a point in English, a comma in the others) and quote with the language's own
 quotation marks. The catalogue's translation sources (tools/content_l10n/<code>.json) are held to
 the quotation marks too.
 """
@@ -32,6 +32,10 @@ CYRILLIC = re.compile("[\u0400-\u04FF]")
 MN_ONLY = re.compile("[өӨүҮ]")
 # A decimal comma: digits, a comma, digits, not a run of locants ("1,2-di…", "2,2,4-…").
 DECIMAL_COMMA = re.compile(r"(?<![\d,])\d+,\d+(?![\d,]*-)(?![\d,]*[\u2010\u2011])")
+# A decimal point: digits, a point, digits, not a chain of them (a version "1.2.3").
+DECIMAL_POINT = re.compile(r"(?<![\d.])\d+\.\d+(?![\d.])")
+# English writes a decimal point; the other languages a comma (platform::ui::usesDecimalComma).
+POINT_LANGS = {"en"}
 LETTERS = re.compile(r"[^\W\d_]")
 
 # Words that are the same in a Cyrillic-script language as in Mongolian (азот, хлорид, Финал):
@@ -114,8 +118,10 @@ def check_value(lang, key, value, same=frozenset()):
         problems.append("Cyrillic letters in a Latin-script language")
     if lang in NO_MN_LETTERS and MN_ONLY.search(value):
         problems.append("Mongolian letters ө/ү")
-    if DECIMAL_COMMA.search(value):
-        problems.append("decimal comma")
+    if lang in POINT_LANGS and DECIMAL_COMMA.search(value):
+        problems.append("decimal comma, the language writes a point")
+    if lang not in POINT_LANGS and DECIMAL_POINT.search(value):
+        problems.append("decimal point, the language writes a comma")
     problems += quote_problems(lang, value)
     return problems
 
