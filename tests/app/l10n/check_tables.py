@@ -10,7 +10,7 @@ Each table must hold exactly the extracted keys, and each value must keep its ke
 emoji and line breaks, keep upper case, not be empty, use the language's script, write
 decimals with the language's separator (a point in English, a comma in the others) and quote with the language's own
 quotation marks. The catalogue's translation sources (tools/content_l10n/<code>.json) are held to
-the quotation marks too.
+the quotation marks and the decimals too.
 """
 import json
 import os
@@ -118,12 +118,18 @@ def check_value(lang, key, value, same=frozenset()):
         problems.append("Cyrillic letters in a Latin-script language")
     if lang in NO_MN_LETTERS and MN_ONLY.search(value):
         problems.append("Mongolian letters ө/ү")
-    if lang in POINT_LANGS and DECIMAL_COMMA.search(value):
-        problems.append("decimal comma, the language writes a point")
-    if lang not in POINT_LANGS and DECIMAL_POINT.search(value):
-        problems.append("decimal point, the language writes a comma")
+    problems += decimal_problems(lang, value)
     problems += quote_problems(lang, value)
     return problems
+
+
+def decimal_problems(lang, value):
+    """A decimal written with another language's separator."""
+    if lang in POINT_LANGS and DECIMAL_COMMA.search(value):
+        return ["decimal comma, the language writes a point"]
+    if lang not in POINT_LANGS and DECIMAL_POINT.search(value):
+        return ["decimal point, the language writes a comma"]
+    return []
 
 
 def check_table(lang, table, keys, same=frozenset()):
@@ -152,11 +158,12 @@ CATALOGUE_SOURCES = os.path.join(ROOT, "tools", "content_l10n")
 
 
 def check_catalogue_quotes(lang, source):
-    """The quotation marks of one language's catalogue translations ({section: {text: value}})."""
+    """The quotation marks and decimals of one language's catalogue translations
+    ({section: {text: value}})."""
     problems = []
     for section, texts in source.items():
         for key, value in texts.items():
-            for p in quote_problems(lang, value):
+            for p in quote_problems(lang, value) + decimal_problems(lang, value):
                 problems.append("%s: catalogue %s: %s: %s → %s" % (
                     lang, section, p, json.dumps(key, ensure_ascii=False),
                     json.dumps(value, ensure_ascii=False)))
