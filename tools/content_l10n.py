@@ -11,7 +11,12 @@ texts to their translations:
   {"shared": {"Устөрөгч": "Hydrogen"},
    "periodic_table.json": {"Үелэх систем": "Periodic table"}}
 
-A text is looked up in the section of its file first, then in "shared". The translations are keyed
+A text is looked up in the section of its file first, then in "shared". A Mongolian word with two
+senses in one file gets the sense of a field by an entry "<text> @<field>" (the field's name, or
+its parent's and its own, "bins.label"), looked up before the plain text:
+
+  {"activity_content.json": {"Хий": "Газ", "Хий @options": "Газообразное"}}
+ The translations are keyed
 by the Mongolian text itself, so a Mongolian text that changes has no translation until one is
 written for its new wording: it shows as missing, never as a stale translation. A language has a
 file when its source has a section of that file's name (an empty section will do when every text
@@ -73,15 +78,24 @@ def texts_of(value, file, keys=None):
     return [value] if is_text(value) else []
 
 
-def translate(value, lookup, missing, keys):
+CONTEXT = " @"
+
+
+def translate(value, lookup, missing, keys, fields=()):
     if isinstance(value, dict):
-        return {k: v if k in keys else translate(v, lookup, missing, keys)
+        return {k: v if k in keys else translate(v, lookup, missing, keys, fields + (k,))
                 for k, v in value.items()}
     if isinstance(value, list):
-        return [translate(v, lookup, missing, keys) for v in value]
+        return [translate(v, lookup, missing, keys, fields) for v in value]
     if not is_text(value):
         return value
-    found = lookup(value)
+    found = None
+    # The most particular sense first: "<text> @parent.field", "<text> @field", "<text>".
+    for context in (".".join(fields[-2:]), fields[-1] if fields else None):
+        if context and found is None:
+            found = lookup(value + CONTEXT + context)
+    if found is None:
+        found = lookup(value)
     if found is None:
         missing.append(value)
         return value

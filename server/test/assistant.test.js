@@ -4,6 +4,7 @@ const assert = require("node:assert/strict");
 const { test } = require("node:test");
 const { startServer, signIn, registerLearner } = require("./helpers");
 const { connectRealtime } = require("./realtime_client");
+const { LANGUAGES, ANSWERS, FALLBACK } = require("../sample/assistant_answers");
 
 const ask = (call, token, text, headers) => call("POST", "/api/me/assistant/messages", { token, body: { text }, headers });
 
@@ -98,6 +99,59 @@ test("asking for a person stops the canned answers and is not counted; coming ba
     await ask(call, token, "Атом гэж юу вэ?");
     loaded = (await call("GET", "/api/me/assistant", { token })).json;
     assert.deepEqual(loaded.messages.map((m) => m.kind || m.role), ["to_human", "user", "to_ai", "user", "ai"]);
+});
+
+test("a question asked in any of the eleven languages is answered in the app's language", async (t) => {
+    const { call } = await startServer(t);
+    const { token } = await registerLearner(call);
+    const byTopic = (topic) => ANSWERS.find((r) => r.topic === topic);
+    // [question, the app's language, topic]; the last rows ask in one language with the app in another.
+    const cases = [
+        ["Как уравнять уравнение реакции?", "ru", "urvalyn-tegshitgel"],
+        ["Атомның ядросында не бар?", "kk", "atomyn-hesguud"],
+        ["Натрийдин электрон катмарлары кандай?", "ky", "elektron-burhuul"],
+        ["Aralashmani qanday ajratish mumkin?", "uz", "tsever-bodis-holits"],
+        ["Was passiert beim Schmelzen von Eis?", "de", "bodisyn-tuluv"],
+        ["Qu’est-ce qu’une réaction de décomposition ?", "fr", "urvalyn-turluud"],
+        ["¿Cómo funciona la fotosíntesis en la hoja?", "es", "bio-urgamlyn-usult"],
+        ["Jak uzgadniać równania reakcji?", "pl", "urvalyn-tegshitgel"],
+        ["Vad är skillnaden mellan en proton och en neutron?", "sv", "atomyn-hesguud"],
+        ["How do plants make glucose?", "en", "bio-urgamlyn-usult"],
+        ["Мөс хайлахад юу болдог вэ?", "mn", "bodisyn-tuluv"],
+        ["What is an isotope?", "ru", "atomyn-hesguud"],
+        ["Что такое изотоп?", "en", "atomyn-hesguud"],
+    ];
+    for (const [question, locale, topic] of cases) {
+        await ask(call, token, question, { "x-locale": locale });
+        const messages = (await call("GET", "/api/me/assistant", { token })).json.messages;
+        const answer = messages[messages.length - 1];
+        assert.equal(answer.topic, topic, question);
+        assert.equal(answer.text, byTopic(topic).text[locale], `${question} (${locale})`);
+    }
+    // A question no rule knows gets the apology in the app's language.
+    await ask(call, token, "Wie wird das Wetter morgen?", { "x-locale": "de" });
+    const messages = (await call("GET", "/api/me/assistant", { token })).json.messages;
+    assert.equal(messages[messages.length - 1].text, FALLBACK.de);
+});
+
+test("every answer is written in each of the eleven languages, in its own script and decimal separator", () => {
+    const latin = new Set(["en", "uz", "de", "fr", "es", "pl", "sv"]);
+    const mongolianLetters = /[өүӨҮ]/;
+    for (const [i, texts] of [...ANSWERS.map((r) => r.text), FALLBACK].entries()) {
+        assert.deepEqual(Object.keys(texts).sort(), [...LANGUAGES].sort(), `answer ${i}`);
+        assert.equal(new Set(Object.values(texts)).size, LANGUAGES.length, `answer ${i}: two languages alike`);
+        for (const [lang, text] of Object.entries(texts)) {
+            const where = `answer ${i} in ${lang}: ${text}`;
+            if (latin.has(lang))
+                assert.doesNotMatch(text, /[\u0400-\u04FF]/, where);
+            else if (lang === "ru")
+                assert.doesNotMatch(text, mongolianLetters, where);
+            else
+                assert.match(text, /[\u0400-\u04FF]/, where);
+            // A decimal: a point in English, a comma in the other languages.
+            assert.doesNotMatch(text, lang === "en" ? /\d,\d/ : /\d\.\d/, where);
+        }
+    }
 });
 
 test("older messages page back from a message; bad input is refused and stores nothing", async (t) => {

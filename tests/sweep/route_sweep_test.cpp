@@ -18,6 +18,7 @@
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/ui/input/progress.h"
+#include "platform/ui/text/number_format.h"
 #include "zirvel_source_dir.h"
 
 #include <QGraphicsView>
@@ -444,7 +445,8 @@ INSTANTIATE_TEST_SUITE_P(, SimulatorSweep,
 // The language sweep: every route and every built simulator opened in each language but
 // Mongolian, every text the page draws read (scrolled away or not). None may hold the letters
 // only Mongolian writes (ө, ү) outside Kazakh and Kyrgyz, nor a Cyrillic word in a language
-// written in Latin letters, nor a Mongolian source text the language's table translates.
+// written in Latin letters, nor a Mongolian source text the language's table translates, nor a
+// decimal written with another language's separator.
 class LanguageSweep : public ::testing::TestWithParam<const char*> {};
 
 // What a page may show in another script, in one place: the names of the languages, each in its
@@ -505,6 +507,22 @@ QStringList scriptFaults(const QString& language, const QString& text)
     return faults;
 }
 
+// A decimal written with the other language's separator: a comma in English, a point in the
+// languages that write a comma (platform::ui::usesDecimalComma). Locants ("1,2-dibromoethane")
+// and chains of numbers (a date "30.06.2026", a version) are no decimals.
+QStringList separatorFaults(const QString& language, const QString& text)
+{
+    static const QRegularExpression point(QStringLiteral("(?<![\\d.])\\d+\\.\\d+(?![\\d.])"));
+    static const QRegularExpression comma(
+        QStringLiteral("(?<![\\d,])\\d+,\\d+(?![\\d,]*[-\\x{2010}\\x{2011}])(?![\\d,])"));
+    const bool commaLanguage = platform::ui::usesDecimalComma(language);
+    const QRegularExpressionMatch wrong = (commaLanguage ? point : comma).match(text);
+    if (!wrong.hasMatch())
+        return {};
+    return {QStringLiteral("a decimal %1 in %2: «%3»")
+                .arg(commaLanguage ? QStringLiteral("point") : QStringLiteral("comma"), language, text)};
+}
+
 // Every text the scene draws now, scrolled into view or not.
 QStringList drawnTexts(const JourneyApp& app)
 {
@@ -550,7 +568,7 @@ TEST_P(LanguageSweep, EveryPageReadsInItsLanguageOnly)
         settle(app);
         for (const QString& text : drawnTexts(app)) {
             ++texts;
-            for (const QString& fault : scriptFaults(language, text))
+            for (const QString& fault : scriptFaults(language, text) + separatorFaults(language, text))
                 if (!reported.contains(fault)) {
                     reported.insert(fault);
                     ADD_FAILURE() << location.toStdString() << " — " << fault.toStdString();

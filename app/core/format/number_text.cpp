@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace zirvel {
@@ -21,6 +22,25 @@ QString numTextSigned(double value, int decimals)
     platform::ui::NumberStyle style = numberStyle();
     style.plusSign = true;
     return platform::ui::formatFixed(value, std::clamp(decimals, 0, 17), style);
+}
+
+QString numTextMnPoint(double value, int decimals)
+{
+    platform::ui::NumberStyle style = numberStyle();
+    if (L10n::current().languageCode() == QLatin1String("mn"))
+        style.decimalSeparator = u'.';
+    return platform::ui::formatFixed(value, std::clamp(decimals, 0, 17), style);
+}
+
+QString numInText(const QString& text)
+{
+    if (L10n::current().languageCode() == QLatin1String("mn"))
+        return text;
+    static const QRegularExpression decimal(QStringLiteral("(?<![\\d.,])(\\d+)[.,](\\d+)(?![\\d.,]|-)"));
+    const QString separator(numberStyle().decimalSeparator);
+    QString out = text;
+    out.replace(decimal, QStringLiteral("\\1") + separator + QStringLiteral("\\2"));
+    return out;
 }
 
 }  // namespace zirvel

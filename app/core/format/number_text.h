@@ -1,6 +1,6 @@
 #pragma once
 // Numbers as the learner's language writes them, one formatter for every readout of the app: the
-// decimal comma in Mongolian and a point in the other languages (as the biology panels' bioNum),
+// decimal separator of the language (platform::ui::usesDecimalComma), as the biology panels' bioNum,
 // rounding as platform::ui::formatFixed rounds.
 // Unit words belong to the translated text around the number ("{0} моль/л").
 #include "platform/ui/text/number_format.h"
@@ -15,5 +15,13 @@ platform::ui::NumberStyle numberStyle(platform::ui::MinusSign minus = platform::
 QString numText(double value, int decimals);
 // The same with "+" before values that round above zero.
 QString numTextSigned(double value, int decimals);
+// A readout whose Mongolian screen has always written a decimal point (the chemistry labs and
+// simulators, exam scores, durations, element masses): the point in Mongolian, the language's own
+// separator in the other languages.
+QString numTextMnPoint(double value, int decimals);
+// A fixed text of a data table ("109.5°", "S (99.5 %)") with its decimals written with the
+// language's separator; Mongolian keeps the text as its source writes it, and chains of numbers
+// ("1.2.3") and locants ("1,2-") stay as they are.
+QString numInText(const QString& text);
 
 }  // namespace zirvel

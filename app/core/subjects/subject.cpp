@@ -1,6 +1,7 @@
 #include "app/core/subjects/subject.h"
 
 #include "app/core/l10n/app_locale.h"
+#include "platform/ui/text/number_format.h"
 
 namespace zirvel {
 
@@ -75,7 +76,9 @@ QString simCategoryTitle(SimCategory category)
 
 bool Subject::decimalCommaNow() const
 {
-    return decimalComma && service(appLocaleProvider).current() == QLatin1String("mn");
+    const QString language = service(appLocaleProvider).current();
+    // Mongolian keeps each subject's own choice; the other languages write their own separator.
+    return language == QLatin1String("mn") ? decimalComma : platform::ui::usesDecimalComma(language);
 }
 
 Subject baseSubject(const std::vector<Subject>& list)

@@ -1,5 +1,6 @@
 #include "app/data/elements/element_tables.h"
 
+#include "app/core/format/number_text.h"
 #include "app/data/models/element_categories.h"
 
 #include <cmath>
@@ -202,7 +203,7 @@ QString formatElementMass(double mass)
     if (mass >= 100) {
         if (mass == std::floor(mass) && std::fabs(mass) < 1e15)
             return QString::number(qint64(mass));
-        return QString::number(mass, 'f', 2);
+        return numTextMnPoint(mass, 2);
     }
     QString text = QString::number(mass, 'f', 3);
     while (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1Char('0')))
@@ -211,7 +212,7 @@ QString formatElementMass(double mass)
         text.chop(1);
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
-    return text;
+    return numInText(text);
 }
 
 }  // namespace zirvel

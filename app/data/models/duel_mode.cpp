@@ -1,5 +1,6 @@
 #include "app/data/models/duel_mode.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
@@ -137,7 +138,7 @@ QString DuelMode::durationLabel() const
     if (sec <= 100)
         return trArgs(QStringLiteral("{0} с"), {QString::number(sec)});
     const QString minutes =
-        sec % 60 == 0 ? QString::number(sec / 60) : QString::number(sec / 60.0, 'f', 1);
+        sec % 60 == 0 ? QString::number(sec / 60) : numTextMnPoint(sec / 60.0, 1);
     return trArgs(QStringLiteral("{0} мин"), {minutes});
 }
 

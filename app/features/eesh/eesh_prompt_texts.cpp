@@ -35,7 +35,7 @@ ExamPromptTexts examPromptTextsOf(const ExamPrompt& prompt)
         const TeacherExam& exam = *prompt.exam;
         t.deadline = deadlineOf(exam.endsAt);
         t.kicker = tr(QStringLiteral("БАГШИЙН ШАЛГАЛТ"));
-        t.title = exam.title;
+        t.title = exam.shownTitle();
         t.subtitle = exam.classTeacherLine();
         t.details.push_back(
             resume ? trArgs(QStringLiteral("{0}/{1} хэсэг хийсэн"),

@@ -1,5 +1,6 @@
 #include "app/features/tournament/tour_waiting_rules.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
@@ -61,7 +62,7 @@ QString tourDurationLong(int seconds)
     if (seconds < 100)
         return trCount(QStringLiteral("{0} секунд"), seconds);
     const QString minutes = seconds % 60 == 0 ? QString::number(seconds / 60)
-                                              : QString::number(seconds / 60.0, 'f', 1);
+                                              : numTextMnPoint(seconds / 60.0, 1);
     return trArgs(QStringLiteral("{0} минут"), {minutes});
 }
 

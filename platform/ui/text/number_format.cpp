@@ -1,5 +1,6 @@
 #include "platform/ui/text/number_format.h"
 
+#include <QStringList>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -95,9 +96,11 @@ NumberStyle NumberStyle::forLanguage(const QString& languageCode, MinusSign minu
 
 bool usesDecimalComma(const QString& languageCode)
 {
-    // Mongolian school books write the decimal comma; the app's other languages read a point, as
-    // the biology panels and the translated texts around the numbers write it.
-    return languageCode == QLatin1String("mn");
+    // Each language writes its school books' separator: Mongolian, Russian, Kazakh, Kyrgyz,
+    // Uzbek, German, French, Spanish, Polish and Swedish a comma; English (and a code the app does
+    // not know) a point.
+    static const QStringList comma{"mn", "ru", "kk", "ky", "uz", "de", "fr", "es", "pl", "sv"};
+    return comma.contains(languageCode);
 }
 
 QString minusSignText(MinusSign minus)

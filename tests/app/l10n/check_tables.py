@@ -8,9 +8,9 @@
 
 Each table must hold exactly the extracted keys, and each value must keep its key's placeholders,
 emoji and line breaks, keep upper case, not be empty, use the language's script, write
-decimals with a point (the decimal comma is Mongolian only) and quote with the language's own
+decimals with the language's separator (a point in English, a comma in the others) and quote with the language's own
 quotation marks. The catalogue's translation sources (tools/content_l10n/<code>.json) are held to
-the quotation marks too.
+the quotation marks and the decimals too.
 """
 import json
 import os
@@ -32,6 +32,10 @@ CYRILLIC = re.compile("[\u0400-\u04FF]")
 MN_ONLY = re.compile("[өӨүҮ]")
 # A decimal comma: digits, a comma, digits, not a run of locants ("1,2-di…", "2,2,4-…").
 DECIMAL_COMMA = re.compile(r"(?<![\d,])\d+,\d+(?![\d,]*-)(?![\d,]*[\u2010\u2011])")
+# A decimal point: digits, a point, digits, not a chain of them (a version "1.2.3").
+DECIMAL_POINT = re.compile(r"(?<![\d.])\d+\.\d+(?![\d.])")
+# English writes a decimal point; the other languages a comma (platform::ui::usesDecimalComma).
+POINT_LANGS = {"en"}
 LETTERS = re.compile(r"[^\W\d_]")
 
 # Words that are the same in a Cyrillic-script language as in Mongolian (азот, хлорид, Финал):
@@ -114,10 +118,18 @@ def check_value(lang, key, value, same=frozenset()):
         problems.append("Cyrillic letters in a Latin-script language")
     if lang in NO_MN_LETTERS and MN_ONLY.search(value):
         problems.append("Mongolian letters ө/ү")
-    if DECIMAL_COMMA.search(value):
-        problems.append("decimal comma")
+    problems += decimal_problems(lang, value)
     problems += quote_problems(lang, value)
     return problems
+
+
+def decimal_problems(lang, value):
+    """A decimal written with another language's separator."""
+    if lang in POINT_LANGS and DECIMAL_COMMA.search(value):
+        return ["decimal comma, the language writes a point"]
+    if lang not in POINT_LANGS and DECIMAL_POINT.search(value):
+        return ["decimal point, the language writes a comma"]
+    return []
 
 
 def check_table(lang, table, keys, same=frozenset()):
@@ -146,11 +158,12 @@ CATALOGUE_SOURCES = os.path.join(ROOT, "tools", "content_l10n")
 
 
 def check_catalogue_quotes(lang, source):
-    """The quotation marks of one language's catalogue translations ({section: {text: value}})."""
+    """The quotation marks and decimals of one language's catalogue translations
+    ({section: {text: value}})."""
     problems = []
     for section, texts in source.items():
         for key, value in texts.items():
-            for p in quote_problems(lang, value):
+            for p in quote_problems(lang, value) + decimal_problems(lang, value):
                 problems.append("%s: catalogue %s: %s: %s → %s" % (
                     lang, section, p, json.dumps(key, ensure_ascii=False),
                     json.dumps(value, ensure_ascii=False)))

@@ -1,5 +1,6 @@
 #include "app/features/eesh/common/eesh_texts.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/data/catalogue/catalogue_records.h"
@@ -110,7 +111,7 @@ QString formatScore(double value)
         return QString::number(qint64(whole));
     const double tenths = std::round(value * 10.0) / 10.0;
     // -0.04 rounds to nothing: no minus sign in front of a zero.
-    return QString::number(tenths == 0.0 ? 0.0 : tenths, 'f', 1);
+    return numTextMnPoint(tenths == 0.0 ? 0.0 : tenths, 1);
 }
 
 QString eeshLeft(std::chrono::milliseconds left)

@@ -1,5 +1,6 @@
 #include "app/features/eesh/result/eesh_timing.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ QString eeshDur(double seconds)
 {
     if (seconds < 60)
         return trArgs(QStringLiteral("{0} с"), {QString::number(static_cast<long long>(std::round(seconds)))});
-    return trArgs(QStringLiteral("{0} мин"), {QString::number(seconds / 60.0, 'f', 1)});
+    return trArgs(QStringLiteral("{0} мин"), {numTextMnPoint(seconds / 60.0, 1)});
 }
 
 QString eeshTimeStatusWord(EeshTimeStatus status)

@@ -876,7 +876,10 @@ QGraphicsWidget* labAgainRow(double rowW, const QString& againKey, std::function
         row->add(new ui::SizedBox(QSizeF(c, -1), labFlexButton(againKey, QStringLiteral("ДАХИН"),
                                                                 std::move(onAgain), {.strong = true})));
     } else {
-        auto* button = new StickerButton(new EmojiIcon(QStringLiteral("🔄"), 20), std::move(onAgain));
+        // The icon centred in the round button: the button's text padding would push it out.
+        auto* button = new StickerButton(
+            new ui::Align(Qt::AlignCenter, new EmojiIcon(QStringLiteral("🔄"), 20)), std::move(onAgain));
+        button->setPadding(0);
         button->setBackground(0xFFFFFFFF);
         button->setRadius(23);
         button->setBorderWidth(2.5);

@@ -133,7 +133,7 @@ TEST_F(Formatting, FormulaDigits)
     EXPECT_EQ(isotopeLabel(4096, "X"), QString::fromUtf8("⁴⁰⁹⁶X"));
 }
 
-// Readouts write the decimal comma in Mongolian only; every other language reads a point.
+// Readouts write the language's decimal separator: a point in English, a comma in the others.
 TEST_F(Formatting, NumbersInTheLearnersLanguage)
 {
     struct Case {
@@ -141,8 +141,8 @@ TEST_F(Formatting, NumbersInTheLearnersLanguage)
         const char* fixed;
         const char* signedText;
     };
-    for (const Case& c : {Case{"mn", "3,14", "+3,14"}, Case{"ru", "3.14", "+3.14"},
-                          Case{"de", "3.14", "+3.14"}, Case{"en", "3.14", "+3.14"}}) {
+    for (const Case& c : {Case{"mn", "3,14", "+3,14"}, Case{"ru", "3,14", "+3,14"},
+                          Case{"de", "3,14", "+3,14"}, Case{"en", "3.14", "+3.14"}}) {
         L10n::current().setTable(QString::fromLatin1(c.language), {});
         EXPECT_EQ(numText(3.14159, 2), QString::fromLatin1(c.fixed)) << c.language;
         EXPECT_EQ(numTextSigned(3.14159, 2), QString::fromLatin1(c.signedText)) << c.language;
@@ -151,4 +151,28 @@ TEST_F(Formatting, NumbersInTheLearnersLanguage)
     EXPECT_EQ(numText(1.005, 2), QStringLiteral("1,01")) << "ties away from zero, as written";
     EXPECT_EQ(numTextSigned(-0.001, 2), QStringLiteral("0,00")) << "no sign on a zero";
     EXPECT_EQ(numText(2.5, 0), QStringLiteral("3"));
+}
+
+// Readouts and fixed data texts whose Mongolian screens write a point keep it in Mongolian only;
+// a chain of numbers or a run of locants is no decimal.
+TEST_F(Formatting, PointReadoutsAndDataTextsInEveryLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* readout;
+        const char* angle;
+    };
+    for (const Case& c : {Case{"mn", "2.5", "109.5°"}, Case{"ru", "2,5", "109,5°"},
+                          Case{"pl", "2,5", "109,5°"}, Case{"en", "2.5", "109.5°"}}) {
+        L10n::current().setTable(QString::fromLatin1(c.language), {});
+        EXPECT_EQ(numTextMnPoint(2.46, 1), QString::fromUtf8(c.readout)) << c.language;
+        EXPECT_EQ(numInText(QString::fromUtf8("109.5°")), QString::fromUtf8(c.angle)) << c.language;
+    }
+    L10n::current().setTable(QStringLiteral("de"), {});
+    EXPECT_EQ(numInText(QStringLiteral("S (99.5 %)")), QStringLiteral("S (99,5 %)"));
+    for (const char* kept : {"1,2-Dibromethan", "1.2.3", "30.06.2026", "2H2 + O2"})
+        EXPECT_EQ(numInText(QString::fromLatin1(kept)), QString::fromLatin1(kept));
+    L10n::current().setTable(QStringLiteral("en"), {});
+    EXPECT_EQ(numInText(QStringLiteral("0,5 g")), QStringLiteral("0.5 g"));
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }

@@ -174,12 +174,25 @@ struct FileCheck {
             faults.push_back(language + "/" + file + " " + path + ": " + what);
     }
 
-    const json::value* sourceOf(json::string_view mn) const
+    // A text's translation: the sense of its field first ("<text> @parent.field", then
+    // "<text> @field"), then the text itself, each in the file's section before "shared".
+    const json::value* sourceOf(json::string_view mn, const std::string& parent,
+                                const std::string& field) const
     {
-        for (const json::object* table : {own, shared}) {
-            if (table) {
-                if (const json::value* t = table->if_contains(mn))
-                    return t;
+        const std::string text = str(mn);
+        std::vector<std::string> keys;
+        if (!field.empty()) {
+            if (!parent.empty())
+                keys.push_back(text + " @" + parent + "." + field);
+            keys.push_back(text + " @" + field);
+        }
+        keys.push_back(text);
+        for (const std::string& key : keys) {
+            for (const json::object* table : {own, shared}) {
+                if (table) {
+                    if (const json::value* t = table->if_contains(key))
+                        return t;
+                }
             }
         }
         return nullptr;
@@ -200,7 +213,7 @@ struct FileCheck {
     }
 
     void compare(const json::value& mn, const json::value& tr, const std::string& path,
-                 const std::string& field)
+                 const std::string& field, const std::string& parent = {})
     {
         if (mn.is_object()) {
             if (!tr.is_object())
@@ -210,7 +223,7 @@ struct FileCheck {
             for (const auto& kv : a) {
                 const std::string key = str(kv.key());
                 if (const json::value* v = b.if_contains(kv.key()))
-                    compare(kv.value(), *v, path + "/" + key, key);
+                    compare(kv.value(), *v, path + "/" + key, key, field);
                 else
                     fault(path + "/" + key, "missing");
             }
@@ -225,7 +238,7 @@ struct FileCheck {
                 return fault(path, "not a list of the Mongolian file's length");
             for (std::size_t i = 0; i < mn.get_array().size(); ++i)
                 compare(mn.get_array()[i], tr.get_array()[i], path + "/" + std::to_string(i),
-                        field);
+                        field, parent);
             return;
         }
         if (!isText(mn) || keys.contains(field)) {
@@ -238,7 +251,7 @@ struct FileCheck {
         if (!tr.is_string() || tr.get_string().empty())
             return fault(path, "empty or not a text");
         const json::string_view text = tr.get_string();
-        const json::value* wanted = sourceOf(source);
+        const json::value* wanted = sourceOf(source, parent, field);
         if (!wanted)
             return fault(path,
                          "no translation of the current Mongolian text \"" + str(source) + "\"");
@@ -319,6 +332,52 @@ TEST(ContentTranslations, ASimulatorIsNamedAlikeOnItsCardAndItsPage)
                 << language << " " << str(mn.at("_id").as_string());
         }
         EXPECT_GT(named, 0) << language << ": no simulator title in the interface tables";
+    }
+}
+
+// "Хий" is the noun "gas" and the state "gaseous": the states lesson offers the three states as
+// one part of speech (Russian: neuter adjectives agreeing with «состояние»), the states quiz and
+// the sorting game offer the same three words, and a chart of a gas's volume keeps the noun.
+TEST(ContentTranslations, TheStatesOfMatterReadAsOnePartOfSpeech)
+{
+    const auto strings = [](const json::array& list, const char* field) {
+        std::set<std::string> out;
+        for (const json::value& v : list)
+            out.insert(str((field ? v.as_object().at(field) : v).as_string()));
+        return out;
+    };
+    // Where the noun and the state are two words, the chart's axis keeps the noun.
+    const std::map<std::string, std::string> gasNoun{{"ru", "Газ"}, {"de", "Gas"}};
+    const json::value mongolian = readJson(kData + QStringLiteral("activity_content.json"));
+    const json::array& mnQuestions =
+        mongolian.at("act-states-quiz").at("questions").as_array();
+    for (const std::string& language : kLanguages) {
+        const json::value content =
+            readJson(kData + QString::fromStdString(language + "/activity_content.json"));
+        ASSERT_TRUE(content.is_object()) << language;
+        const json::object& c = content.get_object();
+        const std::set<std::string> states =
+            strings(c.at("act-states-sort").at("bins").as_array(), "label");
+        const json::array& questions = c.at("act-states-quiz").at("questions").as_array();
+        ASSERT_EQ(questions.size(), mnQuestions.size()) << language;
+        int asked = 0;
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            const std::set<std::string> mn = strings(mnQuestions[i].at("options").as_array(), nullptr);
+            if (!mn.contains("Хий") || !mn.contains("Хатуу"))
+                continue;
+            ++asked;
+            EXPECT_EQ(strings(questions[i].at("options").as_array(), nullptr), states)
+                << language << ": question " << i << " offers other words than the states";
+        }
+        EXPECT_GT(asked, 0) << language;
+        if (language == "ru") {
+            for (const std::string& state : states)
+                EXPECT_TRUE(state.ends_with("ое")) << "ru: «" << state << "» is no neuter adjective";
+        }
+        if (const auto noun = gasNoun.find(language); noun != gasNoun.end())
+            EXPECT_EQ(str(c.at("act-types-graph-read").at("chart").at("y").at("label").as_string()),
+                      noun->second)
+                << language;
     }
 }
 

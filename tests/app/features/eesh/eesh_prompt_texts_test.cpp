@@ -49,6 +49,20 @@ TEST(ExamPromptTexts, TeacherExams)
     EXPECT_EQ(examPromptTextsOf(dated).deadline, QString::fromUtf8("3-р сарын 14 хүртэл"));
 }
 
+// The card names the exam in the learner's language where the teacher's exam carries one, and by
+// the title the teacher wrote where it does not.
+TEST(ExamPromptTexts, TheTeacherExamIsNamedInTheLearnersLanguage)
+{
+    ExamPrompt prompt = examPrompt(0, 2);
+    prompt.exam->titles = {{QStringLiteral("en"), QStringLiteral("Organic chemistry")}};
+    L10n::current().setTable(QStringLiteral("en"), {});
+    EXPECT_EQ(examPromptTextsOf(prompt).title, QStringLiteral("Organic chemistry"));
+    L10n::current().setTable(QStringLiteral("de"), {});
+    EXPECT_EQ(examPromptTextsOf(prompt).title, QString::fromUtf8("Органик хими"));
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_EQ(examPromptTextsOf(prompt).title, QString::fromUtf8("Органик хими"));
+}
+
 TEST(ExamPromptTexts, FullAssignmentWithLimitAndTasks)
 {
     EeshAssignment a;

@@ -4,6 +4,7 @@
 
 #include "../simulators/sims/sim_screen_host.h"
 
+#include "app/core/icons/emoji_icon.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "platform/ui/input/focus_order.h"
@@ -63,6 +64,30 @@ TEST(LabKit, StepperMarksDoneCurrentAndLaterSteps)
     }
     EXPECT_EQ(firstTextIn(host.find("lab-step-2")), "3");
     EXPECT_EQ(firstTextIn(host.find("lab-step-3")), "4");
+}
+
+// Where the again label does not fit beside the main button (a long label, a narrow row), the
+// again button is a round icon, and the icon sits inside its circle.
+TEST(LabKit, TheRoundAgainButtonHoldsItsIconInItsCircle)
+{
+    SimScreenHost host;
+    auto* main = new platform::ui::SizedBox(QSizeF(-1, 46), new QGraphicsWidget);
+    host.show(labAgainRow(300, QStringLiteral("again"), [] {}, main,
+                          QStringLiteral("ӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨӨ")),
+              QSizeF(300, 60));
+    auto* button = dynamic_cast<QGraphicsWidget*>(host.find(QStringLiteral("again")));
+    ASSERT_TRUE(button);
+    const QRectF circle = button->mapRectToScene(QRectF(QPointF(), button->size()));
+    ASSERT_NEAR(circle.width(), 46, 1);
+    QRectF icon;
+    for (QGraphicsItem* child : button->childItems())
+        for (QGraphicsItem* item : QList<QGraphicsItem*>{child} + child->childItems())
+            if (dynamic_cast<EmojiIcon*>(item))
+                icon = item->sceneBoundingRect();
+    ASSERT_FALSE(icon.isEmpty());
+    EXPECT_TRUE(circle.contains(icon)) << "icon " << icon.x() << "," << icon.y() << " "
+                                       << icon.width() << "×" << icon.height();
+    EXPECT_NEAR(icon.center().x(), circle.center().x(), 2);
 }
 
 TEST(LabKit, StarsCarryTheirKeysAndSizes)

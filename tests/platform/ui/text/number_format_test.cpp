@@ -48,12 +48,12 @@ TEST(NumberFormat, FixedDecimalsRoundTiesAwayFromZeroOnTheWrittenValue)
     }
 }
 
-TEST(NumberFormat, DecimalCommaInMongolianOnlyAndPlusSignOnlyAboveZero)
+TEST(NumberFormat, DecimalCommaButInEnglishAndPlusSignOnlyAboveZero)
 {
     const NumberStyle mn = NumberStyle::forLanguage(QStringLiteral("mn"), MinusSign::True);
     EXPECT_EQ(formatFixed(-3.14159, 2, mn), QStringLiteral("\u22123,14"));
     for (const char* code : {"ru", "kk", "uz", "ky", "de", "fr", "es", "pl", "sv"})
-        EXPECT_EQ(formatFixed(2, 1, NumberStyle::forLanguage(QString::fromLatin1(code))), QStringLiteral("2.0"))
+        EXPECT_EQ(formatFixed(2, 1, NumberStyle::forLanguage(QString::fromLatin1(code))), QStringLiteral("2,0"))
             << code;
     EXPECT_EQ(formatFixed(2, 1, NumberStyle::forLanguage(QStringLiteral("en"))), QStringLiteral("2.0"));
     EXPECT_EQ(formatFixed(2, 1, NumberStyle::forLanguage(QStringLiteral("xx"))), QStringLiteral("2.0"));

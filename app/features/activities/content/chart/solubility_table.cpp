@@ -1,5 +1,7 @@
 #include "app/features/activities/content/chart/solubility_table.h"
 
+#include "app/core/format/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +38,7 @@ const std::array<Substance, 5>& substances()
 
 QString amountText(double grams)
 {
-    return QString::number(grams, 'f', grams < 10 ? 1 : 0);
+    return numTextMnPoint(grams, grams < 10 ? 1 : 0);
 }
 
 double ChartFrame::y(double grams) const

@@ -1,5 +1,7 @@
 #include "app/features/labs/dry_ice/model/dry_ice_model.h"
 
+#include "app/core/format/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -169,8 +171,7 @@ double DryIceLab::balloonRadius(double liters)
 
 QString dryIceOneDecimal(double value)
 {
-    // QString::number never follows the locale, so the point stays in every language.
-    return QString::number(value, 'f', 1);
+    return numTextMnPoint(value, 1);
 }
 
 QString dryIceSublimationText()

@@ -1,5 +1,6 @@
 #include "app/features/labs/soap/view/soap_lab_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
@@ -592,7 +593,7 @@ QGraphicsWidget* SoapLabScreen::stage()
     switch (m_step) {
     case SoapStep::oil:
         def.chip = labInfoChip(oil,
-                              zirvel::trArgs(QStringLiteral("1 г тосонд {0} г NaOH"), {QString::number(m_lab.sap(), 'f', 3)}),
+                              zirvel::trArgs(QStringLiteral("1 г тосонд {0} г NaOH"), {numTextMnPoint(m_lab.sap(), 3)}),
                               QStringLiteral("soap-oil-chip"), 16, 1e6);
         break;
     case SoapStep::lye:

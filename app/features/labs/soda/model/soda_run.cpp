@@ -1,5 +1,7 @@
 #include "app/features/labs/soda/model/soda_run.h"
 
+#include "app/core/format/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -205,10 +207,8 @@ QString sodaFixed1(double x)
 {
     if (std::isnan(x))
         return QStringLiteral("NaN");
-    QString s = QString::number(x, 'f', 1);
-    if (s == QLatin1String("-0.0"))
-        s = QStringLiteral("0.0");
-    return s;
+    // A value that rounds to zero shows no minus sign.
+    return numTextMnPoint(std::round(x * 10) == 0 ? 0.0 : x, 1);
 }
 
 }  // namespace zirvel::labs::soda

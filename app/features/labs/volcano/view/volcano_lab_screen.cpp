@@ -1,5 +1,6 @@
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
@@ -40,7 +41,7 @@ TextStyle noteStyle()
 
 QString fixed(double v, int decimals)
 {
-    return QString::number(v, 'f', decimals);
+    return numTextMnPoint(v, decimals);
 }
 
 QString whole(double v)

@@ -105,17 +105,17 @@ TEST_F(BlindSpotModel, CentimetresReadWithTheInterfacesDecimalMark)
 {
     struct Case {
         double cm;
-        const char* mn;
+        const char* comma;
         const char* en;
     };
     const Case cases[] = {
         {7, "7", "7"}, {6.54, "6,5", "6.5"}, {6.96, "7", "7"}, {3.46, "3,5", "3.5"}, {0, "0", "0"},
     };
-    // A comma in Mongolian only: Russian and German read a point here too.
+    // A point in English only: Mongolian, Russian and German write a comma.
     for (const char* language : {"mn", "en", "ru", "de"}) {
         L10n::current().setTable(QString::fromLatin1(language), {});
         for (const Case& c : cases)
-            EXPECT_EQ(blindSpotCm(c.cm), QString::fromUtf8(language == std::string_view("mn") ? c.mn : c.en))
+            EXPECT_EQ(blindSpotCm(c.cm), QString::fromUtf8(language == std::string_view("en") ? c.en : c.comma))
                 << language << " " << c.cm;
     }
 }

@@ -8,13 +8,12 @@
 namespace zirvel {
 
 namespace {
-// The biology labs write a decimal comma in Mongolian only; every other language reads a point
-// there, as its school books print these measurements.
+// The biology labs write the language's own decimal separator (usesDecimalComma).
 platform::ui::NumberStyle bioStyle(bool plus = false)
 {
     platform::ui::NumberStyle style;
     style.minus = platform::ui::MinusSign::True;
-    style.decimalSeparator = bioLanguage() == QLatin1String("mn") ? u',' : u'.';
+    style.decimalSeparator = platform::ui::usesDecimalComma(bioLanguage()) ? u',' : u'.';
     style.plusSign = plus;
     return style;
 }

@@ -24,7 +24,7 @@ QString ccNum(double value, int digits, bool isSigned)
     platform::ui::NumberStyle style;
     style.minus = platform::ui::MinusSign::True;
     style.decimalSeparator =
-        L10n::current().languageCode() == QLatin1String("mn") ? u',' : u'.';
+        platform::ui::usesDecimalComma(L10n::current().languageCode()) ? u',' : u'.';
     style.plusSign = isSigned;
     return platform::ui::formatFixed(value, std::clamp(digits, 0, 17), style);
 }

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/evolution_evidence/model/ee_dna.h"
 
 #include "app/features/simulators/sims/evolution_evidence/model/ee_text.h"
+#include "platform/ui/text/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,7 +151,7 @@ QString eeDist(double x)
     if (std::abs(x - r) <= kTie)
         return QString::number(qint64(r));
     QString text = QString::number(x, 'f', 1);
-    if (L10n::current().languageCode() == QLatin1String("mn"))
+    if (platform::ui::usesDecimalComma(L10n::current().languageCode()))
         text.replace(u'.', u',');
     return text;
 }

@@ -21,13 +21,13 @@ QString ml(double x)
     return fmMl(x);
 }
 
-// The decimal comma belongs to the Mongolian interface only; every other language keeps the point.
+// The language's own decimal separator (usesDecimalComma).
 platform::ui::NumberStyle numberStyle(bool plus)
 {
     platform::ui::NumberStyle style;
     style.minus = platform::ui::MinusSign::True;
     style.decimalSeparator =
-        L10n::current().languageCode() == QLatin1String("mn") ? QChar(u',') : QChar(u'.');
+        platform::ui::usesDecimalComma(L10n::current().languageCode()) ? QChar(u',') : QChar(u'.');
     style.plusSign = plus;
     return style;
 }

@@ -2,6 +2,7 @@
 
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_text.h"
+#include "platform/ui/text/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,7 @@ QString fsDec(double value, int digits)
     QString text = magnitude;
     while (text.endsWith(u'0'))
         text.chop(1);
-    if (fsLanguage() == QLatin1String("mn"))
+    if (platform::ui::usesDecimalComma(fsLanguage()))
         text.replace(u'.', u',');
     return c < 0 ? kMinus + text : text;
 }

@@ -34,7 +34,7 @@ platform::ui::NumberStyle pctStyle()
 {
     platform::ui::NumberStyle style;
     style.minus = platform::ui::MinusSign::True;
-    style.decimalSeparator = gcLanguage() == u"mn" ? u',' : u'.';
+    style.decimalSeparator = platform::ui::usesDecimalComma(gcLanguage()) ? u',' : u'.';
     return style;
 }
 

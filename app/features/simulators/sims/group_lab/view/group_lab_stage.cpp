@@ -13,6 +13,7 @@
 #include "app/features/simulators/sims/common/view/lab_stage.h"
 #include "app/features/simulators/sims/common/view/lab_tools.h"
 #include "app/features/simulators/sims/group_lab/model/group_lab_scenes.h"
+#include "app/features/simulators/sims/group_lab/model/group_lab_model.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
@@ -588,7 +589,7 @@ void GlStagePainter::balloon(Frame& f) const
         c.drawRect(QRectF(QPointF(f.ext.left(), f.ext.top()), QPointF(f.ext.right(), 6)));
         f.line({f.ext.left(), 6}, {f.ext.right(), 6}, f.ink(0.35), 2);
     }
-    f.text(tr("агаар — 1.29 г/л"), {14, 12}, Qt::AlignLeft, 0xFF4F3E38, 140, 9);
+    f.text(trArgs(QStringLiteral("агаар — {0} г/л"), {glNum2(kAirDensity)}), {14, 12}, Qt::AlignLeft, 0xFF4F3E38, 140, 9);
     const double l = std::min(178 - yb - 6, 60.0);
     QPainterPath string(QPointF(150, yb + 5));
     for (int j = 1; j <= 6; ++j) string.lineTo(j % 2 ? 146 : 154, yb + 5 + j * l / 6);

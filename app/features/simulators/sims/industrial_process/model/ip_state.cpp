@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/industrial_process/model/ip_state.h"
 
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/industrial_process/model/ip_text.h"
 
 #include <algorithm>
@@ -166,9 +167,9 @@ QString IpState::tuneCompare() const
         return ipText(QStringLiteral("Одоогийн нөхцөл оновчтой цэгтэй ижил."));
     if (d > 0)
         return ipTextArgs(QStringLiteral("Гарц оновчтойгоос {0} нэгжээр их — үнэтэй нөхцөл."),
-                      {QString::number(d, 'f', 1)});
+                      {numTextMnPoint(d, 1)});
     return ipTextArgs(QStringLiteral("Гарц оновчтойгоос {0} нэгжээр бага."),
-                  {QString::number(-d, 'f', 1)});
+                  {numTextMnPoint(-d, 1)});
 }
 
 const IpQuestion* IpState::question() const

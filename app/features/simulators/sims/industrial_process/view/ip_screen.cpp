@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/industrial_process/view/ip_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -85,7 +86,7 @@ StickerButton* button(const QString& key, QGraphicsWidget* child, std::function<
 
 QString percent(double fraction)
 {
-    return QString::number(fraction * 100, 'f', 1) + QStringLiteral(" %");
+    return numTextMnPoint(fraction * 100, 1) + QStringLiteral(" %");
 }
 
 // The two sides of an equation around its arrow, in display characters.
@@ -277,7 +278,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildProcesses()
         foot->setCrossAlign(ui::CrossAlign::Center);
         // The product's pill gives way to the stage count when both do not fit.
         foot->setMainAlign(ui::MainAlign::SpaceBetween);
-        foot->addFlex(pill(p.product, tint(m_accent, 0.22), AppColors::ink, -1, 2), 1, ui::FlexFit::Loose);
+        foot->addFlex(pill(numInText(p.product), tint(m_accent, 0.22), AppColors::ink, -1, 2), 1, ui::FlexFit::Loose);
         auto* stages = text(trCount(QStringLiteral("{0} шат"), qint64(p.stages.size())),
                             AppText::body(10.5, {.color = AppColors::inkSoft, .weight = 800}), 1, 7);
         stages->setTextAlign(Qt::AlignRight);
@@ -676,7 +677,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildBottom()
         row->add(text(process.equilibrium->deltaH, AppText::body(10.5, {.color = AppColors::inkSoft,
                                                                         .weight = 800})));
     } else {
-        row->add(pill(process.product, tint(m_accent, 0.25), AppColors::ink, 116));
+        row->add(pill(numInText(process.product), tint(m_accent, 0.25), AppColors::ink, 116));
         auto* summary = simReadableText(zirvel::tr(process.summary), lineStyle,
                                         {.maxLines = 2, .minFontSize = 8,
                                          .tapKey = QStringLiteral("ip-summary")});

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/isotopes/model/iso_elements.h"
 
 #include "app/features/simulators/sims/isotopes/model/iso_text.h"
+#include "app/core/format/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -112,7 +113,7 @@ double IsotopeState::atomicMass() const
 
 QString IsotopeState::massBoxText() const
 {
-    return m_showAtomicMass ? QString::number(atomicMass(), 'f', 3) : QString::number(massNumber());
+    return m_showAtomicMass ? numTextMnPoint(atomicMass(), 3) : QString::number(massNumber());
 }
 
 std::optional<QString> IsotopeState::abundanceText() const
@@ -132,19 +133,19 @@ QString IsotopeState::notation(const QString& shownName) const
 
 QString IsotopeState::averageText() const
 {
-    return iso::massInUnits(QString::number(element().averageMass(), 'f', 3));
+    return iso::massInUnits(numTextMnPoint(element().averageMass(), 3));
 }
 
 QString isoAbundanceText(double percent)
 {
     if (percent >= 1)
-        return QString::number(percent, 'f', 2) + u" %";
+        return numTextMnPoint(percent, 2) + u" %";
     if (percent >= 0.001)
-        return QString::number(percent, 'f', 3) + u" %";
+        return numTextMnPoint(percent, 3) + u" %";
     // Three significant figures: helium-3's 0.000137 % does not round to 0.0001.
     if (percent >= 0.0001)
-        return QString::number(percent, 'f', 6) + u" %";
-    return QStringLiteral("< 0.0001 %");
+        return numTextMnPoint(percent, 6) + u" %";
+    return u"< " + numTextMnPoint(0.0001, 4) + u" %";
 }
 
 QString isoSuperscript(const QString& text)

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/molecule_shapes/view/molecule_shapes_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
@@ -103,7 +104,7 @@ void MoleculeShapesSimulator::rebuild()
     geometry->setObjectName(QStringLiteral("ms-geometry"));
     card->add(geometry, ui::CrossAlign::Stretch);
     auto* angle =
-        simText(trArgs(QStringLiteral("Холбооны өнцөг: {0}"), {zirvel::tr(shape.bondAngle)}),
+        simText(trArgs(QStringLiteral("Холбооны өнцөг: {0}"), {numInText(zirvel::tr(shape.bondAngle))}),
                 AppText::body(12, {.color = accent.rgba(), .weight = 900}), 1, 9.0);
     angle->setObjectName(QStringLiteral("ms-angle"));
     card->add(angle, ui::CrossAlign::Stretch);

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/molecule_shapes/view/vsepr_diagram.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "app/features/simulators/sims/molecule_shapes/model/vsepr.h"
@@ -217,7 +218,7 @@ void MsPainter::paint(QPainter& painter, QSizeF size) const
             const double r = 0.42 * g.bondLength;
             paintVseprArc(painter, c, m_bonds[0], m_bonds[1], r, QPen(kArc, 2.5));
             const double mid = m_bonds[0] * M_PI / 180 + vseprArcSweep(m_bonds[0], m_bonds[1]) / 2;
-            simCentredText(painter, m_angleText,
+            simCentredText(painter, numInText(m_angleText),
                            c + (r + 16) * QPointF(std::cos(mid), std::sin(mid)),
                            AppText::display(12, {.color = kArcLabel.rgba(), .weight = 900}));
         }

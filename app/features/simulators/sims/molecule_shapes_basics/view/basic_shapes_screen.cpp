@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/molecule_shapes_basics/view/basic_shapes_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -105,7 +106,7 @@ void MoleculeShapesBasicsSimulator::rebuildPanels()
     angleRow->add(simText(QStringLiteral("Холбооны өнцөг:  "),
                           AppText::body(13, {.color = AppColors::ink, .weight = 700})));
     auto* angle =
-        simText(shape.angle, AppText::display(15, {.color = accent.rgba(), .weight = 900}));
+        simText(numInText(shape.angle), AppText::display(15, {.color = accent.rgba(), .weight = 900}));
     angle->setObjectName(QStringLiteral("msb-angle"));
     angleRow->add(angle);
     auto* angleFit = new ui::FitBox(ui::FitBox::Fit::ScaleDown, angleRow);

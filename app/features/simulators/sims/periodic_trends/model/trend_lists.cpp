@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/periodic_trends/model/trend_lists.h"
 
 #include "app/features/activities/content/chem_build/molecule_layout.h"
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/common/model/shell_model.h"
 #include "app/features/simulators/sims/period_group/model/period_group_table.h"
 
@@ -62,13 +63,13 @@ TrendText trendValueText(Trend trend, int z)
 {
     const double v = z >= 1 && z <= 20 ? trendValues(trend)[size_t(z - 1)] : 0;
     switch (trend) {
-    case Trend::Radius: return {QStringLiteral("{0} нм"), {QString::number(v / 1000, 'f', 3)}};
+    case Trend::Radius: return {QStringLiteral("{0} нм"), {numTextMnPoint(v / 1000, 3)}};
     case Trend::Ionization:
         return {QStringLiteral("{0} кЖ/моль"), {QString::number(std::lround(v))}};
     case Trend::Electroneg:
         if (v == 0)
             return {QStringLiteral("тодорхойлогдоогүй"), {}};
-        return {QStringLiteral("{0}"), {QString::number(v, 'f', 2)}};
+        return {QStringLiteral("{0}"), {numTextMnPoint(v, 2)}};
     case Trend::Metal: break;
     }
     if (v == 2)

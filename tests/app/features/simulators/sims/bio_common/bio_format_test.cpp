@@ -44,7 +44,7 @@ TEST_F(BioFormat, NumbersInEveryLanguage)
         L10n::current().setTable(language, {});
         for (const Case& c : cases) {
             QString expected = c.mn;
-            if (language != QLatin1String("mn"))
+            if (language == QLatin1String("en"))
                 expected.replace(u',', u'.');
             EXPECT_EQ(c.format(), expected) << language.toStdString() << " " << c.name;
         }

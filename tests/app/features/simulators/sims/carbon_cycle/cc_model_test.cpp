@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -276,11 +277,12 @@ TEST_F(CcTextTest, TemperaturesAndTitlesAreWrittenForTheLanguage)
     EXPECT_EQ(ccTitleFor(811.9), s("Нүүрстөрөгчийн\nэргэлт"));
     EXPECT_EQ(ccTitleFor(812), s("Нүүрстөрөгчийн эргэлт"));
 
-    // The decimal comma is Mongolian only.
+    // A point in English, a comma in the other languages.
     for (const char* code : {"en", "ru", "de"}) {
         L10n::current().setTable(QString::fromLatin1(code), {});
-        EXPECT_EQ(ccTemp(4.2, 1, true), s("+4.2\u00A0°C")) << code;
-        EXPECT_EQ(ccTemp(-0.04, 1, true), s("0.0\u00A0°C")) << code;
+        const bool en = code == std::string_view("en");
+        EXPECT_EQ(ccTemp(4.2, 1, true), s(en ? "+4.2\u00A0°C" : "+4,2\u00A0°C")) << code;
+        EXPECT_EQ(ccTemp(-0.04, 1, true), s(en ? "0.0\u00A0°C" : "0,0\u00A0°C")) << code;
     }
 }
 

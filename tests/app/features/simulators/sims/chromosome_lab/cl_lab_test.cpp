@@ -83,11 +83,14 @@ TEST_F(ClLabText, CountersFollowTheChromosomesThroughBothDivisions)
         EXPECT_EQ(got.chromatids, c.want.chromatids);
         EXPECT_EQ(got.dna, c.want.dna);
     }
-    // A decimal comma in Mongolian only.
-    for (const char* language : {"en", "ru", "kk"}) {
+    // A point in English, a comma in the other languages.
+    L10n::current().setTable(QStringLiteral("en"), {});
+    EXPECT_EQ(counters(meiosis(2, {}, N::meiosis1), 9).dna, "1.4c / 0.6c");
+    EXPECT_EQ(clFormatC(1.4382), s("≈1.44c"));
+    for (const char* language : {"ru", "kk"}) {
         L10n::current().setTable(QString::fromLatin1(language), {});
-        EXPECT_EQ(counters(meiosis(2, {}, N::meiosis1), 9).dna, "1.4c / 0.6c") << language;
-        EXPECT_EQ(clFormatC(1.4382), s("≈1.44c")) << language;
+        EXPECT_EQ(counters(meiosis(2, {}, N::meiosis1), 9).dna, "1,4c / 0,6c") << language;
+        EXPECT_EQ(clFormatC(1.4382), s("≈1,44c")) << language;
     }
     L10n::current().setTable(QStringLiteral("mn"), {});
     EXPECT_EQ(clFormatC(1.4382), s("≈1,44c"));

@@ -119,7 +119,7 @@ TEST_F(ElRate, NumberTextsPerLanguage)
     } cases[] = {
         {"mn", "0,0", "−2,3", "1,5 см³", "1 г"},
         {"en", "0.0", "−2.3", "1.5 см³", "1 г"},  // the unit before translation
-        {"ru", "0.0", "−2.3", "1.5 см³", "1 г"},  // a comma in Mongolian only
+        {"ru", "0,0", "−2,3", "1,5 см³", "1 г"},  // a point in English only
     };
     for (const auto& c : cases) {
         L10n::current().setTable(QString::fromLatin1(c.language), {});

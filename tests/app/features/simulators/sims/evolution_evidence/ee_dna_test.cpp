@@ -198,7 +198,7 @@ TEST(EeDnaModel, DifferencesAsShown)
     };
     const Case cases[] = {
         {"mn", 4.0, "4"}, {"mn", 5.5, "5,5"}, {"en", 5.5, "5.5"}, {"mn", 8 - 1e-12, "8"},
-        {"en", 16.0 / 3, "5.3"}, {"de", 0.25, "0.3"},
+        {"en", 16.0 / 3, "5.3"}, {"de", 0.25, "0,3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.x));

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/fermentation/model/fm_text.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -52,8 +53,9 @@ TEST_F(FmTextTest, NumbersAndTimes)
 
     for (const char* language : {"en", "ru", "de"}) {
         L10n::current().setTable(QString::fromLatin1(language), {});
-        EXPECT_EQ(fmNum(-0.04, 1), s("0.0")) << language;
-        EXPECT_EQ(fmSigned(5), s("+5.0")) << language;
+        const bool en = language == std::string_view("en");
+        EXPECT_EQ(fmNum(-0.04, 1), s(en ? "0.0" : "0,0")) << language;
+        EXPECT_EQ(fmSigned(5), s(en ? "+5.0" : "+5,0")) << language;
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(FsFormatTest, NumbersReadAsTheFieldPanelsWriteThem)
     EXPECT_EQ(fsDec(1234.56, 1), s("1234.6"));
     EXPECT_EQ(fsInt(-1234.5), s("−1 235")) << "whole numbers read the same in every language";
     language("ru");
-    EXPECT_EQ(fsDec(2.5), s("2.5")) << "the comma is Mongolian only";
+    EXPECT_EQ(fsDec(2.5), s("2,5")) << "a point in English only";
 }
 
 TEST_F(FsFormatTest, ValuesOutsideTheNumbersGiveTextNotACrash)

@@ -98,7 +98,7 @@ TEST_F(GcLab, NumberTextsFollowTheLanguage)
     const std::vector<Row> rows = {
         {"share, mn", "mn", [] { return gcPct(0.25); }, s("25,0%")},
         {"share, en", "en", [] { return gcPct(0.25); }, s("25.0%")},
-        {"share, ru keeps a point", "ru", [] { return gcPct(1.0 / 3); }, s("33.3%")},
+        {"share, ru writes a comma", "ru", [] { return gcPct(1.0 / 3); }, s("33,3%")},
         {"no decimals", "mn", [] { return gcPct(0.75, 0); }, s("75%")},
         {"zero", "mn", [] { return gcInt(0); }, s("0")},
         {"hundreds", "mn", [] { return gcInt(999); }, s("999")},
@@ -111,8 +111,8 @@ TEST_F(GcLab, NumberTextsFollowTheLanguage)
              "904"},
         {"first short form", "mn", [] { return allDominantText(63); }, s("(1/2)^63 ≈ 1/9,22·10¹⁸")},
         {"short form, en", "en", [] { return allDominantText(70); }, s("(1/2)^70 ≈ 1/1.18·10²¹")},
-        {"short form, de keeps a point", "de", [] { return allDominantText(63); },
-         s("(1/2)^63 ≈ 1/9.22·10¹⁸")},
+        {"short form, de writes a comma", "de", [] { return allDominantText(63); },
+         s("(1/2)^63 ≈ 1/9,22·10¹⁸")},
         {"the test's cap", "mn", [] { return allDominantText(100000); },
          s("(1/2)^100000 ≈ 1/9,99·10³⁰¹⁰²")},
         // 2^93 = 9.9035…·10^27; 2^103 = 1.0141…·10^31.

@@ -35,11 +35,11 @@ TEST(IsoElements, DefaultsAndAveragesOfTheTenElements)
             EXPECT_LT(e.isotopes[k - 1].massNumber, e.isotopes[k].massNumber);
         isotopes += int(e.isotopes.size());
     }
-    // The unit is the language's own, never the English "amu" in Russian.
+    // The unit is the language's own, never the English "amu" in Russian, and the decimal its comma.
     L10n::current().setTable(QStringLiteral("ru"), {{QString::fromUtf8("{0} а.м.н."), QString::fromUtf8("{0} а. е. м.")}});
     IsotopeState carbon;
     carbon.selectElement(5);
-    EXPECT_EQ(carbon.averageText(), QString::fromUtf8("12.011 а. е. м."));
+    EXPECT_EQ(carbon.averageText(), QString::fromUtf8("12,011 а. е. м."));
     L10n::current().setTable(QStringLiteral("mn"), {});
     EXPECT_EQ(isotopes, 22);
 }

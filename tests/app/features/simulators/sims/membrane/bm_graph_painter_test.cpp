@@ -44,7 +44,7 @@ TEST(BmGraphPainter, LabelsReadInTheInterfaceLanguage)
     } cases[] = {
         {"mn", {"0,0", "0,2", "0,4", "0,6"}},
         {"en", {"0.0", "0.2", "0.4", "0.6"}},
-        {"de", {"0.0", "0.2", "0.4", "0.6"}},
+        {"de", {"0,0", "0,2", "0,4", "0,6"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

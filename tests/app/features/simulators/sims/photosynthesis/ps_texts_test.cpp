@@ -74,7 +74,7 @@ TEST(PsTexts, EveryLanguageSpeaksForItself)
     EXPECT_EQ(psConstantsText(table), u("Constant: soda 0.2% · white light"));
     EXPECT_EQ(psWord(PsWord::labBubbles), u("Bubbles"));
     ShippedLanguage de("de");
-    EXPECT_EQ(psConstantsText(table), u("Gleich: Natron 0.2% · Weißes Licht"));
+    EXPECT_EQ(psConstantsText(table), u("Gleich: Natron 0,2% · Weißes Licht"));
 }
 
 }  // namespace
