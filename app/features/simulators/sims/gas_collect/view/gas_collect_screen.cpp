@@ -84,7 +84,7 @@ void ApparatusPainter::paint(QPainter& painter, QSizeF size) const
     const double m = size.width() / 2;
     switch (m_method) {
     case GasMethod::overWater:
-        label(painter, QStringLiteral("Хий"), QPointF(m, a.top + 16));
+        label(painter, QStringLiteral("Цуглуулсан хий"), QPointF(m, a.top + 16));
         label(painter, QStringLiteral("Ус"), QPointF(0.16 * size.width(), 0.55 * size.height() + 22));
         break;
     case GasMethod::downAir:

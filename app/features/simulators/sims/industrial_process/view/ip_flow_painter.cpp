@@ -255,7 +255,7 @@ void furnace(const Sc& s)
     s.label(QStringLiteral("Агаар"), s.pt(0.10, 0.14), argb(kInk), 60);
     s.label(QStringLiteral("Түүхий эд"), s.pt(0.10, 0.82), argb(kInk), 60);
     s.label(QStringLiteral("Шатаах зуух"), s.pt(0.49, 0.47), Qt::white, 96);
-    s.label(QStringLiteral("Хий"), s.pt(0.90, 0.09), argb(kInk), 46);
+    s.label(QStringLiteral("Хий ↑"), s.pt(0.90, 0.09), argb(kInk), 46);
 }
 
 void converter(const Sc& s)

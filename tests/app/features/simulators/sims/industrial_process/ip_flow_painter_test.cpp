@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "app/features/simulators/sims/common/view/flame_paint.h"
 #include "app/features/simulators/sims/common/view/thermometer.h"
 #include "app/features/simulators/sims/industrial_process/view/ip_flow_painter.h"
@@ -291,6 +292,19 @@ TEST(IpFlowPainter, HandBrokenLabelsKeepTheirLinesWhole)
                                                             : QStringLiteral("шохойн чулуу")))
             << all.toStdString();
     }
+}
+
+// The furnace's outlet names the gas that leaves it, the noun: in Russian «Газ», not the state
+// «Газообразное» that the states of matter call it.
+TEST(IpFlowPainter, TheFurnaceOutletNamesTheGasNotAState)
+{
+    const ShippedLanguage russian("ru");
+    QStringList texts;
+    for (const auto& r : record(stageOf(IpScene::furnace), QSizeF(314, 262)))
+        if (r.kind == ui::PaintRecord::Kind::Text)
+            texts << r.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Газ ↑"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Газообразн")));
 }
 
 // The condensed liquid's label reads on its liquid: ink on pale ammonia, white on a dark melt.
