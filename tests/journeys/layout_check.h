@@ -19,16 +19,30 @@ QString shownText(const JourneyApp& app, const QString& key);
 // "/route · de · 854×480 ×1.07": where the app is now.
 QString layoutPlace(const JourneyApp& app);
 
+// What the check asks of a page beyond the texts' own faults.
+struct LayoutRules {
+    // A fitted text whose box hides one of its lines is a fault.
+    bool linesCut = true;
+    // A scroll area that hides part of its content with no sign that it scrolls is a fault.
+    bool scrollCue = false;
+    // The rules below are held by the simulator entry sweep, which lists what is still open;
+    // the journeys and the route sweep leave them out until the pages they visit are mended:
+    // texts of 8 to 9 px (the periodic table's key and numbers at 854×480), words broken across
+    // lines («Homogeneou/s» in the mixture lab's answer buttons), texts partly under a part
+    // drawn after them.
+    double minTextPx = 8.0;
+    bool brokenWords = false;
+    bool partlyCovered = false;
+};
+
 // The faults of the texts drawn now, one line each. `checked` (optional) counts the texts a
-// learner sees: drawn, in the window, not scrolled away and not under a sheet or page. With
-// `linesCut`, a fitted text whose box hides one of its lines is a fault too (the sweeps ask for
-// it; the journeys do not yet).
-QStringList textLayoutFaults(const JourneyApp& app, int* checked = nullptr, bool linesCut = false);
+// learner sees: drawn, in the window, not scrolled away and not under a sheet or page.
+QStringList textLayoutFaults(const JourneyApp& app, int* checked = nullptr, const LayoutRules& rules = {});
 
 // Scrolls every scroll area shown now to its end and back to where it was, running the app
 // between steps, and checks the texts at each end: the faults found there and of areas whose
 // content runs past what scrolling reaches. `scrolled` (optional) counts the areas moved.
-QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled = nullptr, bool linesCut = false);
+QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled = nullptr, const LayoutRules& rules = {});
 
 // For a journey step: fails the test for every fault of the texts shown now (with `scroll`,
 // also of every list scrolled to its end and back), naming the step; whether there was none.

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,6 +54,17 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         painter->fillRect(rect(), QColor(0xF0, 0x7A, 0x2A));
+    }
+};
+
+// A ring drawn round what it marks: an outline, no fill.
+class OutlineRing : public QGraphicsWidget {
+public:
+    using QGraphicsWidget::QGraphicsWidget;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setPen(QPen(QColor(0x2A, 0x7A, 0xF0), 2));
+        painter->drawRoundedRect(rect().adjusted(1, 1, -1, -1), 6, 6);
     }
 };
 
@@ -103,8 +115,13 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
     (new FilledButton(panel.get()))->setGeometry(at(305, 195, 95, 40));
     (new FilledButton(panel.get()))->setGeometry(at(220, 130, 170, 40));
     textAt(QStringLiteral("On its box"), at(230, 135, 150, 30), panel.get());
+    // A badge laid over the end of a line, and a focus ring drawn round a text after it.
+    textAt(QStringLiteral("Covered at its end"), at(0, 270, 170, 24), panel.get());
+    (new FilledButton(panel.get()))->setGeometry(at(70, 266, 60, 30));
+    textAt(QStringLiteral("Ringed"), at(300, 250, 90, 24), panel.get());
+    (new OutlineRing(panel.get()))->setGeometry(at(296, 246, 98, 32));
 
-    const QStringList faults = textLayoutFaults(app);
+    const QStringList faults = textLayoutFaults(app, nullptr, {.partlyCovered = true});
     const QString place = layoutPlace(app);
     EXPECT_TRUE(place.startsWith(QStringLiteral("/ · mn · 1280×720 ×1.60"))) << place.toStdString();
     for (const QString& fault : faults)
@@ -121,6 +138,9 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
         << faults.join('\n').toStdString();
     EXPECT_EQ(faultsOf(faults, "Title", ""), QStringList());
     EXPECT_EQ(faultsOf(faults, "On its box", ""), QStringList());
+    EXPECT_EQ(faultsOf(faults, "Covered at its end", "lies under").size(), 1)
+        << faults.join('\n').toStdString();
+    EXPECT_EQ(faultsOf(faults, "Ringed", ""), QStringList());
     // A text its clip holds is cut, never spilled; one that undoes the clip spills over the
     // text below.
     EXPECT_EQ(faultsOf(faults, "Clipped words", "draws past what clips it"), QStringList());
@@ -203,6 +223,10 @@ TEST(JourneyLayoutCheck, NamesTextsDrawnTooSmallToRead)
         {"Shrunk", 40, 0.1, false, true},
         {"Enlarged", 4, 3.0, false, false},
         {"Scaled item", 16, 0.25, true, true},
+        // Just under the smallest size and at it.
+        {"Eight and a half", 17, 0.5, false, true},
+        {"Nine pixels", 18, 0.5, false, false},
+        {"Scaled to eight and a half", 17, 0.5, true, true},
     };
     double y = 0;
     for (const Case& c : cases) {
@@ -222,11 +246,132 @@ TEST(JourneyLayoutCheck, NamesTextsDrawnTooSmallToRead)
         y += 70;
     }
     app.run(50);
-    const QStringList faults = textLayoutFaults(app);
+    const QStringList faults = textLayoutFaults(app, nullptr, {.minTextPx = 9.0});
     for (const Case& c : cases)
         EXPECT_EQ(faultsOf(faults, QString::fromLatin1(c.word), "too small to read").size(),
                   c.tooSmall ? 1 : 0)
             << c.word << "\n" << faults.join('\n').toStdString();
+    panel.reset();
+}
+
+// A text squeezed into a box narrower than one of its words breaks the word where the line
+// runs out («methylcyclopent/ane»); breaks at a space, a hyphen or a soft hyphen are the text's
+// own. And the journeys read the lines a fitted text's box hides without being asked.
+TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    const double zoom = app.view()->viewportTransform().m11();
+    auto panel = std::make_unique<QGraphicsWidget>();
+    panel->setZValue(1e6);
+    panel->setPos(app.view()->mapToScene(QPoint(40, 40)));
+    panel->resize(900 / zoom, 500 / zoom);
+    app.view()->scene()->addItem(panel.get());
+
+    struct Case {
+        const char* text;
+        const char* room;    // the box is as wide as this text and a little more
+        const char* broken;  // how the fault quotes the word, up to its break, or "" for none
+    };
+    const Case cases[] = {
+        {"methylcyclopentane", "methylcyclo", "methylcyclo"},
+        {"a word that wraps at spaces", "a word that", ""},
+        {"2-methylpropan-2-ol", "2-methylpropan-", ""},
+        {"methyl\u00ADcyclo\u00ADpentane", "methylcyclo-", ""},
+        {"Fits on one line", "Fits on one line", ""},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        auto* block = new platform::ui::TextBlock(QString::fromUtf8(c.text), panel.get());
+        QFont font = block->font();
+        font.setPixelSize(16);
+        block->setFont(font);
+        const double width = QFontMetricsF(block->font()).horizontalAdvance(QString::fromUtf8(c.room)) + 6;
+        block->setScale(1 / zoom);
+        block->setGeometry(QRectF(0, y / zoom, width, 90));
+        y += 95;
+    }
+    auto* fit = new FitText(QStringLiteral("A fitted text of three lines in a box of one"),
+                            AppText::body(16), panel.get());
+    fit->setMinFontSize(16);
+    fit->setMaxLines(3);
+    fit->setGeometry(QRectF(500 / zoom, 0, 120 / zoom, 20 / zoom));
+    app.run(50);
+    const QStringList faults = textLayoutFaults(app, nullptr, {.brokenWords = true});
+    for (const Case& c : cases) {
+        const QStringList named =
+            faultsOf(faults, QString::fromUtf8(c.text).simplified(), "breaks a word");
+        if (*c.broken) {
+            ASSERT_EQ(named.size(), 1) << c.text << "\n" << faults.join('\n').toStdString();
+            EXPECT_TRUE(named[0].contains(
+                QStringLiteral("across two lines («%1/").arg(QString::fromUtf8(c.broken))))
+                << named[0].toStdString();
+        } else {
+            EXPECT_EQ(named, QStringList()) << c.text;
+        }
+    }
+    EXPECT_EQ(faultsOf(faults, "A fitted text of three lines in a box of one",
+                       "has more lines than its box shows")
+                  .size(),
+              1)
+        << faults.join('\n').toStdString();
+    panel.reset();
+}
+
+// A list longer than its box says that it scrolls by its bar or by a faded edge; a bar shown only
+// while it moves says nothing to a learner who has not scrolled yet.
+TEST(JourneyLayoutCheck, NamesAScrollAreaThatHidesContentWithNoSignOfIt)
+{
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome());
+    const double zoom = app.view()->viewportTransform().m11();
+    auto panel = std::make_unique<QGraphicsWidget>();
+    panel->setZValue(1e6);
+    panel->setPos(app.view()->mapToScene(QPoint(40, 40)));
+    panel->resize(960 / zoom, 400 / zoom);
+    app.view()->scene()->addItem(panel.get());
+    struct Case {
+        const char* name;
+        platform::ui::ScrollBarPolicy bar;
+        double length;  // of the content, view pixels, in a box of 200
+        bool ownSign;   // its owner draws a bar of its own beside it
+        bool uncued;
+    };
+    const Case cases[] = {
+        {"bar-while-scrolling", platform::ui::ScrollBarPolicy::WhileScrolling, 400, false, true},
+        {"bar-always", platform::ui::ScrollBarPolicy::AlwaysOn, 400, false, false},
+        {"own-sign", platform::ui::ScrollBarPolicy::AlwaysOff, 400, true, false},
+        {"short-content", platform::ui::ScrollBarPolicy::WhileScrolling, 190, false, false},
+    };
+    double x = 0;
+    for (const Case& c : cases) {
+        auto* list = new platform::ui::ScrollView(Qt::Vertical, panel.get());
+        list->setObjectName(QString::fromLatin1(c.name));
+        list->setScrollBarPolicy(c.bar);
+        auto* content = new QGraphicsWidget;
+        content->setPreferredSize(200 / zoom, c.length / zoom);
+        content->setMinimumSize(200 / zoom, c.length / zoom);
+        textAt(QStringLiteral("First row"), QRectF(0, 0, 180 / zoom, 30 / zoom), content);
+        list->setContent(content);
+        list->setGeometry(QRectF(x / zoom, 0, 200 / zoom, 200 / zoom));
+        if (c.ownSign) {
+            auto* sign = new FilledButton(panel.get());
+            sign->setGeometry(QRectF((x + 204) / zoom, 0, 6 / zoom, 200 / zoom));
+            list->addCue(sign);
+        }
+        x += 225;
+    }
+    app.run(100);
+    const QStringList cued = scrollLayoutFaults(app, nullptr, {.scrollCue = false});
+    const QStringList faults = scrollLayoutFaults(app, nullptr, {.scrollCue = true});
+    for (const Case& c : cases) {
+        int named = 0;
+        for (const QString& fault : faults)
+            named += fault.contains(QStringLiteral("%1 hides").arg(QString::fromLatin1(c.name))) ? 1 : 0;
+        EXPECT_EQ(named, c.uncued ? 1 : 0) << c.name << "\n" << faults.join('\n').toStdString();
+    }
+    for (const QString& fault : cued)
+        EXPECT_FALSE(fault.contains(QStringLiteral("no sign that it scrolls"))) << fault.toStdString();
     panel.reset();
 }
 

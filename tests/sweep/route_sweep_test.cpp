@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <vector>
@@ -214,8 +215,11 @@ std::vector<SweptPage> routePages()
     return pages;
 }
 
-// Opens each page from home at the app's language and size, reads it and leads back.
-void sweepPages(JourneyApp& app, const std::vector<SweptPage>& pages, SweepTally& tally)
+// Opens each page from home at the app's language and size, reads it by `rules` and leads back;
+// `open` tells the faults still open, shown instead of failing.
+void sweepPages(JourneyApp& app, const std::vector<SweptPage>& pages, SweepTally& tally,
+                const LayoutRules& rules = {},
+                const std::function<bool(const SweptPage&, const QString&)>& open = {})
 {
     for (const auto& [location, pattern] : pages) {
         ZirvelApp* root = ZirvelApp::current();
@@ -230,14 +234,14 @@ void sweepPages(JourneyApp& app, const std::vector<SweptPage>& pages, SweepTally
         settle(app);
         ++tally.opened;
         int texts = 0;
-        QStringList faults = textLayoutFaults(app, &texts, /*linesCut=*/true);
+        QStringList faults = textLayoutFaults(app, &texts, rules);
         if (texts == 0)
             faults << layoutPlace(app) + QStringLiteral(": shows nothing to read");
         tally.texts += texts;
-        faults << scrollLayoutFaults(app, &tally.scrolled, /*linesCut=*/true);
+        faults << scrollLayoutFaults(app, &tally.scrolled, rules);
         faults.removeDuplicates();
         for (const QString& fault : faults) {
-            if (isOpen(pattern, fault))
+            if (isOpen(pattern, fault) || (open && open({location, pattern}, fault)))
                 std::cout << "[ open     ] " << fault.toStdString() << std::endl;
             else
                 ADD_FAILURE() << location.toStdString() << " — " << fault.toStdString();
@@ -433,10 +437,207 @@ TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
     EXPECT_EQ(size_t(tally.opened), pages.size());
 }
 
+// Kyrgyz is swept entry by entry below, at the same sizes.
 INSTANTIATE_TEST_SUITE_P(, SimulatorSweep,
                          ::testing::Values(SimulatorSweepCase{"mn", 1}, SimulatorSweepCase{"mn", 2},
-                                           SimulatorSweepCase{"de", 1}, SimulatorSweepCase{"de", 2},
-                                           SimulatorSweepCase{"ky", 1}, SimulatorSweepCase{"ky", 2}),
+                                           SimulatorSweepCase{"de", 1}, SimulatorSweepCase{"de", 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + kSizes[info.param.size].name;
+                         });
+
+// The entry sweep: every entry of the catalogue (each chemistry and biology record opens its own
+// start of its simulator) and every fun lab, in English, Russian and Kyrgyz at the small window
+// and at twice the size, with every rule of the layout check, a scroll area's sign included.
+struct EntrySweepCase {
+    const char* language;
+    int size;  // into kSizes
+};
+
+void PrintTo(const EntrySweepCase& c, std::ostream* out)
+{
+    *out << c.language << " " << kSizes[c.size].name;
+}
+
+class SimulatorEntrySweep : public ::testing::TestWithParam<EntrySweepCase> {};
+
+// The fun labs, each a route of its own under /labs.
+std::vector<SweptPage> labPages()
+{
+    std::vector<SweptPage> pages;
+    for (const RouteRow* row : sweptRows())
+        if (QString::fromLatin1(row->pattern).startsWith(QLatin1String("/labs/")))
+            pages.push_back({QString::fromLatin1(row->pattern), row->pattern});
+    return pages;
+}
+
+// Faults the entry sweep finds that are still open, in one place: the simulator kind of the
+// entries (or the lab's route), the rule's words in the fault's line and what is wrong. Shown in
+// the output instead of failing, until the mend takes the line out.
+struct OpenEntryFault {
+    const char* unit;
+    const char* part;
+    const char* what;
+};
+const std::vector<OpenEntryFault> kOpenEntryFaults = {
+    {"/labs/soda", "breaks a word across two lines", "a word broken across two lines: «Растворимый CO₂», 1 entry"},
+    {"acid_base", "breaks a word across two lines", "a word broken across two lines: «Conductivity», 1 entry"},
+    {"acid_rain_cycle", "is drawn too small to read", "texts under 9 px: «pH 5.6», 1 entry"},
+    {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
+    {"balance_practice", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"bio_carbon", "breaks a word across two lines", "a word broken across two lines: «Жандыктар», 2 entries"},
+    {"bio_carbon", "ends in an ellipsis", "a text cut short by an ellipsis: «Живые организмы», 1 entry"},
+    {"bio_carbon", "is drawn too small to read", "texts under 9 px: «Перемещения 0 · ничего не исчезло», 2 entries"},
+    {"bio_carbon", "lies under", "a text under a part drawn over it: «Почва, остатки», 1 entry"},
+    {"bio_chromosome_lab", "breaks a word across two lines", "a word broken across two lines: «Кийинки ›», 8 entries"},
+    {"bio_chromosome_lab", "is drawn too small to read", "texts under 9 px: «МАТЕРИНСКАЯ КЛЕТКА · МИТОЗ», 7 entries"},
+    {"bio_color_vision", "breaks a word across two lines", "a word broken across two lines: «Синий», 1 entry"},
+    {"bio_color_vision", "is drawn too small to read", "texts under 9 px: «Синий», 1 entry"},
+    {"bio_digestion", "breaks a word across two lines", "a word broken across two lines: «Tsuivan», 3 entries"},
+    {"bio_digestion", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 1 entry"},
+    {"bio_digestion", "is drawn too small to read", "texts under 9 px: «Сливочное масло», 1 entry"},
+    {"bio_enzyme_lab", "is drawn too small to read", "texts under 9 px: «Set the conditions and press “Star…», 6 entries"},
+    {"bio_evolution_evidence", "breaks a word across two lines", "a word broken across two lines: «Распределить заново», 1 entry"},
+    {"bio_evolution_evidence", "ends in an ellipsis", "a text cut short by an ellipsis: «Find transitional forms», 1 entry"},
+    {"bio_evolution_evidence", "is drawn too small to read", "texts under 9 px: «Найти переходные формы», 1 entry"},
+    {"bio_fermentation", "breaks a word across two lines", "a word broken across two lines: «Известковая вода», 1 entry"},
+    {"bio_fermentation", "has more lines than its box shows", "lines its box hides: «×4 быстрее», 4 entries"},
+    {"bio_fermentation", "is drawn too small to read", "texts under 9 px: «6.6», 2 entries"},
+    {"bio_fermentation", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «fm-controls», 1 entry"},
+    {"bio_field_sampling", "has more lines than its box shows", "lines its box hides: «Показать настоящее число», 4 entries"},
+    {"bio_field_sampling", "is drawn too small to read", "texts under 9 px: «0», 1 entry"},
+    {"bio_food_plate", "breaks a word across two lines", "a word broken across two lines: «Балык», 4 entries"},
+    {"bio_food_plate", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 4 entries"},
+    {"bio_food_web", "ends in an ellipsis", "a text cut short by an ellipsis: «5 million», 4 entries"},
+    {"bio_food_web", "is drawn too small to read", "texts under 9 px: «САНЫ, БАШТАПКЫДАН (ЖЫЛ БОЮНЧА)», 2 entries"},
+    {"bio_food_web", "reaches past its parent", "a text past its parent: «Каждая точка — вещество в теле одн…», 1 entry"},
+    {"bio_genetic_cross", "breaks a word across two lines", "a word broken across two lines: «normal», 5 entries"},
+    {"bio_genetic_cross", "ends in an ellipsis", "a text cut short by an ellipsis: «Квадрат — мальчик, круг — девочка;…», 1 entry"},
+    {"bio_genetic_cross", "is drawn too small to read", "texts under 9 px: «алып жүрүүчү», 3 entries"},
+    {"bio_genetic_cross", "reaches past its parent", "a text past its parent: «dark grey», 1 entry"},
+    {"bio_grazing", "is drawn too small to read", "texts under 9 px: «First predict: will the pasture re…», 6 entries"},
+    {"bio_heart_circulation", "breaks a word across two lines", "a word broken across two lines: «Сидеть спокойно», 2 entries"},
+    {"bio_heart_circulation", "has more lines than its box shows", "lines its box hides: «Сидеть спокойно», 2 entries"},
+    {"bio_heart_circulation", "is drawn too small to read", "texts under 9 px: «PULSE», 3 entries"},
+    {"bio_hormones", "breaks a word across two lines", "a word broken across two lines: «Hypothalamus», 1 entry"},
+    {"bio_infection_spread", "is drawn too small to read", "texts under 9 px: «Ill pupils stay home», 1 entry"},
+    {"bio_kidney", "breaks a word across two lines", "a word broken across two lines: «Аминокислота», 1 entry"},
+    {"bio_kidney", "has more lines than its box shows", "lines its box hides: «Не повреждён», 1 entry"},
+    {"bio_kidney", "is drawn too small to read", "texts under 9 px: «GLUCOSE AND SALT IN THE SOLUTION», 2 entries"},
+    {"bio_membrane", "has more lines than its box shows", "lines its box hides: «Тургорное давление», 1 entry"},
+    {"bio_nerve_reflex", "is drawn too small to read", "texts under 9 px: «Organophosphate», 4 entries"},
+    {"bio_photosynthesis", "is drawn too small to read", "texts under 9 px: «Count bubbles at 5 different dista…», 2 entries"},
+    {"bio_plant_growth", "is drawn too small to read", "texts under 9 px: «Дистиллированная вода», 1 entry"},
+    {"bio_plant_transport", "is drawn too small to read", "texts under 9 px: «Dim», 1 entry"},
+    {"bio_population", "has more lines than its box shows", "lines its box hides: «Keeps growing», 1 entry"},
+    {"bio_population", "is drawn too small to read", "texts under 9 px: «Продолжает расти», 1 entry"},
+    {"bio_senses", "has more lines than its box shows", "lines its box hides: «тонкий, плоский», 3 entries"},
+    {"bio_skeleton_muscle", "is cut by", "a text cut by a clip: «Оси: ?», 1 entry"},
+    {"bio_skeleton_muscle", "is drawn too small to read", "texts under 9 px: «Тынчтык», 3 entries"},
+    {"build_a_molecule", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"chromatography", "is drawn too small to read", "texts under 9 px: «Синий пищевой краситель», 1 entry"},
+    {"chromatography", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"concentration", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"diffusion_lab", "breaks a word across two lines", "a word broken across two lines: «Тамчылатуу», 1 entry"},
+    {"diffusion_lab", "has more lines than its box shows", "lines its box hides: «Potassium permanganate · KMnO₄», 1 entry"},
+    {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Тамчылатуу», 1 entry"},
+    {"diffusion_lab_rate", "has more lines than its box shows", "lines its box hides: «Potassium permanganate · KMnO₄», 1 entry"},
+    {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
+    {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
+    {"electron_config", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"flame_test", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"formula_builder", "ends in an ellipsis", "a text cut short by an ellipsis: «hydrogen carbonate», 1 entry"},
+    {"gases_intro", "reaches past its parent", "a text past its parent: «Light», 1 entry"},
+    {"gases_intro", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"group_1a_lab", "is drawn too small to read", "texts under 9 px: «37», 1 entry"},
+    {"group_2a_lab", "is drawn too small to read", "texts under 9 px: «4», 1 entry"},
+    {"group_7a_lab", "is drawn too small to read", "texts under 9 px: «53», 1 entry"},
+    {"group_8a_lab", "is drawn too small to read", "texts under 9 px: «54», 1 entry"},
+    {"industrial_process", "breaks a word across two lines", "a word broken across two lines: «Cement», 3 entries"},
+    {"ion_test", "is drawn too small to read", "texts under 9 px: «Choose the four reagents below and…», 1 entry"},
+    {"ionic_lattice", "breaks a word across two lines", "a word broken across two lines: «Гексагоналдык тыгыз», 1 entry"},
+    {"ionic_lattice", "ends in an ellipsis", "a text cut short by an ellipsis: «МОЛЕКУЛЯРНАЯ КРИСТАЛЛИЧЕСКАЯ РЕШЁТ…», 1 entry"},
+    {"ionic_lattice", "is drawn too small to read", "texts under 9 px: «C», 1 entry"},
+    {"mixture_separate", "is drawn too small to read", "texts under 9 px: «SUBSTANCES · CHOOSE TWO», 1 entry"},
+    {"molarity", "ends in an ellipsis", "a text cut short by an ellipsis: «Растворённое вещество», 1 entry"},
+    {"molarity", "is drawn too small to read", "texts under 9 px: «Растворённое вещество», 1 entry"},
+    {"molecule_models", "breaks a word across two lines", "a word broken across two lines: «одинарная», 1 entry"},
+    {"molecule_models", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"molecule_polarity", "is drawn too small to read", "texts under 9 px: «ЭО низкая → высокая», 1 entry"},
+    {"organic_mechanism", "breaks a word across two lines", "a word broken across two lines: «Полиэтилентерефталат (ПЭТ)», 1 entry"},
+    {"organic_mechanism", "ends in an ellipsis", "a text cut short by an ellipsis: «замещение функциональной группы», 5 entries"},
+    {"organic_mechanism", "is drawn too small to read", "texts under 9 px: «Substitution», 7 entries"},
+    {"organic_nomenclature", "breaks a word across two lines", "a word broken across two lines: «CH₃–C(CH₃)(OH)–CH₃», 1 entry"},
+    {"period_group", "is drawn too small to read", "texts under 9 px: «1», 1 entry"},
+    {"periodic_trends", "reaches past its parent", "a text past its parent: «Электроотрицательность», 1 entry"},
+    {"ph_scale", "breaks a word across two lines", "a word broken across two lines: «Аккумуляторная кислота», 1 entry"},
+    {"reaction_lab", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"reaction_rate", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"redox_balance", "is drawn too small to read", "texts under 9 px: «Кычкылданат: Zn 0 → +2 · Калыбына …», 1 entry"},
+    {"redox_balance", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"states_of_matter", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
+    {"virtual_lab", "is drawn too small to read", "texts under 9 px: «Кошулуучу өлчөм», 1 entry"},
+};
+
+// The kind of the entry a page opens, or the lab's route.
+QString unitOf(const SweptPage& page)
+{
+    static const QHash<QString, QString> kinds = [] {
+        QHash<QString, QString> out;
+        for (const SimulatorPage& sim : shippedSimulators())
+            out.insert(QStringLiteral("/simulator/%1/run").arg(platform::router::encodeSegment(sim.id)),
+                       sim.kind);
+        return out;
+    }();
+    return kinds.value(page.location, page.location);
+}
+
+bool isOpenEntryFault(const SweptPage& page, const QString& fault)
+{
+    const QString unit = unitOf(page);
+    for (const OpenEntryFault& open : kOpenEntryFaults)
+        if (unit == QString::fromUtf8(open.unit) && fault.contains(QString::fromUtf8(open.part)))
+            return true;
+    return false;
+}
+
+TEST_P(SimulatorEntrySweep, EveryEntryReadsWholeAndLeadsBack)
+{
+    std::vector<SweptPage> pages = simulatorPages();
+    const size_t entries = pages.size();
+    ASSERT_GE(entries, 262u);
+    const std::vector<SweptPage> labs = labPages();
+    ASSERT_EQ(labs.size(), 12u);
+    pages.insert(pages.end(), labs.begin(), labs.end());
+    const QString language = QString::fromLatin1(GetParam().language);
+    const SweepSize& size = kSizes[GetParam().size];
+    JourneyOptions options = signedInOptions();
+    options.seed = [signedIn = options.seed] {
+        signedIn();
+        seedInstalledBiology();
+    };
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome(language));
+    app.view()->viewport()->setUpdatesEnabled(false);
+    switchTo(app, language, size);
+    if (testing::Test::HasFatalFailure())
+        return;
+    SweepTally tally;
+    sweepPages(app, pages, tally,
+               {.scrollCue = true, .minTextPx = 9.0, .brokenWords = true, .partlyCovered = true},
+               isOpenEntryFault);
+    if (testing::Test::HasFatalFailure())
+        return;
+    std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
+              << tally.opened << " entries and labs opened, " << tally.texts << " texts read"
+              << std::endl;
+    EXPECT_EQ(size_t(tally.opened), pages.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimulatorEntrySweep,
+                         ::testing::Values(EntrySweepCase{"en", 1}, EntrySweepCase{"en", 2},
+                                           EntrySweepCase{"ru", 1}, EntrySweepCase{"ru", 2},
+                                           EntrySweepCase{"ky", 1}, EntrySweepCase{"ky", 2}),
                          [](const auto& info) {
                              return std::string(info.param.language) + "_"
                                     + kSizes[info.param.size].name;

@@ -7,8 +7,10 @@
 #include "platform/time/curves.h"
 #include "platform/ui/layout/layout_box.h"
 
+#include <QPointer>
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace platform::time {
 class Ticker;
@@ -66,6 +68,11 @@ public:
     // Marks an item (and everything inside it) whose pointer drags are its own, such as a drag
     // source or a slider: presses on it never turn into scrolling.
     static void setClaimsDrags(QGraphicsItem* item, bool claims);
+
+    // An item its owner draws beside the area to show that it scrolls (a bar of its own, a fade
+    // over an edge with more beyond it), so that code reading the scene knows the sign is there.
+    void addCue(QGraphicsObject* cue) { m_cues.emplace_back(cue); }
+    const std::vector<QPointer<QGraphicsObject>>& cues() const { return m_cues; }
 
 Q_SIGNALS:
     void offsetChanged(qreal offset);
@@ -133,6 +140,7 @@ private:
     bool m_dragEnabled = true;
     bool m_wheelEnabled = true;
     bool m_wheelAcross = false;
+    std::vector<QPointer<QGraphicsObject>> m_cues;
     qreal m_slop;
     qreal m_wheelStep = 60;
     bool m_keyboard = false;

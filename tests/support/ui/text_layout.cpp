@@ -1,6 +1,8 @@
 #include "support/ui/text_layout.h"
 
 #include "app/core/widgets/fit_text.h"
+#include "platform/ui/layout/pager.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/scrollable.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/text/paragraph.h"
 #include "platform/ui/text/text_box.h"
+#include "platform/ui/view/layer.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -33,10 +36,6 @@ namespace {
 // How far, in view pixels, painted lines may reach past an edge: line boxes carry the font's
 // leading, which glyphs do not fill.
 constexpr double kSlack = 2.0;
-
-// The smallest letters a learner is asked to read, in device pixels of the font's size: below
-// it a word on a school laptop's panel needs a squint (small capitals stand about 5 px high).
-constexpr double kMinTextPx = 8.0;
 
 bool drawn(const QGraphicsItem* item)
 {
@@ -397,7 +396,7 @@ QStringList smallTextFaults(const LayoutView& host)
             const double px = paragraph->paragraphFontPx()
                               * std::hypot(itemToView.m21(), itemToView.m22());
             const QString text = drawnText(item).trimmed();
-            if (px + 0.01 < kMinTextPx && !text.isEmpty()
+            if (px + 0.01 < host.minTextPx && !text.isEmpty()
                 && !covered(host, item, shownPart(host, item, box).center()))
                 faults << QStringLiteral("%1: %2 is drawn too small to read (%3 px, at %4)")
                               .arg(place, quoted(text))
@@ -420,7 +419,7 @@ QStringList smallTextFaults(const LayoutView& host)
             if (text.isEmpty() || named.contains(text))
                 continue;
             const double px = devicePx(*run);
-            if (px + 0.01 >= kMinTextPx)
+            if (px + 0.01 >= host.minTextPx)
                 continue;
             const QRectF shown = shownPart(host, item, run->deviceBounds());
             if (shown.isEmpty() || covered(host, item, shown.center()))
@@ -431,6 +430,146 @@ QStringList smallTextFaults(const LayoutView& host)
                           .arg(px, 0, 'f', 1)
                           .arg(rectText(shown));
         }
+    }
+    return faults;
+}
+
+// The share of `area` (view pixels) that the item itself paints nearly opaque: a filled box
+// covers what lies under it, an outline or a faint tint does not.
+double opaqueShare(const LayoutView& host, QGraphicsItem* item, const QRectF& area)
+{
+    const QSize pixels = area.size().toSize().boundedTo(QSize(2400, 1200));
+    if (pixels.isEmpty())
+        return 0;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setTransform(item->deviceTransform(host.view->viewportTransform())
+                             * QTransform::fromTranslate(-area.left(), -area.top()));
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, nullptr);
+    }
+    qint64 opaque = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            opaque += qAlpha(line[x]) > 160 ? 1 : 0;
+    }
+    return double(opaque) / (qint64(pixels.width()) * pixels.height());
+}
+
+// The lines a text item paints, top to bottom, as recorded at its place in the view: its text
+// runs grouped by baseline (runs of one line split where the font or script changes), a shadow
+// drawn under the same words left out. Empty for a text drawn turned.
+QStringList paintedLines(const LayoutView& host, QGraphicsItem* item)
+{
+    const QTransform itemToView = item->deviceTransform(host.view->viewportTransform());
+    if (std::abs(itemToView.m12()) > 1e-6 || std::abs(itemToView.m21()) > 1e-6)
+        return {};
+    platform::ui::RecordingDevice device(host.view->viewport()->size());
+    device.setTextsOnly(true);
+    {
+        QPainter painter(&device);
+        painter.setTransform(itemToView);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, nullptr);
+    }
+    struct Run {
+        QPointF at;
+        double px;
+        QString text;
+    };
+    std::vector<Run> runs;
+    for (const platform::ui::PaintRecord* run : device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
+        const Run next{run->transform.map(run->position), devicePx(*run), run->text};
+        const bool shadow = std::any_of(runs.begin(), runs.end(), [&](const Run& r) {
+            return r.text == next.text && (r.at - next.at).manhattanLength() < 6;
+        });
+        if (!shadow && !next.text.isEmpty())
+            runs.push_back(next);
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+        return a.at.y() < b.at.y() - 0.35 * std::max(a.px, b.px)
+               || (std::abs(a.at.y() - b.at.y()) <= 0.35 * std::max(a.px, b.px) && a.at.x() < b.at.x());
+    });
+    QStringList lines;
+    double baseline = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i == 0 || std::abs(runs[i].at.y() - baseline) > 0.35 * runs[i].px)
+            lines << QString();
+        baseline = runs[i].at.y();
+        lines.last() += runs[i].text;
+    }
+    return lines;
+}
+
+// Where a line may end inside a text without a space: after a hyphen, a dash or a slash, and
+// before a dash.
+bool breaksAfter(QChar c)
+{
+    return c == u'-' || c == QChar(0x2010) || c == QChar(0x2013) || c == QChar(0x2014)
+           || c == u'/';
+}
+bool breaksBefore(QChar c)
+{
+    return c == QChar(0x2013) || c == QChar(0x2014);
+}
+bool softBreak(QChar c)
+{
+    return c.isSpace() || c == QChar(0x00AD) || c == QChar(0x200B);
+}
+
+// The first word the lines break where the text has no place to break (no space, no soft hyphen,
+// no hyphen or dash), as «methylcyclopent/ane»; "" when there is none or the lines are not the
+// text's (an ellipsis, a text shaped into other letters).
+QString brokenWord(const QString& text, const QStringList& lines)
+{
+    qsizetype pos = 0;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        for (const QChar c : lines[k]) {
+            if (c.isSpace())
+                continue;
+            bool soft = false;
+            while (pos < text.size() && softBreak(text[pos])) {
+                soft = soft || text[pos] == QChar(0x00AD);
+                ++pos;
+            }
+            if (pos < text.size() && text[pos] == c) {
+                ++pos;
+                continue;
+            }
+            if (soft && (c == u'-' || c == QChar(0x2010)))
+                continue;  // the hyphen a soft one shows at a line's end
+            return {};
+        }
+        if (k + 1 == lines.size() || pos == 0 || pos >= text.size())
+            break;
+        if (softBreak(text[pos]) || breaksAfter(text[pos - 1]) || breaksBefore(text[pos]))
+            continue;
+        qsizetype start = pos - 1, end = pos;
+        while (start > 0 && !softBreak(text[start - 1]))
+            --start;
+        while (end < text.size() && !softBreak(text[end]))
+            ++end;
+        return text.mid(start, pos - start) + u'/' + text.mid(pos, end - pos);
+    }
+    return {};
+}
+
+// Texts a line break cuts inside a word: a word too long for its box that the text lets Qt break
+// anywhere rather than shrinking or keeping it whole.
+QStringList brokenWordFaults(const LayoutView& host, const std::vector<ShownText>& texts)
+{
+    const QString place = host.place();
+    QStringList faults;
+    for (const ShownText& shown : texts) {
+        const QString word = brokenWord(shown.text, paintedLines(host, shown.item));
+        if (!word.isEmpty())
+            faults << QStringLiteral("%1: %2 breaks a word across two lines («%3», at %4)")
+                          .arg(place, quoted(shown.text), word, rectText(shown.rect));
     }
     return faults;
 }
@@ -470,12 +609,19 @@ QStringList underSiblingFaults(const LayoutView& host, const std::vector<ShownTe
                 QGraphicsItem* sibling = siblings[i];
                 if (!drawn(sibling) || (sibling->flags() & QGraphicsItem::ItemStacksBehindParent))
                     continue;
-                // A box laid over the text's own place on purpose (a banner over a title) hides
-                // it by design; the fault is ink run out of the text's box under its neighbour.
-                const QRectF both = inkOf(sibling) & text.rect;
-                if (inside(rectInView(host.view, text.item), both))
+                // A box laid over the whole text on purpose (a banner over a title) hides it by
+                // design. The faults are ink run out of the text's box under its neighbour, and a
+                // neighbour that covers part of the text where it lies (a bubble over a line's
+                // end), so that what shows reads as a text cut short.
+                const QRectF over = inkOf(sibling);
+                const QRectF both = over & text.rect;
+                if (both.width() <= 3 || both.height() <= std::max(3.0, text.rect.height() * 0.25))
                     continue;
-                if (both.width() > 3 && both.height() > std::max(3.0, text.rect.height() * 0.25)) {
+                if (inside(rectInView(host.view, text.item), both)
+                    && (!host.partlyCovered || inside(over, text.rect)
+                        || opaqueShare(host, sibling, both) < 0.5))
+                    continue;
+                {
                     const QGraphicsObject* object = sibling->toGraphicsObject();
                     const QString name = object && !object->objectName().isEmpty()
                                              ? object->objectName()
@@ -521,6 +667,8 @@ QStringList textLayoutFaults(const LayoutView& host, int* checked)
     faults << smallTextFaults(host);
     under.insert(under.end(), texts.begin(), texts.end());
     faults << underSiblingFaults(host, under);
+    if (host.brokenWords)
+        faults << brokenWordFaults(host, texts);
     if (checked)
         *checked = int(texts.size());
     const QString place = host.place();
@@ -543,6 +691,40 @@ QStringList textLayoutFaults(const LayoutView& host, int* checked)
     return faults;
 }
 
+namespace {
+
+// Whether a scroll area that hides part of its content says so where it rests: a scroll bar
+// always shown, a sign its owner draws for it, an edge faded where more lies beyond, or the dots
+// of a pager.
+bool showsItScrolls(const QGraphicsItem* area)
+{
+    const QGraphicsObject* object = area->toGraphicsObject();
+    if (qobject_cast<const platform::ui::Pager*>(object))
+        return true;
+    // A bar shown only while the area moves (and for a moment after it opens) tells nothing
+    // to a learner who has not scrolled it.
+    if (const auto* view = qobject_cast<const platform::ui::ScrollView*>(object))
+        if (const QGraphicsWidget* bar = view->scrollBar();
+            view->scrollBarPolicy() == platform::ui::ScrollBarPolicy::AlwaysOn && bar
+            && bar->isVisible() && !bar->size().isEmpty())
+            return true;
+    if (const auto* scroller = qobject_cast<const platform::ui::Scrollable*>(object))
+        for (const QPointer<QGraphicsObject>& cue : scroller->cues())
+            if (cue && drawn(cue) && !cue->boundingRect().isEmpty())
+                return true;
+    for (const QGraphicsItem* up = area->parentItem(); up; up = up->parentItem())
+        if (const auto* fade = qobject_cast<const platform::ui::ScrollEdgeFade*>(up->toGraphicsObject()))
+            if (fade->fades().first > 0 || fade->fades().second > 0)
+                return true;
+    return false;
+}
+
+// How far past its view a scroll area may hold content with nothing to say so: less than half a
+// line of small text.
+constexpr double kUncuedPx = 8.0;
+
+}  // namespace
+
 QStringList scrollLayoutFaults(const LayoutView& host, int* scrolled)
 {
     const QRectF window = QRectF(host.view->viewport()->rect());
@@ -561,6 +743,11 @@ QStringList scrollLayoutFaults(const LayoutView& host, int* scrolled)
         const qreal was = area->offset();
         const QString name =
             area->objectName().isEmpty() ? QStringLiteral("a scroll area") : area->objectName();
+        if (host.scrollCue && area->maxOffset() > kUncuedPx && !showsItScrolls(area.data()))
+            faults << QStringLiteral("%1: %2 hides %3 px of its content with no sign that it scrolls (%4)")
+                          .arg(host.place(), name)
+                          .arg(std::lround(area->maxOffset()))
+                          .arg(rectText(rectInView(host.view, area.data())));
         // The end first, then the start; a reversed area shows its end at offset 0.
         for (const bool toEnd : {true, false}) {
             if (!scrollTo(host, area, toEnd ? -1 : 0)) {

@@ -1,8 +1,9 @@
 #pragma once
 // Whether a learner can read what a view shows: every drawn text whole (no ellipsis it did not
-// ask for, its painted lines inside what clips it and inside its parent), apart from the other
-// texts, inside the window and large enough to read; and every scroll area able to bring its
-// first and last child into view. Works on any view of a scene: the whole app's window or a
+// ask for, its painted lines inside what clips it and inside its parent, no word broken across
+// two lines), apart from the other texts, not partly covered by a part drawn after it, inside the
+// window and large enough to read; every scroll area able to bring its first and last child into
+// view, and showing that it scrolls. Works on any view of a scene: the whole app's window or a
 // single screen's.
 #include <QRectF>
 #include <QString>
@@ -26,6 +27,16 @@ struct LayoutView {
     // Also a text that shows only its leading words and an ellipsis because the rest did not
     // fit (a bar's or a card's text whose whole words are on the page it opens).
     bool wordsCut = false;
+    // Also a scroll area that hides part of its content at rest with nothing that says so: no
+    // scroll bar shown and no faded edge.
+    bool scrollCue = false;
+    // The smallest font a learner is asked to read, in device pixels: below it a word on a
+    // school laptop's panel needs a squint (its small letters stand under 5 px high).
+    double minTextPx = 9.0;
+    // Also a word a line break cuts in two where the text has no place to break it.
+    bool brokenWords = true;
+    // Also a text a part drawn after it covers in part where it lies (a bubble over a line's end).
+    bool partlyCovered = true;
 };
 
 // The text the item draws (a label, wrapped text, a field or its hint, a notice), or "".

@@ -1118,6 +1118,7 @@ public:
         m_start = new StepFade(false, this);
         m_end = new StepFade(true, this);
         m_bar = new StepBar(m_scroll, this);
+        m_scroll->addCue(m_bar);
         for (QGraphicsWidget* cue : {static_cast<QGraphicsWidget*>(m_start), static_cast<QGraphicsWidget*>(m_end),
                                      static_cast<QGraphicsWidget*>(m_bar)}) {
             cue->setZValue(1);

@@ -330,7 +330,7 @@ struct SimScreenOf : SimScreenHost {
     {
         const QSize window = view.viewport()->size();
         const double factor = view.transform().m22();
-        const ::test_support::LayoutView host{
+        ::test_support::LayoutView host{
             &view,
             [window, factor] {
                 return QStringLiteral("%1 · %2×%3 ×%4")
@@ -342,6 +342,12 @@ struct SimScreenOf : SimScreenHost {
             [this](int ms) { frames(ms); },
             true,
             wordsCut || qEnvironmentVariableIsSet("ZIRVEL_LAYOUT_WORDS_CUT")};
+        // Texts of 8 to 9 px, words broken across lines and texts partly covered are still open
+        // in many screens' own tests; the entry sweep holds every simulator to those rules and
+        // lists what is open.
+        host.minTextPx = 8.0;
+        host.brokenWords = false;
+        host.partlyCovered = false;
         QStringList faults = ::test_support::textLayoutFaults(host);
         if (scroll)
             faults << ::test_support::scrollLayoutFaults(host);

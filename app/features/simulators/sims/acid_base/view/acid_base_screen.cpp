@@ -208,6 +208,7 @@ AcidBaseSimulator::AcidBaseSimulator(Simulator record, QGraphicsItem* parent)
     controls->add(m_tools, ui::CrossAlign::Stretch);
     auto* scroll = new ui::ScrollView;
     scroll->setObjectName(QStringLiteral("ab-controls"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     scroll->setContent(controls);
 
     auto* row = new ui::Row;

@@ -181,7 +181,8 @@ double BioButton::wordRoom() const
 {
     const QFontMetricsF metrics(labelStyle().font());
     double longest = 0;
-    for (const QString& word : m_params.label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    // The label is the source text; its words are those of the language shown.
+    for (const QString& word : zirvel::tr(m_params.label).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         longest = std::max(longest, metrics.horizontalAdvance(word));
     return frameRoom() + std::ceil(longest);
 }

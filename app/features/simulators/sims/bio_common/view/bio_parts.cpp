@@ -183,6 +183,8 @@ platform::ui::ScrollView* BioKeptScroll::wrap(QGraphicsWidget* content, const QS
 {
     auto* scroll = new platform::ui::ScrollView(Qt::Vertical);
     scroll->setObjectName(key);
+    // The bar stays while there is more to see: a learner who has not scrolled knows of it.
+    scroll->setScrollBarPolicy(platform::ui::ScrollBarPolicy::AlwaysOn);
     scroll->setContent(content);
     QObject::connect(scroll, &platform::ui::ScrollView::offsetChanged, scroll, [this, scroll](qreal at) {
         if (scroll == m_view)

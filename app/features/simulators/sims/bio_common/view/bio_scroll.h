@@ -11,6 +11,8 @@ inline QGraphicsWidget* bioScrollingControls(QGraphicsWidget* controls, const QS
 {
     auto* scroll = new platform::ui::ScrollView;
     scroll->setFillViewport(true);
+    // The bar stays while there is more to see: a learner who has not scrolled knows of it.
+    scroll->setScrollBarPolicy(platform::ui::ScrollBarPolicy::AlwaysOn);
     scroll->setContent(controls);
     scroll->setObjectName(key);
     return scroll;

@@ -12,6 +12,8 @@ FillOrScroll::FillOrScroll(QGraphicsWidget* child, QGraphicsItem* parent)
     : ScrollView(Qt::Vertical, parent)
 {
     setFillViewport(true);
+    // The bar stays while there is more to see: a learner who has not scrolled knows of it.
+    setScrollBarPolicy(platform::ui::ScrollBarPolicy::AlwaysOn);
     if (child)
         setContent(child);
 }

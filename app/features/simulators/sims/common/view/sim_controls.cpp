@@ -310,6 +310,7 @@ SimSegmented::SimSegmented(QStringList labels, int selected, QColor accent,
     relabel();
     if (scrolls) {
         auto* scroll = new ui::ScrollView(Qt::Horizontal);
+        scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
         scroll->setContent(m_track);
         m_body = scroll;
     } else {

@@ -528,8 +528,12 @@ QGraphicsWidget* DiffusionLabSimulator::buildLeft(bool compact)
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(swatch(s, compact ? 9 : 13));
         // Names break between words only («Lebensmittelfarbe» is one word), over up to three lines.
-        auto* name = simText(dlNameLine(s), AppText::body(11, {.color = AppColors::ink, .weight = on ? 900 : 700}),
-                             3, 8.0);
+        // A narrow list leaves the formula to the chip on the stage, so that the name keeps a
+        // size that reads.
+        const QString shown =
+            compact ? zirvel::tr(dlWords(QString::fromLatin1(s.id)).name) : dlNameLine(s);
+        auto* name = simText(shown, AppText::body(11, {.color = AppColors::ink, .weight = on ? 900 : 700}),
+                             3, 9.0);
         name->setWholeWords(true);
         row->addFlex(name, 1, ui::FlexFit::Tight);
         auto* box = simCard(row,

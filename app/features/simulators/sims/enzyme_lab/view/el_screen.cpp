@@ -415,6 +415,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::body()
     // The conditions scroll when the window is too short for them all: a row is never cut.
     // A new layout keeps where the learner scrolled them to.
     auto* conditions = new ui::ScrollView(Qt::Vertical);
+    conditions->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     conditions->setContent(conditionsPanel());
     connect(conditions, &ui::ScrollView::offsetChanged, this, [this](qreal at) { m_conditionsOffset = at; });
     m_conditionsScroll = conditions;

@@ -310,6 +310,7 @@ QGraphicsWidget* BioExerciseSimulator::body()
     row->addSpacing(7);
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setObjectName(QStringLiteral("ex-controls"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     scroll->setFillViewport(true);
     auto* controlsSlot = new SimSlot;
     controlsSlot->setChild(controls());

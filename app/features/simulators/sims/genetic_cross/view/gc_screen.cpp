@@ -672,6 +672,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
         return col;
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setObjectName(QStringLiteral("gc-controls-scroll"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     scroll->setContent(col);
     return scroll;
 }

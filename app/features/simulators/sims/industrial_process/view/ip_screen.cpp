@@ -299,6 +299,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildProcesses()
     }
     auto* scroll = new ui::ScrollView;
     scroll->setObjectName(QStringLiteral("ip-process-list"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     scroll->setContent(list);
     column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return column;

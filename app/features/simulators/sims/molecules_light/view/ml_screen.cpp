@@ -122,6 +122,7 @@ MoleculesLightSimulator::MoleculesLightSimulator(Simulator record, QGraphicsItem
     }
     auto* list = new ui::ScrollView(Qt::Vertical);
     list->setObjectName(QStringLiteral("ml-molecules"));
+    list->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     list->setContent(items);
     auto* middle = new ui::Row;
     middle->setSpacing(10);

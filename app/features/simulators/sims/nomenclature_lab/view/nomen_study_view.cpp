@@ -185,6 +185,7 @@ QGraphicsWidget* NomenStudyView::list()
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setContent(column);
     scroll->setObjectName(QStringLiteral("nomen-list"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     return simCard(scroll, simBox(ui::withAlpha(Qt::white, 0.45), ink(0.25), 1.6, 24),
                    QMarginsF(8, 8, 8, 8));
 }

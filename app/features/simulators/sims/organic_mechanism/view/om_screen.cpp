@@ -437,6 +437,7 @@ QGraphicsWidget* OrganicMechanismSimulator::listPanel(bool narrow)
     auto* list = new ui::ScrollView(Qt::Vertical);
     list->setContent(rows);
     list->setObjectName(QStringLiteral("om-list"));
+    list->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
 
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);

@@ -107,7 +107,7 @@ QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compa
     auto* name =
         simText(c.localName(), AppText::body(10.5, {.color = kOnBody, .weight = 700}), lines, 8.0);
     name->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
-    name->setWholeWords(compact);
+    name->setWholeWords(true);
     name->setBreakAfterHyphen(true);
     // In a narrow list a name such as "2-метилпропан-2-ол", which cannot break before its digits,
     // takes the larger share of the row.
@@ -133,6 +133,7 @@ QGraphicsWidget* list(const OnStudyDef& def, bool compact, RowCards& cards)
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setContent(column);
     scroll->setObjectName(QStringLiteral("on-list"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     return onCard(scroll, QMarginsF(8, 8, 8, 8), 0.45);
 }
 

@@ -105,6 +105,7 @@ PhScaleSimulator::PhScaleSimulator(Simulator record, QGraphicsItem* parent)
                ui::CrossAlign::Start);
     auto* scroll = new ui::ScrollView;
     scroll->setObjectName(QStringLiteral("ph-liquids"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     scroll->setContent(m_list);
     scroll->setMinimumHeight(168);
     scroll->setMaximumHeight(168);

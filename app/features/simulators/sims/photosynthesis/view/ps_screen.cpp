@@ -524,6 +524,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::controls()
     scroll->setFillViewport(true);
     scroll->setContent(col);
     scroll->setObjectName(QStringLiteral("ps-controls-scroll"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     return scroll;
 }
 

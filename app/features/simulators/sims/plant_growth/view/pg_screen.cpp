@@ -152,6 +152,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::body()
     scroll->setFillViewport(true);
     scroll->setContent(panel);
     scroll->setObjectName(QStringLiteral("pg-panel-scroll"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     body->addFlex(new BioCard(scroll, QMarginsF(7, 7, 7, 7)), compact() ? 31 : 34);
     renewLive();
     return body;

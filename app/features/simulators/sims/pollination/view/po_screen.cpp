@@ -254,6 +254,7 @@ QGraphicsWidget* BioPollinationSimulator::body()
     scroll->setFillViewport(true);
     scroll->setContent(controls());
     scroll->setObjectName(QStringLiteral("po-controls-scroll"));
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     // The mode's main button stays in view under the controls, however far they scroll.
     QGraphicsWidget* inCard = scroll;
     if (QGraphicsWidget* button = mainButton()) {

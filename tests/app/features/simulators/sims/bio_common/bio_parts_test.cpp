@@ -1,9 +1,12 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "support/test_env.h"
 
+#include <QFontMetricsF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -170,4 +173,17 @@ TEST(BioLoweringColumnTest, ShortColumnsLowerTheirRowsAndKeepTheLastPartInside)
         EXPECT_NEAR(last->geometry().height(), 40, 1e-6);
         EXPECT_NEAR(row->geometry().width(), 100, 1e-6);
     }
+}
+
+// The room a chip asks for to keep its longest word whole is that of the word it shows: the
+// translation, not the Mongolian source it was given.
+TEST(BioButtonTest, WordRoomMeasuresTheShownTranslation)
+{
+    const QString source = QStringLiteral("Ус");
+    const QString shown = QStringLiteral("Photosynthesising");
+    L10n::current().setTable(QStringLiteral("en"), {{source, shown}});
+    BioButton button({.label = source, .onTap = [] {}});
+    const QFontMetricsF metrics(labelOf(&button)->style().font());
+    EXPECT_GE(button.wordRoom() - button.frameRoom(), std::floor(metrics.horizontalAdvance(shown)));
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
