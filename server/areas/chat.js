@@ -32,6 +32,24 @@ const RATE_SENDS = 5;
 const CHALLENGE_MS = 2 * 60 * 1000;
 const GLOBAL = { room: "global", kind: "global", name: "Бүх сурагчид" };
 const TEACHERS = { room: "teachers", kind: "teachers", name: "Багш нарын өрөө" };
+// The names of the two rooms every learner or every teacher shares, in the app's languages; a
+// class's room keeps its class's name as written.
+const ROOM_NAMES = {
+    global: {
+        en: "All learners", ru: "Все ученики", kk: "Барлық оқушылар", ky: "Бардык окуучулар",
+        uz: "Barcha o‘quvchilar", de: "Alle Lernenden", fr: "Tous les élèves",
+        es: "Todos los estudiantes", pl: "Wszyscy uczniowie", sv: "Alla elever",
+    },
+    teachers: {
+        en: "Teachers' room", ru: "Учительская", kk: "Мұғалімдер бөлмесі", ky: "Мугалимдер бөлмөсү",
+        uz: "O‘qituvchilar xonasi", de: "Lehrerzimmer", fr: "Salle des professeurs",
+        es: "Sala de profesores", pl: "Pokój nauczycielski", sv: "Lärarrummet",
+    },
+};
+const inLocale = (room, locale) => {
+    const names = ROOM_NAMES[room.room];
+    return names && names[locale] ? { ...room, name: names[locale] } : room;
+};
 
 const migrations = [
     `CREATE TABLE room_messages (
@@ -269,7 +287,8 @@ function register(server) {
         const own = privateRoomsOf(me.id).map((r) => ({ ...r, unread: unreadOf(r.room) }));
         return {
             json: {
-                rooms: [...own, { ...GLOBAL, online: onlineCount, unread: q.roomUnread.get(GLOBAL.room, read ? read.seq : 0, me.id).n }],
+                rooms: [...own, { ...GLOBAL, online: onlineCount, unread: q.roomUnread.get(GLOBAL.room, read ? read.seq : 0, me.id).n }]
+                    .map((r) => inLocale(r, ctx.locale)),
                 isTeacher: me.role === "teacher",
                 ...(mute ? { mute } : {}),
             },

@@ -290,6 +290,14 @@ test("the sample teacher has the class room and the teachers' room, a learner on
     assert.deepEqual((await roomsOf(learner)).rooms.map((r) => [r.room, r.role ?? "student"]),
         [["class:class-10a", "student"], ["global", "student"]]);
     assert.deepEqual((await roomsOf(stranger.token)).rooms.map((r) => r.room), ["global"]);
+    // The shared rooms are named in the app's language; a class keeps its own name.
+    for (const [locale, names] of [
+        ["en", ["10А", "Teachers' room", "All learners"]],
+        ["ru", ["10А", "Учительская", "Все ученики"]],
+        ["xx", ["10А", "Багш нарын өрөө", "Бүх сурагчид"]]]) {
+        const named = (await call("GET", "/api/me/rooms", { token: teacher, headers: { "x-locale": locale } })).json;
+        assert.deepEqual(named.rooms.map((r) => r.name), names, locale);
+    }
 
     // The teacher writes in the class: the class reads it with the teacher's role, unread until read.
     const st = await connect(t, server.origin, teacher);
