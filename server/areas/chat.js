@@ -32,6 +32,24 @@ const RATE_SENDS = 5;
 const CHALLENGE_MS = 2 * 60 * 1000;
 const GLOBAL = { room: "global", kind: "global", name: "Бүх сурагчид" };
 const TEACHERS = { room: "teachers", kind: "teachers", name: "Багш нарын өрөө" };
+// The names of the two rooms every learner or every teacher shares, in the app's languages; a
+// class's room keeps its class's name as written.
+const ROOM_NAMES = {
+    global: {
+        en: "All learners", ru: "Все ученики", kk: "Барлық оқушылар", ky: "Бардык окуучулар",
+        uz: "Barcha o‘quvchilar", de: "Alle Lernenden", fr: "Tous les élèves",
+        es: "Todos los estudiantes", pl: "Wszyscy uczniowie", sv: "Alla elever",
+    },
+    teachers: {
+        en: "Teachers' room", ru: "Учительская", kk: "Мұғалімдер бөлмесі", ky: "Мугалимдер бөлмөсү",
+        uz: "O‘qituvchilar xonasi", de: "Lehrerzimmer", fr: "Salle des professeurs",
+        es: "Sala de profesores", pl: "Pokój nauczycielski", sv: "Lärarrummet",
+    },
+};
+const inLocale = (room, locale) => {
+    const names = ROOM_NAMES[room.room];
+    return names && names[locale] ? { ...room, name: names[locale] } : room;
+};
 
 const migrations = [
     `CREATE TABLE room_messages (
@@ -75,7 +93,29 @@ const migrations = [
         until INTEGER,
         by TEXT NOT NULL DEFAULT 'auto'
     );`,
+    // A teacher's exam shared into its class's room: {id, title, itemCount, startsAt, endsAt}.
+    "ALTER TABLE room_messages ADD COLUMN exam TEXT",
+    shareClassExams,
 ];
+
+// Each exam of a class is posted into the class's room by the class's teacher when it opens, as
+// a card the class takes it from.
+function shareClassExams(db) {
+    const exams = db.prepare(`SELECT e.id, e.title, e.items, e.starts_at, e.ends_at, e.class_id, c.teacher_id
+        FROM teacher_exams e JOIN classes c ON c.id = e.class_id
+        WHERE c.teacher_id IS NOT NULL ORDER BY e.starts_at, e.id`).all();
+    const add = db.prepare(`INSERT INTO room_messages (id, seq, room, from_id, text, exam, at)
+        VALUES (?, ${LAST_SEQ} + 1, ?, ?, ?, ?, ?)`);
+    for (const e of exams) {
+        const ref = {
+            id: e.id, title: e.title, itemCount: JSON.parse(e.items).length,
+            startsAt: new Date(e.starts_at).toISOString(),
+            ...(e.ends_at === null ? {} : { endsAt: new Date(e.ends_at).toISOString() }),
+        };
+        add.run("m_" + crypto.randomBytes(9).toString("hex"), `class:${e.class_id}`, e.teacher_id, e.title,
+            JSON.stringify(ref), e.starts_at);
+    }
+}
 
 // The last number given to a room or direct message. Read from the table in the statement that
 // writes the next one, so it holds whatever else wrote to the database meanwhile.
@@ -161,6 +201,7 @@ function register(server) {
             text: row.text, at: iso(row.at),
             ...(row.reward ? { reward: JSON.parse(row.reward) } : {}),
             ...(row.challenge ? { challenge: challengeJson(JSON.parse(row.challenge)) } : {}),
+            ...(row.exam ? { exam: JSON.parse(row.exam) } : {}),
             reactions, ...(myReaction ? { myReaction } : {}),
         };
     };
@@ -246,7 +287,8 @@ function register(server) {
         const own = privateRoomsOf(me.id).map((r) => ({ ...r, unread: unreadOf(r.room) }));
         return {
             json: {
-                rooms: [...own, { ...GLOBAL, online: onlineCount, unread: q.roomUnread.get(GLOBAL.room, read ? read.seq : 0, me.id).n }],
+                rooms: [...own, { ...GLOBAL, online: onlineCount, unread: q.roomUnread.get(GLOBAL.room, read ? read.seq : 0, me.id).n }]
+                    .map((r) => inLocale(r, ctx.locale)),
                 isTeacher: me.role === "teacher",
                 ...(mute ? { mute } : {}),
             },

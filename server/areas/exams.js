@@ -118,6 +118,9 @@ function register(server) {
             JOIN classes c ON c.id = e.class_id JOIN class_members m ON m.class_id = c.id
             LEFT JOIN users u ON u.id = c.teacher_id
             WHERE m.user_id = ? AND e.id = ?`),
+        taughtExamOf: db.prepare(`SELECT e.*, c.name AS class_name, u.name AS teacher_name FROM teacher_exams e
+            JOIN classes c ON c.id = e.class_id LEFT JOIN users u ON u.id = c.teacher_id
+            WHERE c.teacher_id = ? AND e.id = ?`),
         results: db.prepare("SELECT item_id, score, total FROM exam_results WHERE exam_id = ? AND user_id = ?"),
         result: db.prepare("SELECT 1 FROM exam_results WHERE exam_id = ? AND item_id = ? AND user_id = ?"),
         insertResult: db.prepare(`INSERT INTO exam_results (exam_id, item_id, user_id, score, total, answers, duration_sec, at)
@@ -136,8 +139,9 @@ function register(server) {
 
     // An exam as the learner sees it: the quiz questions without their answers, each part done
     // (with its score out of its total) or still to do.
-    const examJson = (row, userId, now) => {
-        const done = new Map(q.results.all(row.id, userId).map((r) => [r.item_id, r]));
+    // For the class's own teacher it is a try-out: nothing of it is ever counted as done.
+    const examJson = (row, userId, now, preview = false) => {
+        const done = new Map(preview ? [] : q.results.all(row.id, userId).map((r) => [r.item_id, r]));
         const items = JSON.parse(row.items).map((item) => ({
             id: item.id,
             kind: item.kind,
@@ -160,6 +164,7 @@ function register(server) {
             items,
             doneCount: items.filter((i) => i.status === "done").length,
             totalCount: items.length,
+            ...(preview ? { preview: true } : {}),
         };
     };
 
@@ -185,29 +190,36 @@ function register(server) {
         };
     });
 
+    // The exam of one of the user's classes; the teacher of its class gets it as a try-out
+    // (`preview`), which opens at any time and whose answers are scored but never kept.
     const examFor = (ctx, user) => {
         if (!ID.test(ctx.params.examId))
             throw badInput("examId");
         const row = q.examOf.get(user.id, ctx.params.examId);
-        if (!row)
+        if (row)
+            return { row, preview: false };
+        const taught = q.taughtExamOf.get(user.id, ctx.params.examId);
+        if (!taught)
             throw new ApiError(404, "EXAM_NOT_FOUND", "examNotFound");
-        return row;
+        return { row: taught, preview: true };
     };
 
     router.get("/api/me/exams/:examId", (ctx) => {
         const user = ctx.user();
-        const row = examFor(ctx, user);
-        if (ctx.now() < row.starts_at)
+        const { row, preview } = examFor(ctx, user);
+        if (!preview && ctx.now() < row.starts_at)
             throw new ApiError(403, "EXAM_NOT_STARTED", "examNotStarted", { startsAt: iso(row.starts_at) });
-        return { json: examJson(row, user.id, ctx.now()) };
+        return { json: examJson(row, user.id, ctx.now(), preview) };
     });
 
     // The checks every answer of a part passes: the part exists, the exam is open, the part has
-    // not been answered.
-    const partFor = (ctx, user, row, kind) => {
+    // not been answered (a try-out checks only the first).
+    const partFor = (ctx, user, { row, preview }, kind) => {
         const item = JSON.parse(row.items).find((i) => i.id === ctx.params.itemId);
         if (!item || item.kind !== kind)
             throw new ApiError(404, "EXAM_ITEM_NOT_FOUND", "examItemNotFound");
+        if (preview)
+            return item;
         if (!isOpen(row, ctx.now()))
             throw new ApiError(409, "EXAM_CLOSED", "examClosed");
         if (q.result.get(row.id, item.id, user.id))
@@ -217,18 +229,21 @@ function register(server) {
 
     router.post("/api/me/exams/:examId/items/:itemId/answers", (ctx) => {
         const user = ctx.user();
-        const row = examFor(ctx, user);
+        const exam = examFor(ctx, user);
+        const { row } = exam;
         const b = ctx.body;
         if (!Array.isArray(b.answers) || b.answers.length > MAX_QUIZ_ANSWERS
             || !b.answers.every((a) => Number.isInteger(a) && a >= -1 && a < 100))
             throw badInput("answers");
         const durationSec = wholeNumber(b, "durationSec", 0, 7 * 86400);
         return ctx.tx(() => {
-            const item = partFor(ctx, user, row, "quiz");
+            const item = partFor(ctx, user, exam, "quiz");
             if (b.answers.length !== item.questions.length)
                 throw badInput("answers");
             const score = item.questions.reduce((n, question, i) => n + (b.answers[i] === question.answer ? 1 : 0), 0);
             const total = item.questions.length;
+            if (exam.preview)
+                return { json: { score, total } };
             q.insertResult.run(row.id, item.id, user.id, score, total, JSON.stringify(b.answers), durationSec, ctx.now());
             crashPoint("exam-answers");
             return { json: { score, total } };
@@ -237,12 +252,15 @@ function register(server) {
 
     router.post("/api/me/exams/:examId/items/:itemId/activity", (ctx) => {
         const user = ctx.user();
-        const row = examFor(ctx, user);
+        const exam = examFor(ctx, user);
+        const { row } = exam;
         const total = wholeNumber(ctx.body, "total", 1, 1000);
         const correct = wholeNumber(ctx.body, "correct", 0, total);
         const durationSec = wholeNumber(ctx.body, "durationSec", 0, 7 * 86400);
         return ctx.tx(() => {
-            const item = partFor(ctx, user, row, "activity");
+            const item = partFor(ctx, user, exam, "activity");
+            if (exam.preview)
+                return { json: { ok: true, score: correct, total } };
             q.insertResult.run(row.id, item.id, user.id, correct, total, null, durationSec, ctx.now());
             return { json: { ok: true, score: correct, total } };
         });

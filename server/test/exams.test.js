@@ -61,6 +61,43 @@ test("exams are their class's only, and taken only between their dates", async (
     assert.equal((await answer(call, token, "exam-atom", "quiz-particles", { answers: [0, 1, 2, 1], durationSec: 30 })).json.score, 4);
 });
 
+test("the class's teacher opens its exams as a try-out at any time: scored, never kept, never closed; a learner's stays real", async (t) => {
+    const { call, clock } = await startServer(t);
+    const first = await signIn(call, "teacher@zirvel.test", "teacher123");
+    assert.deepEqual((await call("GET", "/api/me/exams", { token: first })).json.exams, [], "a teacher is offered no exam to take");
+    // Before its start, while it runs and after its end; a session lasts less than that span.
+    for (const now of ["2026-08-20T00:00:00Z", "2026-10-01T00:00:00Z", "2027-06-30T00:00:00Z"]) {
+        clock.now = Date.parse(now);
+        const teacher = await signIn(call, "teacher@zirvel.test", "teacher123");
+        const tried = await call("GET", "/api/me/exams/exam-matter", { token: teacher });
+        assert.deepEqual([tried.status, tried.json.preview, tried.json.doneCount], [200, true, 0], now);
+        assert.ok(tried.json.items.every((i) => i.status === "todo" && i.score === undefined));
+        assert.ok(tried.json.items.flatMap((i) => i.questions || []).every((q) => q.answer === undefined));
+        const quiz = tried.json.items.find((i) => i.kind === "quiz");
+        for (let round = 0; round < 2; round++) {
+            const scored = await answer(call, teacher, "exam-matter", quiz.id, { answers: quiz.questions.map(() => 0), durationSec: 9 });
+            assert.equal(scored.status, 200, now);
+            assert.equal(scored.json.total, quiz.questions.length);
+        }
+        const bad = await answer(call, teacher, "exam-matter", quiz.id, { answers: "all", durationSec: 9 });
+        assert.equal(bad.status, 400);
+        assert.equal((await call("GET", "/api/me/exams/exam-matter", { token: teacher })).json.doneCount, 0, "a try-out keeps nothing");
+    }
+    // The learner of the class sees the same exam as ever: no try-out, closed after its end,
+    // and nothing of the teacher's answers among their own.
+    let learner = await signIn(call, "learner@zirvel.test", "learner123");
+    const own = await call("GET", "/api/me/exams/exam-matter", { token: learner });
+    assert.deepEqual([own.status, own.json.preview, own.json.open, own.json.doneCount], [200, undefined, false, 0]);
+    const late = await answer(call, learner, "exam-matter", "quiz-mixtures", { answers: [1, 0, 2], durationSec: 30 });
+    assert.equal(late.json.code, "EXAM_CLOSED");
+    clock.now = Date.parse("2026-08-20T00:00:00Z");
+    learner = await signIn(call, "learner@zirvel.test", "learner123");
+    assert.equal((await call("GET", "/api/me/exams/exam-matter", { token: learner })).json.code, "EXAM_NOT_STARTED");
+    // A teacher of no class of the exam is a stranger to it.
+    const other = await call("POST", "/api/auth/register", { body: { email: "other.teacher@zirvel.test", password: "teach123", role: "teacher" } });
+    assert.equal((await call("GET", "/api/me/exams/exam-matter", { token: other.json.token })).status, 404);
+});
+
 test("bad answers are refused with the field named and leave the part to do", async (t) => {
     const { call } = await startServer(t);
     const token = await signIn(call, "learner@zirvel.test", "learner123");

@@ -290,14 +290,26 @@ test("the sample teacher has the class room and the teachers' room, a learner on
     assert.deepEqual((await roomsOf(learner)).rooms.map((r) => [r.room, r.role ?? "student"]),
         [["class:class-10a", "student"], ["global", "student"]]);
     assert.deepEqual((await roomsOf(stranger.token)).rooms.map((r) => r.room), ["global"]);
+    // The shared rooms are named in the app's language; a class keeps its own name.
+    for (const [locale, names] of [
+        ["en", ["10А", "Teachers' room", "All learners"]],
+        ["ru", ["10А", "Учительская", "Все ученики"]],
+        ["xx", ["10А", "Багш нарын өрөө", "Бүх сурагчид"]]]) {
+        const named = (await call("GET", "/api/me/rooms", { token: teacher, headers: { "x-locale": locale } })).json;
+        assert.deepEqual(named.rooms.map((r) => r.name), names, locale);
+    }
 
     // The teacher writes in the class: the class reads it with the teacher's role, unread until read.
     const st = await connect(t, server.origin, teacher);
     const sent = await ask(st, "room:send", { room: "class:class-10a", text: "Маргааш шалгалттай." });
     assert.equal(sent.ok, true);
+    // Below it, the class's exams as the teacher shared them, each a card to take it from.
     const page = (await call("GET", "/api/me/rooms/class:class-10a/messages", { token: learner })).json.items;
-    assert.deepEqual(page.map((m) => [m.text, m.role]), [["Маргааш шалгалттай.", "teacher"]]);
-    assert.equal((await roomsOf(learner)).rooms[0].unread, 1);
+    assert.deepEqual(page.map((m) => [m.text, m.role, m.exam && [m.exam.id, m.exam.itemCount]]), [
+        ["Маргааш шалгалттай.", "teacher", undefined],
+        ["Бодис ба хольц: давтлага", "teacher", ["exam-matter", 2]],
+        ["Атомын бүтэц: сэдвийн шалгалт", "teacher", ["exam-atom", 2]]]);
+    assert.equal((await roomsOf(learner)).rooms[0].unread, 3);
     const members = (await call("GET", "/api/me/rooms/class:class-10a/members", { token: learner })).json.members;
     assert.deepEqual(members.map((m) => m.role).sort(), ["student", "teacher"]);
 

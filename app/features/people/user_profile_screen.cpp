@@ -1,5 +1,7 @@
 #include "app/features/people/user_profile_screen.h"
 
+#include "app/features/social/teacher_badge.h"
+
 #include "app/core/format/formatting.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/locations/id_locations.h"
@@ -180,6 +182,8 @@ void UserProfileScreen::rebuildBody()
     auto* name = verbatimText(p.name, AppText::display(24, {.weight = 900}), 1);
     name->setObjectName(QStringLiteral("profile-name"));
     m_body->add(name);
+    if (p.isTeacher)
+        m_body->add(teacherBadge(10));
     if (const auto presence = p.presenceLabel()) {
         auto* line = verbatimText(*presence, AppText::body(13, {.color = p.online.value_or(false) ? AppColors::green : kGrey,
                                                               .weight = 700}), 1);

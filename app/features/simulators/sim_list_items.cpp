@@ -6,6 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_into_view.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -243,6 +244,9 @@ QGraphicsWidget* SimChipRow::build(Mode mode, double width)
             },
             AppColors::white, AppColors::ink, 34);
         more->setObjectName(QStringLiteral("sim-categories-more"));
+        // The arrow is an icon only: a screen reader names it by what it does.
+        setSemantics(more, {.label = zirvel::tr(QStringLiteral("Дараах")), .role = SemanticsRole::Button,
+                            .excludeDescendants = true});
         cue->add(new Padding(QMarginsF(0, 0, 10, 6), more), Qt::AlignRight | Qt::AlignVCenter);
         // The arrow shows while more chips lie past the far end.
         const auto sync = [strip, more] {

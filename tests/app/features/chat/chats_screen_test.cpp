@@ -259,6 +259,44 @@ TEST_F(ChatsScreenTest, AClassRoomShowsEachMessagesCard)
     shot(QStringLiteral("room-members"));
 }
 
+// The same class room read by its teacher and by a learner: the teacher's own message carries
+// the teacher mark for both, the shared exam offers the teacher a try-out and the learner the
+// exam itself.
+TEST_F(ChatsScreenTest, TheClassRoomsTeacherAndALearnerSeeTheirOwnSideOfTheExamCard)
+{
+    struct Case {
+        const char* name;
+        const char* roomRole;
+        const char* teacherId;
+        const char* shown;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"teacher", "teacher", "u1", "exam-card-preview-e1", "exam-card-open-e1"},
+        {"learner", "student", "t1", "exam-card-open-e1", "exam-card-preview-e1"},
+    };
+    connect();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        roomsJson = std::string(R"({"rooms":[{"room":"class:c1","kind":"class","name":"8а","classId":"c1","role":")")
+            + k.roomRole + R"("},{"room":"global","kind":"global","name":"Бүх"}]})";
+        historyJson = std::string(R"({"items":[{"id":"m4","room":"class:c1","fromUserId":")") + k.teacherId
+            + R"(","name":"Оюунаа","role":"teacher","text":"Шалгалт","exam":{"id":"e1","title":"Атом","itemCount":5}}]})";
+        open(QStringLiteral("class:c1"));
+        ASSERT_TRUE(shows(k.shown));
+        EXPECT_FALSE(key(QString::fromUtf8(k.absent)));
+        QGraphicsWidget* bubble = key(QStringLiteral("bubble-m4"));
+        ASSERT_TRUE(bubble);
+        bool marked = false;
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject()))
+                marked = marked || (w->objectName() == QStringLiteral("teacher-badge") && bubble->isAncestorOf(w));
+        EXPECT_TRUE(marked) << "the teacher's message carries the mark";
+        shot(QStringLiteral("room-exam-") + QString::fromUtf8(k.name));
+        engine.reset();
+    }
+}
+
 TEST_F(ChatsScreenTest, ARefusedTextTellsTheServersReasonAndKeepsOrClearsTheText)
 {
     connect();

@@ -91,6 +91,41 @@ TEST_F(UserProfileScreenTest, TheRelationDecidesBetweenTheNoteAndTheButtons)
     }
 }
 
+// A teacher's profile carries the teacher mark under the name; a learner's, or one whose server
+// says nothing of the role, carries none.
+TEST_F(UserProfileScreenTest, OnlyATeachersProfileShowsTheTeacherMark)
+{
+    struct Case {
+        const char* name;
+        const char* reply;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"teacher", R"({"id":"u7","name":"Болд","isTeacher":true,"friendship":"none"})", true},
+        {"learner", R"({"id":"u7","name":"Саран","isTeacher":false,"friendship":"none"})", false},
+        {"role untold", R"({"id":"u7","name":"Саран","friendship":"none"})", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        api.handler = [&](const ApiCall&) { return ApiReply{200, k.reply}; };
+        open();
+        ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("profile-action-0")) != nullptr; }));
+        QGraphicsWidget* mark = find(QStringLiteral("teacher-badge"));
+        EXPECT_EQ(mark != nullptr, k.marked);
+        if (mark) {
+            QString words;
+            for (QGraphicsItem* item : scene.items())
+                if (auto* text = dynamic_cast<platform::ui::Paragraph*>(item); text && mark->isAncestorOf(item))
+                    words += text->paragraphText();
+            EXPECT_EQ(words, QString::fromUtf8("БАГШ"));
+            const QRectF name = find(QStringLiteral("profile-name"))->sceneBoundingRect();
+            EXPECT_GE(mark->sceneBoundingRect().top(), name.bottom() - 0.5) << "under the name";
+            shot(QStringLiteral("profile-teacher"));
+        }
+        delete screen;
+    }
+}
+
 // What the server tells of another learner is shown: presence, shared classes, the day they
 // joined, stars, duel and race wins and points.
 TEST_F(UserProfileScreenTest, TheProfileShowsTheLearnersStatsAndSince)

@@ -1,5 +1,6 @@
 #include "app/core/json/json_text.h"
 #include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -9,6 +10,7 @@
 #include "app/features/simulators/sim_list_items.h"
 #include "app/state/repository_providers.h"
 #include "platform/app/system.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/input/focus_order.h"
 #include "platform/ui/motion/find_item.h"
@@ -370,6 +372,12 @@ TEST(SimChipRowView, AScrollingRowShowsItGoesOnTakesTheWheelAndShowsTheChosenChi
         auto* more = platform::ui::findByKey<QGraphicsWidget>(row, QStringLiteral("sim-categories-more"));
         ASSERT_TRUE(fade);
         ASSERT_TRUE(more);
+        // The arrow is spoken as a button by a translated name, not left as a bare icon.
+        const auto spoken = platform::ui::semanticsOf(more);
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->role, platform::ui::SemanticsRole::Button);
+        EXPECT_EQ(spoken->label, zirvel::tr(QStringLiteral("Дараах")));
+        EXPECT_TRUE(platform::ui::semanticsTree(&scene).find(zirvel::tr(QStringLiteral("Дараах"))));
         EXPECT_GT(fade->fades().second, 0);
         EXPECT_EQ(fade->fades().first, 0);
         EXPECT_TRUE(more->isVisible());
