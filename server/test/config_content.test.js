@@ -55,6 +55,9 @@ test("the biology pack lists the repository's biology files, each served under i
     const paths = Object.keys(m.files);
     assert.ok(paths.includes("assets/data/bio/activities.json"));
     assert.ok(paths.some((p) => p.startsWith("assets/images/bio/")));
+    // The biology picture-puzzle duel starts only once its twelve pictures are on the device.
+    for (let i = 1; i <= 12; ++i)
+        assert.ok(paths.includes(`assets/images/bio/puzzles/bio-puzzle-${String(i).padStart(2, "0")}.jpg`), `puzzle picture ${i}`);
     assert.ok(paths.every((p) => /^assets\/(data\/bio|data\/[a-z]{2}\/bio|images\/bio)\//.test(p) && !p.includes("..")), paths.join());
     for (const [assetPath, entry] of Object.entries(m.files)) {
         assert.match(entry[0], /^[0-9a-f]{64}$/);
