@@ -166,30 +166,13 @@ void BioLabScreen::arrange(const QRectF& content)
 void BioLabScreen::changed()
 {
     const QString key = layoutKey();
-    if (key != m_key && !m_holding) {
-        QGraphicsItem* dragged = ui::pointerDragIn(this);
-        if (!dragged) {
-            m_key = key;
-            build();
-            return;
-        }
-        // A new layout would take the dragged control from under the pointer: renewed in place
-        // now, laid out after the event that ends the drag.
-        m_dragWait.wait(dragged, [this] { changed(); });
+    if (key == m_key || m_holding) {
+        ++m_refreshes;
+        refresh();
+        return;
     }
-    ++m_refreshes;
-    refresh();
-}
-
-bool BioLabScreen::holding() const
-{
-    return m_holding || ui::pointerDragIn(const_cast<BioLabScreen*>(this));
-}
-
-bool BioLabScreen::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
-{
-    m_dragWait.filter(watched, event);
-    return false;
+    m_key = key;
+    build();
 }
 
 void BioLabScreen::build()

@@ -4,15 +4,13 @@
 // in place otherwise. A screen says how its header and body are built and which values make its
 // layout key, and (where the defaults do not fit) what its title is at a width and when it is
 // compact; it calls startFrame() once at the end of its constructor and changed() whenever its
-// controller changes (follow() wires a controller's signals to it). While the pointer drags a
-// control inside it (a slider's thumb, a pan, a carried item) or the screen says it holds
-// (setHolding), the screen is renewed in place even when the key moves, and laid out again once
-// the drag ends or the hold is let go.
+// controller changes (follow() wires a controller's signals to it). While a slider thumb
+// is held (setHolding, or a slider given heldWhileDragged) the screen is renewed in place even
+// when the key moves, and laid out again once the thumb is let go.
 //
 // Beside it, the small helpers the lab screens all use: a colour with alpha, a boxed card, a
 // part that lets taps through, a keyed part, a tap area, a fixed-size part and a painter view.
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "platform/ui/input/pointer_drag.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -97,14 +95,12 @@ protected:
     void changed();
     // Lays the header and body out again at once.
     void build();
-    // Holds the layout for what the pointer does not show (a long press that repeats, a wheel).
-    // A drag needs no hold: while the pointer drags a control inside the screen, it holds by
-    // itself.
     void setHolding(bool holding);
-    // Whether the screen renews in place for now: held, or a control inside it dragged.
-    bool holding() const;
-    // A slider whose changes read holding() and that needs the hold to last until the event
-    // after its release, when the layout follows (its own start and end calls still run).
+    bool holding() const { return m_holding; }
+    // A slider whose value changes the layout key: taking its thumb holds the screen, so the
+    // page is renewed in place and the drag goes on to either end under the pointer; letting go
+    // lays it out once, after the event that ends the drag (never under it, which would take
+    // the slider from under its own release). The params' own start and end calls still run.
     BioSlider::Params heldWhileDragged(BioSlider::Params params);
 
     // The title at a width: by default the one given to the constructor.
@@ -140,7 +136,6 @@ protected:
 
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
-    bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
 
 private:
     void newFrame();
@@ -162,8 +157,6 @@ private:
     QString m_title;
     bool m_compact = false;
     bool m_holding = false;
-    // A new layout asked for during a drag: made once the drag ends.
-    platform::ui::PointerDragWait m_dragWait{this};
     int m_builds = 0;
     int m_refreshes = 0;
 };

@@ -1085,7 +1085,9 @@ QGraphicsWidget* BioFieldSamplingSimulator::recapturePanel()
                                 m_controller->setTraps(int(std::lround(v)));
                             })
                                                    : std::function<void(double)>(),
-                            .keyText = QStringLiteral("fs-traps")}));
+                            .keyText = QStringLiteral("fs-traps"),
+                            .onChangeStart = [this](double) { setHolding(true); },
+                            .onChangeEnd = [this](double) { setHolding(false); }}));
     col->add(new BioSlider({.label = t("Холилдох хугацаа"),
                             .valueText = tArgs("{0} цаг", {fsInt(mr.hours())}),
                             .value = mr.hours(),
@@ -1096,7 +1098,9 @@ QGraphicsWidget* BioFieldSamplingSimulator::recapturePanel()
                                 m_controller->setHours(v);
                             })
                                                    : std::function<void(double)>(),
-                            .keyText = QStringLiteral("fs-hours")}));
+                            .keyText = QStringLiteral("fs-hours"),
+                            .onChangeStart = [this](double) { setHolding(true); },
+                            .onChangeEnd = [this](double) { setHolding(false); }}));
     col->addSpacing(4);
     if (c.mixingAsked()) {
         col->add(title(t("ТООЦОО ЖИНХЭНЭ ТООНООС…")));

@@ -477,7 +477,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
          .onChanged = editable ? std::function<void(double)>(
                                      [this](double v) { m_controller->setPlateTemperature(v); })
                                : std::function<void(double)>(),
-         .keyText = QStringLiteral("mc-temp")});
+         .keyText = QStringLiteral("mc-temp"),
+         .onChangeStart = [this](double) { setHolding(true); },
+         .onChangeEnd = [this](double) { setHolding(false); }});
     keepRenewed(slider, [this, slider] {
         const double t = m_controller->plate().temp;
         slider->setValue(t, mcTempText(t));
@@ -534,7 +536,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
                  if (next != m_controller->curve().params)
                      m_controller->setCurveParams(next);
              },
-         .keyText = QStringLiteral("mc-curve-temp")});
+         .keyText = QStringLiteral("mc-curve-temp"),
+         .onChangeStart = [this](double) { setHolding(true); },
+         .onChangeEnd = [this](double) { setHolding(false); }});
     keepRenewed(slider, [this, slider] {
         const double t = m_controller->curve().params.temp;
         slider->setValue(t, mcTempText(t));

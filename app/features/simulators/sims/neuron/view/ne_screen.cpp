@@ -309,7 +309,9 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                                                 src("+{0} мВ"),
                                                 {QString::number(std::lround(m_controller->lab().strength))}));
                                     },
-                                .keyText = QStringLiteral("ne-strength")});
+                                .keyText = QStringLiteral("ne-strength"),
+                                .onChangeStart = [this](double) { setHolding(true); },
+                                .onChangeEnd = [this](double) { setHolding(false); }});
     col->add(m_strength.data());
     col->addSpacing(gap(4));
     col->add(panelTitle("ҮРГЭЛЖЛЭХ ХУГАЦАА"));

@@ -353,7 +353,9 @@ QGraphicsWidget* BioPhotosynthesisSimulator::slider(const QString& labelText, co
                           .divisions = divisions,
                           .onChanged = busy ? std::function<void(double)>()
                                             : std::function<void(double)>([set](double v) { set(int(std::lround(v))); }),
-                          .keyText = key});
+                          .keyText = key,
+                          .onChangeStart = [this](double) { setHolding(true); },
+                          .onChangeEnd = [this](double) { setHolding(false); }});
 }
 
 // ---- Header and body ----

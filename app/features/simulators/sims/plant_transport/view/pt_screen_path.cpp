@@ -120,6 +120,7 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
         slider.keyText = QStringLiteral("pt-cut");
         if (!waiting) {
             slider.onChanged = [this](double v) { m_controller->setCutCm(int(std::lround(v))); };
+            slider = heldWhileDragged(std::move(slider));
         }
         auto* cut = new BioSlider(std::move(slider));
         keepRenewed(cut, [this, cut] {

@@ -2,8 +2,6 @@
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
-#include "platform/ui/input/slider.h"
-#include "platform/ui/layout/linear_box.h"
 
 #include <QPointer>
 #include <functional>
@@ -134,43 +132,6 @@ protected:
 
 private:
     Ticker* m_ticker;
-};
-
-// A screen whose layout key is a plain slider's value: no hold of its own.
-class SliderScreen : public BioLabScreen {
-public:
-    SliderScreen() { startFrame(); }
-    int value() const { return m_value; }
-    QPointer<BioSlider> slider;
-
-protected:
-    QGraphicsWidget* header() override
-    {
-        auto* w = new QGraphicsWidget;
-        w->setPreferredSize(100, 30);
-        return w;
-    }
-    QGraphicsWidget* body() override
-    {
-        auto* column = new platform::ui::Column;
-        slider = new BioSlider({.label = QStringLiteral("n"),
-                                .value = double(m_value),
-                                .min = 0,
-                                .max = 10,
-                                .divisions = 10,
-                                .onChanged = [this](double v) {
-                                    m_value = int(v);
-                                    changed();
-                                },
-                                .keyText = QStringLiteral("test-slider")});
-        column->add(slider.data(), platform::ui::CrossAlign::Stretch);
-        column->addStretch();
-        return column;
-    }
-    QString layoutKey() const override { return QString::number(m_value); }
-
-private:
-    int m_value = 0;
 };
 
 class BioLabScreenTest : public ReadingScene {};
@@ -343,42 +304,6 @@ TEST_F(BioLabScreenTest, AHeldSliderLaysOutOnceAfterItsRelease)
     bare.onChangeEnd(0);
     QCoreApplication::sendPostedEvents(screen, QEvent::MetaCall);
     EXPECT_EQ(screen->buildCount(), builds + 2);
-}
-
-// A slider whose value moves the layout key needs no hold of its own: while its thumb is dragged
-// the screen renews in place and the same slider keeps the pointer to the end of its track; the
-// release lays the screen out once, after the event that ends the drag.
-TEST_F(BioLabScreenTest, ADraggedControlHoldsTheLayoutUntilItsRelease)
-{
-    auto* screen = new SliderScreen;
-    host->setContent(screen);
-    host->resize(QSizeF(800, 600));
-    settle();
-    const int builds = screen->buildCount();
-    QPointer<BioSlider> dragged = screen->slider;
-    std::function<platform::ui::SliderBase*(QGraphicsItem*)> find = [&](QGraphicsItem* item) {
-        if (auto* s = qobject_cast<platform::ui::SliderBase*>(item->toGraphicsObject()))
-            return s;
-        for (QGraphicsItem* child : item->childItems())
-            if (auto* s = find(child))
-                return s;
-        return static_cast<platform::ui::SliderBase*>(nullptr);
-    };
-    platform::ui::SliderBase* track = find(dragged);
-    ASSERT_NE(track, nullptr);
-    const QRectF bounds = track->sceneBoundingRect();
-
-    press(QPointF(bounds.left() + 2, bounds.center().y()));
-    moveTo(QPointF(bounds.left() + 2, bounds.center().y()), QPointF(bounds.right() + 40, bounds.center().y()), 8);
-    EXPECT_EQ(screen->buildCount(), builds) << "laid out under the drag";
-    EXPECT_EQ(screen->slider, dragged);
-    EXPECT_GT(screen->refreshCount(), 0);
-    release(QPointF(bounds.right() + 40, bounds.center().y()));
-    EXPECT_EQ(screen->buildCount(), builds) << "laid out under the release";
-    QCoreApplication::sendPostedEvents(screen, QEvent::MetaCall);
-    EXPECT_EQ(screen->buildCount(), builds + 1);
-    EXPECT_EQ(screen->value(), 10);
-    EXPECT_NE(screen->slider, dragged);
 }
 
 TEST(BioLabScreenHelpersTest, CompactBelow792AndOnlyForAFiniteWidth)
