@@ -539,9 +539,7 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"chromatography", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
     {"concentration", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
     {"diffusion_lab", "breaks a word across two lines", "a word broken across two lines: «Тамчылатуу», 1 entry"},
-    {"diffusion_lab", "has more lines than its box shows", "lines its box hides: «Potassium permanganate · KMnO₄», 1 entry"},
     {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Тамчылатуу», 1 entry"},
-    {"diffusion_lab_rate", "has more lines than its box shows", "lines its box hides: «Potassium permanganate · KMnO₄», 1 entry"},
     {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
     {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
     {"electron_config", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
@@ -663,19 +661,22 @@ const QSet<QString>& scriptExceptions()
     return words;
 }
 
-// The Mongolian source texts whose translation in `language` differs from them.
+// The Mongolian source texts whose translation in `language` differs from them, less those that
+// are a translation in it too: Kazakh writes bile «Өт», which in Mongolian is a worm.
 const QSet<QString>& translatedSources(const QString& language)
 {
     static QHash<QString, QSet<QString>> byLanguage;
     if (!byLanguage.contains(language)) {
-        QSet<QString> keys;
+        QSet<QString> keys, translations;
         QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(language));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language.toStdString();
         const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto it = table.begin(); it != table.end(); ++it)
+        for (auto it = table.begin(); it != table.end(); ++it) {
+            translations.insert(it.value().toString());
             if (it.value().toString() != it.key())
                 keys.insert(it.key());
-        byLanguage.insert(language, keys);
+        }
+        byLanguage.insert(language, keys - translations);
     }
     return byLanguage[language];
 }

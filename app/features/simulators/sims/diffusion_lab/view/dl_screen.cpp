@@ -528,10 +528,9 @@ QGraphicsWidget* DiffusionLabSimulator::buildLeft(bool compact)
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(swatch(s, compact ? 9 : 13));
         // Names break between words only («Lebensmittelfarbe» is one word), over up to three lines.
-        // A narrow list leaves the formula to the chip on the stage, so that the name keeps a
-        // size that reads.
-        const QString shown =
-            compact ? zirvel::tr(dlWords(QString::fromLatin1(s.id)).name) : dlNameLine(s);
+        // The list leaves the formula to the chip on the stage (and to the row's spoken name), so
+        // that a long name («Potassium permanganate») keeps a size that reads in its row.
+        const QString shown = zirvel::tr(dlWords(QString::fromLatin1(s.id)).name);
         auto* name = simText(shown, AppText::body(11, {.color = AppColors::ink, .weight = on ? 900 : 700}),
                              3, 9.0);
         name->setWholeWords(true);
