@@ -166,9 +166,12 @@ QGraphicsWidget* NomenStudyView::list()
         const NomenCompound& c = nomenCompound(index);
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(simText(c.formula, AppText::display(
-                                        16, {.color = nomenGroupColour(c.group, m_def.accent).rgba(),
-                                             .weight = 900})));
+        // The formula keeps one line: beside the list's scroll bar in a small window it shrinks
+        // rather than breaking «CaO» over two lines its row has no room for.
+        row->add(simText(c.formula,
+                         AppText::display(16, {.color = nomenGroupColour(c.group, m_def.accent).rgba(),
+                                               .weight = 900}),
+                         1, 11.0));
         row->addSpacing(8);
         auto* name = simText(c.name, AppText::body(11.5, {.color = kNomenBody, .weight = 700}), 1, 7.0);
         name->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
