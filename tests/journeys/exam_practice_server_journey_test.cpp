@@ -55,14 +55,16 @@ bool arrives(WallClock& clock, JourneyApp& app, const QString& key, int ms = 200
 // Whatever a signed-in home asks, put off (the subject it asks for: chemistry).
 void putOffQuestions(WallClock& clock, JourneyApp& app)
 {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 8; ++i) {
         clock.wait(600);
         bool asked = false;
+        // One question at a time: an answer brings the next page, and a notice leaving may move
+        // the page's controls, so each is pressed only once it has settled where it shows.
         for (const QString& key : {"heard-from-skip", "birth-year-later", "exam-prompt-skip", "subject-pick-chem"})
-            if (app.reachable(key)) {
-                app.waitFor(key);
+            if (app.reachable(key) && app.waitFor(key) && app.reachable(key)) {
                 app.click(key);
                 asked = true;
+                break;
             }
         if (!asked)
             break;
