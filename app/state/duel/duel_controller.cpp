@@ -255,6 +255,9 @@ void DuelController::onStart(const json::object& message, bool resume)
                     s.arrangement.append(*i);
             }
         }
+        // Both sides start from this shuffle: the tiles it already has in place count for each
+        // from the start, as the server counts them.
+        s.myScore = s.oppScore = s.myPlaced();
     }
     const DuelExtPtr previousExt = duelId == old.duelId ? old.ext : nullptr;
     s.ext = duelExtFromStart(*mode, message, previousExt, resume);

@@ -104,6 +104,16 @@ TEST_F(OlderModeRoundTest, PuzzleSwapSendsTheArrangementAndTheOpponentProgresses
     EXPECT_EQ(state().oppScore, 4);
 }
 
+// Both players start from the same shuffle, so the tiles it already has in place count for each
+// from the start, as the server counts them: the header agrees with the board's "7/9".
+TEST_F(OlderModeRoundTest, APuzzleStartsWithTheShufflesPlacedTilesCountedForBothSides)
+{
+    start(DuelMode::puzzle, "p2", R"({"puzzle":{"imageId":"chem_01","permutation":[1,0,2,3,4,5,6,7,8]}})");
+    EXPECT_EQ(state().myPlaced(), 7);
+    EXPECT_EQ(state().myScore, 7);
+    EXPECT_EQ(state().oppScore, 7);
+}
+
 TEST_F(OlderModeRoundTest, GuessWhoAskAnsweredThenAWrongGuess)
 {
     start(DuelMode::guessWho, "g1",
