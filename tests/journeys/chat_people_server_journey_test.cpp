@@ -150,7 +150,7 @@ TEST(JourneyChatServer, TheRoomIsNamedTheComposerSaysItsLimitAndAMutedLearnerIsR
     clock.wait(500);
     EXPECT_FALSE(app.shown("duel-play")) << textsOf(app);
 
-    app.escapeToHome();
+    clock.escapeToHome();
     putOffQuestions(clock, app);
 }
 
@@ -218,7 +218,7 @@ TEST(JourneyPeopleServer, AFriendsProfileShowsWhatTheServerSaysAndBlockAndUnbloc
     clock.wait(500);
     EXPECT_FALSE(app.shown(friendRow)) << textsOf(app);
 
-    app.escapeToHome();
+    clock.escapeToHome();
     putOffQuestions(clock, app);
 }
 

@@ -31,15 +31,18 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     relay.setScript(QStringLiteral("room_relay.js"));
     ASSERT_TRUE(relay.start(0, {QStringLiteral("--sign-in")})) << relay.errorText().toStdString();
     JourneyApp app(tokenSignedInOptions(relay.url().toString(), QStringLiteral("bat")));
+    // The relay answers in real time: the app's clock runs along the wall clock, so that the
+    // sockets' own timers do not run out ahead of the relay on a loaded machine.
+    WallClock clock(app);
     ASSERT_TRUE(app.firstRunToHome());
     // Signed in, the app asks once where the learner heard of it.
-    if (app.runUntil([&] { return app.reachable("heard-from-skip"); }, 3000))
+    if (clock.until([&] { return app.reachable("heard-from-skip"); }, 3000))
         app.click("heard-from-skip");
     ASSERT_TRUE(app.waitFor("home-tile/chats"));
     app.click("home-tile/chats");
     ASSERT_TRUE(app.waitFor("chats")) << app.visibleTexts().join(" | ").toStdString();
     // The class room is the first pick; its seeded cards are there.
-    ASSERT_TRUE(app.runUntil([&] { return app.reachable("members-toggle"); }))
+    ASSERT_TRUE(clock.until([&] { return app.reachable("members-toggle"); }))
         << app.visibleTexts().join(" | ").toStdString();
     // The newest message, where the list starts, is Сараа's open challenge.
     EXPECT_TRUE(app.reachable("challenge-play-m5"));
@@ -65,7 +68,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
         heard.emplace_back(e.name, e.data());
     });
     sara.connect();
-    ASSERT_TRUE(app.runUntil([&] { return sara.isConnected(); }));
+    ASSERT_TRUE(clock.until([&] { return sara.isConnected(); }));
 
     // Сараа's card, taken here.
     ASSERT_TRUE(app.waitFor("challenge-play-m5"));
@@ -86,7 +89,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     ASSERT_TRUE(app.waitFor("challenge-mode-quiz_blitz"));
     app.click("challenge-mode-quiz_blitz");
     QString card;
-    ASSERT_TRUE(app.runUntil([&] {
+    ASSERT_TRUE(clock.until([&] {
         for (const auto& [name, data] : heard)
             if (name == QLatin1String("room:message") && data.as_object().contains("challenge"))
                 card = QString::fromUtf8(data.at("id").as_string().c_str());
@@ -102,7 +105,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
                                                     std::chrono::seconds(5));
         *accepted = ack && ack->is_object() && ack->as_object().at("ok").as_bool();
     });
-    ASSERT_TRUE(app.runUntil([&] { return *accepted; }));
+    ASSERT_TRUE(clock.until([&] { return *accepted; }));
     ASSERT_TRUE(app.waitFor("duel-play")) << "the author is taken to the duel: "
                                           << app.visibleTexts().join(" | ").toStdString();
     app.pressKey(Qt::Key_Escape);
@@ -116,7 +119,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     app.click("room-menu");
     ASSERT_TRUE(app.waitFor("room-item-global"));
     app.click("room-item-global");
-    EXPECT_TRUE(app.runUntil([&] { return !app.reachable("members-toggle"); }));
+    EXPECT_TRUE(clock.until([&] { return !app.reachable("members-toggle"); }));
 
     app.pressKey(Qt::Key_Escape);
     EXPECT_TRUE(app.waitFor("home"));
@@ -144,7 +147,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
         platform::ui::launch([peer, invitation, invited] { return ask(peer, invitation, invited); });
     };
     invite();
-    ASSERT_TRUE(app.runUntil([&] {
+    ASSERT_TRUE(clock.until([&] {
         if (*invited < 0)
             invite();
         return *invited > 0;
@@ -155,7 +158,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
 
     ASSERT_TRUE(app.waitFor("moderation-sheet")) << app.visibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(app.shown("duel-invite"));
-    EXPECT_TRUE(app.runUntil([&] { return heardOf("duel:invite_result") == 1; }))
+    EXPECT_TRUE(clock.until([&] { return heardOf("duel:invite_result") == 1; }))
         << "the inviter hears the decline";
     EXPECT_TRUE(app.reachable("moderation-report"));
     EXPECT_TRUE(app.reachable("moderation-block"));
@@ -167,7 +170,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     app.click("moderation-report");
     ASSERT_TRUE(app.waitFor("report-send"));
     app.click("report-send");
-    ASSERT_TRUE(app.runUntil([&] { return heardOf("relay:moderation") == 1; }));
+    ASSERT_TRUE(clock.until([&] { return heardOf("relay:moderation") == 1; }));
     const auto report = std::find_if(heard.begin(), heard.end(), [](const auto& e) {
         return e.first == QLatin1String("relay:moderation");
     });
@@ -176,7 +179,7 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     EXPECT_EQ(report->second.at("body").at("userId"), "sara");
     EXPECT_EQ(report->second.at("body").at("reason"), "spam");
     EXPECT_FALSE(report->second.at("body").as_object().contains("messageId"));
-    EXPECT_TRUE(app.runUntil([&] { return !app.shown("report-form"); }));
+    EXPECT_TRUE(clock.until([&] { return !app.shown("report-form"); }));
     // The report dialog fades out for a moment, taking presses meanwhile.
     EXPECT_TRUE(app.waitFor("home-tile/chats")) << "the learner stays where the card found them";
 
@@ -186,18 +189,18 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     ASSERT_TRUE(app.waitFor("friend-chat-nara")) << app.visibleTexts().join(" | ").toStdString();
     app.click("friend-chat-nara");
     ASSERT_TRUE(app.waitFor("direct-chat"));
-    EXPECT_TRUE(app.runUntil([&] {
+    EXPECT_TRUE(clock.until([&] {
         return app.visibleTexts().join(" ").contains(QString::fromUtf8("Маргааш хамт давтах уу?"));
     })) << app.visibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(app.reachable("chat-challenge"));
     EXPECT_TRUE(app.reachable("chat-menu"));
     EXPECT_FALSE(app.shown("chat-reconnect-strip"));
     // The report's thank-you bar may still lie over the composer for a moment.
-    ASSERT_TRUE(app.runUntil([&] { return app.reachable("chat-input"); }));
+    ASSERT_TRUE(clock.until([&] { return app.reachable("chat-input"); }));
     ASSERT_TRUE(app.click("chat-input"));
     app.typeText(QStringLiteral("ok"));
     app.pressKey(Qt::Key_Return);
-    EXPECT_TRUE(app.runUntil([&] { return app.visibleTexts().contains(QStringLiteral("ok")); }))
+    EXPECT_TRUE(clock.until([&] { return app.visibleTexts().contains(QStringLiteral("ok")); }))
         << app.visibleTexts().join(" | ").toStdString();
     app.click("chat-back");
     EXPECT_TRUE(app.waitFor("friends"));

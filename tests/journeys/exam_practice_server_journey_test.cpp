@@ -160,7 +160,10 @@ TEST(JourneyExamPracticeServer, AThirtyPercentPaperLeavesReadinessAndTheWeeksGoa
     // The hub again: readiness is the share of the paper's tasks answered right (three of seven,
     // the two open tasks missed with the rest), not a full bar, and the week's goal counts the same
     // goals as before, none of them done by a full paper.
-    ASSERT_TRUE(app.escapeToHome()) << textsOf(app);
+    ASSERT_TRUE(clock.escapeToHome()) << textsOf(app);
+    putOffQuestions(clock, app);
+    ASSERT_TRUE(clock.until([&] { return app.reachable("home-tile/eesh"); }, 5000)) << textsOf(app);
+    app.waitFor("home-tile/eesh");
     app.click("home-tile/eesh");
     ASSERT_TRUE(arrives(clock, app, "eesh-readiness-value")) << textsOf(app);
     EXPECT_TRUE(clock.until([&] { return textUnder(app, "eesh-readiness-value") == QStringLiteral("43%"); }, 5000))
@@ -235,7 +238,7 @@ TEST(JourneyExamPracticeServer, TheContestsTaskListNumbersItsTasksByTheirPlace)
             app.waitFor(key);
             app.click(key);
         }
-    app.escapeToHome();
+    clock.escapeToHome();
     putOffQuestions(clock, app);
     EXPECT_TRUE(clock.until([&] { return app.reachable("home"); }, 5000)) << textsOf(app);
 }

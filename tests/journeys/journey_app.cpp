@@ -141,6 +141,7 @@ JourneyApp::JourneyApp(JourneyOptions options)
     m_host->window().activateWindow();
     QApplication::setActiveWindow(&m_host->window());
     resizeView(options.window);
+    view()->viewport()->setUpdatesEnabled(options.drawn);
     run(50);
 }
 
@@ -159,8 +160,22 @@ void JourneyApp::saveShot(const QString& name) const
 {
     const QByteArray dir = qgetenv("ZIRVEL_JOURNEY_SHOTS");
     if (!dir.isEmpty())
-        view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + name
-                            + QStringLiteral(".png"));
+        grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void JourneyApp::setDrawn(bool drawn)
+{
+    view()->viewport()->setUpdatesEnabled(drawn);
+}
+
+QImage JourneyApp::grab() const
+{
+    QWidget* viewport = view()->viewport();
+    const bool drawn = viewport->updatesEnabled();
+    viewport->setUpdatesEnabled(true);
+    const QImage picture = view()->grab().toImage();
+    viewport->setUpdatesEnabled(drawn);
+    return picture;
 }
 
 void JourneyApp::frame(int frames)
@@ -281,8 +296,9 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
     // in long steps. The list is not drawn on the way (the cards' layout and reach do not need
     // it, and drawing every turn of a long list was most of a visit's time); it is drawn again
     // before the card is pressed.
+    const bool drawn = viewport->updatesEnabled();
     viewport->setUpdatesEnabled(false);
-    const auto drawAgain = qScopeGuard([viewport] { viewport->setUpdatesEnabled(true); });
+    const auto drawAgain = qScopeGuard([viewport, drawn] { viewport->setUpdatesEnabled(drawn); });
     for (int turn = 0; turn < 160 && !ready(); ++turn) {
         run(100);
         if (ready())
@@ -292,7 +308,7 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(viewport, &wheel);
     }
-    viewport->setUpdatesEnabled(true);
+    viewport->setUpdatesEnabled(drawn);
     if (!waitFor(id))
         return false;
     run(200);
@@ -617,6 +633,15 @@ bool WallClock::untilShown(const QString& key, int limitMs)
 bool WallClock::untilText(const QString& text, int limitMs)
 {
     return until([&] { return m_app.visibleTexts().contains(text); }, limitMs);
+}
+
+bool WallClock::escapeToHome()
+{
+    for (int i = 0; i < 6 && !m_app.shown(QStringLiteral("home")); ++i) {
+        m_app.pressKey(Qt::Key_Escape);
+        until([&] { return m_app.shown(QStringLiteral("home")); }, 1500);
+    }
+    return untilShown(QStringLiteral("home"), 3000);
 }
 
 void WallClock::wait(int ms)

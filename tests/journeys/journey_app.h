@@ -44,6 +44,10 @@ struct JourneyOptions {
     std::function<void()> seed;
     // The API server's address (a scripted server on loopback); empty: offline like the rest.
     QString backend;
+    // Whether the window draws itself as the app runs. A journey reads what the scene holds and
+    // lays out, and `grab()` draws a picture when one is wanted; drawing every step of a journey
+    // into a window no one sees was most of its time.
+    bool drawn = false;
 };
 
 class JourneyApp {
@@ -55,6 +59,11 @@ public:
     // With ZIRVEL_JOURNEY_SHOTS set to a folder, saves the view there as <name>.png, for looking
     // at a step of a journey; does nothing otherwise.
     void saveShot(const QString& name) const;
+    // The view as the window draws it now.
+    QImage grab() const;
+    // Whether the window draws itself from now on (a screen that times what it has drawn, a
+    // test that reads the window's own pixels).
+    void setDrawn(bool drawn);
     platform::time::FakeTimeSource& time() { return *m_time; }
     zirvel::host::AppHost& host() { return *m_host; }
 
@@ -147,6 +156,10 @@ public:
     bool until(const std::function<bool()>& condition, int limitMs = 20000);
     bool untilShown(const QString& key, int limitMs = 20000);
     bool untilText(const QString& text, int limitMs = 20000);
+    // Escape, a page at a time, each given its wall time to answer (a page may ask the server
+    // before it goes), until home shows; whether it came. What home asks on a first visit may
+    // stand over it.
+    bool escapeToHome();
     // Lets `ms` of wall time pass.
     void wait(int ms);
 

@@ -144,6 +144,7 @@ QImage shownPixels(JourneyApp& app, const QRect& box)
 // beside the card the one it was, under the backdrop's tint.
 TEST_P(NerveReflexJourney, ThePicturesStayWholeBesideTheHintsReadingCard)
 {
+    app.setDrawn(true);
     ASSERT_TRUE(openLab(kId, kScreen));
     ASSERT_TRUE(tap("nr-stim-hot"));
     app.run(300);

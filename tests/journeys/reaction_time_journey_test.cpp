@@ -60,6 +60,8 @@ protected:
 TEST_P(ReactionTimeJourney, CatchesFiveTimesStrikesTheOddOneChecksTheMeanAndPlansAFairTest)
 {
     const SimVisit& visit = GetParam();
+    // The lab times a catch from the frame in which the ruler was first drawn falling.
+    app.setDrawn(true);
     ASSERT_TRUE(openLab(kId, kScreen));
     RtController& c = screen->controller();
     EXPECT_EQ(c.mode(), kRtQuickMode);

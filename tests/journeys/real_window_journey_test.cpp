@@ -49,7 +49,7 @@ Places placesInProcess()
     };
     if (app.waitFor("pick-lang-mn")) {
         app.run(1500);  // the splash's fade is over
-        places.languagePage = app.view()->grab().toImage();
+        places.languagePage = app.grab();
     }
     if (!at("pick-lang-mn", places.language) || !at("onboarding-login", places.login)
         || !at("auth-field-email", places.field))

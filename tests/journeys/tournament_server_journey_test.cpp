@@ -290,7 +290,7 @@ TEST(JourneyTournamentServer, TwoLearnersRegisterCheckInAndPlayTheFinalWhileTheP
     EXPECT_FALSE(hasText(app, ready)) << textsOf(app);
 
     // Home again, where what it asks on a first visit waits for it to be in view.
-    app.escapeToHome();
+    clock.escapeToHome();
     putOffQuestions(clock, app);
     EXPECT_TRUE(clock.until([&] { return app.reachable("home"); }, 5000)) << textsOf(app);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/text/font_fallback.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include "zirvel_source_dir.h"
 
@@ -22,5 +23,8 @@ int main(int argc, char** argv)
     // Work a test left waiting (a sleep, a request) is cancelled and freed before the leak check
     // at exit.
     platform::time::cancelPendingWork();
+    // The pool's idle threads are joined here rather than left to wind down while the leak
+    // check stops every thread at exit.
+    QThreadPool::globalInstance()->waitForDone();
     return result;
 }
