@@ -497,11 +497,14 @@ TEST(JourneyLocalServer, TwoLearnersTalkInTheGlobalRoom)
     app.click("room-item-global");
     ASSERT_TRUE(arrives(clock, app, "room-composer")) << textsOf(app);
     expectReadable(app, QStringLiteral("room"));
+    // On a loaded machine the app's own channel may still be on its way: the room says so, and a
+    // learner writes once it has gone.
+    ASSERT_TRUE(clock.until([&] { return !app.shown("reconnect-strip"); })) << textsOf(app);
     app.click("room-composer");
     app.typeText(QStringLiteral("Sain uu, Nomin!"));
     app.pressKey(Qt::Key_Return);
     ASSERT_TRUE(clock.until([&] { return other.roomHeard().contains(QStringLiteral("Sain uu, Nomin!")); }))
-        << other.roomHeard().join(" | ").toStdString();
+        << other.roomHeard().join(" | ").toStdString() << "\n" << textsOf(app);
 
     other.sayInRoom(QString::fromUtf8("Сайн уу! Дуэль тоглох уу?"));
     ASSERT_TRUE(clock.untilText(QString::fromUtf8("Сайн уу! Дуэль тоглох уу?"))) << textsOf(app);
