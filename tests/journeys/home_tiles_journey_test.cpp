@@ -3,6 +3,11 @@
 #include "journeys/layout_check.h"
 #include "app/features/simulators/sims/shipped_language.h"
 
+#include "platform/storage/secure_store.h"
+#include "support/run_task.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -29,6 +34,43 @@ TEST(JourneyHomeTiles, EveryTitleIsWholeInEveryLanguageAtBothSizes)
                 app.run(200);
                 expectReadable(app, QStringLiteral("home"));
             }
+        }
+    }
+}
+
+// A learner signed in on an earlier start who has not said where they heard of the app: home asks
+// it on its first visit.
+JourneyOptions notYetAskedOptions()
+{
+    JourneyOptions options;
+    options.seed = [] {
+        const QJsonObject account{{"_id", "u1"}, {"email", "bat@example.mn"}, {"name", "Бат"}, {"birthYear", 2010}};
+        auto& store = platform::storage::secureStore();
+        zirvel::test::runTask(store.write(QStringLiteral("auth_token"), QStringLiteral("t0")), 2000);
+        zirvel::test::runTask(store.write(QStringLiteral("auth_user_cache"),
+                                          QString::fromUtf8(QJsonDocument(account).toJson(QJsonDocument::Compact))),
+                              2000);
+    };
+    return options;
+}
+
+// A learner who opens a tile before home has asked its first question meets the question only
+// once home is in view again; one who closes the app away from home takes the waiting question
+// with it: nothing is left suspended (the leak check at exit finds it otherwise).
+TEST(JourneyHomeTiles, AQuestionWaitsForHomeAndGoesWithTheAppClosedElsewhere)
+{
+    for (const bool comesBack : {true, false}) {
+        SCOPED_TRACE(comesBack ? "back home" : "closed away from home");
+        JourneyApp app(notYetAskedOptions());
+        ASSERT_TRUE(app.firstRunToHome());
+        ASSERT_TRUE(app.click("home-tile/periodic"));
+        ASSERT_TRUE(app.runUntil([&] { return !app.shown("home"); }));
+        app.run(3000);
+        EXPECT_FALSE(app.shown("heard-from-skip")) << "nothing opens over the page";
+        if (comesBack) {
+            app.pressKey(Qt::Key_Escape);
+            EXPECT_TRUE(app.runUntil([&] { return app.reachable("heard-from-skip"); }, 3000))
+                << app.visibleTexts().join(" | ").toStdString();
         }
     }
 }

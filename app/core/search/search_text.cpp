@@ -39,7 +39,7 @@ const QHash<char32_t, QString>& foldTable()
         add(u"ýÿ", u"y");
         add(u"źżž", u"z");
         add(u"ğ", u"g");
-        add(u"\u02BB\u02BC\u2019'", u"");
+        add(u"\u02BB\u02BC\u2018\u2019'`", u"");
         return t;
     }();
     return table;
@@ -67,7 +67,7 @@ const QHash<char16_t, QString>& latinTable()
 }
 
 // The fold table as a flat array over the code points it names (all below U+0500 but the
-// apostrophes U+02BB, U+02BC and U+2019): one index per character instead of a hash lookup.
+// apostrophes U+2018 and U+2019): one index per character instead of a hash lookup.
 struct FoldEntry {
     bool present = false;
     QString replacement;
@@ -135,7 +135,7 @@ void searchFoldInto(QStringView text, QString& out)
     };
     const auto emitCodePoint = [&](char32_t cp) {
         if (cp < 0x80) {
-            if (cp == '\'')
+            if (cp == '\'' || cp == '`')
                 return;  // the apostrophe joins the word's halves
             emit(cp >= 'A' && cp <= 'Z' ? char16_t(cp + 32) : char16_t(cp));
             return;
@@ -152,7 +152,7 @@ void searchFoldInto(QStringView text, QString& out)
             if (cp < 0x500) {
                 if (flat[cp].present)
                     hit = &flat[cp];
-            } else if (cp == 0x2BB || cp == 0x2BC || cp == 0x2019) {
+            } else if (cp == 0x2BB || cp == 0x2BC || cp == 0x2018 || cp == 0x2019) {
                 hit = &apostrophe;
             }
         }

@@ -35,6 +35,7 @@
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/time/async.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
@@ -43,7 +44,6 @@
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/scene/messenger.h"
 
-#include <QCoroSignal>
 #include <QGraphicsSceneResizeEvent>
 #include <algorithm>
 #include <QPointer>
@@ -57,6 +57,9 @@ namespace zirvel {
 namespace {
 
 using namespace platform::ui;
+
+// How often a question waiting for home looks whether home is in view again.
+constexpr std::chrono::milliseconds kHomeInViewPollMs{150};
 
 enum class HeaderGlyph { play, login, dropDown };
 
@@ -604,9 +607,12 @@ void HomeScreen::startPrompts()
         if (self)
             self->push(location);
     };
-    steps.untilInView = [self, router, alive]() -> QCoro::Task<void> {
-        while (*alive && self && router && !self->routeCurrent())
-            co_await qCoro(router, &platform::router::Router::routeChanged);
+    // Looks again every so often rather than waiting for the router's next page change: a
+    // learner who closes the app away from home brings no page change, and a sleep, unlike a
+    // signal, is ended when the app shuts down.
+    steps.untilInView = [self, alive]() -> QCoro::Task<void> {
+        while (*alive && self && !self->routeCurrent())
+            co_await platform::time::sleepFor(kHomeInViewPollMs);
     };
     steps.askBirthYear = [self]() -> QCoro::Task<std::optional<int>> {
         if (!self)

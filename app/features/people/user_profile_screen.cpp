@@ -8,6 +8,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/flag_badge.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
 #include "app/features/people/people_flows.h"
@@ -181,7 +182,19 @@ void UserProfileScreen::rebuildBody()
     m_body->add(new UserAvatar(p.avatarUrl, p.name, 96));
     auto* name = verbatimText(p.name, AppText::display(24, {.weight = 900}), 1);
     name->setObjectName(QStringLiteral("profile-name"));
-    m_body->add(name);
+    // The name, followed by the country's round flag where the server names a country it knows.
+    auto* flag = new CountryFlagBadge(p.country, 22);
+    if (flag->isEmpty()) {
+        delete flag;
+        m_body->add(name);
+    } else {
+        auto* nameRow = new Row;
+        nameRow->setCrossAlign(CrossAlign::Center);
+        nameRow->setSpacing(8);
+        nameRow->addFlex(name, 1, FlexFit::Loose);
+        nameRow->add(flag);
+        m_body->add(nameRow);
+    }
     if (p.isTeacher)
         m_body->add(teacherBadge(10));
     if (const auto presence = p.presenceLabel()) {

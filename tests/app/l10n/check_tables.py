@@ -20,6 +20,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import l10n_keys  # noqa: E402
+import uz_marks  # noqa: E402
 
 LANGS = ("ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv")
 LATIN = {"uz", "en", "de", "fr", "es", "pl", "sv"}
@@ -120,7 +121,15 @@ def check_value(lang, key, value, same=frozenset()):
         problems.append("Mongolian letters ө/ү")
     problems += decimal_problems(lang, value)
     problems += quote_problems(lang, value)
+    problems += mark_problems(lang, value)
     return problems
+
+
+def mark_problems(lang, value):
+    """Uzbek writes oʻ and gʻ with U+02BB and the tutuq with U+02BC, never ‘, ’, ' or `."""
+    if lang == "uz" and uz_marks.normalised(value) != value:
+        return ["oʻ, gʻ or the tutuq written with another mark (tools/uz_marks.py)"]
+    return []
 
 
 def decimal_problems(lang, value):
@@ -163,7 +172,7 @@ def check_catalogue_quotes(lang, source):
     problems = []
     for section, texts in source.items():
         for key, value in texts.items():
-            for p in quote_problems(lang, value) + decimal_problems(lang, value):
+            for p in quote_problems(lang, value) + decimal_problems(lang, value) + mark_problems(lang, value):
                 problems.append("%s: catalogue %s: %s: %s → %s" % (
                     lang, section, p, json.dumps(key, ensure_ascii=False),
                     json.dumps(value, ensure_ascii=False)))

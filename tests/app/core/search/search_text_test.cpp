@@ -63,6 +63,10 @@ TEST(SearchText, SeparatorsApostrophesAndVariants)
         // Apostrophes vanish without splitting the word; other separators split it once.
         {u"O'zbekcha", u"ozbekcha", u"ozbekcha"},
         {u"Oʻzbek’cha", u"ozbekcha", u"ozbekcha"},
+        // The marks Uzbek writers use for oʻ and gʻ besides U+02BB: the turned comma quote and
+        // the backtick of a keyboard without it.
+        {u"O‘simlik", u"osimlik", u"osimlik"},
+        {u"o`simlik", u"osimlik", u"osimlik"},
         {u"β-каротин", u"каротин", u"karotin"},
         {u"хлор/натри", u"хлор натри", u"hlor natri"},
         {u"эс🌱хана", u"эс хана", u"es hana"},

@@ -126,6 +126,50 @@ TEST_F(UserProfileScreenTest, OnlyATeachersProfileShowsTheTeacherMark)
     }
 }
 
+// The name is followed by the round flag of the country the server names; a code that is not two
+// letters, or one the flags do not know, shows none and leaves the name as it was.
+TEST_F(UserProfileScreenTest, TheNameCarriesTheFlagOfTheLearnersCountry)
+{
+    struct Case {
+        const char* name;
+        const char* reply;
+        const char* flag;  // nullptr: no flag
+    };
+    const Case cases[] = {
+        {"Mongolia", R"({"id":"u7","name":"Саран","country":"mn","friendship":"none"})", "country-flag-MN"},
+        {"Kazakhstan, spaced", R"({"id":"u7","name":"Айгерим","country":" KZ ","friendship":"none"})",
+         "country-flag-KZ"},
+        {"three letters", R"({"id":"u7","name":"Саран","country":"MNG","friendship":"none"})", nullptr},
+        {"unknown code", R"({"id":"u7","name":"Саран","country":"ZZ","friendship":"none"})", nullptr},
+        {"no country", R"({"id":"u7","name":"Саран","friendship":"none"})", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        api.handler = [&](const ApiCall&) { return ApiReply{200, k.reply}; };
+        open();
+        ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("profile-action-0")) != nullptr; }));
+        settle(50);
+        QGraphicsWidget* flag = nullptr;
+        for (QGraphicsItem* item : scene.items())
+            if (item->isWidget()
+                && static_cast<QGraphicsWidget*>(item)->objectName().startsWith(QLatin1String("country-flag-")))
+                flag = static_cast<QGraphicsWidget*>(item);
+        if (!k.flag) {
+            EXPECT_EQ(flag, nullptr);
+        } else {
+            ASSERT_NE(flag, nullptr);
+            EXPECT_EQ(flag->objectName(), QString::fromLatin1(k.flag));
+            const QRectF name = find(QStringLiteral("profile-name"))->sceneBoundingRect();
+            const QRectF badge = flag->sceneBoundingRect();
+            EXPECT_NEAR(badge.width(), 22, 0.5);
+            EXPECT_GE(badge.left(), name.right()) << "after the name";
+            EXPECT_NEAR(badge.center().y(), name.center().y(), 2) << "on the name's line";
+            shot(QStringLiteral("profile-flag"));
+        }
+        delete screen;
+    }
+}
+
 // What the server tells of another learner is shown: presence, shared classes, the day they
 // joined, stars, duel and race wins and points.
 TEST_F(UserProfileScreenTest, TheProfileShowsTheLearnersStatsAndSince)
