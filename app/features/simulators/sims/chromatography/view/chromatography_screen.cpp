@@ -12,6 +12,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
@@ -178,13 +179,6 @@ QGraphicsWidget* rfFormula()
         body(9.5, 700, kBody, 1.25), {.tapKey = QStringLiteral("chroma-rf-formula")});
     text->setObjectName(QStringLiteral("chroma-rf"));
     return simCard(text, simBox(QColor::fromRgba(kCream), ink(), 1.8, 12), QMarginsF(8, 6, 8, 6));
-}
-
-QGraphicsWidget* scrolling(QGraphicsWidget* content)
-{
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(content);
-    return scroll;
 }
 
 }  // namespace
@@ -471,7 +465,7 @@ QGraphicsWidget* ChromatographySimulator::samplePanel()
     auto* column = new ui::Column;
     column->add(panelTitle(QStringLiteral("Бодис сонго")), ui::CrossAlign::Stretch);
     column->addSpacing(6);
-    column->addFlex(scrolling(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addFlex(simScrollArea(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return card(column);
 }
 
@@ -574,7 +568,7 @@ QGraphicsWidget* ChromatographySimulator::resultPanel()
     auto* column = new ui::Column;
     column->add(titleRow, ui::CrossAlign::Stretch);
     column->addSpacing(6);
-    column->addFlex(scrolling(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addFlex(simScrollArea(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->addSpacing(5);
     column->add(new ui::SizedBox(QSizeF(-1, 16), progress), ui::CrossAlign::Stretch);
     return card(column);
