@@ -442,9 +442,10 @@ QGraphicsWidget* ChromatographySimulator::samplePanel()
         row->add(disc(QColor::fromRgba(s.color), 12, 1.5));
         row->addSpacing(5);
         const TextStyle style = body(10.5, 700, on ? AppColors::white : AppColors::ink);
-        auto* name = m_compact ? fitted(s.name, style, 2, 9) : fitted(s.name, style, 1, 6.5);
-        if (m_compact)
-            name->setWholeWords(true);
+        // A long name («Синий пищевой краситель») takes a second line rather than shrinking
+        // past reading size.
+        auto* name = fitted(s.name, style, 2, 9);
+        name->setWholeWords(true);
         row->addFlex(name, 1);
         if (tested) {
             row->addSpacing(3);
@@ -456,9 +457,8 @@ QGraphicsWidget* ChromatographySimulator::samplePanel()
         auto* pill = simCard(row, on ? simBox(QColor::fromRgba(kOrange), ink(), 2.5, 999)
                                      : simBox(white(0.72), ink(), 1.8, 999),
                              QMarginsF(6, 0, 8, 0));
-        auto* box = new ui::SizedBox(QSizeF(-1, m_compact ? -1 : 23), pill);
-        if (m_compact)
-            box->setMinSize(QSizeF(0, 23));
+        auto* box = new ui::SizedBox(QSizeF(-1, -1), pill);
+        box->setMinSize(QSizeF(0, 23));
         list->add(tappable(QStringLiteral("chroma-sample-") + s.id, box, [this, i] { select(i); }),
                   ui::CrossAlign::Stretch);
     }

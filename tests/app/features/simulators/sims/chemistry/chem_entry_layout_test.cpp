@@ -47,5 +47,51 @@ TEST(ChemEntryLayoutTest, APanelThatScrollsShowsItsBar)
                 {"sim-states-of-matter", "en", zoomed}});
 }
 
+// Atomic numbers, stage labels, sample names and the opening instruction stay 9 px or more in
+// the small window.
+TEST(ChemEntryLayoutTest, SmallTextsStayReadableInTheSmallWindow)
+{
+    expectNone("is drawn too small to read",
+               {{"sim-group-1a-lab", "en", small},
+                {"sim-group-2a-lab", "ru", small},
+                {"sim-group-7a-lab", "ky", small},
+                {"sim-group-8a-lab", "en", small},
+                {"sim-period-group", "en", small},
+                {"sim-acid-rain-cycle", "ky", small},
+                {"sim-ion-test", "ru", small},
+                {"sim-chromatography", "ru", small}});
+}
+
+// A chip's word stays inside it zoomed in: a long one (Russian «Электроотрицательность») and a
+// pump's «Light» after a wider pump, half a pixel off the grid.
+TEST(ChemEntryLayoutTest, AChipsWordStaysInsideIt)
+{
+    expectNone("reaches past its parent",
+               {{"sim-periodic-trends", "ru", zoomed}, {"sim-gases-intro", "en", zoomed}});
+}
+
+// A name of two words («hydrogen carbonate») takes a second line in a narrow column, and the
+// diffusion lab's evenness keeps its room beside a wider start button, both read whole.
+TEST(ChemEntryLayoutTest, NoLabelIsCutShort)
+{
+    expectNone("ends in an ellipsis",
+               {{"sim-formula-builder", "en", zoomed},
+                {"sim-diffusion-lab", "ru", zoomed},
+                {"sim-diffusion-lab-rate", "ru", zoomed}});
+}
+
+// A one-word name (a tool, a product, the start button's action) shrinks to fit its box, or its
+// box widens, rather than splitting inside the word.
+TEST(ChemEntryLayoutTest, ANameIsNeverSplitInsideAWord)
+{
+    expectNone("breaks a word across two lines",
+               {{"sim-acid-base", "ru", small},
+                {"sim-acid-base", "en", zoomed},
+                {"sim-industrial-huher", "ru", zoomed},
+                {"sim-industrial-lime", "en", zoomed},
+                {"sim-diffusion-lab", "ky", zoomed},
+                {"sim-diffusion-lab-rate", "ky", zoomed}});
+}
+
 }  // namespace
 }  // namespace zirvel
