@@ -607,11 +607,14 @@ QGraphicsWidget* DiffusionLabSimulator::buildRight()
                              water ? std::function<void(double)>{}
                                    : std::function<void(double)>([this](double v) { m_run.setPressure(v); })),
                       ui::CrossAlign::Stretch);
-        controls->add(simReadableText(zirvel::tr(QStringLiteral("Шингэн бараг шахагддаггүй тул даралт "
-                                                                 "диффузэд бараг нөлөөлөхгүй.")),
-                                      AppText::body(9.5, {.color = AppColors::muted, .weight = 600}),
-                                      {.maxLines = 2, .tapKey = QStringLiteral("dl-pressure-note")}),
-                      ui::CrossAlign::Stretch);
+        // Why the pressure slider rests in water; in air the pressure does work and the note
+        // would say the opposite of what the slider shows.
+        if (water)
+            controls->add(simReadableText(zirvel::tr(QStringLiteral("Шингэн бараг шахагддаггүй тул даралт "
+                                                                     "диффузэд бараг нөлөөлөхгүй.")),
+                                          AppText::body(9.5, {.color = AppColors::muted, .weight = 600}),
+                                          {.maxLines = 2, .tapKey = QStringLiteral("dl-pressure-note")}),
+                          ui::CrossAlign::Stretch);
         column->add(panelCard(controls, QMarginsF(8, 5, 8, 5)), ui::CrossAlign::Stretch);
 
         const TextStyle captionStyle =
