@@ -24,6 +24,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -512,6 +513,10 @@ void AcidBaseSimulator::rebuildTools()
         // Line boxes tall enough for the descenders of the second line.
         auto* label = simText(item.label, AppText::body(9.5, {.color = kBrown, .height = 1.15, .weight = 800}), 2, 7.0);
         label->setTextAlign(Qt::AlignHCenter);
+        // A line breaks between words only: «Электропроводность» shrinks rather than splitting.
+        label->setWholeWords(true);
+        // A tool's share of the row follows its name's length, so one long word keeps its size.
+        const double share = std::max(48.0, label->effectiveSizeHint(Qt::PreferredSize).width());
         content->add(label, ui::CrossAlign::Stretch);
         const ui::BoxStyle box = selected ? simBox(ui::overWhite(accent, 0.18), accent, 2.5, 18)
                                           : simBox(Qt::white, ink(), 2, 18);
@@ -519,7 +524,7 @@ void AcidBaseSimulator::rebuildTools()
         area->setObjectName(QString::fromLatin1(item.key));
         area->setContent(simCard(content, box, QMarginsF(4, 10, 4, 10)));
         area->setOnTap([this, tool] { selectTool(tool); });
-        row->addFlex(new ui::Padding(QMarginsF(3, 0, 3, 0), area), 1, ui::FlexFit::Tight,
+        row->addFlex(new ui::Padding(QMarginsF(3, 0, 3, 0), area), share, ui::FlexFit::Tight,
                      ui::CrossAlign::Stretch);
     }
     m_tools->setChild(abPanel(QStringLiteral("ab-tools"), QStringLiteral("БАГАЖ"), row));

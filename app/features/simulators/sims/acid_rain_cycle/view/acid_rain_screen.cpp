@@ -553,9 +553,15 @@ QGraphicsWidget* AcidRainCycleSimulator::buildTray(bool roomy)
         auto* stage = new ui::Column;
         stage->setCrossAlign(ui::CrossAlign::Center);
         stage->add(new ui::SizedBox(QSizeF(d, d), disc));
-        auto* label = simText(labels[k], AppText::body(8, {.color = on ? kEcoGreen : kGrey, .weight = 900}), 1, 6.0);
+        // A name of two words («кургап калган») takes two lines under its disc, so the strip
+        // fits the tray without shrinking its words below reading size.
+        auto* label = simText(labels[k], AppText::body(9, {.color = on ? kEcoGreen : kGrey, .weight = 900}), 2, 8.5);
+        label->setWholeWords(true);
+        label->setTextAlign(Qt::AlignHCenter);
         label->setObjectName(on ? QStringLiteral("arc-strip-current") : QString());
-        stage->add(label);
+        auto* labelBox = new ui::SizedBox(QSizeF(-1, -1), label);
+        labelBox->setMaxSize(QSizeF(44, -1));
+        stage->add(labelBox);
         strip->add(stage);
     }
     column->add(new ui::FitBox(ui::FitBox::Fit::ScaleDown, strip), ui::CrossAlign::Stretch);

@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/flow.h"
@@ -263,8 +264,7 @@ QGraphicsWidget* BalancePracticeSimulator::picker()
                           [this, i] { chooseTask(int(i)); }),
                   ui::CrossAlign::Stretch);
     }
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(rows);
+    auto* scroll = simScrollArea(rows);
     m_list = scroll;
     column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return simCard(column, simBox(ui::withAlpha(Qt::white, 0.45), ink(0.25), 1.6, 20),
@@ -328,8 +328,7 @@ QGraphicsWidget* BalancePracticeSimulator::board(bool roomy)
     }
     // The row scrolls sideways when it is wider than the board (a scaled-down row measured its
     // texts before the app's text scale reached them and overflowed instead of shrinking).
-    auto* equationArea = new ui::ScrollView(Qt::Horizontal);
-    equationArea->setContent(new ui::Align(Qt::AlignCenter, equation));
+    auto* equationArea = simScrollArea(new ui::Align(Qt::AlignCenter, equation), Qt::Horizontal);
 
     // The atom table: a header column, then one column per element, on shared line heights.
     const auto line = [](QGraphicsWidget* text, Qt::Alignment align) {

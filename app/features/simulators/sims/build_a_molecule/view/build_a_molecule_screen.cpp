@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/common/view/mol_struct_paint.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -349,8 +350,7 @@ QGraphicsWidget* BuildAMoleculeSimulator::collection()
         list->add(card, ui::CrossAlign::Stretch);
         list->addSpacing(3);
     }
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(list);
+    auto* scroll = simScrollArea(list);
     column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return simCard(column, simBox(Qt::white, ink(), 2.5, 24, 4), QMarginsF(10, 10, 10, 10));
 }

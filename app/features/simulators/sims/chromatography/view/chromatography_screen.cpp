@@ -12,6 +12,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
@@ -178,13 +179,6 @@ QGraphicsWidget* rfFormula()
         body(9.5, 700, kBody, 1.25), {.tapKey = QStringLiteral("chroma-rf-formula")});
     text->setObjectName(QStringLiteral("chroma-rf"));
     return simCard(text, simBox(QColor::fromRgba(kCream), ink(), 1.8, 12), QMarginsF(8, 6, 8, 6));
-}
-
-QGraphicsWidget* scrolling(QGraphicsWidget* content)
-{
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(content);
-    return scroll;
 }
 
 }  // namespace
@@ -448,9 +442,10 @@ QGraphicsWidget* ChromatographySimulator::samplePanel()
         row->add(disc(QColor::fromRgba(s.color), 12, 1.5));
         row->addSpacing(5);
         const TextStyle style = body(10.5, 700, on ? AppColors::white : AppColors::ink);
-        auto* name = m_compact ? fitted(s.name, style, 2, 9) : fitted(s.name, style, 1, 6.5);
-        if (m_compact)
-            name->setWholeWords(true);
+        // A long name («Синий пищевой краситель») takes a second line rather than shrinking
+        // past reading size.
+        auto* name = fitted(s.name, style, 2, 9);
+        name->setWholeWords(true);
         row->addFlex(name, 1);
         if (tested) {
             row->addSpacing(3);
@@ -462,16 +457,15 @@ QGraphicsWidget* ChromatographySimulator::samplePanel()
         auto* pill = simCard(row, on ? simBox(QColor::fromRgba(kOrange), ink(), 2.5, 999)
                                      : simBox(white(0.72), ink(), 1.8, 999),
                              QMarginsF(6, 0, 8, 0));
-        auto* box = new ui::SizedBox(QSizeF(-1, m_compact ? -1 : 23), pill);
-        if (m_compact)
-            box->setMinSize(QSizeF(0, 23));
+        auto* box = new ui::SizedBox(QSizeF(-1, -1), pill);
+        box->setMinSize(QSizeF(0, 23));
         list->add(tappable(QStringLiteral("chroma-sample-") + s.id, box, [this, i] { select(i); }),
                   ui::CrossAlign::Stretch);
     }
     auto* column = new ui::Column;
     column->add(panelTitle(QStringLiteral("Бодис сонго")), ui::CrossAlign::Stretch);
     column->addSpacing(6);
-    column->addFlex(scrolling(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addFlex(simScrollArea(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return card(column);
 }
 
@@ -574,7 +568,7 @@ QGraphicsWidget* ChromatographySimulator::resultPanel()
     auto* column = new ui::Column;
     column->add(titleRow, ui::CrossAlign::Stretch);
     column->addSpacing(6);
-    column->addFlex(scrolling(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addFlex(simScrollArea(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->addSpacing(5);
     column->add(new ui::SizedBox(QSizeF(-1, 16), progress), ui::CrossAlign::Stretch);
     return card(column);

@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/concentration/model/conc_text.h"
 #include "app/features/simulators/sims/concentration/view/conc_painter.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -176,8 +177,7 @@ void ConcentrationSimulator::rebuildPanels()
                                  .onTap = [this, i] { update([i](ConcState& s) { s.selectSolute(i); }); }}),
                   ui::CrossAlign::Stretch);
     }
-    auto* scroll = new ui::ScrollView;
-    scroll->setContent(rows);
+    auto* scroll = simScrollArea(rows);
     auto* panel = new ui::Column;
     panel->setSpacing(6);
     panel->add(simText(QStringLiteral("УУССАН БОДИС"),

@@ -607,11 +607,14 @@ QGraphicsWidget* DiffusionLabSimulator::buildRight()
                              water ? std::function<void(double)>{}
                                    : std::function<void(double)>([this](double v) { m_run.setPressure(v); })),
                       ui::CrossAlign::Stretch);
-        controls->add(simReadableText(zirvel::tr(QStringLiteral("Шингэн бараг шахагддаггүй тул даралт "
-                                                                 "диффузэд бараг нөлөөлөхгүй.")),
-                                      AppText::body(9.5, {.color = AppColors::muted, .weight = 600}),
-                                      {.maxLines = 2, .tapKey = QStringLiteral("dl-pressure-note")}),
-                      ui::CrossAlign::Stretch);
+        // Why the pressure slider rests in water; in air the pressure does work and the note
+        // would say the opposite of what the slider shows.
+        if (water)
+            controls->add(simReadableText(zirvel::tr(QStringLiteral("Шингэн бараг шахагддаггүй тул даралт "
+                                                                     "диффузэд бараг нөлөөлөхгүй.")),
+                                          AppText::body(9.5, {.color = AppColors::muted, .weight = 600}),
+                                          {.maxLines = 2, .tapKey = QStringLiteral("dl-pressure-note")}),
+                          ui::CrossAlign::Stretch);
         column->add(panelCard(controls, QMarginsF(8, 5, 8, 5)), ui::CrossAlign::Stretch);
 
         const TextStyle captionStyle =
@@ -756,16 +759,20 @@ QGraphicsWidget* DiffusionLabSimulator::buildBar(bool compact)
                       ui::CrossAlign::Stretch);
     }
 
+    // In a compact window the reset button and the gaps give up a little, and the start button
+    // takes a larger share of the row, so its one-word action («Тамчылатуу») keeps its line
+    // rather than breaking inside the word while the evenness beside it still reads whole.
+    const double resetSide = compact ? 34 : 42;
     auto* reset = kitIconButton(KitIcon::refresh, [this] { m_run.reset(); }, AppColors::white,
-                                AppColors::ink, 42);
+                                AppColors::ink, resetSide);
     reset->setObjectName(QStringLiteral("dl-reset"));
 
     auto* bar = new ui::Row;
-    bar->setSpacing(8);
+    bar->setSpacing(compact ? 6 : 8);
     bar->setCrossAlign(ui::CrossAlign::Center);
-    bar->addFlex(new ui::SizedBox(QSizeF(-1, 42), start), compact ? 40 : 26, ui::FlexFit::Tight);
-    bar->addFlex(progress, 64, ui::FlexFit::Tight);
-    bar->add(new ui::SizedBox(QSizeF(42, 42), reset));
+    bar->addFlex(new ui::SizedBox(QSizeF(-1, 42), start), compact ? 52 : 26, ui::FlexFit::Tight);
+    bar->addFlex(progress, compact ? 69 : 64, ui::FlexFit::Tight);
+    bar->add(new ui::SizedBox(QSizeF(resetSide, resetSide), reset));
     return bar;
 }
 

@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/electron_config/model/electron_config.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -175,8 +176,7 @@ void ElectronConfigSimulator::rebuild()
     diagram->setObjectName(QStringLiteral("ec-diagram"));
     auto* panel = simCard(diagram, simBox(ui::withAlpha(Qt::white, 0.45), ink(0.25), 1.6, 24),
                           QMarginsF(10, 8, 10, 8));
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(infoCard());
+    auto* scroll = simScrollArea(infoCard());
     auto* row = new ui::Row;
     row->setSpacing(12);
     row->addFlex(panel, 6, ui::FlexFit::Tight, ui::CrossAlign::Stretch);

@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/common/view/sim_quiz.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/flame_test/view/flame_test_stage_painter.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/app/random.h"
 #include "platform/time/curves.h"
 #include "platform/ui/a11y/semantics.h"
@@ -312,9 +313,8 @@ QGraphicsWidget* FlameTestSimulator::buildAmounts()
             line->addFlex(amount, 1);
             list->add(line, ui::CrossAlign::Stretch);
         }
-        auto* scroll = new ui::ScrollView;
+        auto* scroll = simScrollArea(list);
         scroll->setObjectName(QStringLiteral("ft-amounts-list"));
-        scroll->setContent(list);
         column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     }
     auto* card = simCard(column, simBox(QColor::fromRgba(kCardFill), QColor::fromRgba(AppColors::ink), 2, 14),
@@ -336,8 +336,7 @@ QGraphicsWidget* FlameTestSimulator::buildExplain()
     row->add(new ui::Padding(QMarginsF(0, 3, 0, 0), dot));
     auto* text = lab_panel::label(m_lab.explain(), 12.5, 700, 0xFFFFFFFF);
     text->setObjectName(QStringLiteral("ft-explain"));
-    auto* scroll = new ui::ScrollView;
-    scroll->setContent(text);
+    auto* scroll = simScrollArea(text);
     row->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return simCard(row, simBox(QColor::fromRgba(kCardFill), QColor::fromRgba(AppColors::ink), 2, 14),
                    QMarginsF(12, 10, 12, 10));

@@ -248,8 +248,11 @@ QGraphicsWidget* FormulaBuilderSimulator::ionColumn(bool cations)
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(simText(fbIonLabel(ion), display(15, colour)));
         row->addSpacing(8);
+        // A name of two words («hydrogen carbonate») takes a second line in a narrow column
+        // rather than losing its end.
         auto* name = simText(ion.name.toString(),
-                             AppText::body(11.5, {.color = kBrown, .weight = 700}), 1, 7.0);
+                             AppText::body(11.5, {.color = kBrown, .weight = 700}), 2, 7.0);
+        name->setWholeWords(true);
         name->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
         row->addFlex(name, 1);
         auto* tile = simCard(row,

@@ -170,11 +170,14 @@ QGraphicsWidget* gasPumpPill(const QString& key, const QString& label, const QCo
     content->setSpacing(4);
     content->setCrossAlign(ui::CrossAlign::Center);
     content->add(kitIcon(KitIcon::add, 20, AppColors::white));
-    content->add(simText(label, AppText::display(14, {.color = AppColors::white, .weight = 900}), 1,
-                         10.0));
+    // A point of room after the word: a label placed half a pixel off, as the pill after a
+    // wider one can be, snaps to whole pixels and would reach past its row by one.
+    content->add(new ui::Padding(QMarginsF(0, 0, 1, 0),
+                                 simText(label, AppText::display(14, {.color = AppColors::white, .weight = 900}),
+                                         1, 10.0)));
     auto* button = new StickerButton(content, std::move(onTap));
     button->setBackground(ui::overWhite(colour, 0.9).rgba());
-    button->setPadding(QMarginsF(12, 8, 14, 8));
+    button->setPadding(QMarginsF(12, 8, 13, 8));
     button->setRadius(999);
     button->setBorderWidth(2.5);
     button->setDepth(3);

@@ -11,6 +11,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "app/core/widgets/decorated_box.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/motion/find_item.h"
@@ -121,8 +122,7 @@ GasesIntroSimulator::GasesIntroSimulator(Simulator record, QGraphicsItem* parent
     right->add(simCard(new ui::SizedBox(QSizeF(-1, 110), m_graph),
                        simBox(Qt::white, ink(), 2, 14), QMarginsF(2, 4, 2, 4)),
                ui::CrossAlign::Stretch);
-    auto* scroll = new ui::ScrollView;
-    scroll->setContent(right);
+    auto* scroll = simScrollArea(right);
     auto* rightBox = new ui::SizedBox(QSizeF(208, -1), scroll);
 
     auto* main = new ui::Row;

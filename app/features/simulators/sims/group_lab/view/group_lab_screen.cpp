@@ -625,8 +625,8 @@ QGraphicsWidget* GroupLabSimulator::buildCell(const GlElement& e)
     top->setCrossAlign(ui::CrossAlign::Start);
     top->add(simText(e.symbol, AppText::display(15, {.color = text, .height = 1.05, .weight = 900}), 1, 9.0));
     top->add(simText(QString::number(e.z),
-                     AppText::body(8, {.color = argbAlpha(text, 0.8).rgba(), .weight = 800}), 1,
-                     6.0));
+                     AppText::body(9, {.color = argbAlpha(text, 0.8).rgba(), .weight = 800}), 1,
+                     8.5));
     const QString name = g == GlGroup::g7a && e.symbol != u"At" ? zirvel::tr(e.name) + QStringLiteral(" · ") + zirvel::tr(e.state)
                                                                  : zirvel::tr(e.name);
     auto* nameText = new FitText(name, AppText::body(8.5, {.color = text, .height = 1.05, .weight = 800}));

@@ -60,6 +60,8 @@ QGraphicsWidget* pill(const QString& label, const QColor& fill, quint32 colour =
 {
     auto* t = text(label, AppText::display(12, {.color = colour, .weight = 900}), lines, 8);
     t->setTextAlign(Qt::AlignHCenter);
+    // A second line starts at a space only: «Цемент» or «H₂SO₄» shrinks rather than splitting.
+    t->setWholeWords(true);
     QGraphicsWidget* box = simCard(t, simBox(fill, ink(), 2, 999), QMarginsF(9, 3, 9, 3));
     if (maxWidth > 0) {
         auto* sized = new ui::SizedBox(QSizeF(-1, -1), box);

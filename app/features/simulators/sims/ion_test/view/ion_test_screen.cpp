@@ -552,7 +552,7 @@ QGraphicsWidget* IonTestSimulator::buildResult()
     auto* column = new ui::Column;
     column->setSpacing(4);
     auto* readable = simReadableText(text, AppText::body(11.5, {.color = AppColors::ink, .weight = 700}),
-                                     {.maxLines = 4, .minFontSize = 7.0, .tapKey = QStringLiteral("ion-result")});
+                                     {.maxLines = 4, .minFontSize = 8.5, .tapKey = QStringLiteral("ion-result")});
     column->add(fixedHeight(42, simCard(readable, simBox(ui::withAlpha(Qt::white, 0.85), ui::withAlpha(ink(), 0.3), 1, 10),
                                         QMarginsF(8, 3, 8, 3))),
                 ui::CrossAlign::Stretch);

@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/molecule_models/model/molecule_models.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/slot.h"
@@ -104,8 +105,7 @@ MoleculeModelsSimulator::MoleculeModelsSimulator(Simulator record, QGraphicsItem
                                QMarginsF(12, 12, 12, 12));
 
     m_info = new ui::Slot;
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(m_info);
+    auto* scroll = simScrollArea(m_info);
     auto* infoPanel =
         simCard(scroll, simBox(Qt::white, ink(), 2.5, 24, 4), QMarginsF(12, 12, 12, 12));
     infoPanel->setObjectName(QStringLiteral("mm-info"));

@@ -108,7 +108,7 @@ public:
             auto* column = new ui::Column;
             column->setCrossAlign(ui::CrossAlign::Center);
             column->add(new FitText(QString::number(e.z),
-                                    AppText::body(8, {.color = on ? 0xE6FFFFFF : kMuted,
+                                    AppText::body(9, {.color = on ? 0xE6FFFFFF : kMuted,
                                                       .weight = 800})));
             auto* symbol = new FitText(QString::fromUtf8(e.symbol),
                                        AppText::display(13, {.color = on ? 0xFFFFFFFF

@@ -22,6 +22,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 namespace zirvel {
 
@@ -207,16 +208,20 @@ void PeriodicTrendsSimulator::rebuildChips()
     chips->setSpacing(6);
     for (const Trend t : kTrends) {
         const TrendLook& look = trendLook(t);
-        chips->addFlex(simChoiceChip({.key = QStringLiteral("pt-trend-%1").arg(int(t)),
-                                      .label = QString::fromUtf8(look.chip),
-                                      .selected = t == m_trend,
-                                      .accent = QColor::fromRgba(look.color),
-                                      .selectedAlpha = 1,
-                                      .borderWidth = 1.5,
-                                      .selectedBorderWidth = 2.5,
-                                      .accentBorder = false,
-                                      .onTap = [this, t] { chooseTrend(t); }}),
-                       1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+        QGraphicsWidget* chip = simChoiceChip({.key = QStringLiteral("pt-trend-%1").arg(int(t)),
+                                               .label = QString::fromUtf8(look.chip),
+                                               .selected = t == m_trend,
+                                               .accent = QColor::fromRgba(look.color),
+                                               .selectedAlpha = 1,
+                                               .borderWidth = 1.5,
+                                               .selectedBorderWidth = 2.5,
+                                               .accentBorder = false,
+                                               .fillsWidth = true,
+                                               .onTap = [this, t] { chooseTrend(t); }});
+        // Each chip's share of the row follows its label's length, so a long one word
+        // («Электроотрицательность») keeps its chip and shrinks no more than the others.
+        chips->addFlex(chip, std::max(1.0, chip->effectiveSizeHint(Qt::PreferredSize).width()),
+                       ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     }
     m_chips->setChild(chips);
 }

@@ -18,6 +18,7 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/reaction_lab/view/reaction_lab_stage.h"
 #include "app/features/simulators/sims/virtual_lab/view/lab_ui_view.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/time/ticker.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
@@ -343,8 +344,7 @@ QGraphicsWidget* ReactionLabSimulator::buildPicker(bool compact)
     } else {
         list->add(flowOf(subs));
     }
-    auto* scroll = new ui::ScrollView;
-    scroll->setContent(list);
+    auto* scroll = simScrollArea(list);
     column->addFlex(scroll);
     return card(column, box(0xFFFFFBF4, kInk, 2, 16), {8, 8, 8, 8});
 }
@@ -431,8 +431,7 @@ QGraphicsWidget* ReactionLabSimulator::buildResult(QSizeF space)
     auto* note = label(o.note, 10, 700, kMuted);
     note->setObjectName(QStringLiteral("rl-note"));
     badges->add(note, ui::CrossAlign::Stretch);
-    auto* badgeScroll = new ui::ScrollView;
-    badgeScroll->setContent(badges);
+    auto* badgeScroll = simScrollArea(badges);
     stageRow->addFlex(badgeScroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     auto* stageRowBox = new ui::SizedBox({-1, rowHeight}, stageRow);
     column->add(stageRowBox);

@@ -4,6 +4,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -198,8 +199,7 @@ QGraphicsWidget* ReactionRateSimulator::controls()
     rebuildChips();
     // In a low window (a small one, or a zoomed one) the panel scrolls instead of running past
     // its card; when it fits it stays centred.
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(column);
+    auto* scroll = simScrollArea(column);
     scroll->setFillViewport(true);
     return simCard(scroll,
                    simBox(ui::withAlpha(Qt::white, 0.55), QColor::fromRgba(AppColors::ink), 2, 16),

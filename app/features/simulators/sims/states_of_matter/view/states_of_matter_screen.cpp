@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/states_of_matter/view/som_painter.h"
 #include "app/features/simulators/sims/states_of_matter/view/som_screen_parts.h"
+#include "app/features/simulators/sims/common/view/sim_scroll_area.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -72,8 +73,7 @@ StatesOfMatterSimulator::StatesOfMatterSimulator(Simulator record, QGraphicsItem
     m_box->setObjectName(QStringLiteral("som-box"));
 
     m_panel = new ui::Slot;
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(m_panel);
+    auto* scroll = simScrollArea(m_panel);
 
     auto* middle = new ui::Row;
     middle->setSpacing(10);

@@ -107,6 +107,20 @@ TEST(DlScreen, TheGaugeCardPredictsAndWaterLocksThePressure)
     EXPECT_EQ(s.screen->rateText(), QStringLiteral("×0,5")) << "twice the pressure, half the rate";
 }
 
+// The note that a liquid hardly compresses explains the locked slider in water; in air the
+// pressure slider works and changes the rate, so the note goes with the lock.
+TEST(DlScreen, ThePressureNoteStandsOnlyWhileWaterLocksTheSlider)
+{
+    Screen s("diffusion_lab_rate");
+    EXPECT_TRUE(has(s.screen, "dl-pressure-note")) << "water";
+    s.screen->run().pickMedium(DlMedium::air);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(has(s.screen, "dl-pressure-note")) << "air";
+    s.screen->run().pickMedium(DlMedium::water);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(has(s.screen, "dl-pressure-note")) << "water again";
+}
+
 TEST(DlScreen, TheStartButtonNamesEachSourcesAction)
 {
     Screen s("diffusion_lab");
