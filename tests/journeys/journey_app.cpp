@@ -133,6 +133,9 @@ JourneyApp::JourneyApp(JourneyOptions options)
     if (options.seed)
         options.seed();
 
+    m_paced = !options.backend.isEmpty();
+    m_paceFakeStartUs = m_time->monotonicUs();
+    m_paceWall.start();
     m_platform = std::make_unique<JourneyPlatform>();
     m_host = std::make_unique<zirvel::host::AppHost>(*m_platform);
     if (!m_host->start({}))
@@ -183,8 +186,15 @@ void JourneyApp::frame(int frames)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Every animation frame is delivered; the view draws once per step.
-    for (int i = 0; i < frames; ++i)
+    constexpr qint64 kAheadMs = 1000;
+    for (int i = 0; i < frames; ++i) {
+        while (m_paced
+               && (m_time->monotonicUs() - m_paceFakeStartUs) / 1000 > m_paceWall.elapsed() + kAheadMs) {
+            QThread::msleep(2);
+            QCoreApplication::processEvents();
+        }
         m_time->advance(kFrame);
+    }
     QCoreApplication::processEvents();
 }
 

@@ -137,6 +137,12 @@ private:
     void frame(int frames = 1);
 
     std::unique_ptr<QTemporaryDir> m_home;
+    // Against a server of its own, the app's clock runs at most a second ahead of the wall clock:
+    // a journey's short waits stay quick, and the app's timeouts still mean what they mean to a
+    // learner while a loaded server takes its time.
+    bool m_paced = false;
+    QElapsedTimer m_paceWall;
+    qint64 m_paceFakeStartUs = 0;
     platform::time::FakeTime m_time;
     // Made before the profile is seeded and ended after the host, on the app's fake time.
     platform::state::ServiceScope m_services;

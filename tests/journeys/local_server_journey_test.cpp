@@ -20,6 +20,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <boost/json/object.hpp>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -57,8 +58,10 @@ void signIn(WallClock& clock, JourneyApp& app)
     app.typeText(kPassword);
     app.pressKey(Qt::Key_Return);
     const QStringList later = {"heard-from-skip", "birth-year-later", "exam-prompt-skip"};
-    ASSERT_TRUE(clock.until([&] { return app.reachable("home") && !app.shown("auth-screen"); }))
-        << textsOf(app);
+    ASSERT_TRUE(clock.until([&] {
+        return (app.reachable("home") && !app.shown("auth-screen"))
+               || std::any_of(later.begin(), later.end(), [&](const QString& key) { return app.reachable(key); });
+    })) << textsOf(app);
     // Whatever the signed-in start asks, put off.
     for (int i = 0; i < 6; ++i) {
         clock.wait(600);
