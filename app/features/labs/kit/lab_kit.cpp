@@ -1,5 +1,6 @@
 #include "app/features/labs/kit/lab_kit.h"
 
+#include "app/features/labs/kit/lab_progress.h"
 #include "app/features/labs/kit/lab_stage_paint.h"
 
 #include "app/core/icons/emoji_icon.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/flow.h"
+#include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -221,6 +223,17 @@ LabScaffold::LabScaffold(SimShell shell, QString labId, QGraphicsItem* parent)
     , m_labId(std::move(labId))
 {
     setObjectName(QStringLiteral("lab-page-") + m_labId);
+}
+
+void LabScaffold::recordResult(const std::array<bool, 3>& stars)
+{
+    if (!shell().container)
+        return;
+    const int count = int(std::count(stars.begin(), stars.end(), true));
+    auto progress = shell().container->notifier(labProgressProvider);
+    ui::launch([progress, id = m_labId, count]() -> QCoro::Task<void> {
+        co_await progress->record(id, count);
+    });
 }
 
 LabScaled* LabScaffold::buildPage(std::function<QGraphicsWidget*(double)> build,

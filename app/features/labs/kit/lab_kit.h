@@ -67,6 +67,9 @@ public:
     void setView(QGraphicsWidget* view) { setContent(view); }
     // Leaves the lab: back where the learner came from, or to the labs screen.
     void leaveLab() { leave(QStringLiteral("/labs")); }
+    // The lab shows its result with these stars: the lab counts as done on the labs list, which
+    // shows the best stars it has given.
+    void recordResult(const std::array<bool, 3>& stars);
     // Sets the page's view up: `build` lays the lab out for the design width it is given (the
     // returned view calls it again on `rebuild`), and a system back request (Escape) closes the
     // page when `backLeaves` says so, else runs `stepBack`.

@@ -21,6 +21,7 @@
 #include "platform/ui/scene/screen_host.h"
 #include "support/test_env.h"
 #include "support/ui/find_key.h"
+#include "support/ui/text_layout.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -226,6 +227,27 @@ protected:
     }
     // The first text shown at or under the item with this key.
     QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
+
+    // What the layout check finds in the window now: texts cut, broken or too small, and with
+    // `scroll` also every scroll area's ends and whether it shows that it scrolls.
+    QStringList layoutFaults(bool scroll = true)
+    {
+        const QSize window = engine->view()->viewport()->size();
+        test_support::LayoutView host{engine->view(),
+                                      [this, window] {
+                                          return QStringLiteral("%1 %2×%3")
+                                              .arg(path())
+                                              .arg(window.width())
+                                              .arg(window.height());
+                                      },
+                                      [this](int ms) { settle(ms); }, true};
+        host.scrollCue = true;
+        QStringList faults = test_support::textLayoutFaults(host);
+        if (scroll)
+            faults << test_support::scrollLayoutFaults(host);
+        faults.removeDuplicates();
+        return faults;
+    }
 
     // The window's pixels as the frames so far left them (a frame repaints only what changed).
     QImage windowPixels() const

@@ -744,6 +744,7 @@ QGraphicsWidget* CabbageLabScreen::cupsStage()
 
 QGraphicsWidget* CabbageLabScreen::resultStage()
 {
+    recordResult(m_lab.stars());
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     const auto stars = m_lab.stars();

@@ -628,6 +628,7 @@ QGraphicsWidget* SoapLabScreen::result(double w)
 
 QGraphicsWidget* SoapLabScreen::resultView()
 {
+    recordResult(m_lab.stars());
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     const auto stars = m_lab.stars();

@@ -665,6 +665,7 @@ QGraphicsWidget* SodaLabScreen::result(double w)
 
 QGraphicsWidget* SodaLabScreen::resultCard()
 {
+    recordResult(m_run.lab.stars());
     const SodaLab& lab = m_run.lab;
     return labResultCard(
         {.stars = lab.stars(),
