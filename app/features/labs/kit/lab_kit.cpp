@@ -727,8 +727,93 @@ void labCarryLooks(QGraphicsItem* from, QGraphicsItem* to)
         walk(to, false);
 }
 
+namespace {
+
+// A meter's row when its label shares the width with the bar (label 1 : bar 1.5): the label
+// takes more when a word of it would not fit its share, so a long word ("Растворимый") is never
+// broken, while the bar keeps at least a third of the row.
+class LabMeterRow : public ui::LayoutBox {
+public:
+    LabMeterRow(FitText* label, QGraphicsWidget* bar, QGraphicsWidget* trailing)
+        : m_label(label)
+        , m_bar(bar)
+        , m_trailing(trailing)
+    {
+        adopt(label);
+        adopt(bar);
+        if (trailing)
+            adopt(trailing);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const Widths w = widths(constraint.width());
+        double h = std::max(13.0, measure(m_label, QSizeF(w.label, -1)).height());
+        if (m_trailing)
+            h = std::max(h, measure(m_trailing, QSizeF(w.trailing, -1)).height());
+        return {constraint.width() >= 0 ? constraint.width() : w.label + w.bar + w.trailing + 16, h};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const Widths w = widths(content.width());
+        const auto centred = [&](QGraphicsWidget* item, double x, double width, double height) {
+            place(item, QRectF(x, content.top() + (content.height() - height) / 2, width, height));
+        };
+        const double labelH = std::min(content.height(), measure(m_label, QSizeF(w.label, -1)).height());
+        centred(m_label, content.left(), w.label, labelH);
+        centred(m_bar, content.left() + w.label + 8, w.bar, 13);
+        if (m_trailing) {
+            const double th = std::min(content.height(), measure(m_trailing, QSizeF(w.trailing, -1)).height());
+            centred(m_trailing, content.right() - w.trailing, w.trailing, th);
+        }
+    }
+
+private:
+    struct Widths {
+        double label = 0, bar = 0, trailing = 0;
+    };
+    Widths widths(double total) const
+    {
+        Widths w;
+        if (m_trailing)
+            w.trailing = measure(m_trailing, QSizeF(-1, -1)).width();
+        const double free = std::max(0.0, (total < 0 ? 240 : total) - 8 - (m_trailing ? 8 + w.trailing : 0));
+        w.label = free / 2.5;
+        const double most = free * 2 / 3;
+        while (w.label < most && m_label->breaksAWordAt(QSizeF(w.label, 1000)))
+            w.label = std::min(most, w.label + 4);
+        w.bar = free - w.label;
+        return w;
+    }
+
+    FitText* m_label;
+    QGraphicsWidget* m_bar;
+    QGraphicsWidget* m_trailing;
+};
+
+}  // namespace
+
 QGraphicsWidget* labMeter(const LabMeterDef& def)
 {
+    if (def.labelW <= 0 && def.trailingW <= 0) {
+        auto* label = labFitText(def.label, AppText::body(12, {.color = kInk, .height = 1.1, .weight = 700}),
+                                 2, 10);
+        auto* bar = new MeterBar(labMeterFill(def.fraction), def.colour);
+        if (!def.key.isEmpty())
+            bar->setObjectName(def.key + QStringLiteral("-bar"));
+        bar->setData(0, labMeterFill(def.fraction));
+        FitText* trailing = nullptr;
+        if (def.trailing) {
+            trailing = new FitText(*def.trailing, AppText::display(13, {.color = kInk, .weight = 900}));
+            trailing->setObjectName(QStringLiteral("lab-meter-trailing"));
+            trailing->setMaxLines(1);
+        }
+        auto* row = new LabMeterRow(label, bar, trailing);
+        if (!def.key.isEmpty())
+            row->setObjectName(def.key);
+        return row;
+    }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     auto* label = labFitText(def.label, AppText::body(12, {.color = kInk, .height = 1.1, .weight = 700}),
