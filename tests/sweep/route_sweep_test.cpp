@@ -480,7 +480,6 @@ struct OpenEntryFault {
     const char* what;
 };
 const std::vector<OpenEntryFault> kOpenEntryFaults = {
-    {"/labs/soda", "breaks a word across two lines", "a word broken across two lines: «Растворимый CO₂», 1 entry"},
     {"acid_base", "breaks a word across two lines", "a word broken across two lines: «Conductivity», 1 entry"},
     {"acid_rain_cycle", "is drawn too small to read", "texts under 9 px: «pH 5.6», 1 entry"},
     {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
