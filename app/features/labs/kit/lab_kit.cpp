@@ -1118,11 +1118,11 @@ constexpr double kStepFadeH = 18;  // the fade over an edge with more beyond it
 // which part of the body is in view. The thumb can be dragged; a press on the track pages.
 class StepBar final : public QGraphicsWidget {
 public:
-    StepBar(ui::ScrollView* scroll, QGraphicsItem* parent)
+    StepBar(ui::ScrollView* scroll, const QString& prefix, QGraphicsItem* parent)
         : QGraphicsWidget(parent)
         , m_scroll(scroll)
     {
-        setObjectName(QStringLiteral("lab-step-bar"));
+        setObjectName(prefix + QStringLiteral("-bar"));
         setAcceptedMouseButtons(Qt::LeftButton);
     }
 
@@ -1178,11 +1178,11 @@ private:
 // A soft fade of the card's white over the body's top or bottom edge: more lies beyond it.
 class StepFade final : public QGraphicsWidget {
 public:
-    StepFade(bool atEnd, QGraphicsItem* parent)
+    StepFade(bool atEnd, const QString& prefix, QGraphicsItem* parent)
         : QGraphicsWidget(parent)
         , m_atEnd(atEnd)
     {
-        setObjectName(atEnd ? QStringLiteral("lab-step-fade-end") : QStringLiteral("lab-step-fade-start"));
+        setObjectName(prefix + (atEnd ? QStringLiteral("-fade-end") : QStringLiteral("-fade-start")));
         setAcceptedMouseButtons(Qt::NoButton);
         setAcceptHoverEvents(false);
     }
@@ -1203,19 +1203,21 @@ private:
 // The body of a step panel. Notes and controls taller than the room scroll, and the panel then
 // says so: a bar in the card's margin beside them, a fade over each edge with more beyond it,
 // and the body takes the keyboard (Tab reaches it; the arrows, Page Up and Down, Space, Home and
-// End move it) besides the wheel and a drag. A body that fits shows none of it.
+// End move it) besides the wheel and a drag. A body that fits shows none of it. The result's
+// information scrolls the same way. Its parts are keyed `prefix` and "-scroll", "-bar",
+// "-fade-start" and "-fade-end".
 class StepBody final : public ui::LayoutBox {
 public:
-    explicit StepBody(QGraphicsWidget* body)
+    explicit StepBody(QGraphicsWidget* body, const QString& prefix = QStringLiteral("lab-step"))
     {
         m_scroll = adopted(new ui::ScrollView(Qt::Vertical));
-        m_scroll->setObjectName(QStringLiteral("lab-step-scroll"));
+        m_scroll->setObjectName(prefix + QStringLiteral("-scroll"));
         m_scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOff);
         m_scroll->setKeyboardScroll(true);
         m_scroll->setContent(body);
-        m_start = new StepFade(false, this);
-        m_end = new StepFade(true, this);
-        m_bar = new StepBar(m_scroll, this);
+        m_start = new StepFade(false, prefix, this);
+        m_end = new StepFade(true, prefix, this);
+        m_bar = new StepBar(m_scroll, prefix, this);
         m_scroll->addCue(m_bar);
         for (QGraphicsWidget* cue : {static_cast<QGraphicsWidget*>(m_start), static_cast<QGraphicsWidget*>(m_end),
                                      static_cast<QGraphicsWidget*>(m_bar)}) {
@@ -1256,6 +1258,11 @@ private:
 };
 
 }  // namespace
+
+QGraphicsWidget* labScrollBody(QGraphicsWidget* body, const QString& prefix)
+{
+    return new StepBody(body, prefix);
+}
 
 QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGraphicsWidget* body,
                               QGraphicsWidget* bottom, QGraphicsWidget* trailing)
@@ -1334,9 +1341,8 @@ QGraphicsWidget* labResultInfo(const LabResultInfoDef& def)
             inner->addSpacing(10);
         inner->add(labLearnedBox(def.learned));
     }
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(inner);
-    column->addFlex(scroll);
+    // Chips and lessons taller than their room scroll and show it, as a step's body does.
+    column->addFlex(labScrollBody(inner, QStringLiteral("lab-result")));
     if (def.footer) {
         column->addSpacing(8);
         column->add(def.footer);
