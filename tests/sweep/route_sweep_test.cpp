@@ -480,7 +480,6 @@ struct OpenEntryFault {
     const char* what;
 };
 const std::vector<OpenEntryFault> kOpenEntryFaults = {
-    {"/labs/soda", "breaks a word across two lines", "a word broken across two lines: «Растворимый CO₂», 1 entry"},
     {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
     {"bio_carbon", "breaks a word across two lines", "a word broken across two lines: «Жандыктар», 2 entries"},
     {"bio_carbon", "ends in an ellipsis", "a text cut short by an ellipsis: «Живые организмы», 1 entry"},

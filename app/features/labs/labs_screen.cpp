@@ -1,6 +1,7 @@
 #include "app/features/labs/labs_screen.h"
 
 #include "app/core/content/content_image.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/built_pages.h"
 #include "app/core/services/remote_config.h"
@@ -11,6 +12,8 @@
 #include "app/core/widgets/search_pill.h"
 #include "app/core/widgets/snow_capped_badge.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/labs/kit/lab_kit.h"
+#include "app/features/labs/kit/lab_progress.h"
 #include "app/features/simulators/sim_list_items.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -19,8 +22,10 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/colour.h"
 
 #include <algorithm>
@@ -203,7 +208,8 @@ private:
     QGraphicsWidget* m_column;
 };
 
-// A card and its "new" tag, which reaches 10 above and 8 beyond the card's corner.
+// A card and its corner tag ("new", or the stars of a finished lab), which reaches 10 above and 8
+// beyond the card's corner.
 class LabCardCell : public LayoutBox {
 public:
     LabCardCell(PaperCard* card, QGraphicsWidget* tag)
@@ -231,7 +237,7 @@ private:
     QGraphicsWidget* m_tag;
 };
 
-QGraphicsWidget* makeNewTag()
+QGraphicsWidget* makeNewTag(const QString& labId)
 {
     auto* text = new FitText(QStringLiteral("ШИНЭ"),
                              AppText::display(11, {.color = AppColors::white, .letterSpacing = 0.6,
@@ -239,11 +245,37 @@ QGraphicsWidget* makeNewTag()
     auto* tag = new DecoratedBox(text);
     tag->setBoxStyle(inkBox(QColor::fromRgba(AppColors::orange), 2.5, 999));
     tag->setPadding(QMarginsF(9, 3, 9, 3));
+    tag->setObjectName(QStringLiteral("lab-new-") + labId);
     return tag;
 }
 
-QGraphicsWidget* makeLabCard(const FunLab& lab, platform::state::ProviderContainer* container,
-                             std::function<void()> open)
+// A finished lab's tag in place of "new": the best result's three stars, filled as many as it
+// earned, on a white pill.
+QGraphicsWidget* makeDoneTag(const QString& labId, int stars)
+{
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            row->addSpacing(1);
+        auto* star = new PainterView(std::make_shared<LabStarPainter>(i < stars));
+        star->setObjectName(QStringLiteral("lab-done-%1-star-%2-%3")
+                                .arg(labId)
+                                .arg(i)
+                                .arg(i < stars ? QStringLiteral("true") : QStringLiteral("false")));
+        row->add(new SizedBox(QSizeF(16, 16), star));
+    }
+    auto* tag = new DecoratedBox(row);
+    tag->setBoxStyle(inkBox(QColor::fromRgba(AppColors::white), 2.5, 999));
+    tag->setPadding(QMarginsF(7, 2, 7, 2));
+    tag->setObjectName(QStringLiteral("lab-done-") + labId);
+    platform::ui::setSemantics(tag, {.label = trCount(QStringLiteral("{0} од"), stars),
+                                     .excludeDescendants = true});
+    return tag;
+}
+
+QGraphicsWidget* makeLabCard(const FunLab& lab, std::optional<int> bestStars,
+                             platform::state::ProviderContainer* container, std::function<void()> open)
 {
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
@@ -288,18 +320,20 @@ QGraphicsWidget* makeLabCard(const FunLab& lab, platform::state::ProviderContain
     card->setShadowOffset({0, 5});
     card->setPadding(QMarginsF(12, 12, 12, 12));
     card->setObjectName(QStringLiteral("lab-card-") + lab.id);
-    return new LabCardCell(card, makeNewTag());
+    return new LabCardCell(card, bestStars ? makeDoneTag(lab.id, *bestStars) : makeNewTag(lab.id));
 }
 
 class LabGrid : public LayoutBox {
 public:
-    LabGrid(const std::vector<FunLab>& labs, platform::state::ProviderContainer* container,
-            std::function<void(const FunLab&)> open)
+    LabGrid(const std::vector<FunLab>& labs, const LabBestStars& best,
+            platform::state::ProviderContainer* container, std::function<void(const FunLab&)> open)
     {
         setObjectName(QStringLiteral("labs-grid"));
         setPadding(QMarginsF(kSideMargin, 10, kSideMargin, 34));
         for (const FunLab& lab : labs) {
-            auto* cell = makeLabCard(lab, container, [open, lab] { open(lab); });
+            const auto done = best.find(lab.id);
+            auto* cell = makeLabCard(lab, done == best.end() ? std::nullopt : std::optional<int>(done->second),
+                                     container, [open, lab] { open(lab); });
             m_cells.push_back(cell);
             adopt(cell);
         }
@@ -381,6 +415,9 @@ LabsScreen::LabsScreen(SimShell shell, QGraphicsItem* parent)
     options.slivers = {m_body};
     options.topGap = 31;
     m_page = new ScrollHeaderPage(options);
+    // Where the window shows only the first rows of cards, a bar always there says more lie below.
+    m_page->scrollView()->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
+    m_page->scrollView()->setScrollBarStyle(5, 2.5, QColor::fromRgba(0x662A1F1D), 3);
     setContent(m_page);
     startConsumer([this](platform::state::Consumer& consumer) { build(consumer); });
 }
@@ -389,14 +426,18 @@ void LabsScreen::build(platform::state::Consumer& consumer)
 {
     const Subject subject = consumer.watch(currentSubjectProvider);
     const std::vector<FunLab> labs = openableFunLabs(subject.id, leadsToBuiltPage);
+    const LabBestStars best = consumer.watch(labProgressProvider);
     QString key = subject.id;
-    for (const FunLab& lab : labs)
+    for (const FunLab& lab : labs) {
         key += QLatin1Char('|') + lab.id;
+        if (const auto done = best.find(lab.id); done != best.end())
+            key += QLatin1Char('=') + QString::number(done->second);
+    }
     if (key == m_key)
         return;
     m_key = key;
     m_badge->setChild(makeBadge(subject.id));
-    m_body->setChild(new LabGrid(labs, shell().container,
+    m_body->setChild(new LabGrid(labs, best, shell().container,
                                  [this](const FunLab& lab) { push(lab.route); }));
 }
 

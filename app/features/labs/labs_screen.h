@@ -1,7 +1,8 @@
 #pragma once
 // The fun labs of the current subject at "/labs": a header (badge, title, search) over a grid of
 // cards, each opening its lab's page; a card also offers the lab's video when the remote
-// configuration names a safe (https) one and the learner is not age restricted.
+// configuration names a safe (https) one and the learner is not age restricted. A lab not yet
+// finished carries a "new" tag; a finished one shows the stars of its best run instead.
 #include "app/data/catalogue/fun_labs.h"
 #include "app/features/simulators/sim_shell.h"
 

@@ -1,5 +1,6 @@
 #include "app/features/labs/kit/lab_kit.h"
 
+#include "app/features/labs/kit/lab_progress.h"
 #include "app/features/labs/kit/lab_stage_paint.h"
 
 #include "app/core/icons/emoji_icon.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/flow.h"
+#include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -221,6 +223,17 @@ LabScaffold::LabScaffold(SimShell shell, QString labId, QGraphicsItem* parent)
     , m_labId(std::move(labId))
 {
     setObjectName(QStringLiteral("lab-page-") + m_labId);
+}
+
+void LabScaffold::recordResult(const std::array<bool, 3>& stars)
+{
+    if (!shell().container)
+        return;
+    const int count = int(std::count(stars.begin(), stars.end(), true));
+    auto progress = shell().container->notifier(labProgressProvider);
+    ui::launch([progress, id = m_labId, count]() -> QCoro::Task<void> {
+        co_await progress->record(id, count);
+    });
 }
 
 LabScaled* LabScaffold::buildPage(std::function<QGraphicsWidget*(double)> build,
@@ -714,8 +727,93 @@ void labCarryLooks(QGraphicsItem* from, QGraphicsItem* to)
         walk(to, false);
 }
 
+namespace {
+
+// A meter's row when its label shares the width with the bar (label 1 : bar 1.5): the label
+// takes more when a word of it would not fit its share, so a long word ("Растворимый") is never
+// broken, while the bar keeps at least a third of the row.
+class LabMeterRow : public ui::LayoutBox {
+public:
+    LabMeterRow(FitText* label, QGraphicsWidget* bar, QGraphicsWidget* trailing)
+        : m_label(label)
+        , m_bar(bar)
+        , m_trailing(trailing)
+    {
+        adopt(label);
+        adopt(bar);
+        if (trailing)
+            adopt(trailing);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const Widths w = widths(constraint.width());
+        double h = std::max(13.0, measure(m_label, QSizeF(w.label, -1)).height());
+        if (m_trailing)
+            h = std::max(h, measure(m_trailing, QSizeF(w.trailing, -1)).height());
+        return {constraint.width() >= 0 ? constraint.width() : w.label + w.bar + w.trailing + 16, h};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const Widths w = widths(content.width());
+        const auto centred = [&](QGraphicsWidget* item, double x, double width, double height) {
+            place(item, QRectF(x, content.top() + (content.height() - height) / 2, width, height));
+        };
+        const double labelH = std::min(content.height(), measure(m_label, QSizeF(w.label, -1)).height());
+        centred(m_label, content.left(), w.label, labelH);
+        centred(m_bar, content.left() + w.label + 8, w.bar, 13);
+        if (m_trailing) {
+            const double th = std::min(content.height(), measure(m_trailing, QSizeF(w.trailing, -1)).height());
+            centred(m_trailing, content.right() - w.trailing, w.trailing, th);
+        }
+    }
+
+private:
+    struct Widths {
+        double label = 0, bar = 0, trailing = 0;
+    };
+    Widths widths(double total) const
+    {
+        Widths w;
+        if (m_trailing)
+            w.trailing = measure(m_trailing, QSizeF(-1, -1)).width();
+        const double free = std::max(0.0, (total < 0 ? 240 : total) - 8 - (m_trailing ? 8 + w.trailing : 0));
+        w.label = free / 2.5;
+        const double most = free * 2 / 3;
+        while (w.label < most && m_label->breaksAWordAt(QSizeF(w.label, 1000)))
+            w.label = std::min(most, w.label + 4);
+        w.bar = free - w.label;
+        return w;
+    }
+
+    FitText* m_label;
+    QGraphicsWidget* m_bar;
+    QGraphicsWidget* m_trailing;
+};
+
+}  // namespace
+
 QGraphicsWidget* labMeter(const LabMeterDef& def)
 {
+    if (def.labelW <= 0 && def.trailingW <= 0) {
+        auto* label = labFitText(def.label, AppText::body(12, {.color = kInk, .height = 1.1, .weight = 700}),
+                                 2, 10);
+        auto* bar = new MeterBar(labMeterFill(def.fraction), def.colour);
+        if (!def.key.isEmpty())
+            bar->setObjectName(def.key + QStringLiteral("-bar"));
+        bar->setData(0, labMeterFill(def.fraction));
+        FitText* trailing = nullptr;
+        if (def.trailing) {
+            trailing = new FitText(*def.trailing, AppText::display(13, {.color = kInk, .weight = 900}));
+            trailing->setObjectName(QStringLiteral("lab-meter-trailing"));
+            trailing->setMaxLines(1);
+        }
+        auto* row = new LabMeterRow(label, bar, trailing);
+        if (!def.key.isEmpty())
+            row->setObjectName(def.key);
+        return row;
+    }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     auto* label = labFitText(def.label, AppText::body(12, {.color = kInk, .height = 1.1, .weight = 700}),
@@ -1020,11 +1118,11 @@ constexpr double kStepFadeH = 18;  // the fade over an edge with more beyond it
 // which part of the body is in view. The thumb can be dragged; a press on the track pages.
 class StepBar final : public QGraphicsWidget {
 public:
-    StepBar(ui::ScrollView* scroll, QGraphicsItem* parent)
+    StepBar(ui::ScrollView* scroll, const QString& prefix, QGraphicsItem* parent)
         : QGraphicsWidget(parent)
         , m_scroll(scroll)
     {
-        setObjectName(QStringLiteral("lab-step-bar"));
+        setObjectName(prefix + QStringLiteral("-bar"));
         setAcceptedMouseButtons(Qt::LeftButton);
     }
 
@@ -1080,11 +1178,11 @@ private:
 // A soft fade of the card's white over the body's top or bottom edge: more lies beyond it.
 class StepFade final : public QGraphicsWidget {
 public:
-    StepFade(bool atEnd, QGraphicsItem* parent)
+    StepFade(bool atEnd, const QString& prefix, QGraphicsItem* parent)
         : QGraphicsWidget(parent)
         , m_atEnd(atEnd)
     {
-        setObjectName(atEnd ? QStringLiteral("lab-step-fade-end") : QStringLiteral("lab-step-fade-start"));
+        setObjectName(prefix + (atEnd ? QStringLiteral("-fade-end") : QStringLiteral("-fade-start")));
         setAcceptedMouseButtons(Qt::NoButton);
         setAcceptHoverEvents(false);
     }
@@ -1105,19 +1203,21 @@ private:
 // The body of a step panel. Notes and controls taller than the room scroll, and the panel then
 // says so: a bar in the card's margin beside them, a fade over each edge with more beyond it,
 // and the body takes the keyboard (Tab reaches it; the arrows, Page Up and Down, Space, Home and
-// End move it) besides the wheel and a drag. A body that fits shows none of it.
+// End move it) besides the wheel and a drag. A body that fits shows none of it. The result's
+// information scrolls the same way. Its parts are keyed `prefix` and "-scroll", "-bar",
+// "-fade-start" and "-fade-end".
 class StepBody final : public ui::LayoutBox {
 public:
-    explicit StepBody(QGraphicsWidget* body)
+    explicit StepBody(QGraphicsWidget* body, const QString& prefix = QStringLiteral("lab-step"))
     {
         m_scroll = adopted(new ui::ScrollView(Qt::Vertical));
-        m_scroll->setObjectName(QStringLiteral("lab-step-scroll"));
+        m_scroll->setObjectName(prefix + QStringLiteral("-scroll"));
         m_scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOff);
         m_scroll->setKeyboardScroll(true);
         m_scroll->setContent(body);
-        m_start = new StepFade(false, this);
-        m_end = new StepFade(true, this);
-        m_bar = new StepBar(m_scroll, this);
+        m_start = new StepFade(false, prefix, this);
+        m_end = new StepFade(true, prefix, this);
+        m_bar = new StepBar(m_scroll, prefix, this);
         m_scroll->addCue(m_bar);
         for (QGraphicsWidget* cue : {static_cast<QGraphicsWidget*>(m_start), static_cast<QGraphicsWidget*>(m_end),
                                      static_cast<QGraphicsWidget*>(m_bar)}) {
@@ -1158,6 +1258,11 @@ private:
 };
 
 }  // namespace
+
+QGraphicsWidget* labScrollBody(QGraphicsWidget* body, const QString& prefix)
+{
+    return new StepBody(body, prefix);
+}
 
 QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGraphicsWidget* body,
                               QGraphicsWidget* bottom, QGraphicsWidget* trailing)
@@ -1236,9 +1341,8 @@ QGraphicsWidget* labResultInfo(const LabResultInfoDef& def)
             inner->addSpacing(10);
         inner->add(labLearnedBox(def.learned));
     }
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(inner);
-    column->addFlex(scroll);
+    // Chips and lessons taller than their room scroll and show it, as a step's body does.
+    column->addFlex(labScrollBody(inner, QStringLiteral("lab-result")));
     if (def.footer) {
         column->addSpacing(8);
         column->add(def.footer);

@@ -67,6 +67,9 @@ public:
     void setView(QGraphicsWidget* view) { setContent(view); }
     // Leaves the lab: back where the learner came from, or to the labs screen.
     void leaveLab() { leave(QStringLiteral("/labs")); }
+    // The lab shows its result with these stars: the lab counts as done on the labs list, which
+    // shows the best stars it has given.
+    void recordResult(const std::array<bool, 3>& stars);
     // Sets the page's view up: `build` lays the lab out for the design width it is given (the
     // returned view calls it again on `rebuild`), and a system back request (Escape) closes the
     // page when `backLeaves` says so, else runs `stepBack`.
@@ -305,6 +308,11 @@ QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key);
 QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGraphicsWidget* body,
                               QGraphicsWidget* bottom, QGraphicsWidget* trailing = nullptr);
 
+// `body` in a vertical scroll that says so when it is taller than its room, as a step's body does:
+// a bar beside it, a fade over an edge with more beyond it, and the keyboard moves it; keyed
+// `prefix` + "-scroll", "-bar", "-fade-start" and "-fade-end".
+QGraphicsWidget* labScrollBody(QGraphicsWidget* body, const QString& prefix);
+
 // The result's row: `left` `leftW` wide, 12, `right` in the rest.
 QGraphicsWidget* labSplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW);
 
@@ -324,7 +332,8 @@ QGraphicsWidget* labResultCard(const LabResultCardDef& def);
 
 // The result's information card: "{0} од авлаа!" (keyed "<keyPrefix>-stars-title"), 8, then
 // scrolling `chips` (none when null), 10 and the learned box (none without texts); `footer` 8
-// below the scroll when given; 10 and the result buttons.
+// below the scroll when given; 10 and the result buttons. The scroll ("lab-result-scroll") shows
+// that it does, as a step's body does ("lab-result-bar", "lab-result-fade-start", "-fade-end").
 struct LabResultInfoDef {
     QString keyPrefix;
     int starCount = 0;

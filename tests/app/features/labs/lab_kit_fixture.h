@@ -3,6 +3,7 @@
 // the catalogue in memory, chemistry and biology visible, and the sound and haptic logs empty at
 // the start. The lab tests share it: open a page, tap keys, read what the page shows.
 #include "../../data/catalogue/catalogue_fixture.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/services/click_sound.h"
 #include "app/core/services/remote_config.h"
 #include "app/core/widgets/fit_text.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/scene/screen_host.h"
 #include "support/test_env.h"
 #include "support/ui/find_key.h"
+#include "support/ui/text_layout.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -88,6 +90,8 @@ protected:
     ~LabPageTest() override
     {
         close();
+        if (m_language)
+            zirvel::test::runTask(zirvel::L10n::current().load(QStringLiteral("mn")));
         platform::app::setOpenUrlHandler({});
         platform::storage::setPreferences(m_previousPrefs);
     }
@@ -227,6 +231,35 @@ protected:
     // The first text shown at or under the item with this key.
     QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
 
+    // Shows the texts in `code` ("en", "ru", …) from now on, Mongolian again after the test; call
+    // before opening the page.
+    void useLanguage(const char* code)
+    {
+        zirvel::test::runTask(zirvel::L10n::current().load(QString::fromLatin1(code)));
+        m_language = true;
+    }
+
+    // What the layout check finds in the window now: texts cut, broken or too small, and with
+    // `scroll` also every scroll area's ends and whether it shows that it scrolls.
+    QStringList layoutFaults(bool scroll = true)
+    {
+        const QSize window = engine->view()->viewport()->size();
+        test_support::LayoutView host{engine->view(),
+                                      [this, window] {
+                                          return QStringLiteral("%1 %2×%3")
+                                              .arg(path())
+                                              .arg(window.width())
+                                              .arg(window.height());
+                                      },
+                                      [this](int ms) { settle(ms); }, true};
+        host.scrollCue = true;
+        QStringList faults = test_support::textLayoutFaults(host);
+        if (scroll)
+            faults << test_support::scrollLayoutFaults(host);
+        faults.removeDuplicates();
+        return faults;
+    }
+
     // The window's pixels as the frames so far left them (a frame repaints only what changed).
     QImage windowPixels() const
     {
@@ -260,6 +293,7 @@ protected:
 
 private:
     std::shared_ptr<platform::storage::Preferences> m_previousPrefs;
+    bool m_language = false;
 };
 
 // One lab's page at `route`, made by `make`: `openLab` opens it over home with the logs empty,

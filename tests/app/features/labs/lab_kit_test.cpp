@@ -567,3 +567,32 @@ TEST(LabKit, KeptStageOverlaysLookAsDrawnAfresh)
     ASSERT_EQ(kept.size(), drawn.size());
     EXPECT_LE(test_support::imageDifference(kept, drawn, 1).worst, 1);
 }
+
+// A meter's label shares the row with the bar, and takes more of it when one of its words would
+// not fit its share, up to two thirds; the bar keeps the rest.
+TEST(LabKit, AMeterLabelKeepsItsWordsWholeBesideTheBar)
+{
+    struct Case {
+        const char* label;
+        double width;
+    } cases[] = {{"Растворимый CO₂", 190}, {"Растворимый CO₂", 240}, {"Uusakh CO₂", 190}, {"Растворимость", 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.label << " at " << c.width);
+        SimScreenHost host;
+        auto* meter = host.show(labMeter({.label = QString::fromUtf8(c.label), .fraction = 0.5,
+                                          .trailing = QStringLiteral("Хорошо"), .key = "meter"}),
+                                QSizeF(c.width, 60));
+        FitText* label = nullptr;
+        for (QGraphicsItem* child : meter->childItems())
+            if (auto* text = dynamic_cast<FitText*>(child); text && text->objectName().isEmpty())
+                label = text;
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->wordBroken()) << label->size().width();
+        EXPECT_EQ(label->shownText(), QString::fromUtf8(c.label));
+        const auto* bar = host.find("meter-bar");
+        ASSERT_TRUE(bar);
+        EXPECT_GT(bar->boundingRect().width(), 25);
+        EXPECT_LE(label->geometry().right() + 8, bar->mapToItem(meter, QPointF(0, 0)).x() + 0.5)
+            << "the label runs under the bar";
+    }
+}

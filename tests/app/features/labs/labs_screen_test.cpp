@@ -4,21 +4,49 @@
 #include "app/core/content/content_store.h"
 #include "app/data/catalogue/fun_labs.h"
 #include "app/core/services/built_pages.h"
+#include "app/core/services/desktop_zoom.h"
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/search_pill.h"
 #include "app/data/search/search_index_builder.h"
 #include "app/features/home/home_tile_grid.h"
+#include "app/features/labs/kit/lab_progress.h"
+#include "app/features/labs/soda/view/soda_lab_screen.h"
+#include "platform/ui/layout/scroll_view.h"
 
 #include <QTemporaryDir>
 
 using namespace zirvel;
 using namespace zirvel::search;
 using lab_kit_test::LabPageTest;
+using lab_kit_test::findKey;
 using lab_kit_test::keysWithPrefix;
 
 namespace {
+
+// The corner tag of each card, "soda:new" or the stars of a finished lab ("soda:3" for three
+// filled stars … "soda:0"), joined by spaces.
+std::string cornerTags(QGraphicsItem* root)
+{
+    QStringList tags;
+    for (const QString& key : keysWithPrefix(root, QStringLiteral("lab-card-"))) {
+        const QString id = key.mid(9);
+        if (findKey(root, QStringLiteral("lab-new-") + id)) {
+            tags << id + QStringLiteral(":new");
+            continue;
+        }
+        if (!findKey(root, QStringLiteral("lab-done-") + id)) {
+            tags << id + QStringLiteral(":none");
+            continue;
+        }
+        int filled = 0;
+        for (int i = 0; i < 3; ++i)
+            filled += findKey(root, QStringLiteral("lab-done-%1-star-%2-true").arg(id).arg(i)) != nullptr;
+        tags << id + QLatin1Char(':') + QString::number(filled);
+    }
+    return tags.join(QLatin1Char(' ')).toStdString();
+}
 
 QStringList cardIds(QGraphicsItem* root)
 {
@@ -214,4 +242,89 @@ TEST_F(LabsScreenTest, AnUnbuiltLabIsListedNowhere)
     setBuiltPageCheck([](const QString& location) { return !location.startsWith("/labs/bio-"); });
     EXPECT_TRUE(selectHomeTiles(home).section.empty());
     setBuiltPageCheck({});
+}
+
+// Once a lab has shown its result its card no longer says "new": it shows the stars of the best
+// run, and still does at the next start.
+TEST_F(LabsScreenTest, AFinishedLabShowsItsBestStarsInPlaceOfNew)
+{
+    labPages.push_back({QStringLiteral("/labs/soda"), labs::soda::makeSodaLabScreen});
+    open("/labs");
+    EXPECT_EQ(cornerTags(top()), "soda:new cabbage:new volcano:new soap:new dry-ice:new secret-ink:new");
+
+    // Cold water at 3.5 atm and no cola: two stars.
+    tap("lab-card-soda");
+    ASSERT_EQ(path(), "/labs/soda");
+    auto* soda = dynamic_cast<labs::soda::SodaLabScreen*>(top());
+    ASSERT_TRUE(soda);
+    tap("soda-temp-cold");
+    tap("soda-next");
+    while (soda->run().lab.pressure < 3.5)
+        tap("soda-pump", 20);
+    tap("soda-next");
+    tap("soda-next");
+    tap("soda-open");
+    tap("soda-next");
+    ASSERT_EQ(soda->run().step, labs::soda::SodaStep::result);
+    ASSERT_TRUE(shown("soda-star-2-false"));
+    EXPECT_TRUE(back());
+    ASSERT_EQ(path(), "/labs");
+    const std::string done = "soda:2 cabbage:new volcano:new soap:new dry-ice:new secret-ink:new";
+    EXPECT_EQ(cornerTags(top()), done);
+
+    open("/labs");
+    EXPECT_EQ(cornerTags(top()), done) << "kept for the next start";
+}
+
+// The stored record keeps each lab's best; a line it cannot read counts as not done.
+TEST_F(LabsScreenTest, TheCardsFollowTheBestStarsRecorded)
+{
+    test::runTask(prefs->setStringList(
+        LabProgressController::kKey,
+        {"soda=2", "cabbage=x", "volcano=9", "=1", "soap", "dry-ice=3", "bio-yeast=0"}));
+    open("/labs");
+    EXPECT_EQ(cornerTags(top()), "soda:2 cabbage:new volcano:new soap:new dry-ice:3 secret-ink:new");
+    auto progress = container->notifier(labProgressProvider);
+    test::runTask(progress->record("soda", 1));
+    test::runTask(progress->record("cabbage", 0));
+    test::runTask(progress->record("dry-ice", 3));
+    settle();
+    EXPECT_EQ(cornerTags(top()), "soda:2 cabbage:0 volcano:new soap:new dry-ice:3 secret-ink:new")
+        << "a worse run keeps the best; a run with no star is still a finished lab";
+    setSubject("bio");
+    EXPECT_EQ(cornerTags(top()).substr(0, 33), "bio-blind-spot:new bio-yeast:0 bi");
+
+    const std::optional<QStringList> stored = test::runTask(prefs->getStringList(LabProgressController::kKey));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, (QStringList{"bio-yeast=0", "cabbage=0", "dry-ice=3", "soda=2"}));
+}
+
+// In a small window the list runs past the bottom edge (at 854 × 480 by its last margin, at
+// 200 % by a whole row of cards): a bar always shown says that it goes on.
+TEST_F(LabsScreenTest, ASmallWindowShowsThatTheListScrolls)
+{
+    struct Case {
+        QSize window;
+        double zoom;  // 0: the desktop's own zoom for the window at the usual level
+    } cases[] = {{{854, 480}, 0}, {{1334, 750}, 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+        open("/labs", c.window);
+        if (c.zoom > 0)
+            engine->setZoom(c.zoom);
+        else
+            engine->setZoomRule([](QSizeF size) { return desktopZoomFor(size, 100); });
+        // Past the moment a bar shown only while scrolling stays after the page opens.
+        settle(3000);
+        auto* page = dynamic_cast<LabsScreen*>(top());
+        ASSERT_TRUE(page);
+        ASSERT_GT(page->page()->scrollView()->maxOffset(), 1) << "the list no longer needs to scroll here";
+        for (const QString& fault : layoutFaults())
+            EXPECT_FALSE(fault.contains("no sign that it scrolls")) << fault.toStdString();
+        const QGraphicsWidget* bar = page->page()->scrollView()->scrollBar();
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->isVisible() && bar->effectiveOpacity() > 0.5) << "the bar is not drawn at rest";
+        EXPECT_GT(bar->size().width(), 3);
+        engine->setZoomRule({});
+    }
 }

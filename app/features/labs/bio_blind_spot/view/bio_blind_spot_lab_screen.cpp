@@ -360,6 +360,7 @@ QGraphicsWidget* BioBlindSpotLabScreen::result(double contentW)
 
 QGraphicsWidget* BioBlindSpotLabScreen::resultCard()
 {
+    recordResult(m_lab.stars());
     const auto stars = m_lab.stars();
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);

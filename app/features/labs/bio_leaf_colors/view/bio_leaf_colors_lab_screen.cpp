@@ -578,6 +578,7 @@ QGraphicsWidget* BioLeafColorsLabScreen::result(double w)
 
 QGraphicsWidget* BioLeafColorsLabScreen::resultCard()
 {
+    recordResult(m_lab.stars());
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     const auto stars = m_lab.stars();

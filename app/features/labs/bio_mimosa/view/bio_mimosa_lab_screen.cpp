@@ -514,6 +514,7 @@ QGraphicsWidget* BioMimosaLabScreen::result(double w)
 
 QGraphicsWidget* BioMimosaLabScreen::resultCard()
 {
+    recordResult(m_lab.stars());
     // The plant at rest: a lab in its start state at clock value 0, without the floor.
     static const MimosaLab restingPlant;
     auto* picture = new ui::PainterView(

@@ -498,6 +498,7 @@ QGraphicsWidget* BioRootsLabScreen::stage()
 
 QGraphicsWidget* BioRootsLabScreen::result(double w)
 {
+    recordResult(m_lab.stars());
     const auto stars = m_lab.stars();
     auto* card = new ui::Column;
     card->setCrossAlign(ui::CrossAlign::Stretch);

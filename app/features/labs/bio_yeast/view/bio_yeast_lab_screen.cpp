@@ -586,6 +586,7 @@ QGraphicsWidget* BioYeastLabScreen::result(double w)
 
 QGraphicsWidget* BioYeastLabScreen::resultCard()
 {
+    recordResult(m_lab.stars());
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     const auto stars = m_lab.stars();

@@ -583,6 +583,7 @@ QGraphicsWidget* BioYogurtLabScreen::result(double w)
 
 QGraphicsWidget* BioYogurtLabScreen::resultCard()
 {
+    recordResult(m_lab.stars());
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     const auto stars = m_lab.stars();

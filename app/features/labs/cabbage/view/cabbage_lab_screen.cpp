@@ -20,6 +20,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -742,8 +743,67 @@ QGraphicsWidget* CabbageLabScreen::cupsStage()
     return new FloorColumn(column, floorStrip(pillRow));
 }
 
+namespace {
+
+// The result's pH labels under the row of cups: the acid end at the left, the base end at the
+// right, and "7" under the neutral cup (water), where the cups' row puts pH 7; centred when no
+// cup is neutral.
+class PhScaleRow final : public ui::LayoutBox {
+public:
+    PhScaleRow(QGraphicsWidget* acid, QGraphicsWidget* seven, QGraphicsWidget* base, QGraphicsWidget* cups,
+               int neutral)
+        : m_acid(acid)
+        , m_seven(seven)
+        , m_base(base)
+        , m_cups(cups)
+        , m_neutral(neutral)
+    {
+        adopt(acid);
+        adopt(seven);
+        adopt(base);
+        QObject::connect(cups, &QGraphicsWidget::geometryChanged, this, [this] { relayout(); });
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double w = constraint.width() >= 0 ? constraint.width() : 300;
+        double h = 0;
+        for (QGraphicsWidget* label : {m_acid, m_seven, m_base})
+            h = std::max(h, measure(label, QSizeF(w / 3, -1)).height());
+        return {w, h};
+    }
+    void arrange(const QRectF& r) override
+    {
+        double centre = r.center().x();
+        if (m_neutral >= 0 && m_cups && m_cups->scene() == scene() && !m_cups->size().isEmpty()) {
+            const auto [left, right] = CabbageRainbowPainter::cupSpan(m_neutral, m_cups->size());
+            centre = m_cups->mapToItem(this, QPointF((left + right) / 2, 0)).x();
+        }
+        const double sevenW = std::min(r.width() / 3, std::max(24.0, measure(m_seven, QSizeF(-1, -1)).width()));
+        const double sevenLeft = std::clamp(centre - sevenW / 2, r.left(), r.right() - sevenW);
+        const auto row = [&](QGraphicsWidget* label, double x0, double x1) {
+            const double h = std::min(r.height(), measure(label, QSizeF(std::max(0.0, x1 - x0), -1)).height());
+            place(label, QRectF(x0, r.top() + (r.height() - h) / 2, std::max(0.0, x1 - x0), h));
+        };
+        row(m_acid, r.left(), sevenLeft - 4);
+        row(m_seven, sevenLeft, sevenLeft + sevenW);
+        row(m_base, sevenLeft + sevenW + 4, r.right());
+    }
+
+private:
+    QGraphicsWidget* m_acid;
+    QGraphicsWidget* m_seven;
+    QGraphicsWidget* m_base;
+    QPointer<QGraphicsWidget> m_cups;
+    int m_neutral;
+};
+
+}  // namespace
+
 QGraphicsWidget* CabbageLabScreen::resultStage()
 {
+    recordResult(m_lab.stars());
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     const auto stars = m_lab.stars();
@@ -772,14 +832,19 @@ QGraphicsWidget* CabbageLabScreen::resultStage()
     rainbowBox->setPadding(QMarginsF(12, 6, 12, 6));
     column->addFlex(rainbowBox);
     const TextStyle small = AppText::body(11, {.color = kInk, .weight = 800});
-    auto* ends = new ui::Row;
-    ends->setCrossAlign(ui::CrossAlign::Center);
     const double first = cabbageCupInfo(kCabbageCups.front()).ph;
     const double last = cabbageCupInfo(kCabbageCups.back()).ph;
-    ends->addFlex(labFitText(zirvel::trArgs(QStringLiteral("хүчил ← pH {0}"), {wholePh(first)}), small, 1, 7));
-    ends->addFlex(labFitText(QStringLiteral("7"), small, 1, 7, Qt::AlignCenter));
-    ends->addFlex(labFitText(zirvel::trArgs(QStringLiteral("pH {0} → суурь"), {wholePh(last)}), small, 1, 7,
-                             Qt::AlignRight | Qt::AlignVCenter));
+    int neutral = -1;
+    for (std::size_t i = 0; i < kCabbageCups.size(); ++i)
+        if (std::lround(cabbageCupInfo(kCabbageCups[i]).ph) == 7)
+            neutral = int(i);
+    auto* seven = labFitText(QStringLiteral("7"), small, 1, 7, Qt::AlignCenter);
+    seven->setObjectName(QStringLiteral("cabbage-neutral"));
+    auto* ends = new PhScaleRow(
+        labFitText(zirvel::trArgs(QStringLiteral("хүчил ← pH {0}"), {wholePh(first)}), small, 1, 7), seven,
+        labFitText(zirvel::trArgs(QStringLiteral("pH {0} → суурь"), {wholePh(last)}), small, 1, 7,
+                   Qt::AlignRight | Qt::AlignVCenter),
+        rainbow, neutral);
     return labStageCard(new FloorColumn(column, floorStrip(ends)), QStringLiteral("cabbage-stage-card"));
 }
 

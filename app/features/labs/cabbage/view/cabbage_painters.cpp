@@ -440,6 +440,13 @@ bool CabbageCupPainter::shouldRepaint(const Painter& old) const
     return o.m_juice != m_juice || o.m_liquid != m_liquid || o.m_drop != m_drop;
 }
 
+std::pair<double, double> CabbageRainbowPainter::cupSpan(int i, QSizeF size)
+{
+    const double k = std::max(0.0, std::min(size.width() / 440, size.height() / 110));
+    const double left = (size.width() - 440 * k) / 2 + (14 + 72.0 * i) * k;
+    return {left, left + 48 * k};
+}
+
 void CabbageRainbowPainter::paint(QPainter& p, QSizeF size) const
 {
     const double k = std::min(size.width() / 440, size.height() / 110);

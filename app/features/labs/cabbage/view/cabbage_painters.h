@@ -76,6 +76,8 @@ class CabbageRainbowPainter : public platform::ui::Painter {
 public:
     explicit CabbageRainbowPainter(std::vector<QColor> colours) : m_colours(std::move(colours)) {}
     void paint(QPainter& painter, QSizeF size) const override;
+    // The left and right ends of cup `i`'s rim in a drawing `size` big.
+    static std::pair<double, double> cupSpan(int i, QSizeF size);
     bool shouldRepaint(const Painter& old) const override;
 
 private:

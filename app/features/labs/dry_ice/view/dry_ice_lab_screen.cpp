@@ -562,6 +562,7 @@ QGraphicsWidget* DryIceLabScreen::stage()
 
 QGraphicsWidget* DryIceLabScreen::result(double w)
 {
+    recordResult(m_lab.stars());
     const auto stars = m_lab.stars();
     const int count = m_lab.starCount();
     // The card: stars, title, what happened, three figures and the fog's explanation.

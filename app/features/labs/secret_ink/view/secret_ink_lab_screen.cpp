@@ -613,6 +613,7 @@ QGraphicsWidget* SecretInkLabScreen::stage()
 
 QGraphicsWidget* SecretInkLabScreen::resultScene(QSizeF size)
 {
+    recordResult(m_lab.stars());
     const double W = size.width();
     const double H = size.height();
     auto* column = new ui::Column;

@@ -906,7 +906,11 @@ void paintCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, Se
     const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
     const double dpr = std::clamp(scale * (p.device() ? p.device()->devicePixelRatioF() : 1.0), 1.0, 4.0);
     const QRectF card(-box.width() / 2, -box.height() / 2, box.width(), box.height());
-    const QRectF inner = card.adjusted(6, 6, -6, -6);
+    // The word keeps an eighth of the card's width clear at each side: a long one scaled to the
+    // card's whole inside ran to its edges and, while its ends were still developing, looked
+    // cut off by them.
+    const double side = std::max(6.0, 0.125 * card.width());
+    const QRectF inner = card.adjusted(side, 6, -side, -6);
     std::shared_ptr<const DevelopedWord> developed;
     QPointF wordAt;
     if (look.opacity > 0 && look.level > 0.001) {

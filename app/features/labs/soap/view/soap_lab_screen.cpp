@@ -628,6 +628,7 @@ QGraphicsWidget* SoapLabScreen::result(double w)
 
 QGraphicsWidget* SoapLabScreen::resultView()
 {
+    recordResult(m_lab.stars());
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     const auto stars = m_lab.stars();
@@ -696,9 +697,7 @@ QGraphicsWidget* SoapLabScreen::resultPanel()
     inner->add(labFitText(QStringLiteral("Гэртээ шүлтгүйгээр: бэлэн глицерин савангийн суурийг хайлуулж, үнэр нэмээд "
                                          "хэвэнд цутга."),
                           noteStyle(), 4, 9));
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(inner);
-    column->addFlex(scroll);
+    column->addFlex(labScrollBody(inner, QStringLiteral("soap-result")));
     column->addSpacing(10);
     auto* buttons = new ui::Row;
     buttons->setSpacing(8);

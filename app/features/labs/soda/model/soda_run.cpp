@@ -146,6 +146,16 @@ QRectF sodaChipRect(const SodaStageGeo& geo)
     return {12, 10, std::max(geo.cx - 44 * geo.u - 24, 110.0), 60};
 }
 
+SodaDrinkLook sodaDrinkLook(const SodaLab& lab)
+{
+    const int caramel = std::clamp(lab.amount(SodaIngredient::caramel), 0, 3);
+    static const quint32 liquids[] = {0xFFBFE3F7, 0xFFC7782F, 0xFF8B4A1C, 0xFF4F2A12};
+    static const quint32 deeps[] = {0xFF7FBFE6, 0xFFA85E1F, 0xFF6E3914, 0xFF3A1F0D};
+    if (caramel == 0 && lab.amount(SodaIngredient::honey) > 0)
+        return {0xFFF3D27A, 0xFFD9B04A};
+    return {liquids[caramel], deeps[caramel]};
+}
+
 SodaStageView sodaViewFor(const SodaRun& run, const SodaStageGeo& geo)
 {
     const SodaLab& lab = run.lab;
@@ -154,18 +164,13 @@ SodaStageView sodaViewFor(const SodaRun& run, const SodaStageGeo& geo)
     const double p = lab.pressure;
     const double f = lab.foamPercent() / 100.0;
     SodaStageView v;
-    const int caramel = std::clamp(lab.amount(SodaIngredient::caramel), 0, 3);
-    static const quint32 liquids[] = {0xFFBFE3F7, 0xFFC7782F, 0xFF8B4A1C, 0xFF4F2A12};
-    static const quint32 deeps[] = {0xFF7FBFE6, 0xFFA85E1F, 0xFF6E3914, 0xFF3A1F0D};
     if (early) {
         v.liquid = sodaTempInfo(lab.temp).liquid;
         v.liquidDeep = 0xFF7FBFE6;
-    } else if (caramel == 0 && lab.amount(SodaIngredient::honey) > 0) {
-        v.liquid = 0xFFF3D27A;
-        v.liquidDeep = 0xFFD9B04A;
     } else {
-        v.liquid = liquids[caramel];
-        v.liquidDeep = deeps[caramel];
+        const SodaDrinkLook look = sodaDrinkLook(lab);
+        v.liquid = look.liquid;
+        v.liquidDeep = look.liquidDeep;
     }
     v.levelDrop = 25 * f;
     if (step == SodaStep::water)

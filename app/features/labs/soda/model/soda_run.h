@@ -105,6 +105,15 @@ struct SodaStageView {
 };
 
 SodaStageView sodaViewFor(const SodaRun& run, const SodaStageGeo& geo);
+
+// The drink once flavoured: its colour (light blue plain water, golden with honey alone, caramel
+// brown deepening with each portion) and the deeper tone of its shading.
+struct SodaDrinkLook {
+    quint32 liquid = 0;
+    quint32 liquidDeep = 0;
+    bool operator==(const SodaDrinkLook&) const = default;
+};
+SodaDrinkLook sodaDrinkLook(const SodaLab& lab);
 // The foam chip's place on the open step's stage.
 QRectF sodaChipRect(const SodaStageGeo& geo);
 

@@ -665,12 +665,20 @@ QGraphicsWidget* SodaLabScreen::result(double w)
 
 QGraphicsWidget* SodaLabScreen::resultCard()
 {
+    recordResult(m_run.lab.stars());
     const SodaLab& lab = m_run.lab;
+    // The drink made, as the stage showed it: its colour, its fizz, the foam it made, a straw in
+    // a cola.
+    auto* drink = new ui::PainterView(std::make_shared<SodaGlassPainter>(
+        SodaGlassView{.look = sodaDrinkLook(lab),
+                      .bubbles = lab.pressure <= 0 ? 0 : std::clamp(int(std::lround(10 * lab.fizz())), 3, 12),
+                      .foam = lab.foamPercent() / 100.0,
+                      .straw = lab.isCola()}));
+    drink->setObjectName(QStringLiteral("soda-drink"));
     return labResultCard(
         {.stars = lab.stars(),
          .keyPrefix = QStringLiteral("soda"),
-         .picture = new ContentImage(lab.isCola() ? QStringLiteral("assets/images/icons/pics/cola-glass.png")
-                                                  : QStringLiteral("assets/images/icons/pics/co2-bubbles.png")),
+         .picture = drink,
          .name = lab.isCola() ? QStringLiteral("Чиний кола") : QStringLiteral("Чиний ундаа"),
          .nameKey = QStringLiteral("soda-drink-name"),
          .stats = {labStat(QString::number(lab.foamPercent()) + QStringLiteral("%"), QStringLiteral("Хөөсрөлт"),

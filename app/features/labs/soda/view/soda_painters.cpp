@@ -8,6 +8,7 @@
 #include "platform/time/curves.h"
 #include "platform/ui/paint/disc_sprites.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -484,6 +485,93 @@ void SodaCaramelPainter::paint(QPainter& p, QSizeF size) const
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 153));
     p.drawEllipse(QPointF(0.38 * w, 0.62 * h), 0.08 * w, 0.08 * w);
+}
+
+QRectF SodaGlassPainter::glassRect(QSizeF size)
+{
+    // A tumbler 0.62 as wide as high, as large as the box allows with room for the straw above.
+    const double h = std::min(size.height() * 0.84, size.width() / 0.62 * 0.9);
+    const double w = h * 0.62;
+    return {(size.width() - w) / 2, size.height() - h - size.height() * 0.04, w, h};
+}
+
+double SodaGlassPainter::drinkTop(QSizeF size)
+{
+    const QRectF g = glassRect(size);
+    return g.top() + g.height() * 0.2;
+}
+
+void SodaGlassPainter::paint(QPainter& p, QSizeF size) const
+{
+    const QRectF g = glassRect(size);
+    if (g.width() < 8 || g.height() < 8)
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = g.height() / 100;
+    const double taper = g.width() * 0.09;  // the foot is narrower than the rim
+    const auto edgeAt = [&](double y, bool left) {
+        const double t = (y - g.top()) / g.height();
+        return left ? g.left() + taper * t : g.right() - taper * t;
+    };
+    QPainterPath glass;
+    glass.moveTo(g.left(), g.top());
+    glass.lineTo(g.right(), g.top());
+    glass.lineTo(g.right() - taper, g.bottom() - 6 * u);
+    glass.quadTo(g.right() - taper, g.bottom(), g.right() - taper - 6 * u, g.bottom());
+    glass.lineTo(g.left() + taper + 6 * u, g.bottom());
+    glass.quadTo(g.left() + taper, g.bottom(), g.left() + taper, g.bottom() - 6 * u);
+    glass.closeSubpath();
+
+    const double top = drinkTop(size);
+    const double foamH = std::clamp(m_view.foam, 0.0, 1.0) * 12 * u;
+    // The straw behind the drink, leaning out over the rim.
+    if (m_view.straw) {
+        p.setPen(QPen(QColor::fromRgba(kCapRed), 5 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(g.center().x() - 4 * u, g.bottom() - 12 * u),
+                   QPointF(g.center().x() + 16 * u, g.top() - 14 * u));
+        p.drawLine(QPointF(g.center().x() + 16 * u, g.top() - 14 * u),
+                   QPointF(g.center().x() + 28 * u, g.top() - 16 * u));
+    }
+    p.fillPath(glass, rgba(0xFFF4FAFD));
+    p.save();
+    p.setClipPath(glass);
+    QLinearGradient shade(g.topLeft(), g.topRight());
+    shade.setColorAt(0, QColor::fromRgba(m_view.look.liquid));
+    shade.setColorAt(1, QColor::fromRgba(m_view.look.liquidDeep));
+    p.fillRect(QRectF(g.left(), top, g.width(), g.bottom() - top), shade);
+    const quint32 ring = sodaBubbleRing(m_view.look.liquid);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < m_view.bubbles; ++i) {
+        const double y = top + foamH + 4 * u + hash(i, 21.3) * (g.bottom() - top - foamH - 10 * u);
+        const double l = edgeAt(y, true) + 5 * u, r = edgeAt(y, false) - 5 * u;
+        const double x = l + hash(i, 22.7) * std::max(0.0, r - l);
+        p.setPen(labStroke(1.8 * u, ring));
+        p.drawEllipse(QPointF(x, y), (1.6 + 1.6 * hash(i, 23.9)) * u, (1.6 + 1.6 * hash(i, 23.9)) * u);
+    }
+    if (foamH > 0.5) {
+        QPainterPath head;
+        head.addRect(QRectF(g.left(), top - 2 * u, g.width(), foamH + 2 * u));
+        for (int i = 0; i < 5; ++i) {
+            const double r = foamH * (0.45 + 0.25 * hash(i, 24.1)) + 3 * u;
+            head.addEllipse(QPointF(g.left() + g.width() * (0.1 + 0.2 * i), top), r, r * 0.8);
+        }
+        p.fillPath(head.simplified(), rgba(kFoam));
+        p.setPen(labStroke(1.5 * u, kFoamTan));
+        p.drawLine(QPointF(g.left(), top + foamH), QPointF(g.right(), top + foamH));
+    }
+    p.restore();
+    // The rim and the shine.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(labStroke(std::max(2.0, 3.2 * u)));
+    p.drawPath(glass);
+    p.setPen(QPen(rgba(0xFFFFFFFF, 0.7), 3 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(g.left() + 9 * u, g.top() + 12 * u), QPointF(g.left() + 9 * u + taper * 0.6, g.bottom() - 16 * u));
+}
+
+bool SodaGlassPainter::shouldRepaint(const Painter& old) const
+{
+    const auto* was = dynamic_cast<const SodaGlassPainter*>(&old);
+    return !was || !(was->m_view == m_view);
 }
 
 }  // namespace zirvel::labs::soda

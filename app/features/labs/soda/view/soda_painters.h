@@ -45,6 +45,29 @@ private:
     SodaStageTimes m_times;
 };
 
+// The result's picture: a glass of the drink made, in its colour, with its bubbles, a foam head
+// as high as it foamed (`foam` 0 … 1) and, for a cola, a straw.
+struct SodaGlassView {
+    SodaDrinkLook look;
+    int bubbles = 0;
+    double foam = 0;
+    bool straw = false;
+    bool operator==(const SodaGlassView&) const = default;
+};
+class SodaGlassPainter : public platform::ui::Painter {
+public:
+    explicit SodaGlassPainter(SodaGlassView view) : m_view(view) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+    const SodaGlassView& view() const { return m_view; }
+    // Where the glass stands in a box of this size, and the top of its drink.
+    static QRectF glassRect(QSizeF size);
+    static double drinkTop(QSizeF size);
+
+private:
+    SodaGlassView m_view;
+};
+
 // The gauge: dial 0 … 6 atm over the upper half circle, the four zone arcs and the needle.
 class SodaGaugePainter : public platform::ui::Painter {
 public:

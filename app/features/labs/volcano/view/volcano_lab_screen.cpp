@@ -563,6 +563,7 @@ QGraphicsWidget* VolcanoLabScreen::result(double w)
 
 QGraphicsWidget* VolcanoLabScreen::resultCard()
 {
+    recordResult(m_lab.stars());
     auto* mini = new ui::PainterView(std::make_shared<VolcanoMiniPainter>(
         QColor::fromRgba(volcanoFoamColor(m_lab.dye)), m_lab.foamLevel(), volcanoFlowFor(m_lab.co2Liters())));
     mini->setObjectName(QStringLiteral("volcano-mini"));

@@ -1,6 +1,7 @@
 #include "../lab_kit_fixture.h"
 
 #include "app/features/labs/cabbage/view/cabbage_lab_screen.h"
+#include "app/features/labs/cabbage/view/cabbage_painters.h"
 
 using namespace zirvel;
 using namespace zirvel::labs::cabbage;
@@ -226,4 +227,28 @@ TEST_F(CabbageScreenTest, CupsFitTheirControlsAtEveryWindowSize)
         widths.push_back(widest);
     }
     EXPECT_GT(widths[1], widths[0]) << "a wider stage draws wider cups, at the same design scale";
+}
+
+// Under the row of cups the "7" of the pH scale stands under the neutral cup (water), not in the
+// gap between two cups, at the usual and the small window.
+TEST_F(CabbageScreenTest, TheResultsSevenStandsUnderTheNeutralCup)
+{
+    for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        openLab(size);
+        toStep(CabbageStep::test);
+        tap("cabbage-next");
+        tap("cabbage-next");
+        ASSERT_EQ(cabbage()->step(), CabbageStep::result);
+        auto* cups = find("cabbage-rainbow");
+        auto* seven = find("cabbage-neutral");
+        ASSERT_TRUE(cups && seven);
+        EXPECT_EQ(lab_kit_test::textIn(seven), "7");
+        const int water = int(std::find(kCabbageCups.begin(), kCabbageCups.end(), CabbageCup::water) - kCabbageCups.begin());
+        const auto [left, right] = CabbageRainbowPainter::cupSpan(water, cups->size());
+        const double from = cups->mapToScene(QPointF(left, 0)).x(), to = cups->mapToScene(QPointF(right, 0)).x();
+        const double at = seven->mapToScene(seven->rect().center()).x();
+        EXPECT_GT(at, from + 0.25 * (to - from));
+        EXPECT_LT(at, to - 0.25 * (to - from));
+    }
 }

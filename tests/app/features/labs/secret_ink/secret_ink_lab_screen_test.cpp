@@ -1,6 +1,10 @@
 #include "../lab_kit_fixture.h"
 
+#include "app/features/labs/kit/lab_kit.h"
 #include "app/features/labs/secret_ink/view/secret_ink_lab_screen.h"
+#include "app/features/labs/secret_ink/view/secret_ink_painters.h"
+
+#include <QPainter>
 
 using namespace zirvel;
 using namespace zirvel::labs::secret_ink;
@@ -232,4 +236,46 @@ TEST_F(SecretInkScreenTest, TheSummaryTellsWhatEachPaperShowedAndTheRestartClear
     EXPECT_TRUE(lab()->lab().papers().empty());
     EXPECT_FALSE(shown("ink-dried-milk"));
     EXPECT_FALSE(nextStrong());
+}
+
+// A long word keeps clear of its paper's edges, drawn either way: fully developed its first and
+// last letters stand a tenth of the card's width inside them, where they do not look cut off by
+// the edge while they are still developing.
+TEST(SecretInkCard, ALongWordKeepsClearOfThePapersEdges)
+{
+    const QRectF box(0, 0, 200, 260);
+    SecretInkCardLook look;
+    look.word = QStringLiteral("CHEMISTRY");
+    look.fontSize = 46;
+    look.fill = Qt::white;
+    look.border = QColor::fromRgba(lab_kit::kInk);
+    look.text = QColor(0x80, 0x40, 0x10);
+    look.level = 5;
+    look.opacity = 1;
+    for (const bool shapes : {false, true}) {
+        SCOPED_TRACE(shapes ? "shapes" : "pixels");
+        QImage image(box.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        SecretInkCardCache cache;
+        {
+            QPainter p(&image);
+            if (shapes)
+                paintSecretInkCardShapes(p, box, look, cache);
+            else
+                paintSecretInkCard(p, box, look, cache);
+        }
+        int left = image.width(), right = -1;
+        for (int y = 20; y < image.height() - 20; ++y)
+            for (int x = 12; x < image.width() - 12; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() - c.blue() > 60) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GT(right, left) << "no word drawn";
+        EXPECT_GE(left, 0.1 * box.width());
+        EXPECT_LE(right, 0.9 * box.width());
+        EXPECT_GT(right - left, 0.6 * box.width()) << "the word is drawn too small";
+    }
 }

@@ -273,3 +273,21 @@ TEST_F(SoapScreenTest, SystemBackStepsBackInsideAndLeavesFromTheEnds)
     tap("soap-other-labs");
     EXPECT_EQ(path(), QStringLiteral("/labs"));
 }
+
+// The result reads whole in English at the usual and the small window: its last line is in view
+// or the panel shows that it scrolls, every line of it reachable.
+TEST_F(SoapScreenTest, TheResultReadsWholeInEnglish)
+{
+    useLanguage("en");
+    for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        openLab(size);
+        toStir(true);
+        strokes(6);
+        tap("soap-scent-mint");
+        tap("soap-next");
+        ASSERT_EQ(soap()->step(), SoapStep::result);
+        const QStringList faults = layoutFaults();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    }
+}

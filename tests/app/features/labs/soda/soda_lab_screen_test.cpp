@@ -255,3 +255,71 @@ TEST_F(SodaScreenTest, StageClockStepsAtMostATenthAndStandsStillWhileHidden)
     QCoreApplication::processEvents();
     EXPECT_LE(screen->clock() - before, 0.1 + 1e-9);
 }
+
+// The result's picture is the drink made: a glass filled in the drink's colour, with a straw only
+// in a cola.
+TEST_F(SodaScreenTest, TheResultShowsTheDrinkMadeInItsGlass)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> flavours;
+        SodaDrinkLook look;
+        bool straw;
+    } cases[] = {
+        {"plain", {}, {0xFFBFE3F7, 0xFF7FBFE6}, false},
+        {"honey", {"soda-ing-honey"}, {0xFFF3D27A, 0xFFD9B04A}, false},
+        {"cola", {"soda-ing-caramel", "soda-ing-lemon", "soda-ing-sugar"}, {0xFFC7782F, 0xFFA85E1F}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openLab();
+        tap("soda-next");
+        pumpTo(3.5);
+        tap("soda-next");
+        ASSERT_EQ(soda()->run().step, SodaStep::flavor);
+        for (const char* key : c.flavours)
+            tap(key);
+        tap("soda-next");
+        tap("soda-open");
+        tap("soda-next");
+        ASSERT_EQ(soda()->run().step, SodaStep::result);
+
+        auto* view = dynamic_cast<platform::ui::PainterView*>(find("soda-drink"));
+        ASSERT_TRUE(view) << "no drink drawn";
+        const auto* painter = dynamic_cast<const SodaGlassPainter*>(view->painter().get());
+        ASSERT_TRUE(painter);
+        EXPECT_EQ(painter->view().look, c.look);
+        EXPECT_EQ(painter->view().straw, c.straw);
+        EXPECT_GT(painter->view().bubbles, 0);
+
+        // Most of the glass below the foam is the drink, not the empty glass's pale fill.
+        const QSizeF size = view->size();
+        ASSERT_GT(size.height(), 60);
+        QImage image(size.toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            painter->paint(p, size);
+        }
+        const QRectF glass = SodaGlassPainter::glassRect(size);
+        const QRectF lower(glass.left() + glass.width() * 0.25, glass.top() + glass.height() * 0.55,
+                           glass.width() * 0.5, glass.height() * 0.3);
+        // The drink is shaded from its colour to its deeper tone across the glass.
+        const QColor light = QColor::fromRgba(c.look.liquid), deep = QColor::fromRgba(c.look.liquidDeep);
+        const auto between = [&](const QColor& px) {
+            for (double t = 0; t <= 1.0; t += 0.125) {
+                const double r = light.red() + t * (deep.red() - light.red());
+                const double g = light.green() + t * (deep.green() - light.green());
+                const double b = light.blue() + t * (deep.blue() - light.blue());
+                if (std::abs(px.red() - r) + std::abs(px.green() - g) + std::abs(px.blue() - b) < 40)
+                    return true;
+            }
+            return false;
+        };
+        int drink = 0, all = 0;
+        for (int y = int(lower.top()); y < int(lower.bottom()); ++y)
+            for (int x = int(lower.left()); x < int(lower.right()); ++x, ++all)
+                drink += between(image.pixelColor(x, y));
+        EXPECT_GT(drink, all * 7 / 10) << drink << " of " << all;
+    }
+}

@@ -291,3 +291,20 @@ TEST_F(VolcanoScreenTest, EveryDyeSwatchShowsItsColour)
         }
     }
 }
+
+// The result reads whole in English at the usual and the small window: what was learned either
+// fits or shows that it scrolls, every line of it reachable.
+TEST_F(VolcanoScreenTest, TheResultReadsWholeInEnglish)
+{
+    useLanguage("en");
+    for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        openLab(size);
+        toVinegar();
+        pourTaps(4);
+        tap("volcano-next");
+        ASSERT_EQ(volcano()->step(), VolcanoStep::result);
+        const QStringList faults = layoutFaults();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    }
+}
