@@ -149,7 +149,7 @@ QString infInfo(const InfLab& lab)
     if (o.finished()) {
         const QString result =
             o.totalInfected() > 1
-                ? bioSayArgs("Дууслаа: {0} хүн өвдөөд эдгэрлээ, нэг өдөр хамгийн ихдээ {1} хүн өвчтэй байв.",
+                ? bioSayCount("Дууслаа: {0} хүн өвдөөд эдгэрлээ, нэг өдөр хамгийн ихдээ {1} хүн өвчтэй байв.", o.totalInfected(),
                              {n(o.totalInfected()), n(o.peak())})
                 : bioSay("Халдвар цааш дамжсангүй: эхний өвчтөн л өвдөөд эдгэрлээ.");
         if (!herd)

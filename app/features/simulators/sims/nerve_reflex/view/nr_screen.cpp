@@ -394,8 +394,8 @@ QGraphicsWidget* BioNerveReflexSimulator::schemePanel()
                           QStringLiteral("nr-scheme"), kSchemeMargins);
     const QString title = c.stim() == NrStimulus::light
                               ? bioText(src("БҮДҮҮВЧ"))
-                              : bioTextArgs(src("БҮДҮҮВЧ · {0} НЕЙРОН"),
-                                            {QString::number(c.stim() == NrStimulus::knee ? 2 : 3)});
+                              : bioTextCount(src("БҮДҮҮВЧ · {0} НЕЙРОН"),
+                                                 c.stim() == NrStimulus::knee ? 2 : 3);
     auto* view = picture(
         [this] {
             const NrController& cc = *m_controller;
