@@ -203,9 +203,12 @@ std::optional<RoomExamRef> RoomExamRef::fromJson(const json::value* value)
     if (!id)
         return std::nullopt;
     const json::value* title = present(o, "title");
-    return RoomExamRef{
-        *id, title && title->is_string() ? jsonf::text(title->as_string()) : QString(),
-        examTitlesOf(o), optInt(o, "itemCount"), textFormDate(o, "startsAt"), textFormDate(o, "endsAt")};
+    return RoomExamRef{*id,
+                       title && title->is_string() ? jsonf::text(title->as_string()) : QString(),
+                       examTitlesOf(o),
+                       optInt(o, "itemCount"),
+                       textFormDate(o, "startsAt"),
+                       textFormDate(o, "endsAt")};
 }
 
 std::optional<RoomEeshRef> RoomEeshRef::fromJson(const json::value* value)

@@ -214,16 +214,14 @@ TEST(ExamCard, TitleInTheLearnersLanguage)
         const char* title;
     };
     const Case cases[] = {
-        {"en", false, "Atomic structure"},
-        {"en", true, "Atomic structure (own)"},
-        {"ru", false, "Строение атома"},
-        {"ru", true, "Атомын бүтэц"},
-        {"de", false, "Атомын бүтэц"},
-        {"mn", false, "Атомын бүтэц"},
+        {"en", false, "Atomic structure"}, {"en", true, "Atomic structure (own)"},
+        {"ru", false, "Строение атома"},   {"ru", true, "Атомын бүтэц"},
+        {"de", false, "Атомын бүтэц"},     {"mn", false, "Атомын бүтэц"},
     };
     for (const Case& c : cases) {
         L10n::current().setTable(QString::fromLatin1(c.language), {});
-        const TaskCardLook look = examCardLook(*shared, c.withRecord ? std::optional(record) : std::nullopt, kNow);
+        const TaskCardLook look =
+            examCardLook(*shared, c.withRecord ? std::optional(record) : std::nullopt, kNow);
         EXPECT_EQ(look.title, QString::fromUtf8(c.title)) << c.language << " " << c.withRecord;
     }
     L10n::current().setTable(QStringLiteral("mn"), {});

@@ -228,8 +228,8 @@ QString clStageCaption(const ClRun& run, int index)
         const qint64 halfCount = cells.empty() ? 0 : qint64(cells.front().chromosomes.size()) / 2;
         const QString half = n2(int(halfCount));
         return taCount("Туйлд хүрсэн хромосомуудыг бөөмийн шинэ бүрхүүл бүрхэж, хоёр бөөм үүснэ: "
-                           "{0} + {1} хромосом.",
-                           halfCount, {half, half});
+                       "{0} + {1} хромосом.",
+                       halfCount, {half, half});
     }
     case S::cytokinesis:
         return ta("Цитоплазм хуваагдаж хоёр төл эс үүснэ. Төл эс бүр эх эстэй ижил: 2n = {0}.",
@@ -255,8 +255,8 @@ QString clStageCaption(const ClRun& run, int index)
             return ta("Хоёр эс үүснэ: {0} хромосомтой. Хромосом бүр хоёр хроматидтай.",
                       {chromosomeCounts(cells, t(" ба "))});
         return taCount("Хоёр эс үүснэ, эс бүрт n = {0} хромосом (хоёр хроматидтай). Хромосомын тоо "
-                           "энд хоёр дахин цөөрөв.",
-                           n, {n2(n)});
+                       "энд хоёр дахин цөөрөв.",
+                       n, {n2(n)});
     case S::prophase2:
         return t("ДНХ хоёрчлогдохгүйгээр шинэ ээрүүл үүснэ.");
     case S::metaphase2:
@@ -424,9 +424,9 @@ ClCheck clCheckTask(ClTask task, const ClTaskState& s)
             return hint(t("«Митоз» горимд гүйцэтгэнэ."));
         if (at == ClStage::cytokinesis && s.userAligned && s.userPulled)
             return done(taCount("Зөв! Хоёр төл эс тус бүр {0} хромосомтой — эх эстэй ижил. Митоз "
-                                    "хромосомын тоог хадгална.",
-                                    last.empty() ? 0 : qint64(last.front().chromosomes.size()),
-                                    {n2(last.empty() ? 0 : int(last.front().chromosomes.size()))}));
+                                "хромосомын тоог хадгална.",
+                                last.empty() ? 0 : qint64(last.front().chromosomes.size()),
+                                {n2(last.empty() ? 0 : int(last.front().chromosomes.size()))}));
         if (at == ClStage::cytokinesis)
             return hint(t("Эхнээс нь (↺) эхлүүлж, хромосомуудыг өөрөө чирээрэй."));
         if (!s.userAligned)

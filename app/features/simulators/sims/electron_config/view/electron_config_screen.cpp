@@ -206,7 +206,7 @@ QGraphicsWidget* ElectronConfigSimulator::infoCard()
                        AppText::display(18, {.color = AppColors::ink, .weight = 900})),
                ui::CrossAlign::Stretch);
     lines->add(simText(trCount(QStringLiteral("Z = {0} · {1} электрон"), m_z,
-                              {QString::number(m_z), QString::number(m_z)}),
+                               {QString::number(m_z), QString::number(m_z)}),
                        bodyStyle(12, 700, AppColors::muted)),
                ui::CrossAlign::Stretch);
     auto* head = new ui::Row;

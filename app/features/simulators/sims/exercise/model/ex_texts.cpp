@@ -130,7 +130,7 @@ QString exGuessResult(ExGuessOutcome outcome)
 QString exMissText(const ExCount& count)
 {
     return exTextCount("Чи {0} тоолсон, {1} цохилт байв — дахин тоол.", count.actual,
-                           {QString::number(count.counted), QString::number(count.actual)});
+                       {QString::number(count.counted), QString::number(count.actual)});
 }
 
 QString exCheckHint(const ExCheck& check)

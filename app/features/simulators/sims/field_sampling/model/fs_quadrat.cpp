@@ -63,7 +63,7 @@ QStringList FsEstimate::steps() const
                    {fsText(fsInt(total)), area, fsText(fsDec(density(), 1))}),
         fsTextArgs("Бүх талбай = 20 × 20 = {0} м²", {fsText(fsInt(400))}),
         fsTextCount("Популяцын хэмжээ ≈ {0} × {1} = {2} бут", population(),
-                   {fsText(fsDec(density(), 1)), fsText(fsInt(400)), fsText(fsInt(population()))}),
+                    {fsText(fsDec(density(), 1)), fsText(fsInt(400)), fsText(fsInt(population()))}),
         fsTextArgs("Тохиолдоц = {0} ÷ {1} × 100% = {2}",
                    {fsText(QString::number(occupied)), fsText(QString::number(n)),
                     fsText(fsPct(frequency()))}),

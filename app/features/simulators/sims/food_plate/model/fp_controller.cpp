@@ -226,9 +226,10 @@ void FpController::tapFood(FpFood food)
             if (!wasThere)
                 play(LabSound::pop);
         } else {
-            m_notice = trCount(QString::fromUtf8("{0} хоолонд {1} хүнс багтана — өөр хоолыг сонго эсвэл хүнс хас."),
-                                  kFpMealCapacity,
-                          {fpMealName(m_meal), QString::number(kFpMealCapacity)});
+            m_notice =
+                trCount(QString::fromUtf8(
+                            "{0} хоолонд {1} хүнс багтана — өөр хоолыг сонго эсвэл хүнс хас."),
+                        kFpMealCapacity, {fpMealName(m_meal), QString::number(kFpMealCapacity)});
         }
     });
 }

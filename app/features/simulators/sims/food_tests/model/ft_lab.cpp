@@ -529,9 +529,10 @@ QString ftTaskSuccess(FtTask task, const FtLab& lab)
             const auto r = lab.result(f, FtTest::dcpip);
             return r && r->drops ? qint64(*r->drops) : qint64(0);
         };
-        return ftTextCount("Зөв! Шинэ шүүс {0}, буцалгасан {1} дусалд — буцалгахад C витамин задарна.",
-                               dropCount(FtFood::seaBuckthorn),
-                          {drops(FtFood::seaBuckthorn), drops(FtFood::boiledJuice)});
+        return ftTextCount(
+            "Зөв! Шинэ шүүс {0}, буцалгасан {1} дусалд — буцалгахад C витамин задарна.",
+            dropCount(FtFood::seaBuckthorn),
+            {drops(FtFood::seaBuckthorn), drops(FtFood::boiledJuice)});
     }
     }
     return {};

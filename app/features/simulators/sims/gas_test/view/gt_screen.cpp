@@ -350,7 +350,7 @@ QGraphicsWidget* GasTestSimulator::buildStage()
         auto* card = simQuizResultCard(
             {.title = QStringLiteral("Таних сорил дууслаа!"),
              .scoreLine = trCount(QStringLiteral("{0}/{1} дээжийг зөв таньлаа"), kGtQuizLength,
-                                 {QString::number(m_lab.score()), QString::number(kGtQuizLength)}),
+                                  {QString::number(m_lab.score()), QString::number(kGtQuizLength)}),
              .picture = QStringLiteral("pic:trophy"),
              .again = {.key = QStringLiteral("gt-restart"),
                        .icon = QStringLiteral("↻"),

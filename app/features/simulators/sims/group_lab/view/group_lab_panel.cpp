@@ -188,10 +188,12 @@ QString glShellFormula(const GlElement& element)
 
 QString glShellText(const GlElement& element)
 {
-    return trCount(QStringLiteral("Гадаад бүрхүүл нь {0} электроноор дүүрэн, маш тогтвортой — тиймээс урвалд бараг "
-                                  "ордоггүй."),
-                   element.shells.empty() ? 0 : element.shells.back(),
-                  {QString::number(element.shells.empty() ? 0 : element.shells.back())});
+    return trCount(
+        QStringLiteral(
+            "Гадаад бүрхүүл нь {0} электроноор дүүрэн, маш тогтвортой — тиймээс урвалд бараг "
+            "ордоггүй."),
+        element.shells.empty() ? 0 : element.shells.back(),
+        {QString::number(element.shells.empty() ? 0 : element.shells.back())});
 }
 
 GlPanelView::GlPanelView(const GlView& view, QGraphicsItem* parent) : ui::LayoutBox(parent)

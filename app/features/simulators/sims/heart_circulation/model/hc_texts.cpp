@@ -308,7 +308,7 @@ QString hcPulseHint(const HcPulse& pulse)
     if (last.accurate())
         return result;
     return hcTextCount("{0} Гарсан цохилт {1} байсан — дахин тоолоод үз.", last.actual,
-                           {result, QString::number(last.actual)});
+                       {result, QString::number(last.actual)});
 }
 
 QString hcPulseFormula(const HcPulse& pulse)

@@ -399,7 +399,7 @@ QGraphicsWidget* BioInfectionSimulator::stageHead()
     row->add(dayChip());
     row->addSpacing(6);
     row->addFlex(new BioPanelTitle(herd ? bioSayCount("ХОРООЛОЛ · {0} ХҮН", peopleCount, {people})
-                                            : bioSayCount("АНГИ · {0} СУРАГЧ", peopleCount, {people}),
+                                        : bioSayCount("АНГИ · {0} СУРАГЧ", peopleCount, {people}),
                                    20),
                  1);
     row->addSpacing(4);

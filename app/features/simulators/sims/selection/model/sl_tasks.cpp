@@ -92,7 +92,7 @@ SlCheck checkReversal(const SlMothPop& pop)
             "Тийм! Цайвар хэлбэр цөөн ч үлдсэн байсан тул эзлэх хувь нь {0} → {1} боллоо.",
             {slPct(l0), slPct(pop.lightShare())}));
     return hint(bioSayCount("Цэвэр ойд {0} үе. Цайвар хэлбэр {1}.", n,
-        {QString::number(n), slPct(pop.lightShare())}));
+                            {QString::number(n), slPct(pop.lightShare())}));
 }
 
 SlCheck checkEarlyStop(const SlDish& dish)
