@@ -201,9 +201,16 @@ function register(server) {
             text: row.text, at: iso(row.at),
             ...(row.reward ? { reward: JSON.parse(row.reward) } : {}),
             ...(row.challenge ? { challenge: challengeJson(JSON.parse(row.challenge)) } : {}),
-            ...(row.exam ? { exam: JSON.parse(row.exam) } : {}),
+            ...(row.exam ? { exam: examRefJson(JSON.parse(row.exam)) } : {}),
             reactions, ...(myReaction ? { myReaction } : {}),
         };
+    };
+    // A shared exam's card carries the exam's title in the other languages too, so each learner
+    // reads it in their own.
+    const examRefJson = (ref) => {
+        const titles = server.services.exams && ref && typeof ref.id === "string"
+            ? server.services.exams.titlesOf(ref.id) : null;
+        return titles ? { ...ref, titles } : ref;
     };
     const directJson = (row, me) => {
         const { reactions, myReaction } = reactionsOf(row.id, me);

@@ -121,6 +121,7 @@ function register(server) {
         taughtExamOf: db.prepare(`SELECT e.*, c.name AS class_name, u.name AS teacher_name FROM teacher_exams e
             JOIN classes c ON c.id = e.class_id LEFT JOIN users u ON u.id = c.teacher_id
             WHERE c.teacher_id = ? AND e.id = ?`),
+        titlesOf: db.prepare("SELECT titles FROM teacher_exams WHERE id = ?"),
         results: db.prepare("SELECT item_id, score, total FROM exam_results WHERE exam_id = ? AND user_id = ?"),
         result: db.prepare("SELECT 1 FROM exam_results WHERE exam_id = ? AND item_id = ? AND user_id = ?"),
         insertResult: db.prepare(`INSERT INTO exam_results (exam_id, item_id, user_id, score, total, answers, duration_sec, at)
@@ -177,6 +178,11 @@ function register(server) {
         assignmentsOf: (userId, subject) => q.assignmentsOf.all(userId, subject),
         assignmentOf: (userId, id) => q.assignmentOf.get(userId, id),
         assignmentOpen: isOpen,
+        // An exam's title in other languages ({en: …}), when it has them.
+        titlesOf: (examId) => {
+            const row = q.titlesOf.get(examId);
+            return row && row.titles ? JSON.parse(row.titles) : null;
+        },
     };
 
     router.get("/api/me/exams", (ctx) => {

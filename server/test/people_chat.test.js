@@ -309,6 +309,14 @@ test("the sample teacher has the class room and the teachers' room, a learner on
         ["Маргааш шалгалттай.", "teacher", undefined],
         ["Бодис ба хольц: давтлага", "teacher", ["exam-matter", 2]],
         ["Атомын бүтэц: сэдвийн шалгалт", "teacher", ["exam-atom", 2]]]);
+    // Each card carries the exam's title in the other languages, as the exam itself does.
+    const own = (await call("GET", "/api/me/exams", { token: learner })).json;
+    const exams = own.exams || own.items || own;
+    const titlesById = Object.fromEntries(exams.map((e) => [e.id, e.titles]));
+    for (const m of page.filter((m) => m.exam)) {
+        assert.equal(typeof m.exam.titles.en, "string", m.exam.id);
+        assert.deepEqual(m.exam.titles, titlesById[m.exam.id], m.exam.id);
+    }
     assert.equal((await roomsOf(learner)).rooms[0].unread, 3);
     const members = (await call("GET", "/api/me/rooms/class:class-10a/members", { token: learner })).json.members;
     assert.deepEqual(members.map((m) => m.role).sort(), ["student", "teacher"]);

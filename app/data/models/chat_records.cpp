@@ -5,6 +5,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/models/duel_mode.h"
 #include "app/data/models/eesh_json.h"
+#include "app/data/models/teacher_exam.h"
 #include "platform/time/clock.h"
 
 #include <boost/json/array.hpp>
@@ -202,9 +203,12 @@ std::optional<RoomExamRef> RoomExamRef::fromJson(const json::value* value)
     if (!id)
         return std::nullopt;
     const json::value* title = present(o, "title");
-    return RoomExamRef{
-        *id, title && title->is_string() ? jsonf::text(title->as_string()) : QString(),
-        optInt(o, "itemCount"), textFormDate(o, "startsAt"), textFormDate(o, "endsAt")};
+    return RoomExamRef{*id,
+                       title && title->is_string() ? jsonf::text(title->as_string()) : QString(),
+                       examTitlesOf(o),
+                       optInt(o, "itemCount"),
+                       textFormDate(o, "startsAt"),
+                       textFormDate(o, "endsAt")};
 }
 
 std::optional<RoomEeshRef> RoomEeshRef::fromJson(const json::value* value)

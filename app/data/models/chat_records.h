@@ -6,6 +6,7 @@
 #include "app/data/models/friends.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <boost/json/object.hpp>
 #include <optional>
@@ -80,6 +81,8 @@ struct RoomMember {
 struct RoomExamRef {
     QString id;
     QString title;
+    // The title in other languages, by language code, when the server sent them.
+    QHash<QString, QString> titles;
     std::optional<int> itemCount;
     std::optional<QDateTime> startsAt;
     std::optional<QDateTime> endsAt;

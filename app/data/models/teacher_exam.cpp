@@ -44,8 +44,9 @@ QString idOf(const json::object& o)
     return textValue(at(o, "id")).value_or(textOr(o, "_id"));
 }
 
-// "titles": {code: text}; entries that are not texts, or blank, are left out.
-QHash<QString, QString> titlesOf(const json::object& o)
+}  // namespace
+
+QHash<QString, QString> examTitlesOf(const json::object& o)
 {
     QHash<QString, QString> out;
     if (const json::value* v = at(o, "titles"); v && v->is_object())
@@ -54,8 +55,6 @@ QHash<QString, QString> titlesOf(const json::object& o)
                 out.insert(QString::fromUtf8(code.data(), qsizetype(code.size())), *t);
     return out;
 }
-
-}  // namespace
 
 QString examShownTitle(const QString& title, const QHash<QString, QString>& titles)
 {
@@ -81,7 +80,7 @@ ExamItem ExamItem::fromJson(const json::object& map)
     item.id = idOf(map);
     item.kind = textOr(map, "kind") == u"quiz" ? ExamItemKind::quiz : ExamItemKind::activity;
     item.title = textOr(map, "title");
-    item.titles = titlesOf(map);
+    item.titles = examTitlesOf(map);
     item.activityId = textValue(at(map, "activityId"));
     item.status =
         textOr(map, "status") == u"done" ? QStringLiteral("done") : QStringLiteral("todo");
@@ -100,7 +99,7 @@ TeacherExam TeacherExam::fromJson(const json::object& map)
     TeacherExam e;
     e.id = idOf(map);
     e.title = textOr(map, "title");
-    e.titles = titlesOf(map);
+    e.titles = examTitlesOf(map);
     e.teacherName = textValue(at(map, "teacherName"));
     e.className = textValue(at(map, "className"));
     e.open = isTrue(map, "open");

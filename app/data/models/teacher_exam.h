@@ -25,6 +25,9 @@ struct ExamQuizQuestion {
 
 // A title as the teacher gave it, in the learner's language when it came in that one too.
 QString examShownTitle(const QString& title, const QHash<QString, QString>& titles);
+// The "titles" of an exam or a part: {code: text}; entries that are not texts, or blank, are
+// left out.
+QHash<QString, QString> examTitlesOf(const boost::json::object& o);
 
 struct ExamItem {
     static ExamItem fromJson(const boost::json::object& map);

@@ -107,7 +107,8 @@ TaskCardLook examCardLook(const RoomExamRef& ref, const std::optional<TeacherExa
             look.state = TaskCardState::inProgress;
     }
     look.notStarted = !record && ref.startsAt && *ref.startsAt > now;
-    look.title = record && !record->title.isEmpty() ? record->title : ref.title;
+    look.title = record && !record->title.isEmpty() ? record->shownTitle()
+                                                    : examShownTitle(ref.title, ref.titles);
     const int parts = record ? record->totalCount : ref.itemCount.value_or(0);
     const std::optional<QDateTime> deadline = record && record->endsAt ? record->endsAt : ref.endsAt;
     QStringList facts;

@@ -47,8 +47,33 @@ QString DuelController::ackError(const DuelAck& ack)
         {"NOT_FRIENDS", u"Эхлээд найз болох хэрэгтэй."},
         {"EESH_DUEL_NOT_ELIGIBLE",
          u"ЭЕШ-ийн дуэлийг зөвхөн монгол хэлээр, 13-аас дээш насны хоёр хэрэглэгч тоглоно."},
+        {"OFFLINE", u"Найз тань одоо холбогдоогүй байна."},
+        {"INVITE_GONE", u"Урилга хүчингүй болсон байна."},
+        {"REMATCH_GONE", u"Урилга хүчингүй болсон байна."},
+        {"BAD_MODE", u"Энэ тоглоом одоогоор боломжгүй байна."},
+        {"DUEL_OVER", u"Энэ дуэл дууссан байна."},
+        {"DUEL_GONE", u"Энэ дуэл дууссан байна."},
+        {"NO_DUEL", u"Энэ дуэл дууссан байна."},
+        {"NOT_STARTED", u"Түр хүлээгээд дахин оролдоорой."},
+        {"LOCKED", u"Түр хүлээгээд дахин оролдоорой."},
+        {"NOT_YOUR_TURN", u"Одоо таны ээлж биш байна."},
+        {"BAD_ROUND", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"BAD_CELL", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"BAD_MOVE", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"BAD_CARD", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"BAD_PICK", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"BAD_ARRANGEMENT", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"BAD_QUESTION", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"PICKED", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"NO_TRIES", u"Энэ нүүдэл тооцогдсонгүй."},
+        {"GONE", u"Энэ нүүдэл тооцогдсонгүй."},
     };
-    if (auto text = refusalText(string(*ack, "code"), string(*ack, "message"), table))
+    // The server writes its own words in Mongolian: in any other language a code the app does
+    // not know reads as the app's general text rather than as the server's.
+    const bool mongolian = L10n::current().languageCode() == QLatin1String("mn");
+    const std::optional<QString> serverText =
+        mongolian ? string(*ack, "message") : std::optional<QString>();
+    if (auto text = refusalText(string(*ack, "code"), serverText, table))
         return *text;
     return tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
 }

@@ -36,6 +36,20 @@ FORMS = [
     ("a form that lost its count", "en", "{0} од", "one star|{0} stars", ["the count is missing"]),
 ]
 
+# Simulator texts that count things: (name, path, code, problems).
+COUNTED_TABLES = {"en": {"{0} цох барилаа.": "{0} beetles caught.", "{0} цох": "{0} beetle|{0} beetles",
+                         "Дөл {0} өнгөтэй.": "Flame: {0}."}}
+COUNTED = [
+    ("a count of beetles through trArgs", "app/features/simulators/sims/x/x.cpp",
+     'fsTextArgs("{0} цох барилаа.", {QString::number(n)});', 1),
+    ("the same through the count call", "app/features/simulators/sims/x/x.cpp",
+     'fsTextCount("{0} цох барилаа.", n, {QString::number(n)});', 0),
+    ("a text with forms", "app/features/simulators/sims/x/x.cpp", 'fsTextCount("{0} цох", n);', 0),
+    ("no counted noun", "app/features/simulators/sims/x/x.cpp", 'trArgs(QStringLiteral("Дөл {0} өнгөтэй."), {c});', 0),
+    ("outside the simulators", "app/features/home/x.cpp",
+     'trArgs(QStringLiteral("{0} цох барилаа."), {QString::number(n)});', 0),
+]
+
 # (language, count, category): the counts where the rules part.
 CATEGORIES = [
     ("ru", 1, "one"), ("ru", 21, "one"), ("ru", 11, "many"), ("ru", 22, "few"), ("ru", 12, "many"),
@@ -58,6 +72,13 @@ class PluralFormsCases(unittest.TestCase):
                 self.assertEqual(len(problems), len(expected), problems)
                 for p, e in zip(problems, expected):
                     self.assertIn(e, p)
+
+    def test_counted_nouns(self):
+        for name, path, code, expected in COUNTED:
+            with self.subTest(name):
+                uses = list(l10n_keys.uses_in(path, code))
+                problems = [p for p in pf.uncounted_problems(uses, COUNTED_TABLES) if "OPEN_COUNTS" not in p]
+                self.assertEqual(len(problems), expected, problems)
 
     def test_categories(self):
         for lang, n, expected in CATEGORIES:

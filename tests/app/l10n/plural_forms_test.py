@@ -3,7 +3,8 @@
 reads its language's form for the count, never a raw "|".
 
   plural_forms_test.py LANG     the count texts of one table
-  plural_forms_test.py --calls  the texts with count forms reach the screen through a count call
+  plural_forms_test.py --calls  the texts with count forms reach the screen through a count call,
+                                and the simulators' texts that count things are count texts
   plural_forms_test.py          both, for every language (the ctest case)
 
 A count text is a literal passed first to a count call (trCount, bioTextCount, gcTextCount, any
@@ -35,11 +36,88 @@ INVARIANT = {
            "{0} тоглогч · үзэх"},
     "sv": {"{0} унага", "{0} хүүхэд", "{0} · {1} тоглогч", "{0} тоглогч · үзэх",
            "Буруу байна. Дахин оролдоно уу. ({0} оролдлого үлдлээ)",
-           "Зорилго {0} / 100 · {1} оноо дутуу"},
+           "Зорилго {0} / 100 · {1} оноо дутуу",
+           # "djur", "år", "dygn", "slag", "prov": neuter nouns, one form in the plural too
+           "{0}/{1} дээжийг зөв таньлаа",
+           "1\u00a0дүрс = {0}\u00a0мал",
+           "{0} Гарсан цохилт {1} байсан — дахин тоолоод үз.",
+           "{0} ЖИЛИЙН ДАРАА",
+           "{0} ЖИЛИЙН ДАРАА · {1} МАЛ",
+           "{0} жил",
+           "{0}/{1}\u00a0жил — үргэлжлүүл.",
+           "{0}\u00a0жил явуулах",
+           "{0}\u00a0мал",
+           "«{0}», {1}\u00a0мал, {2}\u00a0жил: А хагасын нөмрөг {3}, Б хагасынх {4}, үндэс дунджаар {5}, намрын тарга {6}. {7}",
+           "Зун: {0}\u00a0мал ургасан өвсний {1}-ийг идэж байна — {2}.",
+           "Хоосон — төлөвлөгөө сонгоод «{0}\u00a0жил явуулах».",
+           "Цуу · {0} хоног",
+           "Чи {0} тоолсон, {1} цохилт байв — дахин тоол.",
+           "Өвөл: {0}\u00a0мал хорогдлоо.",
+           "өмнөх тоондоо {0} жилийн дараа хүрнэ"},
+    # "ударов было {1}", "uderzeń było {1}": the count after its noun, as a label
+    "ru": {"{0} Гарсан цохилт {1} байсан — дахин тоолоод үз."},
+    "pl": {"{0} Гарсан цохилт {1} байсан — дахин тоолоод үз."},
 }
 
 # Unit symbols after a count read the same for every count ("5 min", "через 2 ч", "1 pkt").
 UNITS = {"min", "h", "j", "d", "s", "pkt", "мин", "ч", "с"}
+
+# In the simulators, a text whose English translation writes a count before one of these nouns
+# ("{0} beetles") counts things: shown through trArgs it reads "1 beetles" and «1 жуков».
+COUNTED_NOUNS = {
+    "animals", "beetles", "bushes", "cells", "chromosomes", "concentrations", "cones", "days",
+    "differences", "drops", "electrons", "foods", "gametes", "generations", "moths", "neurons",
+    "people", "pikas", "pupils", "quadrats", "samples", "seeds", "temperatures", "weeks", "years",
+    "beats", "characters",
+}
+COUNTED_IN = "app/features/simulators/"
+# Such texts whose number before the noun is no count of whole things.
+NOT_COUNTS = {
+    "{0} {1} зөвхөн {2} гамет өгнө — {3} бүрийн шинж шалгаж буй бодгалийн гаметыг харуулна.",  # a genotype
+    "{0} лонхонцор хариулж",  # the names of cones
+    "{0} лонхонцор сул хариулж",
+    "{0} лонхонцор хүчтэй, {1} нь сул хариулж",
+    "{0} лонхонцор ажиллахгүй: тархи зөвхөн {1}, хөх лонхонцрын хариугаар өнгө ялгана — улаан, шар, "
+    "ногоон гэрэл зөвхөн тод бүдгээрээ ялгагдана.",
+    "Хоёр эс үүснэ: {0} хромосомтой. Хромосом бүр хоёр хроматидтай.",  # a list of counts
+    "Сар шувууны оргил оготныхоос {0} жил хоцорлоо: хоол элбэгшсэний дараа махчин олширдог.",  # a decimal
+}
+# Count texts still shown through trArgs, to be given their forms; a text mended is taken off.
+OPEN_COUNTS = {
+    "{0}\u00a0мал зуны өвсний {1}-ийг идэв — {2}. {3} {4} {5}\u00a0мал хорогдож, хавар төл +{6}.",
+    "Дөрвөн эс: {0} хромосомтой — n + 1 = {1} ба n − 1 = {2} хромосомтой гамет гарлаа.",
+    "Зөв! Хоёр гамет n + 1 = {0}, хоёр нь n − 1 = {1} хромосомтой. n + 1 гамет хэвийн гаметтай "
+    "нийлбэл зигот 2n + 1 = {2} (хүнд 47) хромосомтой болно.",
+    "Зөв! Хоёр өнгөтэй хроматид үүсэж, {0} гамет бүгд ялгаатай. Шинэ ген үүсээгүй — байгаа хэсгүүд "
+    "л шинээр хослов.",
+}
+_COUNTED = re.compile(r"\{\d\}[\s\u00a0]+(?:new |more )?([A-Za-z]+)(?![/A-Za-z])")
+
+
+def counted_in_english(english):
+    """Whether an English translation writes a count before a counted noun."""
+    return isinstance(english, str) and any(
+        m.group(1).lower() in COUNTED_NOUNS for m in _COUNTED.finditer(english))
+
+
+def uncounted_problems(uses, tables):
+    """Simulator texts that count things but reach the screen through a call with no count."""
+    counted = count_texts(uses, tables)
+    problems, seen = [], set()
+    for path, line, value, call, _ in uses:
+        if not path.startswith(COUNTED_IN) or value in counted or value in NOT_COUNTS:
+            continue
+        if not counted_in_english(tables.get("en", {}).get(value)):
+            continue
+        if value in OPEN_COUNTS:
+            seen.add(value)
+            continue
+        problems.append("%s:%d: %s counts things but goes through %s, not a count call" % (
+            path, line, json.dumps(value, ensure_ascii=False), call or "no call"))
+    problems += ["%s is no longer an open count text: take it off OPEN_COUNTS" % json.dumps(
+        v, ensure_ascii=False) for v in sorted(OPEN_COUNTS - seen)]
+    return problems
+
 
 def category(lang, n):
     """The CLDR plural category of a whole number n in the language."""
@@ -140,6 +218,7 @@ def main(argv):
     langs = [a for a in argv if a in LANGS]
     if "--calls" in argv or not langs:
         problems += call_problems(uses, tables)
+        problems += uncounted_problems(uses, tables)
     if not langs and "--calls" not in argv:
         langs = list(LANGS)
     texts = count_texts(uses, tables)

@@ -1,6 +1,9 @@
 // What the challenge and task cards show at a given moment, and the challenge picker's modes.
 #include "app/core/format/formatting.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/chat/chat_card_rules.h"
+
+#include <boost/json/parse.hpp>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +195,36 @@ TEST(ExamCard, FactsShowTheStartOnlyUntilTheRecordIsKnown)
     const TaskCardLook bare = examCardLook(ref, record, kNow);
     EXPECT_EQ(bare.title, QStringLiteral("Shared"));
     EXPECT_EQ(bare.facts, dateShort(ref.endsAt->toLocalTime()) + QString::fromUtf8(" хүртэл"));
+}
+
+// The card's title reads in the learner's language: the learner's own exam's title in it, else
+// the room message's, and the title as written where neither came in that language.
+TEST(ExamCard, TitleInTheLearnersLanguage)
+{
+    const boost::json::value message = boost::json::parse(
+        R"({"id":"e1","title":"Атомын бүтэц","titles":{"en":"Atomic structure","ru":"Строение атома"}})");
+    const auto shared = RoomExamRef::fromJson(&message);
+    ASSERT_TRUE(shared);
+    TeacherExam record = exam(0, 2, true);
+    record.title = QString::fromUtf8("Атомын бүтэц");
+    record.titles = {{QStringLiteral("en"), QStringLiteral("Atomic structure (own)")}};
+    struct Case {
+        const char* language;
+        bool withRecord;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"en", false, "Atomic structure"}, {"en", true, "Atomic structure (own)"},
+        {"ru", false, "Строение атома"},   {"ru", true, "Атомын бүтэц"},
+        {"de", false, "Атомын бүтэц"},     {"mn", false, "Атомын бүтэц"},
+    };
+    for (const Case& c : cases) {
+        L10n::current().setTable(QString::fromLatin1(c.language), {});
+        const TaskCardLook look =
+            examCardLook(*shared, c.withRecord ? std::optional(record) : std::nullopt, kNow);
+        EXPECT_EQ(look.title, QString::fromUtf8(c.title)) << c.language << " " << c.withRecord;
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 TEST(EeshCard, FactsInOrderAndMinutesRounded)

@@ -1,6 +1,8 @@
 // The user's requests and moves: what is sent, and how each acknowledgement path ends.
 #include "duel_fixture.h"
 
+#include "app/core/l10n/l10n_string.h"
+
 namespace zirvel::test {
 namespace {
 
@@ -117,6 +119,26 @@ TEST_F(DuelRequestsTest, RefusalTextsComeFromTheCodeThenTheMessage)
         EXPECT_EQ(DuelController::ackError(obj(ack)), QString::fromUtf8(text)) << ack;
     const QString offline = QStringLiteral("Интернэт холболтоо шалгаад дахин оролдоно уу.");
     EXPECT_EQ(DuelController::ackError(std::nullopt), offline);
+
+    // In another language the server's Mongolian words never show: a code the server sends reads
+    // in the app's words, one it does not know as the general text.
+    L10n::current().setTable(
+        QStringLiteral("en"),
+        {{QStringLiteral("Энэ дуэл дууссан байна."), QStringLiteral("This duel is over.")},
+         {QStringLiteral("Урилга хүчингүй болсон байна."),
+          QStringLiteral("The invitation is no longer valid.")},
+         {QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."),
+          QStringLiteral("Something went wrong. Try again.")}});
+    const std::pair<const char*, const char*> english[] = {
+        {R"({"ok":false,"code":"DUEL_OVER","message":"Дуэл дууссан"})", "This duel is over."},
+        {R"({"ok":false,"code":"INVITE_GONE","message":"Урилга хүчингүй болсон"})",
+         "The invitation is no longer valid."},
+        {R"({"ok":false,"code":"NEW_CODE","message":"Найз олдсонгүй"})",
+         "Something went wrong. Try again."},
+    };
+    for (const auto& [ack, text] : english)
+        EXPECT_EQ(DuelController::ackError(obj(ack)), QString::fromUtf8(text)) << ack;
+    L10n::current().setTable(QStringLiteral("mn"), {});
 
     // The paths of each request.
     answerWith("duel:invite", R"([{"ok":false,"code":"NOT_FRIENDS"}])");

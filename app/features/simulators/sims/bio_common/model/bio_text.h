@@ -32,6 +32,12 @@ inline QString bioTextCount(const QString& source, qint64 count, const QStringLi
     return trCount(source, count, args);
 }
 
+// The same for a UTF-8 source written in the code.
+inline QString bioSayCount(const char* source, qint64 count, const QStringList& args = {})
+{
+    return bioTextCount(QString::fromUtf8(source), count, args);
+}
+
 // The code of the interface language ("mn", "en", ...).
 inline QString bioLanguage()
 {

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/carbon_cycle/view/cc_paint.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/balancing/model/bce_model.h"
 #include "app/features/simulators/sims/balancing/view/bce_painters.h"
@@ -510,7 +511,7 @@ void CcChartPainter::paint(QPainter& p, QSizeF size) const
     const double labelY = bottom + text.measure(QStringLiteral("0")).height() / 2 + 1;
     text.draw(p, QStringLiteral("0"), QPointF(at(0, 200).x(), labelY), 0);
     text.draw(p, QStringLiteral("50"), QPointF(at(50, 200).x(), labelY), 0);
-    text.draw(p, trArgs(QStringLiteral("{0} жил"), {QStringLiteral("100")}),
+    text.draw(p, trCount(QStringLiteral("{0} жил"), 100, {QStringLiteral("100")}),
               QPointF(at(100, 200).x(), labelY), -1);
     p.setPen(pen(QColor::fromRgba(kCcInk), 1.6, Qt::FlatCap, Qt::MiterJoin));
     p.drawPolyline(QPolygonF({QPointF(left, top), QPointF(left, bottom), QPointF(right, bottom)}));

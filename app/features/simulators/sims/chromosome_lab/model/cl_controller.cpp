@@ -112,7 +112,7 @@ QString ClController::cellsHeading() const
     const int cells = int(run().at(stage()).cells.size());
     if (cells == 1)
         return clText(QStringLiteral("ЭС БҮРТ"));
-    return clTextArgs(QStringLiteral("ЭС БҮРТ ({0} ЭС)"), {num(cells)});
+    return clTextCount(QStringLiteral("ЭС БҮРТ ({0} ЭС)"), cells, {num(cells)});
 }
 
 QString ClController::combosLine() const

@@ -25,6 +25,11 @@ QString ta(const char* source, const QStringList& args)
     return clTextArgs(QString::fromUtf8(source), args);
 }
 
+QString taCount(const char* source, qint64 n, const QStringList& args)
+{
+    return clTextCount(QString::fromUtf8(source), n, args);
+}
+
 bool whole(double x, double eps)
 {
     return std::abs(x - std::round(x)) < eps;
@@ -220,10 +225,11 @@ QString clStageCaption(const ClRun& run, int index)
         return t("Хромосом бүрийн хоёр хроматид салж эсрэг туйл руу явна. Салсан хроматид бүр "
                  "бие даасан хромосом болно.");
     case S::telophase: {
-        const QString half = n2(cells.empty() ? 0 : int(cells.front().chromosomes.size()) / 2);
-        return ta("Туйлд хүрсэн хромосомуудыг бөөмийн шинэ бүрхүүл бүрхэж, хоёр бөөм үүснэ: "
-                  "{0} + {1} хромосом.",
-                  {half, half});
+        const qint64 halfCount = cells.empty() ? 0 : qint64(cells.front().chromosomes.size()) / 2;
+        const QString half = n2(int(halfCount));
+        return taCount("Туйлд хүрсэн хромосомуудыг бөөмийн шинэ бүрхүүл бүрхэж, хоёр бөөм үүснэ: "
+                       "{0} + {1} хромосом.",
+                       halfCount, {half, half});
     }
     case S::cytokinesis:
         return ta("Цитоплазм хуваагдаж хоёр төл эс үүснэ. Төл эс бүр эх эстэй ижил: 2n = {0}.",
@@ -248,9 +254,9 @@ QString clStageCaption(const ClRun& run, int index)
         if (c.nondisjunction == ClNondisjunction::meiosis1)
             return ta("Хоёр эс үүснэ: {0} хромосомтой. Хромосом бүр хоёр хроматидтай.",
                       {chromosomeCounts(cells, t(" ба "))});
-        return ta("Хоёр эс үүснэ, эс бүрт n = {0} хромосом (хоёр хроматидтай). Хромосомын тоо "
-                  "энд хоёр дахин цөөрөв.",
-                  {n2(n)});
+        return taCount("Хоёр эс үүснэ, эс бүрт n = {0} хромосом (хоёр хроматидтай). Хромосомын тоо "
+                       "энд хоёр дахин цөөрөв.",
+                       n, {n2(n)});
     case S::prophase2:
         return t("ДНХ хоёрчлогдохгүйгээр шинэ ээрүүл үүснэ.");
     case S::metaphase2:
@@ -417,9 +423,10 @@ ClCheck clCheckTask(ClTask task, const ClTaskState& s)
         if (s.mode != ClMode::mitosis)
             return hint(t("«Митоз» горимд гүйцэтгэнэ."));
         if (at == ClStage::cytokinesis && s.userAligned && s.userPulled)
-            return done(ta("Зөв! Хоёр төл эс тус бүр {0} хромосомтой — эх эстэй ижил. Митоз "
-                           "хромосомын тоог хадгална.",
-                           {n2(last.empty() ? 0 : int(last.front().chromosomes.size()))}));
+            return done(taCount("Зөв! Хоёр төл эс тус бүр {0} хромосомтой — эх эстэй ижил. Митоз "
+                                "хромосомын тоог хадгална.",
+                                last.empty() ? 0 : qint64(last.front().chromosomes.size()),
+                                {n2(last.empty() ? 0 : int(last.front().chromosomes.size()))}));
         if (at == ClStage::cytokinesis)
             return hint(t("Эхнээс нь (↺) эхлүүлж, хромосомуудыг өөрөө чирээрэй."));
         if (!s.userAligned)

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/electron_config/view/electron_config_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
@@ -204,8 +205,8 @@ QGraphicsWidget* ElectronConfigSimulator::infoCard()
     lines->add(simText(QString::fromUtf8(element.name),
                        AppText::display(18, {.color = AppColors::ink, .weight = 900})),
                ui::CrossAlign::Stretch);
-    lines->add(simText(trArgs(QStringLiteral("Z = {0} · {1} электрон"),
-                              {QString::number(m_z), QString::number(m_z)}),
+    lines->add(simText(trCount(QStringLiteral("Z = {0} · {1} электрон"), m_z,
+                               {QString::number(m_z), QString::number(m_z)}),
                        bodyStyle(12, 700, AppColors::muted)),
                ui::CrossAlign::Stretch);
     auto* head = new ui::Row;

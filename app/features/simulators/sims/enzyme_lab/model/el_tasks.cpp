@@ -79,8 +79,8 @@ ElCheck checkFairTemp(const std::vector<ElResult>& results)
     if (group.size() >= 4)
         return hint(bioText(QStringLiteral(
             "Оргилын хоёр талд хэмжээрэй: 30–45 °C-ийн хооронд нэмж хэмжээрэй.")));
-    return hint(bioTextArgs(QStringLiteral("{0} температурт хэмжсэн — 4 хүрээрэй."),
-                            {QString::number(group.size())}));
+    return hint(bioTextCount(QStringLiteral("{0} температурт хэмжсэн — 4 хүрээрэй."),
+                             qint64(group.size()), {QString::number(group.size())}));
 }
 
 ElCheck checkColdReversible(const std::vector<ElResult>& results)
@@ -156,9 +156,10 @@ ElCheck checkSaturation(const std::vector<ElResult>& results)
         return hint(
             bioText(QStringLiteral("Энзим ажиллахгүй байна — температур, pH-ийг шалгаарай.")));
     }
-    return hint(bioTextArgs(
-        QStringLiteral("{0} концентрацид хэмжсэн. Бага (≤ 0,5%) ба их (≥ 3%) концентраци хэрэгтэй."),
-        {QString::number(group.size())}));
+    return hint(bioTextCount(
+        QStringLiteral(
+            "{0} концентрацид хэмжсэн. Бага (≤ 0,5%) ба их (≥ 3%) концентраци хэрэгтэй."),
+        qint64(group.size()), {QString::number(group.size())}));
 }
 
 }  // namespace

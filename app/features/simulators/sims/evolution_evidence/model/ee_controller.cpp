@@ -505,7 +505,9 @@ void EeController::dnaCheckStep()
     ++m_dnaVersion;
     if (c.ok) {
         sound(LabSound::pop);
-        say(eeTextArgs("{0}: {1} ялгаа.", {label, QString::number(m_dna.counts().at(pair))}), true);
+        say(eeTextCount("{0}: {1} ялгаа.", m_dna.counts().at(pair),
+                        {label, QString::number(m_dna.counts().at(pair))}),
+            true);
         if (m_dna.phase() == EeDnaPhase::tree)
             say(eeText("Хүснэгт бэлэн! Одоо хамгийн бага ялгаатай хосыг дар."), true);
     } else if (c.missing >= 1 && c.extra == 0) {

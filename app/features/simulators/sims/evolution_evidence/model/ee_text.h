@@ -17,9 +17,9 @@ inline QString eeTextArgs(const char* source, const QStringList& args)
 }
 
 // A count text in the form the language uses for n (see trCount).
-inline QString eeTextCount(const char* source, qint64 n)
+inline QString eeTextCount(const char* source, qint64 n, const QStringList& args = {})
 {
-    return zirvel::trCount(QString::fromUtf8(source), n);
+    return zirvel::trCount(QString::fromUtf8(source), n, args);
 }
 
 }  // namespace zirvel

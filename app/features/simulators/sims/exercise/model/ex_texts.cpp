@@ -129,8 +129,8 @@ QString exGuessResult(ExGuessOutcome outcome)
 
 QString exMissText(const ExCount& count)
 {
-    return exTextArgs("Чи {0} тоолсон, {1} цохилт байв — дахин тоол.",
-                      {QString::number(count.counted), QString::number(count.actual)});
+    return exTextCount("Чи {0} тоолсон, {1} цохилт байв — дахин тоол.", count.actual,
+                       {QString::number(count.counted), QString::number(count.actual)});
 }
 
 QString exCheckHint(const ExCheck& check)

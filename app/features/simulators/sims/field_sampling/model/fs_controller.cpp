@@ -584,7 +584,7 @@ QString FsController::mrMeanText() const
     const auto mean = m_mr->meanEstimate();
     if (m_mr->results().size() < 2 || !mean)
         return {};
-    return fsTextArgs("Дундаж ≈ {0} цох", {fsInt(*mean)});
+    return fsTextCount("Дундаж ≈ {0} цох", qRound64(*mean), {fsInt(*mean)});
 }
 
 std::optional<int> FsController::mixingRight() const
@@ -625,9 +625,10 @@ QString FsController::quadratHint() const
     const int n = int(m_quad.quadrats().size());
     if (m_quad.revealed() && n > 0) {
         const FsEstimate e = m_quad.estimate();
-        return fsTextArgs("Жинхэнэ тоо {0} бут. Чиний тооцоо {1} ({2}).",
-                          {fsInt(double(m_quad.field()->bushes().size())), fsInt(e.population()),
-                           fsSignedPct(m_quad.errorPct(e))});
+        return fsTextCount("Жинхэнэ тоо {0} бут. Чиний тооцоо {1} ({2}).",
+                           qint64(m_quad.field()->bushes().size()),
+                           {fsInt(double(m_quad.field()->bushes().size())), fsInt(e.population()),
+                            fsSignedPct(m_quad.errorPct(e))});
     }
     if (n == 0)
         return m_quad.random()
@@ -654,8 +655,9 @@ QString FsController::mrHint() const
     case FsMrStep::start:
         return fsText("Нүхэн хавхаар цохыг гэмтээлгүй барина. Хавхны тоогоо сонгоод «Эхний барилт» дар.");
     case FsMrStep::caught1:
-        return fsTextArgs("{0} цох барилаа. Хоргүй будгаар жижиг цэг тавьж тэмдэглээд барьсан газарт нь суллана.",
-                          {QString::number(mr.n1())});
+        return fsTextCount(
+            "{0} цох барилаа. Хоргүй будгаар жижиг цэг тавьж тэмдэглээд барьсан газарт нь суллана.",
+            mr.n1(), {QString::number(mr.n1())});
     case FsMrStep::released:
         return fsText("Тэмдэгтэй цох популяцтайгаа холилдох хугацаа хэрэгтэй — цохын хувьд 24 цаг орчим.");
     case FsMrStep::mixed:
@@ -681,7 +683,8 @@ QString FsController::mrHint() const
     if (r->hours > 6 && r->newcomers == 0)
         return fsText("Ажлын төгсгөлд бүх цохыг суллана. «Шинэ давталт» дарж дахин тооцоол.");
     if (r->hours > 6)
-        return fsTextArgs("Шинэ {0} цох тэмдэггүй тул N хэт их гарна.", {QString::number(r->newcomers)});
+        return fsTextCount("Шинэ {0} цох тэмдэггүй тул N хэт их гарна.", r->newcomers,
+                           {QString::number(r->newcomers)});
     return fsText("Холилдоогүй тэмдэгтэй цох олон баригдсан тул N хэт бага гарна.");
 }
 

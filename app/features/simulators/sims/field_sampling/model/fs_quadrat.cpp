@@ -56,14 +56,14 @@ QStringList FsEstimate::steps() const
 {
     const QString area = fsText(fsDec(n * quadArea(), 2));
     return {
-        fsTextArgs("Нийт тоо = {0} бут", {fsText(fsInt(total))}),
+        fsTextCount("Нийт тоо = {0} бут", qint64(total), {fsText(fsInt(total))}),
         fsTextArgs("Судалсан талбай = {0} × {1} = {2} м²",
                    {fsText(QString::number(n)), fsText(fsDec(quadArea(), 2)), area}),
         fsTextArgs("Нягтшил = {0} ÷ {1} = {2} бут/м²",
                    {fsText(fsInt(total)), area, fsText(fsDec(density(), 1))}),
         fsTextArgs("Бүх талбай = 20 × 20 = {0} м²", {fsText(fsInt(400))}),
-        fsTextArgs("Популяцын хэмжээ ≈ {0} × {1} = {2} бут",
-                   {fsText(fsDec(density(), 1)), fsText(fsInt(400)), fsText(fsInt(population()))}),
+        fsTextCount("Популяцын хэмжээ ≈ {0} × {1} = {2} бут", population(),
+                    {fsText(fsDec(density(), 1)), fsText(fsInt(400)), fsText(fsInt(population()))}),
         fsTextArgs("Тохиолдоц = {0} ÷ {1} × 100% = {2}",
                    {fsText(QString::number(occupied)), fsText(QString::number(n)),
                     fsText(fsPct(frequency()))}),

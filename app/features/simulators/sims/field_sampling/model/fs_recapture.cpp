@@ -38,7 +38,8 @@ QStringList FsMrResult::steps() const
                                .arg(m2)
                                .arg(fsInt(double(product)));
     const QString sign = product % m2 == 0 ? QStringLiteral("=") : QStringLiteral("≈");
-    return {formula, worked, fsTextArgs("N {0} {1} цох", {sign, fsInt(double(*lincoln()))})};
+    return {formula, worked,
+            fsTextCount("N {0} {1} цох", qint64(*lincoln()), {sign, fsInt(double(*lincoln()))})};
 }
 
 std::optional<QString> FsMrResult::checkText() const

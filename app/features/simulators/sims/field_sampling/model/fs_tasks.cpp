@@ -202,17 +202,17 @@ QString fsTaskSuccess(FsTask task, const FsRecaptureSim& mr, const FsQuadratSim&
     }
     case FsTask::chosen: {
         const FsEstimate e = quad.estimate();
-        return fsTextArgs("Зөв! Сонгосон квадратаар {0} бут — жинхэнэ тооноос {1}. Нүдээр "
-                          "сонговол элбэг газар руу хазайдаг тул түүврийг санамсаргүй авна.",
-                          {fsInt(e.population()), fsSignedPct(quad.errorPct(e))});
+        return fsTextCount("Зөв! Сонгосон квадратаар {0} бут — жинхэнэ тооноос {1}. Нүдээр "
+                           "сонговол элбэг газар руу хазайдаг тул түүврийг санамсаргүй авна.",
+                           e.population(), {fsInt(e.population()), fsSignedPct(quad.errorPct(e))});
     }
     case FsTask::transectPeak:
         return fsText("Зөв! Үетэн өвс дунд хэсэгт хамгийн элбэг. Эргээс холдох тусам чийг буурч "
                       "улалж цөөрч, шарилж олширно.");
     case FsTask::estimate:
-        return fsTextArgs("Зөв! Жинхэнэ тоо {0} цох. Нөхцөл биелсэн үед Линкольны индекс "
-                          "ойролцоо тооцоолол өгнө.",
-                          {fsInt(mr.trueN())});
+        return fsTextCount("Зөв! Жинхэнэ тоо {0} цох. Нөхцөл биелсэн үед Линкольны индекс "
+                           "ойролцоо тооцоолол өгнө.",
+                           mr.trueN(), {fsInt(mr.trueN())});
     case FsTask::mixing:
         return fsText("Зөв! Тэмдэгтэй цох хавхны дэргэд үлдсэн тул олон баригдаж (m₂ их), N "
                       "хэт бага гарлаа. Цохыг 24 цаг орчим холилдуулна.");

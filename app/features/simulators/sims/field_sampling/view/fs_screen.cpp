@@ -418,7 +418,8 @@ QGraphicsWidget* BioFieldSamplingSimulator::calcColumn()
     const FsEstimate e = quad.estimate();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(title(e.n > 0 ? tArgs("ТООЦОО · {0} КВАДРАТ", {QString::number(e.n)}) : t("ТООЦОО"),
+    col->add(title(e.n > 0 ? fsTextCount("ТООЦОО · {0} КВАДРАТ", e.n, {QString::number(e.n)})
+                           : t("ТООЦОО"),
                    QStringLiteral("fs-calc-title")));
     col->addSpacing(3);
     if (e.n == 0) {
@@ -444,9 +445,11 @@ QGraphicsWidget* BioFieldSamplingSimulator::calcColumn()
     }
     if (quad.revealed()) {
         col->addSpacing(3);
-        col->add(line(tArgs("Жинхэнэ: {0} бут, бүрхэц {1}", {fsInt(double(quad.field()->bushes().size())),
-                                                              fsPct(quad.field()->trueCover())}),
-                      QStringLiteral("fs-truth"), kGreen, 10.5, true, true));
+        col->add(
+            line(fsTextCount("Жинхэнэ: {0} бут, бүрхэц {1}", qint64(quad.field()->bushes().size()),
+                             {fsInt(double(quad.field()->bushes().size())),
+                              fsPct(quad.field()->trueCover())}),
+                 QStringLiteral("fs-truth"), kGreen, 10.5, true, true));
     }
     return col;
 }
@@ -508,9 +511,10 @@ QGraphicsWidget* BioFieldSamplingSimulator::zoomStage()
                                    : t("Квадрат доторх бут бүрийг дарж тоол."),
                      QStringLiteral("fs-zoom-help"), 3, 10.5));
     col->addSpacing(4);
-    const QString counter = c.coverView()
-                                ? tArgs("{0} нүд → {1}", {QString::number(c.rightMarks()), fsPct(c.rightMarks())})
-                                : fsTextCount("{0} бут тоолсон", qint64(c.counted().size()));
+    const QString counter =
+        c.coverView() ? fsTextCount("{0} нүд → {1}", c.rightMarks(),
+                                    {QString::number(c.rightMarks()), fsPct(c.rightMarks())})
+                      : fsTextCount("{0} бут тоолсон", qint64(c.counted().size()));
     auto* count = new FitText(keep(counter), AppText::display(20, {.color = kInk, .weight = 900}));
     count->setMaxLines(1);
     count->setMinFontSize(9);
@@ -562,8 +566,9 @@ QGraphicsWidget* BioFieldSamplingSimulator::transectStage()
     const QString progress =
         tr.readings().empty()
             ? fsTextCount("{0} квадрат", stations)
-            : tArgs("{0} м · {1}/{2} квадрат", {fsDec(tr.readings().back().dist), QString::number(tr.readings().size()),
-                                                QString::number(stations)});
+            : fsTextCount("{0} м · {1}/{2} квадрат", stations,
+                          {fsDec(tr.readings().back().dist), QString::number(tr.readings().size()),
+                           QString::number(stations)});
     auto* pill = chip(progress, QStringLiteral("fs-tr-progress"));
     auto* chips = new ui::PositionedStack;
     chips->addPlaced(pill, [pill](QSizeF size) {
@@ -605,8 +610,8 @@ QGraphicsWidget* BioFieldSamplingSimulator::lincolnBox()
     const auto lincoln = result ? result->lincoln() : std::nullopt;
     if (mr.revealed()) {
         const QString truth =
-            lincoln ? tArgs("Жинхэнэ: {0} цох (зөрүү {1})",
-                            {fsInt(mr.trueN()), fsSignedPct(mr.errorPct(double(*lincoln)))})
+            lincoln ? fsTextCount("Жинхэнэ: {0} цох (зөрүү {1})", mr.trueN(),
+                                  {fsInt(mr.trueN()), fsSignedPct(mr.errorPct(double(*lincoln)))})
                     : fsTextCount("Жинхэнэ: {0} цох", mr.trueN(), {fsInt(mr.trueN())});
         col->add(line(truth, QStringLiteral("fs-mr-truth"), kGreen, 10.5, true, true));
     }

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/food_plate/model/fp_controller.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/features/simulators/sims/food_plate/model/fp_text.h"
 
 
@@ -225,8 +226,10 @@ void FpController::tapFood(FpFood food)
             if (!wasThere)
                 play(LabSound::pop);
         } else {
-            m_notice = ta("{0} хоолонд {1} хүнс багтана — өөр хоолыг сонго эсвэл хүнс хас.",
-                          {fpMealName(m_meal), QString::number(kFpMealCapacity)});
+            m_notice =
+                trCount(QString::fromUtf8(
+                            "{0} хоолонд {1} хүнс багтана — өөр хоолыг сонго эсвэл хүнс хас."),
+                        kFpMealCapacity, {fpMealName(m_meal), QString::number(kFpMealCapacity)});
         }
     });
 }

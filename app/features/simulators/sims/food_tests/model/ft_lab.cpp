@@ -525,8 +525,14 @@ QString ftTaskSuccess(FtTask task, const FtLab& lab)
             const auto r = lab.result(f, FtTest::dcpip);
             return r && r->drops ? QString::number(*r->drops) : QString();
         };
-        return ftTextArgs("Зөв! Шинэ шүүс {0}, буцалгасан {1} дусалд — буцалгахад C витамин задарна.",
-                          {drops(FtFood::seaBuckthorn), drops(FtFood::boiledJuice)});
+        const auto dropCount = [&](FtFood f) {
+            const auto r = lab.result(f, FtTest::dcpip);
+            return r && r->drops ? qint64(*r->drops) : qint64(0);
+        };
+        return ftTextCount(
+            "Зөв! Шинэ шүүс {0}, буцалгасан {1} дусалд — буцалгахад C витамин задарна.",
+            dropCount(FtFood::seaBuckthorn),
+            {drops(FtFood::seaBuckthorn), drops(FtFood::boiledJuice)});
     }
     }
     return {};

@@ -278,7 +278,8 @@ QString ftResultSentence(FtTest test, const FtReading& reading, FtFood food)
         if (sign == FtSign::positive)
             return ftTextArgs("{0} дусалд өнгөгүй болов — C витамин байна.",
                               {QString::number(reading.endDrops.value_or(0))});
-        return ftTextArgs("{0} дусалд өнгө арилсангүй — C витамин илрээгүй.", {QStringLiteral("20")});
+        return ftTextCount("{0} дусалд өнгө арилсангүй — C витамин илрээгүй.", 20,
+                           {QStringLiteral("20")});
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/gas_test/view/gt_screen.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -348,8 +349,8 @@ QGraphicsWidget* GasTestSimulator::buildStage()
     if (m_lab.finished()) {
         auto* card = simQuizResultCard(
             {.title = QStringLiteral("Таних сорил дууслаа!"),
-             .scoreLine = trArgs(QStringLiteral("{0}/{1} дээжийг зөв таньлаа"),
-                                 {QString::number(m_lab.score()), QString::number(kGtQuizLength)}),
+             .scoreLine = trCount(QStringLiteral("{0}/{1} дээжийг зөв таньлаа"), kGtQuizLength,
+                                  {QString::number(m_lab.score()), QString::number(kGtQuizLength)}),
              .picture = QStringLiteral("pic:trophy"),
              .again = {.key = QStringLiteral("gt-restart"),
                        .icon = QStringLiteral("↻"),

@@ -494,9 +494,10 @@ GcCheck gcCheckTask(GcTask task, const GcBrood& brood, const GcTestCross& test)
         if (gene != u"pea-color" || !is(cross, "Yy", "Yy"))
             return hint(gcText(s("Вандуй, үрийн өнгө — эх, эцэг хоёуланг Yy болго.")));
         if (brood.total >= 1000)
-            return solved(gcTextArgs(
+            return solved(gcTextCount(
                 s("Эхний {0} үрд ногоон {1}, {2} үрд {3} — олон үрд 25%-д ойртлоо. Цөөн үрэнд их "
                   "зөрдөг."),
+                brood.total,
                 {num(std::min<qsizetype>(8, qsizetype(brood.first.size()))),
                  gcPct(brood.firstShare()), gcInt(brood.total),
                  gcPct(brood.observed(plain("ногоон")))}));

@@ -38,7 +38,7 @@ std::vector<GrBarButton> grBarButtons(const GrController& lab, bool compact)
     case GrMode::rotation: {
         GrBarButton b;
         b.key = QStringLiteral("gr-rot-run");
-        b.label = grTextArgs("{0}\u00a0жил явуулах", {num(kGrRotationYears)});
+        b.label = grTextCount("{0}\u00a0жил явуулах", kGrRotationYears, {num(kGrRotationYears)});
         b.action = GrBarAction::runRotation;
         b.enabled = !lab.rotPlaying();
         out.push_back(b);

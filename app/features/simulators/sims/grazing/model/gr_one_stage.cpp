@@ -100,7 +100,7 @@ GrOneChips grOneChips(const GrController& lab)
     GrOneChips c;
     c.sheep = grTextArgs("Хонь {0}", {QString::number(stage.sheep)});
     c.goats = grTextArgs("Ямаа {0}", {QString::number(stage.goats)});
-    c.iconScale = grTextArgs("1\u00a0дүрс = {0}\u00a0мал", {QString::number(10)});
+    c.iconScale = grTextCount("1\u00a0дүрс = {0}\u00a0мал", 10, {QString::number(10)});
     if (lab.oneDone() && !lab.oneRuns().empty()) {
         const GrOneYearRun& last = lab.oneRuns().back();
         c.verdictRight = last.predictionRight();
@@ -147,7 +147,7 @@ std::array<GrOneTile, 4> grOneTiles(const GrController& lab)
     loss.title = lab.winter() == GrWinter::zud ? grText("Зудын хорогдол") : grText("Өвлийн хорогдол");
     loss.value = dash;
     if (r && s >= 2)
-        loss.value = grTextArgs("{0}\u00a0мал", {QString::number(r->lost)});
+        loss.value = grTextCount("{0}\u00a0мал", r->lost, {QString::number(r->lost)});
     if (lab.oneDone())
         loss.sub = grTextArgs("хавар төл +{0}", {QString::number(r->born)});
 

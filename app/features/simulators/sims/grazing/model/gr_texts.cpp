@@ -200,7 +200,7 @@ QString grHintText(const GrTaskCheck& check)
     case GrHint::carryRestart:
         return grText("«Хэвээр», «Бүгдийг», оторгүйгээр дахин эхлүүл.");
     case GrHint::carryProgress:
-        return grTextArgs("{0}/{1}\u00a0жил — үргэлжлүүл.", {num(check.years), num(10)});
+        return grTextCount("{0}/{1}\u00a0жил — үргэлжлүүл.", 10, {num(check.years), num(10)});
     case GrHint::carryCoverFell:
         return grTextArgs("Нөмрөг {0} хүртэл унав — сүргээ цөөл.", {grPct(check.share)});
     case GrHint::carryMore:
@@ -237,12 +237,13 @@ QString grRowText(const GrRotationRow& row)
                      "өвс дутаж туранхай болсон.");
         break;
     }
-    return grTextArgs("«{0}», {1}\u00a0мал, {2}\u00a0жил: А хагасын нөмрөг {3}, Б хагасынх {4}, "
-                      "үндэс дунджаар {5}, намрын тарга {6}. {7}",
-                      {grPlanName(row.plan), num(row.herd), num(kGrRotationYears),
-                       grPct(row.pasture->halfA.cover), grPct(row.pasture->halfB.cover),
-                       grPct(row.pasture->meanRoots()), lower(grConditionName(row.condition)),
-                       why});
+    return grTextCount("«{0}», {1}\u00a0мал, {2}\u00a0жил: А хагасын нөмрөг {3}, Б хагасынх {4}, "
+                       "үндэс дунджаар {5}, намрын тарга {6}. {7}",
+                       row.herd,
+                       {grPlanName(row.plan), num(row.herd), num(kGrRotationYears),
+                        grPct(row.pasture->halfA.cover), grPct(row.pasture->halfB.cover),
+                        grPct(row.pasture->meanRoots()), lower(grConditionName(row.condition)),
+                        why});
 }
 
 namespace {
@@ -273,17 +274,18 @@ QString oneYearText(const GrController& lab)
         const int season = std::min(int(std::floor(*lab.onePhase())), 3);
         switch (season) {
         case 0:
-            return grTextArgs("Зун: {0}\u00a0мал ургасан өвсний {1}-ийг идэж байна — {2}.",
-                              {num(r->herd()), grPct(r->eatenShare), halfWord(r->eatenShare)});
+            return grTextCount("Зун: {0}\u00a0мал ургасан өвсний {1}-ийг идэж байна — {2}.",
+                               r->herd(),
+                               {num(r->herd()), grPct(r->eatenShare), halfWord(r->eatenShare)});
         case 1:
             return grTextArgs("Намар: нэг малд ногдох өвс {0}, тарга {1}.",
                               {grPct(std::clamp(r->grassPerHead, 0.0, 9.99)),
                                lower(grConditionName(r->condition))});
         case 2:
             if (r->input.winter == GrWinter::zud)
-                return grTextArgs("Зуд: цас, мөс бэлчээрийг бүрхэж {0}\u00a0мал хорогдлоо.",
-                                  {num(r->lost)});
-            return grTextArgs("Өвөл: {0}\u00a0мал хорогдлоо.", {num(r->lost)});
+                return grTextCount("Зуд: цас, мөс бэлчээрийг бүрхэж {0}\u00a0мал хорогдлоо.",
+                                   r->lost, {num(r->lost)});
+            return grTextCount("Өвөл: {0}\u00a0мал хорогдлоо.", r->lost, {num(r->lost)});
         default:
             return grTextArgs("Ирэх хавар: нөмрөг {0}.", {change});
         }
@@ -312,10 +314,10 @@ QString yearsText(const GrController& lab)
                          r.input.otor ? grText(", отор хийсэн") : QString(),
                          grPct(r.eatenShare)});
     if (r.input.winter == GrWinter::zud)
-        parts << grTextArgs("Зуд: {0}\u00a0мал ({1}) хорогдлоо.",
-                            {num(r.lost), grPct(r.lossFraction())});
+        parts << grTextCount("Зуд: {0}\u00a0мал ({1}) хорогдлоо.", r.lost,
+                             {num(r.lost), grPct(r.lossFraction())});
     else
-        parts << grTextArgs("Өвөлд {0}\u00a0мал хорогдов.", {num(r.lost)});
+        parts << grTextCount("Өвөлд {0}\u00a0мал хорогдов.", r.lost, {num(r.lost)});
     parts << grTextArgs("Нөмрөг {0}, мал {1}.", {grPct(r.after->cover()), num(r.herdAfter)});
     if (run.finished())
         parts << grText("20 жил дууслаа — «Дахин эхлэх» эсвэл «Он жилүүд» солиод харьцуул.");
@@ -325,8 +327,8 @@ QString yearsText(const GrController& lab)
 QString rotationText(const GrController& lab)
 {
     if (lab.rotPlaying() && lab.rotShown() > 0)
-        return grTextArgs("{0}-р жил: «{1}», {2}\u00a0мал.",
-                          {num(lab.rotShown()), grPlanName(lab.rotPlan()), num(lab.rotHerd())});
+        return grTextCount("{0}-р жил: «{1}», {2}\u00a0мал.", lab.rotHerd(),
+                           {num(lab.rotShown()), grPlanName(lab.rotPlan()), num(lab.rotHerd())});
     if (lab.rotRun() && lab.rotShown() > 0 && !lab.rotPlaying()) {
         const GrRotationRun& run = *lab.rotRun();
         return grRowText(GrRotationRow{run.herd(), run.plan(), run.pasture(), run.condition()});

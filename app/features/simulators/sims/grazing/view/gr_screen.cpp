@@ -752,9 +752,10 @@ QGraphicsWidget* BioGrazingSimulator::rotationPanel()
         plans.push_back(seg(grPlanName(p, true), c.rotPlan() == p, act([this, p] { m_controller->setRotPlan(p); }),
                             QStringLiteral("gr-rot-plan-%1").arg(int(p))));
     col->add(segRow(t("ТӨЛӨВЛӨГӨӨ"), plans));
-    col->add(new BioPanelTitle(grTextArgs("{0} ЖИЛИЙН ДАРАА · {1} МАЛ",
-                                          {QString::number(kGrRotationYears), QString::number(c.rotHerd())}),
-                               12.0, 2));
+    col->add(new BioPanelTitle(
+        grTextCount("{0} ЖИЛИЙН ДАРАА · {1} МАЛ", c.rotHerd(),
+                    {QString::number(kGrRotationYears), QString::number(c.rotHerd())}),
+        12.0, 2));
     col->addSpacing(2);
     col->add(rotationTable());
     col->addSpacing(4);
@@ -806,8 +807,8 @@ QGraphicsWidget* BioGrazingSimulator::rotationTable()
                         bioColour(kSand), 0, 0, QMarginsF()));
     const std::vector<GrRotationRow> rows = grRotationTableRows(c);
     if (rows.empty()) {
-        auto* empty = label(grTextArgs("Хоосон — төлөвлөгөө сонгоод «{0}\u00a0жил явуулах».",
-                                       {QString::number(kGrRotationYears)}),
+        auto* empty = label(grTextCount("Хоосон — төлөвлөгөө сонгоод «{0}\u00a0жил явуулах».",
+                                        kGrRotationYears, {QString::number(kGrRotationYears)}),
                             QStringLiteral("gr-rot-empty"), 10.5, 700, kMuted, 3);
         auto* box = new ui::Column;
         box->setCrossAlign(ui::CrossAlign::Stretch);
@@ -829,7 +830,8 @@ QGraphicsWidget* BioGrazingSimulator::rotationTable()
         table->add(new BioReadableTap(
             [row] {
                 SimReadableContent page;
-                page.heading = grTextArgs("{0} ЖИЛИЙН ДАРАА", {QString::number(kGrRotationYears)});
+                page.heading = grTextCount("{0} ЖИЛИЙН ДАРАА", kGrRotationYears,
+                                           {QString::number(kGrRotationYears)});
                 page.paragraphs = {grRowText(row)};
                 return page;
             },

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/group_lab/view/group_lab_panel.h"
 
 #include "app/core/format/formatting.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -187,9 +188,12 @@ QString glShellFormula(const GlElement& element)
 
 QString glShellText(const GlElement& element)
 {
-    return trArgs(QStringLiteral("Гадаад бүрхүүл нь {0} электроноор дүүрэн, маш тогтвортой — тиймээс урвалд бараг "
-                                 "ордоггүй."),
-                  {QString::number(element.shells.empty() ? 0 : element.shells.back())});
+    return trCount(
+        QStringLiteral(
+            "Гадаад бүрхүүл нь {0} электроноор дүүрэн, маш тогтвортой — тиймээс урвалд бараг "
+            "ордоггүй."),
+        element.shells.empty() ? 0 : element.shells.back(),
+        {QString::number(element.shells.empty() ? 0 : element.shells.back())});
 }
 
 GlPanelView::GlPanelView(const GlView& view, QGraphicsItem* parent) : ui::LayoutBox(parent)

@@ -307,8 +307,8 @@ QString hcPulseHint(const HcPulse& pulse)
                    {QString::number(last.tapped), QString::number(last.perMinute())});
     if (last.accurate())
         return result;
-    return hcTextArgs("{0} Гарсан цохилт {1} байсан — дахин тоолоод үз.",
-                      {result, QString::number(last.actual)});
+    return hcTextCount("{0} Гарсан цохилт {1} байсан — дахин тоолоод үз.", last.actual,
+                       {result, QString::number(last.actual)});
 }
 
 QString hcPulseFormula(const HcPulse& pulse)

@@ -149,8 +149,9 @@ QString infInfo(const InfLab& lab)
     if (o.finished()) {
         const QString result =
             o.totalInfected() > 1
-                ? bioSayArgs("Дууслаа: {0} хүн өвдөөд эдгэрлээ, нэг өдөр хамгийн ихдээ {1} хүн өвчтэй байв.",
-                             {n(o.totalInfected()), n(o.peak())})
+                ? bioSayCount(
+                    "Дууслаа: {0} хүн өвдөөд эдгэрлээ, нэг өдөр хамгийн ихдээ {1} хүн өвчтэй байв.",
+                    o.totalInfected(), {n(o.totalInfected()), n(o.peak())})
                 : bioSay("Халдвар цааш дамжсангүй: эхний өвчтөн л өвдөөд эдгэрлээ.");
         if (!herd)
             return result;

@@ -392,13 +392,14 @@ QGraphicsWidget* BioInfectionSimulator::stageHead()
 {
     const InfController& c = *m_controller;
     const bool herd = c.lab().mode() == InfMode::herd;
-    const QString people = QString::number(c.lab().outbreak().size());
+    const qint64 peopleCount = c.lab().outbreak().size();
+    const QString people = QString::number(peopleCount);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(dayChip());
     row->addSpacing(6);
-    row->addFlex(new BioPanelTitle(herd ? bioSayArgs("ХОРООЛОЛ · {0} ХҮН", {people})
-                                        : bioSayArgs("АНГИ · {0} СУРАГЧ", {people}),
+    row->addFlex(new BioPanelTitle(herd ? bioSayCount("ХОРООЛОЛ · {0} ХҮН", peopleCount, {people})
+                                        : bioSayCount("АНГИ · {0} СУРАГЧ", peopleCount, {people}),
                                    20),
                  1);
     row->addSpacing(4);

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/ion_test/view/ion_test_screen.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -573,8 +574,10 @@ QGraphicsWidget* IonTestSimulator::buildFinish()
     column->setSpacing(8);
     column->setMainAlign(ui::MainAlign::Center);
     column->add(new EmojiIcon(QStringLiteral("pic:gold-medal"), 44), ui::CrossAlign::Center);
-    auto* title = simText(trArgs(QStringLiteral("Бүх {0} дээжийг таньлаа!"), {QString::number(m_lab.bag().size())}),
-                          AppText::display(17, {.color = AppColors::ink, .weight = 900}), 2, 10.0);
+    auto* title =
+        simText(trCount(QStringLiteral("Бүх {0} дээжийг таньлаа!"), qint64(m_lab.bag().size()),
+                        {QString::number(m_lab.bag().size())}),
+                AppText::display(17, {.color = AppColors::ink, .weight = 900}), 2, 10.0);
     title->setTextAlign(Qt::AlignCenter);
     title->setObjectName(QStringLiteral("ion-finish-title"));
     column->add(title, ui::CrossAlign::Stretch);

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/lewis_dots/view/lewis_dots_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
@@ -442,9 +443,10 @@ void LewisDotsSimulator::rebuild()
             for (int c = 0; c < 4; ++c) {
                 const int count = r * 4 + c + 1;
                 const QString text =
-                    count < 8 ? trArgs(QStringLiteral("{0} электронтой — {1} бүлгийн бүх элемент"),
-                                       {QString::number(count),
-                                        QString::fromLatin1(kGroupLabels[size_t(count - 1)])})
+                    count < 8 ? trCount(QStringLiteral("{0} электронтой — {1} бүлгийн бүх элемент"),
+                                        count,
+                                        {QString::number(count),
+                                         QString::fromLatin1(kGroupLabels[size_t(count - 1)])})
                               : zirvel::tr(QStringLiteral("8 электронтой — VIIIA бүлэг (He: 2)"));
                 auto* cell = new ui::Column;
                 auto* picture = new ui::PainterView(std::make_shared<LewisDotsPainter>(

@@ -392,10 +392,10 @@ QGraphicsWidget* BioNerveReflexSimulator::schemePanel()
     if (c.assembling())
         return stagePanel(new NrChainView(c.chain(), compact()), bioText(src("ЧИНИЙ НУМ")),
                           QStringLiteral("nr-scheme"), kSchemeMargins);
-    const QString title = c.stim() == NrStimulus::light
-                              ? bioText(src("БҮДҮҮВЧ"))
-                              : bioTextArgs(src("БҮДҮҮВЧ · {0} НЕЙРОН"),
-                                            {QString::number(c.stim() == NrStimulus::knee ? 2 : 3)});
+    const QString title =
+        c.stim() == NrStimulus::light
+            ? bioText(src("БҮДҮҮВЧ"))
+            : bioTextCount(src("БҮДҮҮВЧ · {0} НЕЙРОН"), c.stim() == NrStimulus::knee ? 2 : 3);
     auto* view = picture(
         [this] {
             const NrController& cc = *m_controller;

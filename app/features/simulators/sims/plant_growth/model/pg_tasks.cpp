@@ -112,7 +112,8 @@ PgCheck checkMineral(const PgMineralLab& lab, PgMineral mineral, int days)
     if (diff.size() == 1 && diff.front() == mineral) {
         if (lab.day() >= days)
             return {true, {}};
-        return notYet(bioSayArgs("{0} долоо хоног ургуул.", {QString::number(days / 7)}));
+        return notYet(
+            bioSayCount("{0} долоо хоног ургуул.", days / 7, {QString::number(days / 7)}));
     }
     if (diff.size() <= 1)
         return notYet(bioSayArgs("{0} сонго.", {wanted}));

@@ -254,7 +254,8 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
         if (k.ringWait())
             return say("Хүлээж байна…");
         if (k.ring().weeks >= kPtRingWeeks)
-            return sayArgs("{0} долоо хоног болсон", {QString::number(kPtRingWeeks)});
+            return bioSayCount("{0} долоо хоног болсон", kPtRingWeeks,
+                               {QString::number(kPtRingWeeks)});
         return say("1 долоо хоног");
     };
     auto* fresh = static_cast<BioButton*>(button(QStringLiteral("pt-ring-new"), say("Шинэ мөчир"), freshTap()));

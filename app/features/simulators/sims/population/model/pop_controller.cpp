@@ -531,10 +531,13 @@ QString PopController::growthInfo() const
             m_levelGuessAtStart, outcome,
             m_levelGuessAtStart ? bioSayArgs(" Чиний таамаг: {0}.", {popLevelLabel(*m_levelGuessAtStart)}) : QString());
         if (outcome == PopLevel::grows && !m_growth.capacity)
-            return bioSayArgs("8 жилд {0}, 20 жилд {1} огдой болов: нөөц хязгааргүй үед J муруй.{2}",
-                              {popInt(double(m_years[8].count)), popInt(double(last.count)), g});
+            return bioSayCount(
+                "8 жилд {0}, 20 жилд {1} огдой болов: нөөц хязгааргүй үед J муруй.{2}",
+                qRound64(double(m_years[8].count)),
+                {popInt(double(m_years[8].count)), popInt(double(last.count)), g});
         if (outcome == PopLevel::grows)
-            return bioSayArgs("20 жилд {0} огдой болов — өссөөр байна.{1}", {popInt(double(last.count)), g});
+            return bioSayCount("20 жилд {0} огдой болов — өссөөр байна.{1}",
+                               qRound64(double(last.count)), {popInt(double(last.count)), g});
         if (outcome == PopLevel::declines)
             return bioSayArgs("Популяц цөөрөв: төрсөнөөс үхсэн, нүүсэн нь их.{0}", {g});
         return bioSayArgs("Муруй {0} орчим тогтворжлоо. Төрөлт ({1}) ба үхэл ({2}) тэнцэв.{3}",
@@ -609,8 +612,9 @@ QString PopController::harvestInfo() const
     if (h.takhi) {
         if (h.dzudBefore && h.dzudAfter) {
             const std::optional<int> back = popTakhiRecoveryYears(*h.dzudBefore, *h.dzudAfter);
-            const QString recovery = back ? bioSayArgs("өмнөх тоондоо {0} жилийн дараа хүрнэ", {number(*back)})
-                                          : bioSay("өмнөх тоондоо 60 жилд ч хүрэхгүй");
+            const QString recovery =
+                back ? bioSayCount("өмнөх тоондоо {0} жилийн дараа хүрнэ", *back, {number(*back)})
+                     : bioSay("өмнөх тоондоо 60 жилд ч хүрэхгүй");
             return bioSayArgs("Зуд: {0} тахиас {1} нь хорогдож {2} үлдэв; {3}.",
                               {popInt(*h.dzudBefore), popInt(*h.dzudBefore - *h.dzudAfter), popInt(*h.dzudAfter),
                                recovery});

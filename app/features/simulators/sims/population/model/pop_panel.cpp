@@ -298,7 +298,8 @@ std::vector<std::pair<QString, QString>> popSceneChips(const PopController& c)
         else
             pasture = bioSay("Бэлчээр: их");
         const int perFigure = !k || *k > 1000 ? 50 : 25;
-        return {{a, pasture}, {b, bioSayArgs("1 дүрс = {0} огдой", {QString::number(perFigure)})}};
+        return {{a, pasture},
+                {b, bioSayCount("1 дүрс = {0} огдой", perFigure, {QString::number(perFigure)})}};
     }
     case PopMode::predator:
         return {{a, bioSayArgs("Бэлчээр {0}%", {QString::number(c.pred().points().back().grassPct())})},

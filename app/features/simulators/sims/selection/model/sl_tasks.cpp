@@ -91,8 +91,8 @@ SlCheck checkReversal(const SlMothPop& pop)
         return passed(bioSayArgs(
             "Тийм! Цайвар хэлбэр цөөн ч үлдсэн байсан тул эзлэх хувь нь {0} → {1} боллоо.",
             {slPct(l0), slPct(pop.lightShare())}));
-    return hint(bioSayArgs("Цэвэр ойд {0} үе. Цайвар хэлбэр {1}.",
-        {QString::number(n), slPct(pop.lightShare())}));
+    return hint(bioSayCount("Цэвэр ойд {0} үе. Цайвар хэлбэр {1}.", n,
+                            {QString::number(n), slPct(pop.lightShare())}));
 }
 
 SlCheck checkEarlyStop(const SlDish& dish)

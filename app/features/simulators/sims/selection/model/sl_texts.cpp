@@ -93,7 +93,8 @@ QString slMothHint(const SlMothPop& pop, bool hunting, bool learnerHunts)
         ? QString()
         : bioSayArgs(" Мутацаар {0} төл эцэг эхээсээ өөр хэлбэртэй төрлөө.",
               {QString::number(mutants)});
-    return bioSayArgs("{0} эрвээхэй идэгдэж, үлдсэн нь үржлээ. Бараан эрвээхэйн эзлэх хувь {1}.{2}",
+    return bioSayCount(
+        "{0} эрвээхэй идэгдэж, үлдсэн нь үржлээ. Бараан эрвээхэйн эзлэх хувь {1}.{2}", last.caught,
         {QString::number(last.caught), slPct(last.darkShare()), mutantNote});
 }
 

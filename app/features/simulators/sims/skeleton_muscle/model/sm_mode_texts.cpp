@@ -51,7 +51,7 @@ QString smStationLabel(SmBoneKind kind, const SmBoneLab& lab)
 {
     switch (kind) {
     case SmBoneKind::vinegar:
-        return bioSayArgs("Цуу · {0} хоног", {QString::number(int(std::floor(lab.soakDays())))});
+        return bioSayCount("Цуу · {0} хоног", qint64(std::floor(lab.soakDays())));
     case SmBoneKind::normal:
         return bioSay("Хэвийн");
     case SmBoneKind::heated:
