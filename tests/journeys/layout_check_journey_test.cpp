@@ -255,8 +255,9 @@ TEST(JourneyLayoutCheck, NamesTextsDrawnTooSmallToRead)
 }
 
 // A text squeezed into a box narrower than one of its words breaks the word where the line
-// runs out («methylcyclopent/ane»); breaks at a space, a hyphen or a soft hyphen are the text's
-// own. And the journeys read the lines a fitted text's box hides without being asked.
+// runs out («methylcyclopent/ane»), or after a hyphen that ties a short locant or ending to its
+// word («2-methylpropan-/2-ol»); breaks at a space, a soft hyphen or a hyphen between two longer
+// parts are the text's own. And the journeys read the lines a fitted text's box hides without being asked.
 TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
 {
     JourneyApp app;
@@ -276,7 +277,9 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
     const Case cases[] = {
         {"methylcyclopentane", "methylcyclo", "methylcyclo"},
         {"a word that wraps at spaces", "a word that", ""},
-        {"2-methylpropan-2-ol", "2-methylpropan-", ""},
+        {"2-methylpropan-2-ol", "2-methylpropan-", "2-"},
+        {"3-methylbutan-2-ol", "3-methylbutan-2-", "3-methylbutan-2-"},
+        {"oxidation-reduction", "oxidation-", ""},
         {"methyl\u00ADcyclo\u00ADpentane", "methylcyclo-", ""},
         {"Fits on one line", "Fits on one line", ""},
     };

@@ -532,21 +532,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"bio_skeleton_muscle", "is drawn too small to read", "texts under 9 px: «Тынчтык», 3 entries"},
     {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
     {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
-    {"ionic_lattice", "breaks a word across two lines", "a word broken across two lines: «Гексагоналдык тыгыз», 1 entry"},
-    {"ionic_lattice", "ends in an ellipsis", "a text cut short by an ellipsis: «МОЛЕКУЛЯРНАЯ КРИСТАЛЛИЧЕСКАЯ РЕШЁТ…», 1 entry"},
-    {"ionic_lattice", "is drawn too small to read", "texts under 9 px: «C», 1 entry"},
-    {"mixture_separate", "is drawn too small to read", "texts under 9 px: «SUBSTANCES · CHOOSE TWO», 1 entry"},
-    {"molarity", "ends in an ellipsis", "a text cut short by an ellipsis: «Растворённое вещество», 1 entry"},
-    {"molarity", "is drawn too small to read", "texts under 9 px: «Растворённое вещество», 1 entry"},
-    {"molecule_models", "breaks a word across two lines", "a word broken across two lines: «одинарная», 1 entry"},
-    {"molecule_polarity", "is drawn too small to read", "texts under 9 px: «ЭО низкая → высокая», 1 entry"},
-    {"organic_mechanism", "breaks a word across two lines", "a word broken across two lines: «Полиэтилентерефталат (ПЭТ)», 1 entry"},
-    {"organic_mechanism", "ends in an ellipsis", "a text cut short by an ellipsis: «замещение функциональной группы», 5 entries"},
-    {"organic_mechanism", "is drawn too small to read", "texts under 9 px: «Substitution», 7 entries"},
-    {"organic_nomenclature", "breaks a word across two lines", "a word broken across two lines: «CH₃–C(CH₃)(OH)–CH₃», 1 entry"},
-    {"ph_scale", "breaks a word across two lines", "a word broken across two lines: «Аккумуляторная кислота», 1 entry"},
-    {"redox_balance", "is drawn too small to read", "texts under 9 px: «Кычкылданат: Zn 0 → +2 · Калыбына …», 1 entry"},
-    {"virtual_lab", "is drawn too small to read", "texts under 9 px: «Кошулуучу өлчөм», 1 entry"},
 };
 
 // The kind of the entry a page opens, or the lab's route.

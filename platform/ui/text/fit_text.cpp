@@ -54,9 +54,10 @@ QStringList wordsOf(const FitRequest& r)
             words.append(piece);
             continue;
         }
+        // A line may end after a hyphen or a dash (a formula's bond: «CH₃–» over «CH₃»).
         qsizetype from = 0;
         for (qsizetype i = 0; i < piece.size(); ++i) {
-            if (piece[i] == u'-') {
+            if (piece[i] == u'-' || piece[i] == QChar(0x2013) || piece[i] == QChar(0x2014)) {
                 words.append(piece.mid(from, i + 1 - from));
                 from = i + 1;
             }

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStyleOptionGraphicsItem>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -522,8 +523,26 @@ bool softBreak(QChar c)
     return c.isSpace() || c == QChar(0x00AD) || c == QChar(0x200B);
 }
 
+// Whether a line that ends after the hyphen at `at` leaves a short piece on either side of it: a
+// locant, an ending or a unit of one or two letters or digits tied to its word («2-/метил»,
+// «пропан-/2-ол», «-2-/ол», «мм-/т»). A hyphen between longer parts («окислительно-
+// /восстановительный», «жылма-/жыл») is a place to break.
+bool shortPieceAtHyphen(const QString& text, qsizetype at)
+{
+    if (text[at] != u'-' && text[at] != QChar(0x2010))
+        return false;
+    const auto run = [&text](qsizetype from, int step) {
+        int n = 0;
+        for (qsizetype i = from; i >= 0 && i < text.size() && text[i].isLetterOrNumber(); i += step)
+            ++n;
+        return n;
+    };
+    const int before = run(at - 1, -1), after = run(at + 1, 1);
+    return before > 0 && after > 0 && std::min(before, after) <= 2;
+}
+
 // The first word the lines break where the text has no place to break (no space, no soft hyphen,
-// no hyphen or dash), as «methylcyclopent/ane»; "" when there is none or the lines are not the
+// no dash, no hyphen between two longer parts), as «methylcyclopent/ane» or «2-methylpropan-2-/ol»; "" when there is none or the lines are not the
 // text's (an ellipsis, a text shaped into other letters).
 QString brokenWord(const QString& text, const QStringList& lines)
 {
@@ -547,7 +566,8 @@ QString brokenWord(const QString& text, const QStringList& lines)
         }
         if (k + 1 == lines.size() || pos == 0 || pos >= text.size())
             break;
-        if (softBreak(text[pos]) || breaksAfter(text[pos - 1]) || breaksBefore(text[pos]))
+        if (softBreak(text[pos]) || breaksBefore(text[pos])
+            || (breaksAfter(text[pos - 1]) && !shortPieceAtHyphen(text, pos - 1)))
             continue;
         qsizetype start = pos - 1, end = pos;
         while (start > 0 && !softBreak(text[start - 1]))

@@ -191,19 +191,28 @@ TEST(FitText, LinesHeightWholeWordsAndCache)
     EXPECT_EQ(fitCacheSize(), 0);
 }
 
+// A compound wraps after its hyphen, and a formula after the dash of a bond («CH₃–» over «OH»),
+// instead of shrinking as one long word.
 TEST(FitText, HyphenBreaksLetACompoundWrapAtItsHyphen)
 {
-    FitRequest request;
-    request.text = QStringLiteral("шим-тэжээл");
-    request.style = nunito(16, 1.0);
-    request.maxLines = 2;
-    request.minFontSize = 6;
-    request.wholeWords = true;
-    request.maxWidth = TextBox(QStringLiteral("тэжээл"), request.style).naturalWidth() + 2;
-    const double joined = fitFontSize(request);
-    request.breakAfterHyphen = true;
-    EXPECT_EQ(fitFontSize(request), 16);
-    EXPECT_LT(joined, 16);
+    const struct {
+        const char* text;
+        const char* widest;  // the widest piece between breaks
+    } cases[] = {{"шим-тэжээл", "тэжээл"}, {"CH₃CH₂–OH", "CH₃CH₂–"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FitRequest request;
+        request.text = QString::fromUtf8(c.text);
+        request.style = nunito(16, 1.0);
+        request.maxLines = 2;
+        request.minFontSize = 6;
+        request.wholeWords = true;
+        request.maxWidth = TextBox(QString::fromUtf8(c.widest), request.style).naturalWidth() + 2;
+        const double joined = fitFontSize(request);
+        request.breakAfterHyphen = true;
+        EXPECT_EQ(fitFontSize(request), 16);
+        EXPECT_LT(joined, 16);
+    }
 }
 
 TEST(RotatedText, IsDrawnTurnedClockwiseAboutItsAnchor)

@@ -122,6 +122,7 @@ AtomicInteractionsSimulator::AtomicInteractionsSimulator(Simulator record, QGrap
     m_scene->setClipToBounds(true);
     m_controls = new platform::ui::Slot;
     m_panel = new platform::ui::Slot;
+    m_force = new platform::ui::Slot;
 
     auto* left = new ui::Column;
     left->setSpacing(8);
@@ -131,8 +132,11 @@ AtomicInteractionsSimulator::AtomicInteractionsSimulator(Simulator record, QGrap
     auto* body = new ui::Row;
     body->setSpacing(12);
     body->addFlex(left, 6, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    body->addFlex(card(new FillOrScroll(m_panel), {12, 10, 12, 10}), 4, ui::FlexFit::Tight,
-                  ui::CrossAlign::Stretch);
+    // The force switch stays under the list, in view when a small window scrolls the list.
+    auto* side = new ui::Column;
+    side->addFlex(new FillOrScroll(m_panel), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    side->add(m_force, ui::CrossAlign::Stretch);
+    body->addFlex(card(side, {12, 10, 12, 10}), 4, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
 
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(18, 12, 18, 12));
@@ -207,6 +211,7 @@ void AtomicInteractionsSimulator::rebuild()
 {
     m_controls->setChild(controlBar());
     m_panel->setChild(atomsPanel());
+    m_force->setChild(forceRow());
     repaint();
 }
 
@@ -348,6 +353,15 @@ QGraphicsWidget* AtomicInteractionsSimulator::atomsPanel()
         });
         column->add(slider, ui::CrossAlign::Stretch);
     }
+    return column;
+}
+
+QGraphicsWidget* AtomicInteractionsSimulator::forceRow()
+{
+    const QColor accent = SimHeader::accent(m_record);
+    auto* column = new ui::Column;
+    column->setSpacing(6);
+    column->setPadding(QMarginsF(0, 6, 0, 0));
     column->add(new ui::SizedBox(QSizeF(-1, 1.5), simCard(nullptr, simBox(ink(0.15), ink(0.15), 0, 0), {})),
                 ui::CrossAlign::Stretch);
     auto* box = new ui::SizedBox(

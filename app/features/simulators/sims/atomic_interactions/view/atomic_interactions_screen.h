@@ -45,6 +45,7 @@ private:
     QGraphicsWidget* sceneCard();
     QGraphicsWidget* controlBar();
     QGraphicsWidget* atomsPanel();
+    QGraphicsWidget* forceRow();
 
     Simulator m_record;
     LjMotion m_motion;
@@ -55,6 +56,7 @@ private:
     QGraphicsWidget* m_host = nullptr;
     platform::ui::Slot* m_controls = nullptr;
     platform::ui::Slot* m_panel = nullptr;
+    platform::ui::Slot* m_force = nullptr;
     platform::ui::PainterView* m_graph = nullptr;
     platform::ui::PainterView* m_scene = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;

@@ -198,9 +198,16 @@ void LjGraphPainter::paint(QPainter& painter, QSizeF size) const
 
     const TextStyle label =
         AppText::display(std::clamp(0.075 * h, 12.0, 18.0), {.color = AppColors::ink, .weight = 900});
+    // The σ and ε marks are white arrows rimmed in ink, as their labels are: on the white card a
+    // bare white arrow does not show, and the label would float with nothing to name.
+    const auto mark = [&painter](QPointF from, QPointF to) {
+        paintLjArrow(painter, from, to, ink(), 5);
+        paintLjArrow(painter, to, from, ink(), 5);
+        paintLjArrow(painter, from, to, Qt::white, 2.4);
+        paintLjArrow(painter, to, from, Qt::white, 2.4);
+    };
     const double xs = b.x(m_pair.sigma());
-    paintLjArrow(painter, {b.left, b.zeroY}, {xs, b.zeroY}, Qt::white, 2.4);
-    paintLjArrow(painter, {xs, b.zeroY}, {b.left, b.zeroY}, Qt::white, 2.4);
+    mark({b.left, b.zeroY}, {xs, b.zeroY});
     simOutlinedText(painter, QStringLiteral("σ"), {(b.left + xs) / 2, b.zeroY - 18}, label, 4,
                     Qt::white);
     // Zoomed in, the well's bottom lies below the box: the ε mark is cut at the box, as the
@@ -210,8 +217,7 @@ void LjGraphPainter::paint(QPainter& painter, QSizeF size) const
     const double well = b.zeroY + m_pair.epsilon() * b.k;
     painter.save();
     painter.setClipRect(b.rect().adjusted(0, 0, 0, -1.3));  // above the axis line, not over it
-    paintLjArrow(painter, {xm, b.zeroY}, {xm, well}, Qt::white, 2.4);
-    paintLjArrow(painter, {xm, well}, {xm, b.zeroY}, Qt::white, 2.4);
+    mark({xm, b.zeroY}, {xm, well});
     painter.restore();
     simOutlinedText(painter, QStringLiteral("ε"), {xm + 16, (b.zeroY + std::min(well, b.bottom)) / 2},
                     label, 4, Qt::white);

@@ -281,7 +281,7 @@ QGraphicsWidget* BalancePracticeSimulator::board(bool roomy)
     if (t.note) {
         auto* note = simReadableText(bpNoteText(*t.note),
                                      AppText::body(11.5, {.color = kNote, .weight = 800}),
-                                     {.maxLines = 1, .minFontSize = 7.0,
+                                     {.maxLines = 2, .minFontSize = 9.0,
                                       .tapKey = QStringLiteral("bp-note")});
         column->add(note, ui::CrossAlign::Stretch);
     }

@@ -12,9 +12,11 @@
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::fg {
 
@@ -33,10 +35,9 @@ void disc(QPainter& painter, QPointF centre, double radius, const QColor& fill, 
     painter.setPen(QPen(ink(), ring));
     painter.setBrush(fill);
     painter.drawEllipse(centre, radius, radius);
-    painter.setFont(AppText::display(fontSize, {.weight = 900}).font());
+    painter.setFont(discLabelFont(label, radius, ring, fontSize));
     painter.setPen(Qt::white);
-    // Wider than the disc so that a long formula stays centred rather than cut.
-    const QRectF box(centre - QPointF(3 * radius, radius), QSizeF(6 * radius, 2 * radius));
+    const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
     painter.drawText(box, Qt::AlignCenter, label);
 }
 
@@ -48,6 +49,17 @@ QString groupHeading(const FgGroupDef& g)
 }
 
 }  // namespace
+
+QFont discLabelFont(const QString& label, double radius, double ring, double largest)
+{
+    QFont font = AppText::display(largest, {.weight = 900}).font();
+    // Inside the ring, with a little white each side: «−COOH» shrinks to its disc.
+    const double room = 1.7 * (radius - ring);
+    const double width = QFontMetricsF(font).horizontalAdvance(label);
+    if (width > room && width > 0)
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * room / width))));
+    return font;
+}
 
 void GroupPainter::paint(QPainter& painter, QSizeF size) const
 {

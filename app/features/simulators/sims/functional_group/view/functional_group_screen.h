@@ -5,8 +5,13 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QColor>
+#include <QFont>
 
 namespace zirvel::fg {
+
+// The font of a disc's label: `largest` pixels, or smaller so that the label fits inside the
+// ring of a disc of `radius`.
+QFont discLabelFont(const QString& label, double radius, double ring, double largest);
 
 class GroupPainter final : public platform::ui::Painter {
 public:

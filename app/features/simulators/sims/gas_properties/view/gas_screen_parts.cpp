@@ -17,6 +17,7 @@
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -91,13 +92,16 @@ QSizeF GasStage::measureContent(QSizeF constraint) const
 
 void GasStage::arrange(const QRectF& content)
 {
-    place(m_box, content);
-    const QSizeF readouts = measure(m_readouts, QSizeF(content.width() / 2, -1));
-    place(m_readouts, QRectF(content.topLeft() + QPointF(8, 6), readouts));
+    // The card on the right (the gauge) stands beside the chamber, not over its corner.
+    QRectF box = content;
     if (m_right) {
         const QSizeF right = measure(m_right, QSizeF(kGaugeWidth, -1));
-        place(m_right, QRectF(QPointF(content.right() - 8 - right.width(), content.top() + 6), right));
+        place(m_right, QRectF(QPointF(content.right() - right.width(), content.top() + 6), right));
+        box.setRight(std::max(box.left(), content.right() - right.width() - 8));
     }
+    place(m_box, box);
+    const QSizeF readouts = measure(m_readouts, QSizeF(box.width() / 2, -1));
+    place(m_readouts, QRectF(box.topLeft() + QPointF(8, 6), readouts));
 }
 
 // --- gauge card ---

@@ -108,7 +108,7 @@ void dryIce(Marks& m, QSizeF size, double t, double s)
         m.line(c[i] + off, c[i] - off, 0.65, 3);
         m.ball(c[i] + off, r, kOxygenRed, "O", kWhite, 0.95 * r);
         m.ball(c[i] - off, r, kOxygenRed, "O", kWhite, 0.95 * r);
-        m.ball(c[i], 0.82 * r, kCarbonGrey, "C", kWhite, 0.95 * 0.82 * r);
+        m.ball(c[i], 0.82 * r, kCarbonGrey, "C", kWhite, 0.95 * r);
     }
 }
 

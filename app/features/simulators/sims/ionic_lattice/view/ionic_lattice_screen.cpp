@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/ionic_lattice/model/lattices.h"
 #include "app/features/simulators/sims/ionic_lattice/view/crystal_painter.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/colour.h"
@@ -28,31 +29,47 @@ QString subtitleOf(const Lattice& lattice)
     return zirvel::tr(lattice.name) + QStringLiteral(" — ") + zirvel::tr(lattice.formula);
 }
 
-// A family caption: translated, in capitals, and asked of the table once more.
+// A family caption: translated, in capitals, and asked of the table once more; a long one takes
+// a second line rather than shrinking past what a learner reads.
 QGraphicsWidget* familyCaption(const QString& family)
 {
     auto* caption = simText(
         zirvel::tr(zirvel::tr(family).toUpper()),
-        AppText::body(8.5, {.color = AppColors::muted, .letterSpacing = 1.2, .weight = 900}), 1,
-        6.0);
+        AppText::body(8.5, {.color = AppColors::muted, .letterSpacing = 1.2, .weight = 900}), 2,
+        8.5);
+    caption->setWholeWords(true);
     caption->setObjectName(QStringLiteral("lat-family"));
     return caption;
 }
 
 QGraphicsWidget* latticeRow(const Lattice& lattice)
 {
-    const QColor tint = QColor::fromRgba(lattice.colour);
-    auto* chip = simCard(
-        simText(lattice.formula, AppText::display(10, {.color = AppColors::ink, .weight = 900})),
-        simBox(ui::withAlpha(tint, 0.2), ui::withAlpha(tint, 0.7), 1.4, 8), QMarginsF(6, 3, 6, 3));
-    auto* row = new ui::Row;
-    row->setSpacing(8);
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(chip);
-    row->addFlex(
-        simText(lattice.name, AppText::body(10, {.color = AppColors::ink, .weight = 800}), 3, 7.5),
-        1);
-    return row;
+    // The name stands beside the formula, or under it where a word of it would not fit beside
+    // it («Гранецентрированный», «борборлоштурулган» in a narrow picker).
+    return new ui::LayoutBuilder([&lattice](QSizeF space, QGraphicsWidget*) -> QGraphicsWidget* {
+        const QColor tint = QColor::fromRgba(lattice.colour);
+        auto* chip = simCard(
+            simText(lattice.formula, AppText::display(10, {.color = AppColors::ink, .weight = 900})),
+            simBox(ui::withAlpha(tint, 0.2), ui::withAlpha(tint, 0.7), 1.4, 8), QMarginsF(6, 3, 6, 3));
+        FitText* name =
+            simText(lattice.name, AppText::body(10, {.color = AppColors::ink, .weight = 800}), 3, 8.5);
+        name->setWholeWords(true);
+        constexpr double kGap = 8;
+        const double beside = space.width() - ui::LayoutBox::measure(chip).width() - kGap;
+        if (space.width() < 0 || !name->breaksAWordAt(QSizeF(beside, -1))) {
+            auto* row = new ui::Row;
+            row->setSpacing(kGap);
+            row->setCrossAlign(ui::CrossAlign::Center);
+            row->add(chip);
+            row->addFlex(name, 1);
+            return row;
+        }
+        auto* column = new ui::Column;
+        column->setSpacing(3);
+        column->add(chip, ui::CrossAlign::Start);
+        column->add(name, ui::CrossAlign::Stretch);
+        return column;
+    });
 }
 
 }  // namespace

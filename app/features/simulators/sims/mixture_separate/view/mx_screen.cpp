@@ -71,10 +71,15 @@ DecoratedBox* mxCard(QGraphicsWidget* child, quint32 fill = 0xFFFFFFFF, bool fla
 
 QGraphicsWidget* panelTitle(const QString& source, bool compact)
 {
+    // A title too long for its panel's width takes a second line rather than shrinking past
+    // what a learner reads.
     auto* text = simText(tx(source).toUpper(),
                          AppText::body(10, {.color = kGrey, .letterSpacing = 1.1, .weight = 900}),
-                         compact ? 2 : 1, 7.0);
-    return new ui::SizedBox(QSizeF(-1, compact ? 26 : 14), text);
+                         2, 8.5);
+    text->setWholeWords(true);
+    if (!compact)
+        return text;
+    return new ui::SizedBox(QSizeF(-1, 26), text);
 }
 
 QGraphicsWidget* pill(const QString& text, quint32 fill, quint32 colour, const QString& key)

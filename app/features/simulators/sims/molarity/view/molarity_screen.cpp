@@ -60,7 +60,12 @@ SliderColumn sliderColumn(const QString& key, const QString& title, const QStrin
     slider->setOnChanged(std::move(onChanged));
     auto* column = new ui::Column;
     column->setSpacing(2);
-    column->add(centred(title, AppText::display(12, {.color = AppColors::ink, .weight = 900})), ui::CrossAlign::Stretch);
+    // A long title («Растворённое вещество») takes two lines of its narrow column.
+    FitText* heading = centred(title, AppText::display(12, {.color = AppColors::ink, .weight = 900}));
+    heading->setMaxLines(2);
+    heading->setMinFontSize(9.0);
+    heading->setWholeWords(true);
+    column->add(heading, ui::CrossAlign::Stretch);
     column->add(centred(unit, AppText::body(10, {.color = kGrey})), ui::CrossAlign::Stretch);
     column->add(centred(high, AppText::body(10, {.color = kGrey})), ui::CrossAlign::Stretch);
     column->addFlex(new UprightSlider(slider), 1, ui::FlexFit::Tight, ui::CrossAlign::Center);

@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/molecule_models/model/molecule_models.h"
 #include "app/features/simulators/sims/common/view/sim_scroll_area.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/slot.h"
@@ -78,17 +79,18 @@ MoleculeModelsSimulator::MoleculeModelsSimulator(Simulator record, QGraphicsItem
         .titleKey = QStringLiteral("mm-picker-title"),
         .accent = SimHeader::accent(m_record)};
     for (int i = 0; i < int(m_mols.size()); ++i) {
-        auto* row = new ui::Row;
+        // The bond word follows the formula on its line, or takes the next line of a tile too
+        // narrow for both, rather than breaking inside the word.
+        auto* row = new ui::Flow;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->setSpacing(6);
-        row->addFlex(simText(m_mols[size_t(i)]->formula,
-                             AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1,
-                             9.0),
-                     1);
-        // The bond word shares the row with the formula (a long word in a narrow tile wraps).
-        row->addFlex(simText(m_mols[size_t(i)]->bondType,
-                             AppText::body(9.5, {.color = AppColors::muted, .weight = 800}), 2, 7.5),
-                     1);
+        row->setRunSpacing(1);
+        row->add(simText(m_mols[size_t(i)]->formula,
+                         AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1, 9.0));
+        FitText* bond = simText(m_mols[size_t(i)]->bondType,
+                                AppText::body(9.5, {.color = AppColors::muted, .weight = 800}), 2, 7.5);
+        bond->setWholeWords(true);
+        row->add(bond);
         def.items.push_back({row, QStringLiteral("mm-mol-%1").arg(i), [this, i] { select(i); }});
     }
     m_picker = simPicker(def);

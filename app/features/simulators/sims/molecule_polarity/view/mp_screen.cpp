@@ -80,11 +80,10 @@ QGraphicsWidget* enSlider(const EnSliderDef& def)
     names->add(
         simText(def.label, AppText::display(13, {.color = AppColors::ink, .weight = 900}), 1, 9.0),
         ui::CrossAlign::Stretch);
-    auto* caption = new ui::FitBox(
-        ui::FitBox::Fit::ScaleDown,
-        simReadableOrText(tr(QStringLiteral("Ц.С.Ч багатай → ихтэй")),
-                          AppText::body(10, {.color = 0xFF7A6B63, .weight = 700}), 1));
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Two lines in the narrow name column rather than scaled down past what a learner reads.
+    FitText* caption = simText(QStringLiteral("Ц.С.Ч багатай → ихтэй"),
+                               AppText::body(10, {.color = 0xFF7A6B63, .weight = 700}), 2, 9.0);
+    caption->setWholeWords(true);
     names->add(caption, ui::CrossAlign::Stretch);
     row->add(new ui::SizedBox(QSizeF(92, -1), names));
     row->addFlex(simSliderRow({.key = def.key,

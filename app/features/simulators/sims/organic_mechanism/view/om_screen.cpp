@@ -398,33 +398,28 @@ QGraphicsWidget* OrganicMechanismSimulator::listPanel(bool narrow)
         auto* column = new ui::Column;
         column->setSpacing(3);
         column->setCrossAlign(ui::CrossAlign::Start);
-        column->add(simText(r->title, AppText::body(11, {.color = kInk, .weight = 800}), narrow ? 4 : 2,
-                            narrow ? 10.0 : 8.0),
-                    ui::CrossAlign::Stretch);
-        auto* pill = simCard(simText(omShownText(omTypeLabel(r->type)),
-                                     AppText::body(8, {.color = AppColors::white, .weight = 900})),
-                             simBox(colour, colour, 0, 999), QMarginsF(6, 1, 6, 1));
+        FitText* title = simText(r->title, AppText::body(11, {.color = kInk, .weight = 800}), narrow ? 4 : 2,
+                                 narrow ? 10.0 : 8.0);
+        title->setWholeWords(true);
+        column->add(title, ui::CrossAlign::Stretch);
+        // The type's name takes a second line in a narrow list rather than an ellipsis.
+        FitText* type = simText(omShownText(omTypeLabel(r->type)),
+                                AppText::body(9, {.color = AppColors::white, .weight = 900}), 2);
+        type->setWholeWords(true);
+        auto* pill = simCard(type, simBox(colour, colour, 0, 999), QMarginsF(6, 1, 6, 1));
         QGraphicsWidget* page = r->page.isEmpty()
                                     ? nullptr
                                     : simText(trArgs(QStringLiteral("х.{0}"), {r->page}),
                                               AppText::body(8.5, {.color = kMuted, .weight = 700}));
-        if (narrow) {
-            auto* flow = new ui::Flow;
-            flow->setSpacing(4);
-            flow->setRunSpacing(2);
-            flow->add(pill);
-            if (page)
-                flow->add(page);
-            column->add(flow, ui::CrossAlign::Stretch);
-        } else {
-            auto* line = new ui::Row;
-            line->setSpacing(6);
-            line->setCrossAlign(ui::CrossAlign::Center);
-            line->add(pill);
-            if (page)
-                line->add(page);
-            column->add(line);
-        }
+        // The page follows the pill, or takes the next line beside a long type's name.
+        auto* flow = new ui::Flow;
+        flow->setSpacing(narrow ? 4 : 6);
+        flow->setRunSpacing(2);
+        flow->setCrossAlign(ui::CrossAlign::Center);
+        flow->add(pill);
+        if (page)
+            flow->add(page);
+        column->add(flow, ui::CrossAlign::Stretch);
         const ui::BoxStyle style =
             shown ? simBox(ui::overWhite(colour, 0.2), QColor::fromRgba(kInk), 2.4, 11)
                   : simBox(Qt::white, ui::withAlpha(QColor::fromRgba(kInk), 0.35), 1.4, 11);
@@ -545,10 +540,14 @@ QGraphicsWidget* OrganicMechanismSimulator::infoPanel(bool narrow)
     const QColor colour = omTypeColor(r.type, accent);
     const std::shared_ptr<const OmFrame>& frame = m_frames[size_t(m_frameIndex)];
 
-    auto* typePill = simCard(simText(omShownText(omTypeLabel(r.type)),
-                                     AppText::body(9.5, {.color = AppColors::white, .weight = 900}), 2, 7.5),
-                             simBox(colour, QColor::fromRgba(kInk), 1.8, 999), QMarginsF(8, 1, 8, 1));
-    auto* label = simText(omShownText(r.label), AppText::body(9, {.color = kMuted, .weight = 700}), 2, 7.5);
+    FitText* type = simText(omShownText(omTypeLabel(r.type)),
+                            AppText::body(9.5, {.color = AppColors::white, .weight = 900}), 2, 8.5);
+    type->setWholeWords(true);
+    auto* typePill = simCard(type, simBox(colour, QColor::fromRgba(kInk), 1.8, 999), QMarginsF(8, 1, 8, 1));
+    // Beside the pill the label («замещение функциональной группы») takes a third line rather
+    // than shrinking past what a learner reads.
+    FitText* label = simText(omShownText(r.label), AppText::body(9, {.color = kMuted, .weight = 700}), 3, 8.5);
+    label->setWholeWords(true);
     QGraphicsWidget* top = nullptr;
     if (narrow) {
         auto* c = new ui::Column;

@@ -12,6 +12,7 @@
 #include "app/features/simulators/sims/organic_nomenclature/view/on_bp_chart_painter.h"
 #include "app/features/simulators/sims/organic_nomenclature/view/on_view_kit.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -22,7 +23,9 @@
 
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 
 namespace zirvel::on {
 
@@ -97,25 +100,53 @@ QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compa
 {
     const QColor tint = tintOf(c.series, def.accent);
     const bool chosen = def.selected && def.selected->id == c.id;
-    auto* row = new ui::Row;
-    row->setSpacing(6);
-    row->setCrossAlign(ui::CrossAlign::Center);
-    const int lines = 2;
-    auto* formula =
-        simText(c.condensed, AppText::display(13, {.color = tint.rgba(), .weight = 900}), lines,
-                compact ? 9.0 : 8.0);
-    auto* name =
-        simText(c.localName(), AppText::body(10.5, {.color = kOnBody, .weight = 700}), lines, 8.0);
-    name->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
-    name->setWholeWords(true);
-    name->setBreakAfterHyphen(true);
-    // In a narrow list a name such as "2-метилпропан-2-ол", which cannot break before its digits,
-    // takes the larger share of the row.
-    row->addFlex(formula, compact ? 4 : 5);
-    row->addFlex(name, compact ? 5 : 4);
+    // No line of a name ends at a hyphen: it ties a locant to its neighbours («2-метилпропан-2-ол»).
+    // The name takes its whole width up to three fifths of the row, or less where it may wrap at a
+    // space (an ester's two words), but never less than its longest word; the formula takes the
+    // rest over two lines (three for a long ester), breaking only after a bond («CH₃–C(CH₃)(OH)–»
+    // over «CH₃»), never between the brackets of two branches. The texts are measured at the text
+    // scale of the subtree the row stands in.
+    auto self = std::make_shared<ui::LayoutBuilder*>(nullptr);
+    auto build = [&c, tint, compact, self](QSizeF space, QGraphicsWidget*) -> QGraphicsWidget* {
+        constexpr double kGap = 6;
+        const QString condensed =
+            QString(c.condensed).replace(QStringLiteral(")("), QStringLiteral(")\u2060("));
+        auto* formula = simText(condensed, AppText::display(13, {.color = tint.rgba(), .weight = 900}),
+                                3, compact ? 9.0 : 8.5);
+        formula->setWholeWords(true);
+        formula->setBreakAfterHyphen(true);
+        const TextStyle nameStyle = AppText::body(10.5, {.color = kOnBody, .weight = 700});
+        auto* name = simText(c.localName(), nameStyle, 2, 8.5);
+        name->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
+        name->setWholeWords(true);
+        auto* line = new ui::Row;
+        line->setSpacing(kGap);
+        line->setCrossAlign(ui::CrossAlign::Center);
+        line->addFlex(formula, 1);
+        if (space.width() < 0) {
+            line->add(name);
+            return line;
+        }
+        const double room = space.width() - kGap;
+        const double scale = *self ? ui::TextScale::at(*self) / ui::TextScale::at(name) : 1.0;
+        double longest = 0;
+        for (const QString& word : tr(c.localName()).split(u' ', Qt::SkipEmptyParts)) {
+            FitText probe(word, nameStyle);
+            longest = std::max(longest, scale * ui::LayoutBox::measure(&probe).width());
+        }
+        const double whole = scale * ui::LayoutBox::measure(name).width();
+        const double wanted = longest < whole ? std::max(longest, std::min(whole, 0.45 * room)) : whole;
+        const double nameWidth = std::ceil(std::min(wanted, 0.6 * room));
+        line->add(new ui::SizedBox(QSizeF(nameWidth, -1), name));
+        return line;
+    };
+    auto* row = new ui::LayoutBuilder(build);
+    *self = row;
     auto* card = simCard(row, rowStyle(c, def.accent, chosen), QMarginsF(10, 2, 10, 2));
     cards[c.id] = card;
-    auto* sized = new ui::SizedBox(QSizeF(-1, 34), card);
+    // A long ester's formula beside its one-word name («пентилбутаноат») takes a third line.
+    auto* sized = new ui::SizedBox(QSizeF(-1, -1), card);
+    sized->setMinSize(QSizeF(-1, 34));
     auto* area = new ui::GestureArea;
     area->setContent(sized);
     area->setOnTap([onSelect = def.onSelect, c = &c] { onSelect(c); });

@@ -37,6 +37,7 @@ QGraphicsWidget* liquidRow(const QString& key, const Liquid& liquid, bool chosen
                      QMarginsF()));
     FitText* name = simText(liquid.name, AppText::body(11.5, {.color = AppColors::ink, .height = 1.1, .weight = 800}),
                             2, 9.0);
+    name->setWholeWords(true);
     name->setObjectName(key + QStringLiteral("-text"));
     row->addFlex(name, 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
     const QColor fill = chosen ? ui::lerpColor(Qt::white, accent, 0.15) : QColor(Qt::transparent);

@@ -211,7 +211,8 @@ QGraphicsWidget* ReactionLabSimulator::buildContent(bool compact)
     auto* header = new ui::Row;
     header->setSpacing(6);
     header->setCrossAlign(ui::CrossAlign::Center);
-    header->addSpacing(58);
+    // The room of the back button over the corner, as high as it is: the panels start below it.
+    header->add(new ui::SizedBox(QSizeF(52, measure(m_back).height())));
     auto* title = new FitText(QStringLiteral("Урвалын лаборатори"),
                               AppText::display(20, {.color = kInk, .weight = 900}));
     title->setMaxLines(1);
@@ -346,7 +347,9 @@ QGraphicsWidget* ReactionLabSimulator::buildPicker(bool compact)
     }
     auto* scroll = simScrollArea(list);
     column->addFlex(scroll);
-    return card(column, box(0xFFFFFBF4, kInk, 2, 16), {8, 8, 8, 8});
+    auto* panel = card(column, box(0xFFFFFBF4, kInk, 2, 16), {8, 8, 8, 8});
+    panel->setObjectName(QStringLiteral("rl-picker"));
+    return panel;
 }
 
 QGraphicsWidget* ReactionLabSimulator::buildResult(QSizeF space)

@@ -5,6 +5,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/labs/lab_new_badge.h"
@@ -13,6 +14,7 @@
 #include "app/features/simulators/sims/common/model/sim_readable_text.h"
 #include "app/features/simulators/sims/common/view/lab_stage.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/common/view/sim_readable_scope.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
@@ -627,19 +629,24 @@ QGraphicsWidget* VirtualLabSimulator::stepper(const QString& label, const QStrin
                                               const QString& key, std::function<void()> minus,
                                               std::function<void()> plus)
 {
-    auto* middle = new ui::Column;
-    middle->setCrossAlign(ui::CrossAlign::Center);
-    middle->add(fitted(text(label, 9, kMuted, 700, 1), Qt::AlignCenter));
+    // The label takes the panel's width over the buttons, on two lines if it needs them: between
+    // the buttons a long one («Добавляемое количество») would shrink past what a learner reads.
+    auto* caption = simText(label, AppText::body(9.5, {.color = kMuted, .weight = 700}), 2, 9.0);
+    caption->setWholeWords(true);
+    caption->setTextAlign(Qt::AlignCenter);
     auto* shown = text(value, 12.5, kInk, 900, 1);
     shown->setObjectName(key + QStringLiteral("-value"));
-    middle->add(fitted(shown, Qt::AlignCenter));
     auto* row = new ui::Row;
     row->setSpacing(4);
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(roundBtn(false, key + QStringLiteral("-minus"), std::move(minus)));
-    row->addFlex(middle, 1);
+    row->addFlex(fitted(shown, Qt::AlignCenter), 1);
     row->add(roundBtn(true, key + QStringLiteral("-plus"), std::move(plus)));
-    return row;
+    auto* column = new ui::Column;
+    column->setSpacing(1);
+    column->add(caption, ui::CrossAlign::Stretch);
+    column->add(row, ui::CrossAlign::Stretch);
+    return column;
 }
 
 QGraphicsWidget* VirtualLabSimulator::benchPanel()

@@ -148,6 +148,60 @@ TEST(AtomicInteractionsLayout, ThePairListShowsAllItsLinesOnTheSmallWindows)
     }
 }
 
+// The force switch at the small windows lies wholly in view, under the list that scrolls: it stood
+// at the list's end, cut by the panel's edge.
+TEST(AtomicInteractionsLayout, TheForceSwitchIsWholeAtTheSmallWindows)
+{
+    test_support::TestEnv env;
+    for (const QSize window : {QSize(854, 480), QSize(1334, 750)}) {
+        const double zoom = window.width() > 1000 ? 2.0 : 480 / 450.0;
+        SCOPED_TRACE(window.width());
+        SimScreenOf<AtomicInteractionsSimulator> x;
+        x.open(QSizeF(window) / zoom, [] { return new AtomicInteractionsSimulator(Simulator{}); });
+        x.zoom(x.screen, window, zoom);
+        QGraphicsWidget* row = x.find("ai-force");
+        ASSERT_TRUE(row);
+        const QRectF shown = row->sceneBoundingRect();
+        EXPECT_TRUE(x.screen->sceneBoundingRect().contains(shown));
+        for (const QGraphicsItem* up = row->parentItem(); up; up = up->parentItem())
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                EXPECT_TRUE(up->sceneBoundingRect().contains(shown));
+        x.tap("ai-force");
+        EXPECT_TRUE(x.textsIn("ai-force").contains(QStringLiteral("✓")));
+    }
+}
+
+// The σ and ε marks are white arrows on the white card: each is rimmed by an ink arrow drawn
+// under it, or it does not show and its label floats beside nothing.
+TEST(LjPainters, TheSigmaAndEpsilonMarksShowOnTheCard)
+{
+    test_support::TestEnv env;
+    platform::ui::RecordingDevice device(QSize(400, 300));
+    QPainter p(&device);
+    LjGraphPainter(kLjPairs[1], 1.2, 1).paint(p, QSizeF(400, 300));
+    p.end();
+    const LjGraphBox b = ljGraphBox({400, 300}, 1);
+    const auto lines = device.ofKind(platform::ui::PaintRecord::Kind::Line);
+    const auto sameLine = [](const QLineF& a, const QLineF& c) {
+        return (a.p1() == c.p1() && a.p2() == c.p2()) || (a.p1() == c.p2() && a.p2() == c.p1());
+    };
+    int marks = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QLineF white = lines[i]->line;
+        const bool sigma = std::abs(white.y1() - b.zeroY) < 1e-9 && std::abs(white.y2() - b.zeroY) < 1e-9;
+        const bool epsilon = std::abs(white.x1() - b.x(kLjPairs[1].rMin())) < 1e-9;
+        if (lines[i]->pen.color() != QColor(Qt::white) || !(sigma || epsilon))
+            continue;
+        ++marks;
+        bool rimmed = false;
+        for (size_t j = 0; j < i; ++j)
+            rimmed = rimmed || (lines[j]->pen.color() == QColor::fromRgba(AppColors::ink)
+                                && lines[j]->pen.widthF() > lines[i]->pen.widthF() && sameLine(lines[j]->line, white));
+        EXPECT_TRUE(rimmed) << (sigma ? "σ" : "ε");
+    }
+    EXPECT_EQ(marks, 4);
+}
+
 TEST(LjPainters, SceneArrowAndGraphCurveStayWhereTheyBelong)
 {
     test_support::TestEnv env;

@@ -5,6 +5,8 @@
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 
+#include <QFontMetricsF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -63,6 +65,26 @@ TEST(FunctionalGroup, TheChainIsTheExamplesChain)
         EXPECT_EQ(g.chainCarbons, outside) << example.toStdString();
         EXPECT_EQ(int(groupPicture(QSizeF(420, 200), g.chainCarbons).carbons.size()), outside)
             << example.toStdString();
+    }
+}
+
+// Every group's formula is lettered inside its disc's ring, at the picture's base size and grown:
+// «−COOH» at the chain's 17 px ran past the disc on both sides.
+TEST(FunctionalGroup, EveryGroupsFormulaFitsInsideItsDisc)
+{
+    test_support::TestEnv env;
+    for (const double height : {190.0, 380.0}) {
+        const GroupPicture p = groupPicture(QSizeF(2.1 * height, height), 1);
+        const double ring = 2.5 * p.scale;
+        for (const FgGroupDef& g : kGroups) {
+            const QString label = QString::fromUtf8(g.formula);
+            const QFont font = discLabelFont(label, p.groupRadius, ring, 17 * p.scale);
+            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(label), 2 * (p.groupRadius - ring))
+                << g.formula << " at " << height;
+            // A short formula keeps the size the chain's letters have.
+            if (label.size() <= 3)
+                EXPECT_EQ(font.pixelSize(), std::lround(17 * p.scale)) << g.formula;
+        }
     }
 }
 

@@ -78,6 +78,29 @@ TEST(GasPropertiesScreen, PumpsUpToTheCapRemovesAndResets)
     EXPECT_EQ(text(screen, "gp-kelvin-text"), QStringLiteral("🌡 0 K"));
 }
 
+// The gauge card stands beside the chamber at the large and the small window: over the chamber it
+// hid the chamber's corner and the particles there.
+TEST(GasPropertiesScreen, TheGaugeStandsBesideTheChamber)
+{
+    test_support::TestEnv env;
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(800, 450)}) {
+        SCOPED_TRACE(size.width());
+        QGraphicsScene scene;
+        auto* screen = new gp::GasPropertiesSimulator(record());
+        scene.addItem(screen);
+        screen->resize(size);
+        QCoreApplication::processEvents();
+        auto* box = ui::findByKey<QGraphicsWidget>(screen, "gas-box");
+        ASSERT_TRUE(box);
+        const QSizeF s = box->size();
+        const QRectF chamber(QPointF(screen->sim().wall() * s.width(), gp::kGasBoxTop * s.height()),
+                             QPointF(gp::kGasBoxRight * s.width(), gp::kGasBoxBottom * s.height()));
+        const QRectF gauge = screen->gauge()->sceneBoundingRect();
+        EXPECT_FALSE(gauge.intersects(box->mapRectToScene(chamber)));
+        EXPECT_LE(gauge.right(), screen->sceneBoundingRect().right());
+    }
+}
+
 TEST(GasPropertiesScreen, GaugeTurnsRedAndRestsAtTheEndFromTwentyFive)
 {
     EXPECT_EQ(gp::GaugePainter::valueColour(0), QColor::fromRgba(0xFF2FA84F));

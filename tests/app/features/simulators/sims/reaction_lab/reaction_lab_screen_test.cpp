@@ -100,6 +100,22 @@ TEST_F(ReactionScreen, ADryPairExplainsWhyTheIndicatorIsOff)
     })) << line.join(" | ").toStdString();
 }
 
+// The back button stands over the screen's corner: the header keeps its room, so the panels
+// start below it at the small window too (there it stood over the picker's top edge).
+TEST_F(ReactionScreen, TheBackButtonStandsClearOfThePanels)
+{
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480) / (480 / 450.0)}) {
+        SCOPED_TRACE(size.width());
+        open(size);
+        auto* back = dynamic_cast<QGraphicsWidget*>(item(QStringLiteral("sim-back")));
+        auto* picker = dynamic_cast<QGraphicsWidget*>(item(QStringLiteral("rl-picker")));
+        ASSERT_TRUE(back && picker);
+        EXPECT_LE(back->mapRectToScene(back->rect()).bottom(), picker->mapRectToScene(picker->rect()).top());
+        delete screen;
+        screen = nullptr;
+    }
+}
+
 TEST_F(ReactionScreen, DrawsAtEveryWindowSize)
 {
     for (QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(640, 400), QSizeF(300, 200)}) {

@@ -1,0 +1,57 @@
+// Texts of the chemistry entries that a learner could not read whole at the small windows: each
+// row opens one entry in one language at one window and reads the text under the entry sweep's
+// rules (9 px at least, no word broken inside a word, no ellipsis, every line shown).
+#include "entry_rules.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+
+constexpr SmallWindow kSmall = kSmallWindows[0];   // 854×480, drawn a little larger
+constexpr SmallWindow kZoomed = kSmallWindows[1];  // 1334×750 zoomed in twice
+
+struct EntryText {
+    const char* slug;
+    const char* language;
+    SmallWindow window;
+    const char* text;  // the text as the language shows it, or the start of it
+};
+
+}  // namespace
+
+TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
+{
+    const EntryText rows[] = {
+        // The carbon of dry ice, lettered smaller than the oxygens beside it.
+        {"ionic-lattice", "en", kSmall, "C»"},
+        {"ionic-lattice", "ru", kSmall, "МОЛЕКУЛЯРНАЯ КРИСТАЛЛИЧЕСКАЯ"},
+        {"ionic-lattice", "ru", kSmall, "Гранецентрированный куб"},
+        {"ionic-lattice", "ky", kZoomed, "Гексагоналдык тыгыз"},
+        {"mixture-separate", "en", kSmall, "SUBSTANCES · CHOOSE TWO"},
+        {"molarity", "ru", kSmall, "Растворённое вещество"},
+        {"molarity", "ru", kZoomed, "Растворённое вещество"},
+        {"molecule-models", "ru", kZoomed, "одинарная"},
+        {"molecule-polarity", "ru", kSmall, "ЭО низкая → высокая"},
+        {"organic-oxygen-reactions", "en", kSmall, "Substitution"},
+        {"organic-oxygen-reactions", "ru", kSmall, "замещение функциональной группы"},
+        {"organic-oxygen-reactions", "ky", kZoomed, "Полиэтилентерефталат"},
+        {"organic-reactions", "ru", kZoomed, "Азотсодержащие соединения"},
+        {"organic-oxygen-names", "en", kZoomed, "CH₃–C(CH₃)(OH)–CH₃"},
+        // A hyphen of a name ties its locants: no line of the list ends at one.
+        {"organic-oxygen-names", "en", kSmall, "2-methylpropan-2-ol"},
+        {"ph-scale", "ru", kZoomed, "Аккумуляторная кислота"},
+        {"redox-balance", "ru", kSmall, "Окисляется: Zn"},
+        {"virtual-lab", "ru", kSmall, "Добавляемое количество"},
+        {"virtual-lab", "ru", kZoomed, "Добавляемое количество"},
+        {"virtual-lab", "ky", kZoomed, "Кошулуучу өлчөм"},
+    };
+    for (const EntryText& row : rows) {
+        SCOPED_TRACE(std::string(row.slug) + " " + row.language + " at " + row.window.name() + ": "
+                     + row.text);
+        const QStringList faults =
+            entryFaultsAt(row.slug, row.language, row.window, QString::fromUtf8(row.text));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
