@@ -217,6 +217,14 @@ std::vector<SweptPage> routePages()
     return pages;
 }
 
+// Every rule of the layout check, the sweeps' own: texts of 9 px and more, no word broken across
+// lines, none partly under a part drawn after it, and every scroll area showing that it scrolls.
+const LayoutRules kEveryRule{
+    .scrollCue = true, .minTextPx = 9.0, .brokenWords = true, .partlyCovered = true};
+
+// Whether a fault of a simulator entry or fun lab is one still open (the list below).
+bool isOpenEntryFault(const SweptPage& page, const QString& fault);
+
 // Opens each page from home at the app's language and size, reads it by `rules` and leads back;
 // `open` tells the faults still open, shown instead of failing.
 void sweepPages(JourneyApp& app, const std::vector<SweptPage>& pages, SweepTally& tally,
@@ -320,9 +328,14 @@ TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
         switchTo(app, language, size);
         if (testing::Test::HasFatalFailure())
             return;
-        expectReadable(app, QStringLiteral("home"), true);
+        QStringList home = textLayoutFaults(app, nullptr, kEveryRule);
+        home << scrollLayoutFaults(app, nullptr, kEveryRule);
+        home.removeDuplicates();
+        for (const QString& fault : home)
+            ADD_FAILURE() << "home — " << fault.toStdString();
         SweepTally tally;
-        sweepPages(app, pages, tally);
+        // A simulator or fun lab on the table reads by the entry sweep's open list.
+        sweepPages(app, pages, tally, kEveryRule, isOpenEntryFault);
         if (testing::Test::HasFatalFailure())
             return;
         std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << " half "
@@ -431,7 +444,7 @@ TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
     if (testing::Test::HasFatalFailure())
         return;
     SweepTally tally;
-    sweepPages(app, pages, tally);
+    sweepPages(app, pages, tally, kEveryRule, isOpenEntryFault);
     if (testing::Test::HasFatalFailure())
         return;
     std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
@@ -578,6 +591,16 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"redox_balance", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
     {"states_of_matter", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
     {"virtual_lab", "is drawn too small to read", "texts under 9 px: «Кошулуучу өлчөм», 1 entry"},
+    // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
+    {"/labs/dry-ice", "breaks a word across two lines", "a word broken across two lines: «Schutzbrille» (de), every size"},
+    {"acid_rain_cycle", "breaks a word across two lines", "a word broken across two lines: «Dieselgenerator» (de)"},
+    {"bio_food_web", "breaks a word across two lines", "a word broken across two lines: «Primärkonsument», «Sekundärkonsument», «Tertiärkonsument» (de, 200 %), 2 entries"},
+    {"bio_hormones", "is drawn too small to read", "texts under 9 px: «Hypophysenvorderlappen» 8.0 (de), «Тироксин» 8.5 (mn), 1 entry"},
+    {"diffusion_lab", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
+    {"diffusion_lab_rate", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
+    {"ion_test", "breaks a word across two lines", "a word broken across two lines: «Flammenfarbe» (de, 200 %)"},
+    {"purity_curve", "breaks a word across two lines", "a word broken across two lines: «Bronzelegierung» (de, 200 %)"},
+    {"water_cleanup", "is drawn too small to read", "texts under 9 px: «Bananenschale», «Plastikflasche» 8.0 (de)"},
 };
 
 // The kind of the entry a page opens, or the lab's route.
@@ -624,9 +647,7 @@ TEST_P(SimulatorEntrySweep, EveryEntryReadsWholeAndLeadsBack)
     if (testing::Test::HasFatalFailure())
         return;
     SweepTally tally;
-    sweepPages(app, pages, tally,
-               {.scrollCue = true, .minTextPx = 9.0, .brokenWords = true, .partlyCovered = true},
-               isOpenEntryFault);
+    sweepPages(app, pages, tally, kEveryRule, isOpenEntryFault);
     if (testing::Test::HasFatalFailure())
         return;
     std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
