@@ -25,11 +25,10 @@ struct LayoutRules {
     bool linesCut = true;
     // A scroll area that hides part of its content with no sign that it scrolls is a fault.
     bool scrollCue = false;
-    // The rules below are held by the simulator entry sweep, which lists what is still open;
-    // the journeys and the route sweep leave them out until the pages they visit are mended:
-    // texts of 8 to 9 px (the periodic table's key and numbers at 854×480), words broken across
-    // lines («Homogeneou/s» in the mixture lab's answer buttons), texts partly under a part
-    // drawn after them.
+    // The rules below are held by the sweeps (the route, simulator and entry sweeps, which list
+    // what is still open in the simulators and labs); the journeys leave them out until the pages
+    // they visit are mended: texts of 8 to 9 px, words broken across lines («Homogeneou/s» in the
+    // mixture lab's answer buttons), texts partly under a part drawn after them.
     double minTextPx = 8.0;
     bool brokenWords = false;
     bool partlyCovered = false;

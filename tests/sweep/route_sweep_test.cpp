@@ -18,11 +18,13 @@
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/ui/input/progress.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/text/number_format.h"
 #include "zirvel_source_dir.h"
 
 #include <QGraphicsView>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -215,6 +217,14 @@ std::vector<SweptPage> routePages()
     return pages;
 }
 
+// Every rule of the layout check, the sweeps' own: texts of 9 px and more, no word broken across
+// lines, none partly under a part drawn after it, and every scroll area showing that it scrolls.
+const LayoutRules kEveryRule{
+    .scrollCue = true, .minTextPx = 9.0, .brokenWords = true, .partlyCovered = true};
+
+// Whether a fault of a simulator entry or fun lab is one still open (the list below).
+bool isOpenEntryFault(const SweptPage& page, const QString& fault);
+
 // Opens each page from home at the app's language and size, reads it by `rules` and leads back;
 // `open` tells the faults still open, shown instead of failing.
 void sweepPages(JourneyApp& app, const std::vector<SweptPage>& pages, SweepTally& tally,
@@ -318,9 +328,14 @@ TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
         switchTo(app, language, size);
         if (testing::Test::HasFatalFailure())
             return;
-        expectReadable(app, QStringLiteral("home"), true);
+        QStringList home = textLayoutFaults(app, nullptr, kEveryRule);
+        home << scrollLayoutFaults(app, nullptr, kEveryRule);
+        home.removeDuplicates();
+        for (const QString& fault : home)
+            ADD_FAILURE() << "home — " << fault.toStdString();
         SweepTally tally;
-        sweepPages(app, pages, tally);
+        // A simulator or fun lab on the table reads by the entry sweep's open list.
+        sweepPages(app, pages, tally, kEveryRule, isOpenEntryFault);
         if (testing::Test::HasFatalFailure())
             return;
         std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << " half "
@@ -339,6 +354,7 @@ TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
 struct SimulatorPage {
     QString id;
     QString kind;
+    QString title;  // the catalogue's, a source text
 };
 
 // Chemistry's records and those of the biology pack.
@@ -350,8 +366,8 @@ std::vector<SimulatorPage> shippedSimulators()
         QFile file(QString::fromUtf8(path));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
         for (const QJsonValue& sim : QJsonDocument::fromJson(file.readAll()).array())
-            out.push_back(
-                {sim[QLatin1String("_id")].toString(), sim[QLatin1String("kind")].toString()});
+            out.push_back({sim[QLatin1String("_id")].toString(), sim[QLatin1String("kind")].toString(),
+                           sim[QLatin1String("title")].toString()});
     }
     return out;
 }
@@ -428,7 +444,7 @@ TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
     if (testing::Test::HasFatalFailure())
         return;
     SweepTally tally;
-    sweepPages(app, pages, tally);
+    sweepPages(app, pages, tally, kEveryRule, isOpenEntryFault);
     if (testing::Test::HasFatalFailure())
         return;
     std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
@@ -532,6 +548,16 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"bio_skeleton_muscle", "is drawn too small to read", "texts under 9 px: «Тынчтык», 3 entries"},
     {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
     {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
+    // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
+    {"/labs/dry-ice", "breaks a word across two lines", "a word broken across two lines: «Schutzbrille» (de), every size"},
+    {"acid_rain_cycle", "breaks a word across two lines", "a word broken across two lines: «Dieselgenerator» (de)"},
+    {"bio_food_web", "breaks a word across two lines", "a word broken across two lines: «Primärkonsument», «Sekundärkonsument», «Tertiärkonsument» (de, 200 %), 2 entries"},
+    {"bio_hormones", "is drawn too small to read", "texts under 9 px: «Hypophysenvorderlappen» 8.0 (de), «Тироксин» 8.5 (mn), 1 entry"},
+    {"diffusion_lab", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
+    {"diffusion_lab_rate", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
+    {"ion_test", "breaks a word across two lines", "a word broken across two lines: «Flammenfarbe» (de, 200 %)"},
+    {"purity_curve", "breaks a word across two lines", "a word broken across two lines: «Bronzelegierung» (de, 200 %)"},
+    {"water_cleanup", "is drawn too small to read", "texts under 9 px: «Bananenschale», «Plastikflasche» 8.0 (de)"},
 };
 
 // The kind of the entry a page opens, or the lab's route.
@@ -578,9 +604,7 @@ TEST_P(SimulatorEntrySweep, EveryEntryReadsWholeAndLeadsBack)
     if (testing::Test::HasFatalFailure())
         return;
     SweepTally tally;
-    sweepPages(app, pages, tally,
-               {.scrollCue = true, .minTextPx = 9.0, .brokenWords = true, .partlyCovered = true},
-               isOpenEntryFault);
+    sweepPages(app, pages, tally, kEveryRule, isOpenEntryFault);
     if (testing::Test::HasFatalFailure())
         return;
     std::cout << "[ sweep    ] " << language.toStdString() << " " << size.name << ": "
@@ -597,6 +621,160 @@ INSTANTIATE_TEST_SUITE_P(, SimulatorEntrySweep,
                              return std::string(info.param.language) + "_"
                                     + kSizes[info.param.size].name;
                          });
+
+// The header sweep: every entry of the catalogue opened at the large window, where a header has
+// room to give its title whole: the title stands on one line, and a screen that its entry
+// titles shows that entry's title, so that two entries of one simulator are told apart at once.
+class SimulatorHeaderSweep : public ::testing::TestWithParam<const char*> {};
+
+// The screens whose header the entry titles: the shared simulator header, but where it carries a
+// fixed name of the simulator, and the labs that put the record's title in a header of their own.
+bool titledByEntry(const QString& kind, const QString& key)
+{
+    static const QSet<QString> fixedNames{"ionic_bond", "ionic_lattice", "bond_assembler"};
+    static const QSet<QString> ownHeaders{"pl-title", "pc-title", "arc-title"};
+    return (key == QLatin1String("sim-header-title") && !fixedNames.contains(kind))
+           || ownHeaders.contains(key);
+}
+
+// The catalogue's titles in a language, by id, as the app ships them.
+QHash<QString, QString> shippedTitles(const QString& language)
+{
+    QHash<QString, QString> titles;
+    for (const QString& path : {QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/%1/simulators.json"),
+                                QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/%1/bio/simulators.json")}) {
+        QFile file(path.arg(language));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.arg(language).toStdString();
+        for (const QJsonValue& sim : QJsonDocument::fromJson(file.readAll()).array())
+            titles.insert(sim[QLatin1String("_id")].toString(), sim[QLatin1String("title")].toString());
+    }
+    return titles;
+}
+
+// The title of the screen's header: the topmost item named as a title in the window's top band.
+struct HeaderTitle {
+    QGraphicsItem* text = nullptr;  // the named item, or the text inside it (a box fitting it)
+    QGraphicsItem* named = nullptr;
+    QString key;
+};
+HeaderTitle headerTitle(const JourneyApp& app)
+{
+    const std::function<QGraphicsItem*(QGraphicsItem*)> textOf = [&](QGraphicsItem* item) -> QGraphicsItem* {
+        if (!drawnText(item).trimmed().isEmpty())
+            return item;
+        for (QGraphicsItem* child : item->childItems())
+            if (child->isVisible())
+                if (QGraphicsItem* text = textOf(child))
+                    return text;
+        return nullptr;
+    };
+    HeaderTitle best;
+    double top = 120;
+    for (QGraphicsItem* item : app.view()->scene()->items()) {
+        const QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || !item->isVisible() || !object->objectName().endsWith(QLatin1String("-title")))
+            continue;
+        QGraphicsItem* text = textOf(item);
+        const QRectF at = app.rectInView(item);
+        if (text && at.top() < top && at.bottom() > 0) {
+            top = at.top();
+            best = {text, item, object->objectName()};
+        }
+    }
+    return best;
+}
+
+// The title's words on one line at their full size (before `box`, the named title, scales them
+// down to fit), in view pixels.
+double oneLineWidth(const JourneyApp& app, QGraphicsItem* title, QGraphicsItem* box)
+{
+    const auto* paragraph = dynamic_cast<const platform::ui::Paragraph*>(title);
+    if (!paragraph)
+        return 0;
+    const QTransform toView = box->deviceTransform(app.view()->viewportTransform());
+    QFont font = app.view()->font();
+    if (const auto* block = dynamic_cast<const platform::ui::TextBlock*>(title))
+        font = block->font();
+    font.setPixelSize(std::max(1, int(std::lround(paragraph->paragraphFontPx() * std::hypot(toView.m21(), toView.m22())))));
+    return QFontMetricsF(font).horizontalAdvance(drawnText(title).simplified());
+}
+
+// The room a title has on its row: from its left edge to the nearest part of the header drawn on
+// the same row to its right (the window's edge when none), less a gap of 8.
+double roomBeside(const JourneyApp& app, QGraphicsItem* title)
+{
+    const QRectF at = app.rectInView(title);
+    double right = app.view()->viewport()->width();
+    QGraphicsItem* row = title->parentItem();
+    while (row && row->parentItem() && row->childItems().size() < 2)
+        row = row->parentItem();
+    if (row)
+        for (QGraphicsItem* part : row->childItems()) {
+            if (!part->isVisible() || part->isAncestorOf(title) || part == title)
+                continue;
+            const QRectF box = app.rectInView(part);
+            if (box.left() >= at.left() + 1 && box.top() < at.center().y() && box.bottom() > at.center().y())
+                right = std::min(right, box.left());
+        }
+    return right - at.left() - 8 * DesktopZoom::current().value();
+}
+
+TEST_P(SimulatorHeaderSweep, EveryEntrysTitleStandsWholeOnOneLine)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    QHash<QString, SimulatorPage> records;
+    for (const SimulatorPage& sim : shippedSimulators())
+        records.insert(QStringLiteral("/simulator/%1/run").arg(platform::router::encodeSegment(sim.id)), sim);
+    const QHash<QString, QString> titles = shippedTitles(language);
+    const std::vector<SweptPage> pages = simulatorPages();
+    ASSERT_GE(pages.size(), 262u);
+    JourneyOptions options = signedInOptions();
+    options.seed = [signedIn = options.seed] {
+        signedIn();
+        seedInstalledBiology();
+    };
+    JourneyApp app(options);
+    ASSERT_TRUE(app.firstRunToHome(language));
+    app.view()->viewport()->setUpdatesEnabled(false);
+    switchTo(app, language, kSizes[0]);
+    if (testing::Test::HasFatalFailure())
+        return;
+    int titled = 0, byEntry = 0;
+    for (const SweptPage& page : pages) {
+        ZirvelApp* root = ZirvelApp::current();
+        ASSERT_TRUE(root);
+        int changes = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            &root->router(), &platform::router::Router::stackChanged, [&] { ++changes; });
+        (void)root->router().push(page.location);
+        app.runUntil([&] { return changes > 0; }, 4000);
+        QObject::disconnect(counting);
+        settle(app);
+        const SimulatorPage& record = records[page.location];
+        if (const auto [title, named, key] = headerTitle(app); title) {
+            ++titled;
+            const QStringList lines = ::test_support::paintedTextLines(app.view(), title);
+            if (lines.size() != 1)
+                EXPECT_GT(oneLineWidth(app, title, named), roomBeside(app, named))
+                    << layoutPlace(app).toStdString() << ": «"
+                    << lines.join(QStringLiteral(" / ")).toStdString()
+                    << "» wraps where its one line fits beside the header";
+            if (titledByEntry(record.kind, key)) {
+                ++byEntry;
+                EXPECT_EQ(drawnText(title), titles.value(record.id)) << layoutPlace(app).toStdString();
+            }
+        }
+        backHome(app, page.location);
+        ASSERT_TRUE(app.waitFor("home", 4000)) << page.location.toStdString();
+    }
+    std::cout << "[ sweep    ] " << language.toStdString() << ": " << titled
+              << " headers read, " << byEntry << " titled by their entry" << std::endl;
+    EXPECT_GE(titled, 200);
+    EXPECT_GE(byEntry, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimulatorHeaderSweep, ::testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The language sweep: every route and every built simulator opened in each language but
 // Mongolian, every text the page draws read (scrolled away or not). None may hold the letters

@@ -136,7 +136,7 @@ void PaperTape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->drawRect(strip.adjusted(1, 1, -1, -1));
     const QString text = zirvel::tr(m_label);
     TextStyle style =
-        AppText::body(11, {.color = AppColors::ink, .letterSpacing = 2, .weight = 900});
+        AppText::body(m_labelSize, {.color = AppColors::ink, .letterSpacing = 2, .weight = 900});
     QFont font = style.font();
     const QRectF room = strip.adjusted(6, 0, -6, 0);
     // Shrink to fit one line.

@@ -44,10 +44,13 @@ public:
     PaperTape(double width, double height, quint32 color, double tilt, QString label,
               QGraphicsItem* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    // The label's size before it shrinks to fit the strip (11 unless set).
+    void setLabelSize(double size) { m_labelSize = size; }
 
 private:
     quint32 m_color;
     QString m_label;
+    double m_labelSize = 11;
 };
 
 // Fills what its parent gives it: an icy tint in winter, faint dots every 28 and the snow drift

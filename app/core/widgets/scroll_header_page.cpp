@@ -162,6 +162,8 @@ ScrollHeaderPage::ScrollHeaderPage(ScrollHeaderPageOptions options, QGraphicsIte
     })
 {
     m_scroll = new platform::ui::ScrollView(Qt::Vertical);
+    // The bar stays, so a list longer than the window says so before it is scrolled.
+    m_scroll->setScrollBarPolicy(platform::ui::ScrollBarPolicy::AlwaysOn);
     m_column = new platform::ui::Column;
     m_column->setCrossAlign(platform::ui::CrossAlign::Stretch);
     auto* header = new Holder(m_options.header);

@@ -252,8 +252,10 @@ ActivityListScreen::ActivityListScreen(platform::state::ProviderContainer& conta
         new CornerBlobsBackdrop(topBlob(kFallbackAccent), bottomBlob(kFallbackAccent), 0.35);
     m_backdrop->setParentItem(this);
     m_side = new ScrollView;
+    m_side->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     m_side->setObjectName(QStringLiteral("topic-sidebar"));
     m_journal = new ScrollView;
+    m_journal->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     m_journal->setObjectName(QStringLiteral("topic-journal"));
     adopt(m_side);
     adopt(m_journal);
@@ -429,6 +431,9 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
                 {.color = AppColors::ink, .height = 1.05, .letterSpacing = -0.5, .weight = 900}),
             4, 16);
         title->setObjectName(QStringLiteral("topic-title"));
+        // A long compound («Aggregatzustände») shrinks in the narrow column instead of breaking.
+        title->setWholeWords(true);
+        title->setBreakAfterHyphen(true);
         column->add(title);
         column->addSpacing(6);
         column->add(new Align(Qt::AlignLeft, new WavyUnderline(90, accent, 3)));

@@ -173,7 +173,16 @@ double duelWordSafeFontSize(const QString& text, const QFont& font, double maxWi
 {
     double size = font.pointSizeF() > 0 ? font.pointSizeF() : 13.0;
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList words = text.split(space, Qt::SkipEmptyParts);
+    // A line may end after a hyphen, so each part of a hyphenated word is a word of its own here.
+    QStringList words;
+    for (const QString& word : text.split(space, Qt::SkipEmptyParts)) {
+        qsizetype from = 0;
+        for (qsizetype at = word.indexOf(u'-', 1); at > 0 && at + 1 < word.size(); at = word.indexOf(u'-', at + 1)) {
+            words << word.mid(from, at + 1 - from);
+            from = at + 1;
+        }
+        words << word.mid(from);
+    }
     const double widest = widestWord(words, font, size);
     // The proportional step is held at the 6 the stepwise shrink stops at: a word far wider
     // than the label would otherwise come out at an unreadable fraction of a point.

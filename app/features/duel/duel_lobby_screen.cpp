@@ -416,6 +416,7 @@ private:
                           double h, double s)
     {
         const bool big = h >= 92;
+        const double pad = h < 70 ? 4 : 8;
         const double icon = std::min({0.5 * w, (big ? 0.40 : 0.46) * h, 58 * s});
         auto* column = new Column;
         column->setSpacing(4);
@@ -430,12 +431,24 @@ private:
         column->add(wordSafe(item.name(), std::clamp(0.13 * h, 11.5, 15 * s), w - 14,
                              AppColors::ink, Qt::AlignHCenter),
                     CrossAlign::Stretch);
-        if (big)
-            column->add(label(item.subLine(), std::clamp(11.5 * s, 11.5, 14.0), AppColors::muted,
-                              700, 1, Qt::AlignHCenter),
-                        CrossAlign::Stretch);
+        if (big) {
+            // The duration goes under the name only where the tile holds it at its size: with a
+            // name of two lines it would make the whole tile shrink its words, and the panel
+            // beside the grid tells the chosen mode's duration anyway.
+            const QSizeF inner(w - 2 * (pad + 3.5), h - 2 * (pad + 3.5));
+            auto* sub = label(item.subLine(), std::clamp(11.5 * s, 11.5, 14.0), AppColors::muted,
+                              700, 1, Qt::AlignHCenter);
+            const double subH = LayoutBox::measure(sub, {inner.width(), -1}).height();
+            if (LayoutBox::measure(column, {inner.width(), -1}).height() + 4 + subH <= inner.height())
+                column->add(sub, CrossAlign::Stretch);
+            else
+                delete sub;
+        }
         auto* stack = new Stack;
-        stack->add(new FitBox(FitBox::Fit::ScaleDown, column));
+        // The column takes the tile's width, so that a long name wraps inside it and only a
+        // column taller than the tile is scaled down.
+        stack->add(new FitBox(FitBox::Fit::ScaleDown,
+                              new SizedBox(QSizeF(std::max(1.0, w - 2 * (pad + 3.5)), -1), column)));
         if (!duelLobbyAvailable(item, sid)) {
             // A small dark disc with a lock.
             auto* lock = outlined(new SizedBox(QSizeF(16, 16), new Align(Qt::AlignCenter,
@@ -462,7 +475,7 @@ private:
         });
         card->setColor(selected ? kAccentTint : AppColors::white);
         card->setBorderWidth(selected ? 3.5 : 2.5);
-        card->setPadding(h < 70 ? 4 : 8);
+        card->setPadding(pad);
         card->setObjectName(item.key());
         return card;
     }

@@ -156,6 +156,7 @@ FeedbackScreen::FeedbackScreen(AccountScreenContext context, QGraphicsItem* pare
     column->add(m_list);
 
     auto* scroll = new ScrollView;
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setContent(
         new Align(Qt::AlignHCenter | Qt::AlignTop,
                   new BoundedPanel(720, new Padding(QMarginsF(20, 24, 20, 32), column))));

@@ -170,6 +170,7 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
     column->add(m_skip.data(), CrossAlign::End);
 
     auto* scroll = new ScrollView;
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setFillViewport(true);
     scroll->setContent(new Align(
         Qt::AlignCenter, new BoundedPanel(640, new Padding(QMarginsF(24, 28, 24, 28), column))));

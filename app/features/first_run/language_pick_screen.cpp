@@ -104,6 +104,7 @@ LanguagePickScreen::LanguagePickScreen(AccountScreenContext context, QGraphicsIt
     columns->addFlex(m_grid, 3);
 
     auto* scroll = new ScrollView;
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setFillViewport(true);
     scroll->setContent(new Align(
         Qt::AlignCenter, new BoundedPanel(1150, new Padding(QMarginsF(32, 28, 32, 28), columns))));

@@ -52,10 +52,11 @@ QGraphicsWidget* slideCard(const OnboardingSlide& slide, bool last, std::functio
     emojiBox->setBoxStyle(box);
     top->add(new SizedBox(QSizeF(48, 48), emojiBox));
     top->addSpacing(12);
-    top->addFlex(
-        kitText(slide.step,
-                AppText::body(13, {.color = AppColors::muted, .letterSpacing = 2, .weight = 900})));
-    top->addSpacing(96);  // room for the tape
+    auto* step = kitText(slide.step,
+                         AppText::body(13, {.color = AppColors::muted, .letterSpacing = 2, .weight = 900}));
+    step->setObjectName(QStringLiteral("onboarding-step"));
+    top->addFlex(step);
+    top->addSpacing(118);  // room for the tape
     column->add(top);
     column->addSpacing(18);
 
@@ -89,7 +90,11 @@ QGraphicsWidget* slideCard(const OnboardingSlide& slide, bool last, std::functio
 
     auto* stack = new Stack;
     stack->add(new Padding(QMarginsF(0, 10, 0, 0), card));
-    auto* tape = new PaperTape(92, 30, slide.second, 6, zirvel::tr(QString::fromUtf8("БҮЛЭГ")));
+    // The tape's word reads at the step line's size: the card shrinks as a whole in a small
+    // window, and a smaller word would fall below what a learner reads there.
+    auto* tape = new PaperTape(114, 30, slide.second, 6, zirvel::tr(QString::fromUtf8("БҮЛЭГ")));
+    tape->setLabelSize(13);
+    tape->setObjectName(QStringLiteral("onboarding-tape"));
     stack->add(new Padding(QMarginsF(0, 0, 24, 0), tape), Qt::AlignTop | Qt::AlignRight);
     return stack;
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/lists/lazy_list.h"
+#include "platform/ui/view/layer.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -218,7 +219,9 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
         }
         return makeRow(item.hit);
     });
-    m_list->setParentItem(frame);
+    // The list's ends fade where more terms lie beyond them, so a long list says it scrolls.
+    m_listFade = new ScrollEdgeFade(m_list, 28, frame);
+    m_listFade->setVisible(false);
     m_detail = new Slot(frame);
 
     frame->onArrange = [this](const QRectF& r) {
@@ -240,6 +243,7 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
             });
         m_body->setVisible(!m_data);
         if (!m_data) {
+            m_listFade->setVisible(false);
             m_list->setVisible(false);
             m_detail->setVisible(false);
             LayoutBox::place(m_body, body);
@@ -249,16 +253,18 @@ GlossaryScreen::GlossaryScreen(SimShell shell, std::optional<QString> initialTer
         // preferred size first, and the list's is every row built.
         if (wide) {
             const qreal listW = std::clamp((r.width() - 32) * 0.5, 330.0, 520.0);
-            LayoutBox::place(m_list, QRectF(body.left(), body.top(), listW, body.height()));
+            LayoutBox::place(m_listFade, QRectF(body.left(), body.top(), listW, body.height()));
             LayoutBox::place(m_detail, QRectF(body.left() + listW + 18, body.top() + 4,
                                               body.width() - listW - 18, body.height() - 18));
+            m_listFade->setVisible(true);
             m_list->setVisible(true);
             m_detail->setVisible(true);
         } else {
             const bool page = selectedTerm() != nullptr;
-            LayoutBox::place(m_list, body);
+            LayoutBox::place(m_listFade, body);
             LayoutBox::place(m_detail, QRectF(body.left(), body.top() + 4, body.width(),
                                               body.height() - 18));
+            m_listFade->setVisible(!page);
             m_list->setVisible(!page);
             m_detail->setVisible(page);
         }

@@ -11,6 +11,7 @@
 
 namespace platform::ui {
 class LazyList;
+class ScrollEdgeFade;
 class LineInput;
 class Slot;
 }  // namespace platform::ui
@@ -86,6 +87,7 @@ private:
     platform::ui::Slot* m_kicker = nullptr;
     platform::ui::Slot* m_body = nullptr;
     platform::ui::LazyList* m_list = nullptr;
+    platform::ui::ScrollEdgeFade* m_listFade = nullptr;
     platform::ui::Slot* m_detail = nullptr;
     int m_backHandler = 0;
 };

@@ -118,6 +118,7 @@ DeleteAccountDialog::DeleteAccountDialog(QGraphicsItem* parent)
     box->setBoxStyle(sheetBoxStyle());
     box->setPadding(QMarginsF(24, 22, 24, 22));
     auto* scroll = new ScrollView;
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setContent(new Padding(QMarginsF(2, 2, 2, 8), box));
     setBody(new BoundedPanel(460, scroll));
 }
@@ -173,6 +174,7 @@ ParentsScreen::ParentsScreen(AccountScreenContext context, QGraphicsItem* parent
                        [this] { deleteAccount(); }));
 
     auto* scroll = new ScrollView;
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setContent(
         new Align(Qt::AlignHCenter | Qt::AlignTop,
                   new BoundedPanel(640, new Padding(QMarginsF(20, 24, 20, 32), column))));

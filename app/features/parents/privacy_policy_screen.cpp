@@ -111,6 +111,7 @@ QGraphicsWidget* policyScreen(const AccountScreenContext& context)
     paper->setPadding(QMarginsF(24, 22, 24, 24));
 
     auto* scroll = new ScrollView;
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setContent(
         new Align(Qt::AlignHCenter | Qt::AlignTop,
                   new BoundedPanel(760, new Padding(QMarginsF(20, 8, 20, 32), paper))));

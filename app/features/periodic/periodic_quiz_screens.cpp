@@ -246,6 +246,7 @@ void PeriodicQuizSetupScreen::rebuild()
         chips->add(chip);
     }
     auto* scroll = new ScrollView;
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setContent(chips);
     right->addFlex(scroll);
     auto* startButton = new StickerButton(

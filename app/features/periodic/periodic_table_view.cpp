@@ -61,9 +61,11 @@ void paintCell(QPainter& p, const TableElement& e, const QRectF& r, bool compact
     drawStickerBox(p, r, QColor::fromRgba(categoryColor(e.category)), kInk, 2, 6, 2);
     const QRectF inner = r.adjusted(4, 3, -4, -3);
     const QString number = QString::number(e.number);
+    // The compact cells stand in the table fitted to a small window (about ×0.55, and the small
+    // window's ×1.07): their number and picture are drawn large enough to reach it at 9 px.
     if (compact) {
         drawFitText(p, QRectF(inner.left(), inner.top(), inner.width(), 17), number,
-                    textStyle(15, 800, AppColors::inkSoft), Qt::AlignLeft | Qt::AlignVCenter);
+                    textStyle(16, 800, AppColors::inkSoft), Qt::AlignLeft | Qt::AlignVCenter);
         drawFitText(p, QRectF(inner.left(), inner.top() + 17, inner.width(), inner.height() - 17),
                     zirvel::tr(e.symbol), textStyle(32, 900, AppColors::ink));
     } else {
@@ -84,7 +86,7 @@ void paintCell(QPainter& p, const TableElement& e, const QRectF& r, bool compact
                     zirvel::tr(e.symbol), textStyle(18, 900, AppColors::ink));
     }
     periodic::drawEmoji(p, QRectF(r.right() - 3 - 20, r.top() + 2, 20, 20),
-                        elementEmoji(e.number), 15);
+                        elementEmoji(e.number), compact ? 16 : 15);
 }
 
 class ScrimItem : public QGraphicsWidget {

@@ -196,6 +196,7 @@ ProfileScreen::ProfileScreen(SimShell shell, QGraphicsItem* parent)
     setObjectName(QStringLiteral("profile"));
     m_body = new SimSlot;
     auto* scroll = new ScrollView;
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setContent(new Padding(QMarginsF(20, 18, 20, 36), m_body));
     setContent(scroll);
     startConsumer([this](platform::state::Consumer& consumer) { build(consumer); });

@@ -252,6 +252,7 @@ QGraphicsWidget* SearchScreen::makeShortcuts()
     }
     column->add(flow);
     auto* scroll = new ScrollView(Qt::Vertical);
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setContent(new Padding(QMarginsF(0, 8, 0, 16), column));
     return scroll;
 }
@@ -297,6 +298,7 @@ QGraphicsWidget* SearchScreen::makeResults()
         }
     }
     auto* scroll = new ScrollView(Qt::Vertical);
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setObjectName(QStringLiteral("search-results"));
     scroll->setContent(new Padding(QMarginsF(0, 0, 0, 16), column));
     return scroll;
@@ -349,6 +351,7 @@ QGraphicsWidget* SearchScreen::makeEmpty()
                      AppText::body(13, {.color = AppColors::muted}), 2));
     const qreal pad = tall ? 24 : 8;
     auto* scroll = new ScrollView(Qt::Vertical);
+    scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setContent(new Padding(QMarginsF(pad, pad, pad, pad), new Align(Qt::AlignHCenter, column)));
     return scroll;
 }

@@ -466,10 +466,17 @@ double opaqueShare(const LayoutView& host, QGraphicsItem* item, const QRectF& ar
 // drawn under the same words left out. Empty for a text drawn turned.
 QStringList paintedLines(const LayoutView& host, QGraphicsItem* item)
 {
-    const QTransform itemToView = item->deviceTransform(host.view->viewportTransform());
+    return paintedTextLines(host.view, item);
+}
+
+}  // namespace
+
+QStringList paintedTextLines(const QGraphicsView* view, QGraphicsItem* item)
+{
+    const QTransform itemToView = item->deviceTransform(view->viewportTransform());
     if (std::abs(itemToView.m12()) > 1e-6 || std::abs(itemToView.m21()) > 1e-6)
         return {};
-    platform::ui::RecordingDevice device(host.view->viewport()->size());
+    platform::ui::RecordingDevice device(view->viewport()->size());
     device.setTextsOnly(true);
     {
         QPainter painter(&device);
@@ -506,6 +513,8 @@ QStringList paintedLines(const LayoutView& host, QGraphicsItem* item)
     }
     return lines;
 }
+
+namespace {
 
 // Where a line may end inside a text without a space: after a hyphen, a dash or a slash, and
 // before a dash.

@@ -42,6 +42,10 @@ struct LayoutView {
 // The text the item draws (a label, wrapped text, a field or its hint, a notice), or "".
 QString drawnText(const QGraphicsItem* item);
 
+// The lines a text item paints in the view, top to bottom (its text runs grouped by baseline, a
+// shadow under the same words left out); empty for a text drawn turned.
+QStringList paintedTextLines(const QGraphicsView* view, QGraphicsItem* item);
+
 // The item's box in view pixels: a widget's own rectangle (without what it paints around it),
 // else its bounding rectangle.
 QRectF rectInView(const QGraphicsView* view, const QGraphicsItem* item);

@@ -112,6 +112,16 @@ TEST_F(DuelWordSafeLabel, AWideWordShrinksUntilItFitsOnOneLine)
     EXPECT_DOUBLE_EQ(duelWordSafeFontSize(QStringLiteral("Ab"), QFont(), 500), QFont().pointSizeF() > 0 ? QFont().pointSizeF() : 13.0);
 }
 
+// A hyphenated word may end a line at its hyphen («Questions-/réponses»), so it keeps the size
+// at which each of its parts fits instead of shrinking until the whole compound does.
+TEST_F(DuelWordSafeLabel, AHyphenatedWordBreaksAtItsHyphenRatherThanShrinking)
+{
+    const QString word = QStringLiteral("Questions-réponses");
+    const double width = widest(QStringLiteral("Questions-"), 15) + 2;
+    ASSERT_GT(widest(word, 15), width);
+    EXPECT_DOUBLE_EQ(duelWordSafeFontSize(word, font(15), width), 15.0);
+}
+
 TEST_F(DuelWordSafeLabel, ALongTextShrinksByHalvesUntilTwoLinesWhileAboveEight)
 {
     const QString text = QString::fromUtf8("Хоёр элементээс атомын дугаар эсвэл масс нь их");

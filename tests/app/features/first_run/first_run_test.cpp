@@ -16,6 +16,9 @@
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
 #include "platform/ui/layout/text_block.h"
+#include "platform/ui/paint/recording_device.h"
+#include "platform/ui/text/paragraph.h"
+#include "platform/ui/text/text_box.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/scene/messenger.h"
@@ -23,6 +26,9 @@
 #include "platform/ui/scene/screen_host.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <cmath>
 #include <QTextLayout>
 
 namespace zirvel::test {
@@ -328,6 +334,44 @@ TEST_F(FirstRunTest, SlidesLeaveHomeOrToSignInAndHideSignInForAUser)
         platform::ui::findByKey(top<OnboardingScreen>(), QStringLiteral("onboarding-login"));
     ASSERT_TRUE(loginButton);
     EXPECT_FALSE(loginButton->isVisible());
+}
+
+// The chapter tape over a slide reads as large as the slide's step line, in the languages whose
+// word for it is longest: the card shrinks as a whole in a small window, and the tape's word must
+// not fall below the rest.
+TEST_F(FirstRunTest, TheChapterTapeReadsAtTheStepLinesSize)
+{
+    ASSERT_TRUE(waitUntil([&] { return !auth().loading; }));
+    for (const char* language : {"mn", "fr", "de", "sv"}) {
+        SCOPED_TRACE(language);
+        (void)service(appLocaleProvider).set(QString::fromLatin1(language));
+        ASSERT_TRUE(waitUntil([&] { return service(appLocaleProvider).current() == QLatin1String(language); }));
+        start(QStringLiteral("/onboarding"));
+        auto* screen = top<OnboardingScreen>();
+        ASSERT_TRUE(screen);
+        QGraphicsItem* tape = platform::ui::findByKey(screen, QStringLiteral("onboarding-tape"));
+        QGraphicsItem* step = platform::ui::findByKey(screen, QStringLiteral("onboarding-step"));
+        ASSERT_TRUE(tape && step);
+        platform::ui::RecordingDevice device(QSize(1600, 1000));
+        device.setTextsOnly(true);
+        {
+            QPainter painter(&device);
+            painter.setTransform(tape->sceneTransform());
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = tape->boundingRect();
+            tape->paint(&painter, &option, nullptr);
+        }
+        const auto runs = device.ofKind(platform::ui::PaintRecord::Kind::Text);
+        ASSERT_EQ(runs.size(), 1u);
+        const QTransform t = runs.front()->transform;
+        const double tapePx = platform::ui::fontPixelSize(runs.front()->font) * std::hypot(t.m21(), t.m22());
+        const QTransform s = step->sceneTransform();
+        const double stepPx = dynamic_cast<const platform::ui::Paragraph*>(step)->paragraphFontPx()
+                              * std::hypot(s.m21(), s.m22());
+        EXPECT_GE(tapePx, stepPx - 0.05) << runs.front()->text.toStdString();
+    }
+    (void)service(appLocaleProvider).set(QStringLiteral("mn"));
+    ASSERT_TRUE(waitUntil([&] { return service(appLocaleProvider).current() == QLatin1String("mn"); }));
 }
 
 class HeardFromTest : public FirstRunTest {

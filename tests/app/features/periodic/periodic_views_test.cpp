@@ -185,6 +185,18 @@ TEST_F(PeriodicViewTest, TheKeyStandsOverItsBlockWithWordsOfItsOwnSize)
     expectWords(false);
 }
 
+// The compact cells of the table fitted to the app's 800×450 reach the small window (854×480,
+// drawn ×480/450) at 9 px or more: their numbers and pictures as much as their symbols.
+TEST_F(PeriodicViewTest, TheCompactCellsReadInTheSmallWindow)
+{
+    PeriodicTableView* v = table({}, QSizeF(800, 450));
+    ASSERT_TRUE(v->grid());
+    ASSERT_TRUE(v->grid()->compact());
+    const PaintedWords words = paintedWords(v->grid());
+    EXPECT_TRUE(words.runs.contains(QStringLiteral("118")));
+    EXPECT_GE(words.smallestPx * 480 / 450, 9.0);
+}
+
 TEST_F(PeriodicViewTest, InitialElementOpensTheDrawerOnlyWithinTheTable)
 {
     const std::pair<std::optional<int>, bool> cases[] = {

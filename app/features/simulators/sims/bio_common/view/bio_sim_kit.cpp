@@ -11,6 +11,7 @@
 #include "platform/ui/scene/overlay_host.h"
 
 #include <QFontMetricsF>
+#include <memory>
 
 namespace zirvel {
 
@@ -136,6 +137,19 @@ protected:
             m_twoLines = measure(m_titleView, {-1, -1});
         const double shrink = BioCompact::scaleOf(this);
         bool ownLine = m_header && shrink < 0.82 && h >= 396;
+        // A title written on two lines for a narrow frame keeps one line wherever that line fits
+        // beside the header at its full size: a two-line name in a roomy row only draws it
+        // smaller than it need be.
+        bool oneLine = ownLine;
+        if (!oneLine && m_title.contains(u'\n')) {
+            if (m_oneLineWidth < 0) {
+                const std::unique_ptr<QGraphicsWidget> line(titleText(true));
+                m_oneLineWidth = measure(line.get(), {-1, -1}).width();
+            }
+            const double beside =
+                m_header ? w - std::min(measure(m_header, {-1, -1}).width(), w) - 8 : w;
+            oneLine = m_oneLineWidth <= beside;
+        }
         if (m_header && !ownLine && m_twoLines.width() > 0 && m_twoLines.height() > 0) {
             // Beside a long header the two-line title would be scaled below the least readable
             // size; then it takes the whole row on one line and the header the row below, where
@@ -145,17 +159,18 @@ protected:
             const double fit = std::min({1.0, beside / m_twoLines.width(),
                                          kBioTitleRowHeight / m_twoLines.height()});
             const double rows = kBioTitleRowHeight + 6 + measure(m_header, {w, -1}).height() + 6;
-            ownLine = kTitlePx * fit * shrink < kLeastTitlePx
+            ownLine = !oneLine && kTitlePx * fit * shrink < kLeastTitlePx
                       && (m_bodyYields || !m_body
                           || measure(m_body, {w, -1}).height() <= h - rows);
+            oneLine = oneLine || ownLine;
         }
-        if (ownLine != m_ownLine || !m_titleBuilt) {
-            m_ownLine = ownLine;
+        if (oneLine != m_oneLine || !m_titleBuilt) {
+            m_oneLine = oneLine;
             m_titleBuilt = true;
             release(m_titleView);
             m_titleView->setParentItem(nullptr);
             m_titleView->deleteLater();
-            m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(ownLine));
+            m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(oneLine));
             m_titleView->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             m_titleView->setObjectName(QStringLiteral("bio-frame-title"));
             adopt(m_titleView);
@@ -201,8 +216,10 @@ private:
     ui::FitBox* m_titleView = nullptr;
     QGraphicsWidget* m_header = nullptr;
     QGraphicsWidget* m_body = nullptr;
-    bool m_ownLine = false;
+    bool m_oneLine = false;
     bool m_titleBuilt = false;
+    // The title's width on one line at its full size, once measured (-1 before).
+    double m_oneLineWidth = -1;
     // The two-line title's size before any scaling.
     QSizeF m_twoLines;
 

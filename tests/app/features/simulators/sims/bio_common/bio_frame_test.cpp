@@ -81,17 +81,20 @@ TEST_F(BioFrameTest, BackButtonAndScalesAtEverySize)
 
 // Beside a header that leaves the two-line title too little room to be read, the title takes
 // the whole row on one line and the header the row under it; a short header keeps it beside.
+// The title keeps its two lines only where its one line does not fit beside the header.
 TEST_F(BioFrameTest, ALongHeaderLeavesTheTitleReadable)
 {
     struct Case {
         QSizeF inner;
         double headerWidth;
         bool headerOwnLine;
+        bool titleTwoLines;
     } cases[] = {
-        {{588, 342}, 180, false},
-        {{588, 342}, 540, true},
-        {{500, 300}, 540, true},
-        {{1600, 900}, 540, false},
+        {{588, 342}, 180, false, false},
+        {{588, 342}, 420, false, true},
+        {{588, 342}, 540, true, false},
+        {{500, 300}, 540, true, false},
+        {{1600, 900}, 540, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.inner.width() << "x" << c.inner.height() << " beside "
@@ -112,7 +115,9 @@ TEST_F(BioFrameTest, ALongHeaderLeavesTheTitleReadable)
         const QRectF titleBox = title->sceneBoundingRect();
         const QRectF content = f->compact()->sceneBoundingRect();
         EXPECT_EQ(c.headerOwnLine, h.top() >= titleBox.bottom() - 0.5);
-        EXPECT_EQ(c.headerOwnLine, !title->text().contains(u'\n'));
+        EXPECT_EQ(c.titleTwoLines, title->text().contains(u'\n'));
+        if (!c.headerOwnLine)
+            EXPECT_LE(titleBox.right(), h.left() + 0.5) << "the title stays beside the header";
         EXPECT_FALSE(h.intersects(titleBox.adjusted(0.5, 0.5, -0.5, -0.5)));
         EXPECT_LE(h.right(), content.right() + 0.5) << "the header stays inside the frame";
         EXPECT_LE(h.bottom(), body->sceneBoundingRect().top() + 0.5);
