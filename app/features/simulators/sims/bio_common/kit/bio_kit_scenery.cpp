@@ -852,20 +852,13 @@ void soilStrip(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bsSoilShapes();
     clipped(p, bsClipShapes()[0], [&] {
-        bkFill(p, look, s[0], 0xFF8D6E63);
-        bkFill(p, look, s[1], 0xFF5A4636);
-        bkFill(p, look, s[2], 0xFF8A6A4E);
-        bkFill(p, look, s[3], 0xFFAE9372);
-        bkFill(p, look, s[4], 0xFFC9A15E);
-        bkInk(p, look, s[4], 1, 0.45, butt);
-        bkFill(p, look, s[5], 0xFF7A6250);
-        bkFill(p, look, s[6], 0xFFB8A58C);
-        bkInk(p, look, s[6], 1, 0.4, butt);
-        bkStroke(p, look, s[7], 0x803E2F25, 2.6, roundCap);
-        bkStroke(p, look, s[7], 0xFFF3E2C4, 1.3, roundCap);
-        bkFill(p, look, s[8], 0xFFA8A29A);
-        bkInk(p, look, s[8], 1.8, 1, round);
-        bkFill(p, look, s[9], 0x4CFFFFFF);
+        bkPaintOps(p, look, s, {
+            bkFillOp(0, 0xFF8D6E63), bkFillOp(1, 0xFF5A4636), bkFillOp(2, 0xFF8A6A4E),
+            bkFillOp(3, 0xFFAE9372), bkFillOp(4, 0xFFC9A15E), bkInkOp(4, 1, 0.45, butt),
+            bkFillOp(5, 0xFF7A6250), bkFillOp(6, 0xFFB8A58C), bkInkOp(6, 1, 0.4, butt),
+            bkStrokeOp(7, 0x803E2F25, 2.6, roundCap), bkStrokeOp(7, 0xFFF3E2C4, 1.3, roundCap),
+            bkFillInkOp(8, 0xFFA8A29A, 1.8), bkFillOp(9, 0x4CFFFFFF),
+        });
         for (int n : {10, 11, 12})
             bkInk(p, look, s[n], 1.3, 0.35, roundCap);
         bkInk(p, look, s[13], 2.4, 1, butt);
@@ -906,12 +899,10 @@ void steppeStrip(QPainter& p, const BioKitLook& look)
 
 void winterPass(QPainter& p, const BioKitLook& look, const BkShapes& s, int drift, int white)
 {
-    bkFill(p, look, s[1], 0xFFF6F8FB);
-    bkInk(p, look, s[2], 1.2, 0.2, roundCap);
-    bkFill(p, look, s[3], 0xCCD6E2EE);
-    bkFill(p, look, s[4], 0xFFFAFBFD);
-    bkInk(p, look, s[5], 1.2, 0.24, roundCap);
-    bkFill(p, look, s[6], 0xD9DCE6F0);
+    bkPaintOps(p, look, s, {
+        bkFillOp(1, 0xFFF6F8FB), bkInkOp(2, 1.2, 0.2, roundCap), bkFillOp(3, 0xCCD6E2EE),
+        bkFillOp(4, 0xFFFAFBFD), bkInkOp(5, 1.2, 0.24, roundCap), bkFillOp(6, 0xD9DCE6F0),
+    });
     grad(p, look, s[7], winterGround());
     bkFill(p, look, s[drift], 0xE6D9E5F0);
     bkFill(p, look, s[white], 0xE6FFFFFF);
@@ -925,61 +916,46 @@ void steppeWinterStrip(QPainter& p, const BioKitLook& look)
         grad(p, look, s[0], winterSky());
         winterPass(p, look, s, 8, 9);
         winterPass(p, look, s, 11, 12);
-        bkStroke(p, look, s[13], 0xE6C3D3E2, 1.3, roundCap);
-        bkStroke(p, look, s[14], 0x99B8954A, 1.1, roundCap);
-        bkFill(p, look, s[15], 0xB2D3E0EC);
-        bkInk(p, look, s[16], 2.6, 0.4, roundCap);
-        bkStroke(p, look, s[16], 0xFFC9A860, 1.4, roundCap);
-        bkFill(p, look, s[17], 0xFFFFFFFF);
-        bkStroke(p, look, s[18], 0xFFBCCCDC, 1.1, roundCap);
+        bkPaintOps(p, look, s, {
+            bkStrokeOp(13, 0xE6C3D3E2, 1.3, roundCap), bkStrokeOp(14, 0x99B8954A, 1.1, roundCap),
+            bkFillOp(15, 0xB2D3E0EC), bkInkOp(16, 2.6, 0.4, roundCap),
+            bkStrokeOp(16, 0xFFC9A860, 1.4, roundCap), bkFillOp(17, 0xFFFFFFFF),
+            bkStrokeOp(18, 0xFFBCCCDC, 1.1, roundCap),
+        });
     });
 }
 
+// The two strata figures share their layer calls: seven bands, the ink line over them, and the
+// pebbles and lines of each cut.
+const BkOp kStrataOps[] = {
+    bkFillOp(0, 0xFFB8A58E), bkFillOp(1, 0xFFD7743F), bkFillOp(2, 0xFFD9CFB4),
+    bkFillOp(3, 0xFF8E9F86), bkFillOp(4, 0xFF5E7F96), bkFillOp(5, 0xFF6F6658),
+    bkFillOp(6, 0xFFE8C98F), bkInkOp(7, 1.2, 0.3, roundCap),
+    bkStrokeOp(8, 0xCC9FB8CB, 1.2, roundCap), bkFillOp(9, 0xCC7E8F76),
+    bkFillOp(10, 0xFFA99D80), bkStrokeOp(11, 0x739E4A22, 1.2, roundCap),
+    bkFillOp(12, 0xFFA9542A), bkFillOp(13, 0xFFD8CAB4), bkInkOp(13, 0.9, 0.4, butt),
+    bkInkOp(14, 1.4, 0.4, roundCap, 6), bkFillOp(20, 0xFFC9AE7C), bkInkOp(21, 2.4, 1, butt),
+};
+
+const BkOp kStrataCoalOps[] = {
+    bkFillOp(0, 0xFFB8A58E), bkFillOp(1, 0xFFC2AE8C), bkFillOp(2, 0xFF9C9282),
+    bkFillOp(3, 0xFF3A3634), bkFillOp(4, 0xFF8A8070), bkFillOp(5, 0xFF6F6658),
+    bkFillOp(6, 0xFFE8C98F), bkInkOp(7, 1.2, 0.3, roundCap),
+    bkStrokeOp(8, 0x996E6658, 1.2, roundCap), bkStrokeOp(9, 0x803E3A36, 1.2, roundCap),
+    bkStrokeOp(10, 0xE66E6E6E, 1.6, roundCap), bkStrokeOp(11, 0xB21E1B1A, 1.2, roundCap),
+    bkFillOp(12, 0xFF7E7466), bkStrokeOp(13, 0x808E7A5A, 1.2, roundCap),
+    bkFillOp(14, 0xFFD8CAB4), bkInkOp(14, 0.9, 0.4, butt),
+    bkInkOp(15, 1.4, 0.4, roundCap, 6), bkFillOp(21, 0xFFC9AE7C), bkInkOp(22, 2.4, 1, butt),
+};
+
 void strataStrip(QPainter& p, const BioKitLook& look)
 {
-    const BkShapes& s = bsStrataShapes();
-    clipped(p, bsClipShapes()[0], [&] {
-        const QRgb layers[] = {0xFFB8A58E, 0xFFD7743F, 0xFFD9CFB4, 0xFF8E9F86,
-                               0xFF5E7F96, 0xFF6F6658, 0xFFE8C98F};
-        for (int n = 0; n < 7; ++n)
-            bkFill(p, look, s[n], layers[n]);
-        bkInk(p, look, s[7], 1.2, 0.3, roundCap);
-        bkStroke(p, look, s[8], 0xCC9FB8CB, 1.2, roundCap);
-        bkFill(p, look, s[9], 0xCC7E8F76);
-        bkFill(p, look, s[10], 0xFFA99D80);
-        bkStroke(p, look, s[11], 0x739E4A22, 1.2, roundCap);
-        bkFill(p, look, s[12], 0xFFA9542A);
-        bkFill(p, look, s[13], 0xFFD8CAB4);
-        bkInk(p, look, s[13], 0.9, 0.4, butt);
-        for (int n = 14; n <= 19; ++n)
-            bkInk(p, look, s[n], 1.4, 0.4, roundCap);
-        bkFill(p, look, s[20], 0xFFC9AE7C);
-        bkInk(p, look, s[21], 2.4, 1, butt);
-    });
+    clipped(p, bsClipShapes()[0], [&] { bkPaintOps(p, look, bsStrataShapes(), kStrataOps); });
 }
 
 void strataCoalStrip(QPainter& p, const BioKitLook& look)
 {
-    const BkShapes& s = bsStrataCoalShapes();
-    clipped(p, bsClipShapes()[0], [&] {
-        const QRgb layers[] = {0xFFB8A58E, 0xFFC2AE8C, 0xFF9C9282, 0xFF3A3634,
-                               0xFF8A8070, 0xFF6F6658, 0xFFE8C98F};
-        for (int n = 0; n < 7; ++n)
-            bkFill(p, look, s[n], layers[n]);
-        bkInk(p, look, s[7], 1.2, 0.3, roundCap);
-        bkStroke(p, look, s[8], 0x996E6658, 1.2, roundCap);
-        bkStroke(p, look, s[9], 0x803E3A36, 1.2, roundCap);
-        bkStroke(p, look, s[10], 0xE66E6E6E, 1.6, roundCap);
-        bkStroke(p, look, s[11], 0xB21E1B1A, 1.2, roundCap);
-        bkFill(p, look, s[12], 0xFF7E7466);
-        bkStroke(p, look, s[13], 0x808E7A5A, 1.2, roundCap);
-        bkFill(p, look, s[14], 0xFFD8CAB4);
-        bkInk(p, look, s[14], 0.9, 0.4, butt);
-        for (int n = 15; n <= 20; ++n)
-            bkInk(p, look, s[n], 1.4, 0.4, roundCap);
-        bkFill(p, look, s[21], 0xFFC9AE7C);
-        bkInk(p, look, s[22], 2.4, 1, butt);
-    });
+    clipped(p, bsClipShapes()[0], [&] { bkPaintOps(p, look, bsStrataCoalShapes(), kStrataCoalOps); });
 }
 
 const BkShapes& bsSteppeGrazedShapes()
@@ -1128,17 +1104,13 @@ void steppeGrazedStrip(QPainter& p, const BioKitLook& look)
         bkFill(p, look, s[7], 0x66B9C07E);
         bkInk(p, look, s[8], 1.3, 0.3, roundCap);
         grazedBands(p, look, s);
-        bkFill(p, look, s[9], 0x73BFA676);
-        bkFill(p, look, s[10], 0x66B9C07E);
-        bkInk(p, look, s[8], 1.3, 0.3, roundCap);
-        bkStroke(p, look, s[11], 0xE6E9DFC2, 3, roundCap);
-        bkStroke(p, look, s[12], 0x80B9A27A, 1, butt);
-        bkStroke(p, look, s[13], 0x8C9A8058, 1.2, roundCap);
-        bkStroke(p, look, s[14], 0x738E9A5A, 1.1, roundCap);
-        bkFill(p, look, s[15], 0xFF9DB7A0);
-        bkInk(p, look, s[15], 1.2, 0.5, butt);
-        bkStroke(p, look, s[16], 0xCCB8954A, 1.6, roundCap);
-        bkStroke(p, look, s[17], 0xCC7E9A4A, 1.6, roundCap);
+        bkPaintOps(p, look, s, {
+            bkFillOp(9, 0x73BFA676), bkFillOp(10, 0x66B9C07E), bkInkOp(8, 1.3, 0.3, roundCap),
+            bkStrokeOp(11, 0xE6E9DFC2, 3, roundCap), bkStrokeOp(12, 0x80B9A27A, 1),
+            bkStrokeOp(13, 0x8C9A8058, 1.2, roundCap), bkStrokeOp(14, 0x738E9A5A, 1.1, roundCap),
+            bkFillOp(15, 0xFF9DB7A0), bkInkOp(15, 1.2, 0.5, butt),
+            bkStrokeOp(16, 0xCCB8954A, 1.6, roundCap), bkStrokeOp(17, 0xCC7E9A4A, 1.6, roundCap),
+        });
     });
 }
 
