@@ -112,7 +112,8 @@ TEST_F(DragHoldTest, ADragInsideAScrolledPageHoldsItUntilItsVeryEnd)
 }
 
 // A press that has not become a drag holds nothing; a drag whose control is hidden, or whose
-// motion's control is hidden, holds no more; and a wait given a second time calls the latest only.
+// motion's control is hidden or taken out of the scene, holds no more; and a wait given a second
+// time calls the latest only.
 TEST_F(DragHoldTest, APressHoldsNothingAndAHiddenControlLetsGo)
 {
     press({60, 120});
@@ -133,6 +134,18 @@ TEST_F(DragHoldTest, APressHoldsNothingAndAHiddenControlLetsGo)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(called, 1);
     pager->show();
+
+    // Taken out of the scene mid-fling, it holds no more either.
+    press({260, 275});
+    moveTo({260, 275}, {200, 275}, 4, 10);
+    release({200, 275});
+    ASSERT_TRUE(dragHeldIn(pager));
+    called = 0;
+    wait.wait(pager, [&] { ++called; });
+    scene.removeItem(pager);
+    runPosted();
+    EXPECT_EQ(called, 1);
+    scene.addItem(pager);
 
     press({40, 32});
     moveTo({40, 32}, {120, 32});
