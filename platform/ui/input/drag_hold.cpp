@@ -11,17 +11,18 @@ namespace platform::ui {
 
 namespace {
 
-// The drags on now, and the pages waiting for theirs to end (the scene's own thread only).
+// The drags on now, and the pages waiting for theirs to end (the scene's own thread only). Never
+// destroyed: a control or page may still go after the program's statics.
 std::vector<QGraphicsObject*>& heldControls()
 {
-    static std::vector<QGraphicsObject*> controls;
-    return controls;
+    static auto* controls = new std::vector<QGraphicsObject*>;
+    return *controls;
 }
 
 std::vector<DragHoldWait*>& waits()
 {
-    static std::vector<DragHoldWait*> all;
-    return all;
+    static auto* all = new std::vector<DragHoldWait*>;
+    return *all;
 }
 
 }  // namespace
