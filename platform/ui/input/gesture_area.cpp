@@ -152,6 +152,7 @@ void GestureArea::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     auto alive = m_alive;
     if (m_panning) {
         m_panning = false;
+        m_dragHold.set(false);
         const PanEnd end{local, velocity(), false};
         if (m_onPanEnd)
             m_onPanEnd(end);
@@ -208,6 +209,7 @@ void GestureArea::cancel()
     auto alive = m_alive;
     if (m_panning) {
         m_panning = false;
+        m_dragHold.set(false);
         const PanEnd end{fromScene(m_lastScene), {}, true};
         if (m_onPanEnd)
             m_onPanEnd(end);
@@ -230,6 +232,7 @@ void GestureArea::cancel()
 bool GestureArea::startPan(QPointF scenePos, QPointF local)
 {
     m_panning = true;
+    m_dragHold.set(true);
     m_lastScene = scenePos;
     auto alive = m_alive;
     if (m_onPanStart)

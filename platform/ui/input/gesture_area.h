@@ -13,6 +13,7 @@
 //   the release velocity in local units per second; a cancelled pan (lost grab, item removed,
 //   disabled) ends too, flagged and with zero velocity, so a drag is never left half done.
 #include "platform/time/clock.h"
+#include "platform/ui/input/drag_hold.h"
 #include "platform/ui/motion/content_holder.h"
 
 #include <deque>
@@ -115,6 +116,7 @@ private:
         QPointF pos;  // scene
     };
     std::deque<Sample> m_samples;
+    DragHold m_dragHold{this};
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

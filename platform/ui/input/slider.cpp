@@ -265,6 +265,7 @@ void SliderBase::mousePressEvent(QGraphicsSceneMouseEvent* event)
             thumb = int(i);
     }
     m_dragThumb = thumb;
+    m_dragHold.set(true);
     m_active = thumb;
     setFocus(Qt::MouseFocusReason);
     update();
@@ -343,6 +344,7 @@ void SliderBase::takeHoldFrom(QGraphicsItem* from)
     if (thumb >= 0) {
         // The old slider lets go quietly: the drag goes on here and ends here.
         old->m_dragThumb = -1;
+        old->m_dragHold.set(false);
         old->m_explicitGrab = false;
         if (old->scene() && old->scene()->mouseGrabberItem() == old) {
             old->m_quietUngrab = true;
@@ -350,6 +352,7 @@ void SliderBase::takeHoldFrom(QGraphicsItem* from)
             old->m_quietUngrab = false;
         }
         m_dragThumb = thumb;
+        m_dragHold.set(true);
         if (old->m_releasing) {
             old->m_handedTo = this;
         } else {
@@ -368,6 +371,7 @@ void SliderBase::endDrag()
     if (m_dragThumb < 0)
         return;
     m_dragThumb = -1;
+    m_dragHold.set(false);
     update();
     changeEnded();
 }

@@ -5,6 +5,7 @@
 // unsnapped, so callers snap as they like) and the thumb stays there until the owner sets
 // another value. RangeSlider has two thumbs that cannot pass each other. A slider is a held
 // control: a rebuild that replaces it mid-drag hands the drag to the slider built in its place.
+#include "platform/ui/input/drag_hold.h"
 #include "platform/ui/input/held_control.h"
 
 #include <QColor>
@@ -118,6 +119,7 @@ private:
     bool m_releasing = false;
     bool m_quietUngrab = false;  // letting go of the pointer without reporting an end
     QPointer<SliderBase> m_handedTo;
+    DragHold m_dragHold{this};
 };
 
 class Slider : public SliderBase {

@@ -137,6 +137,8 @@ void Scrollable::startAnimation(qreal to, int durationMs, time::Curve curve)
             if (t >= 1) {
                 m_ticker->stop();
                 m_overscroll = false;
+                m_kinetic = false;
+                syncHold();
             }
         });
     }
@@ -151,6 +153,10 @@ void Scrollable::stopAnimation()
         // Stopped while springing back: settle at the end at once.
         m_overscroll = false;
         moveTo(m_offset);
+    }
+    if (!m_releasing) {
+        m_kinetic = false;
+        syncHold();
     }
 }
 
@@ -207,6 +213,7 @@ bool Scrollable::move(QPointF scenePos, quint64 stampMs)
         if (std::abs(along(delta)) <= m_slop || std::abs(along(delta)) < std::abs(across(delta)))
             return false;
         m_dragging = true;
+        syncHold();
         // Starting from where the slop was passed would make the content jump by the slop.
         m_pressPos += (along(delta) > 0 ? 1 : -1)
                       * (m_orientation == Qt::Horizontal ? QPointF(m_slop, 0) : QPointF(0, m_slop));
@@ -252,9 +259,35 @@ void Scrollable::releasePointer(quint64 stampMs)
     const bool dragged = m_dragging;
     const qreal velocity = dragged ? releaseVelocity(gestureTime(stampMs)) : 0;
     m_tracking = false;
-    if (dragged)
+    afterRelease(dragged, velocity);
+}
+
+void Scrollable::afterRelease(bool dragged, qreal velocity)
+{
+    m_releasing = dragged;
+    if (dragged && m_dragging)
         endDrag();
     pointerReleased(dragged, velocity);
+    m_releasing = false;
+    if (dragged) {
+        m_kinetic = isAnimating();
+        syncHold();
+    }
+}
+
+void Scrollable::syncHold()
+{
+    m_dragHold.set(m_dragging || (m_kinetic && isAnimating()));
+}
+
+QVariant Scrollable::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    // Taken out of the scene or hidden, its motion holds nothing any more.
+    if ((change == ItemSceneChange || (change == ItemVisibleChange && !value.toBool())) && m_kinetic) {
+        m_kinetic = false;
+        syncHold();
+    }
+    return LayoutBox::itemChange(change, value);
 }
 
 void Scrollable::springBack()
@@ -276,6 +309,10 @@ void Scrollable::endDrag()
     if (scene() && scene()->mouseGrabberItem() == this)
         ungrabMouse();
     springBack();
+    if (!m_releasing) {
+        m_kinetic = isAnimating();
+        syncHold();
+    }
     Q_EMIT dragEnded();
 }
 
@@ -342,9 +379,10 @@ void Scrollable::ungrabMouseEvent(QEvent*)
     m_dragging = false;
     m_tracking = false;
     m_lostGrab = true;
+    m_releasing = true;
     springBack();
     Q_EMIT dragEnded();
-    pointerReleased(true, 0);
+    afterRelease(true, 0);
 }
 
 void Scrollable::grabMouseEvent(QEvent*)

@@ -5,6 +5,7 @@
 // frame ticker.
 #include "platform/time/clock.h"
 #include "platform/time/curves.h"
+#include "platform/ui/input/drag_hold.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <QPointer>
@@ -99,6 +100,7 @@ protected:
     void notifyMetrics();
 
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
@@ -128,6 +130,11 @@ private:
     // release handled late was still made on time; else when it is handled.
     time::Micros gestureTime(quint64 stampMs) const;
     bool claimedByOther(QGraphicsItem* watched) const;
+    // The drag hold is on while the content is dragged and while the motion its release started
+    // (a fling to the next page, a spring back from past an end) runs.
+    void syncHold();
+    // Ends what a drag left running, after a release or the pointer taken away.
+    void afterRelease(bool dragged, qreal velocity);
 
     Qt::Orientation m_orientation;
     qreal m_offset = 0;
@@ -163,6 +170,9 @@ private:
     qreal m_animTo = 0;
     qreal m_animMs = 0;
     time::Curve m_animCurve;
+    bool m_releasing = false;  // inside the release of a drag
+    bool m_kinetic = false;    // the running animation is the drag's own motion
+    DragHold m_dragHold{this};
 };
 
 } // namespace platform::ui

@@ -287,6 +287,7 @@ void DragSource::startDrag(QPointF scenePos)
     if (!s)
         return;
     m_state = State::Dragging;
+    m_dragHold.set(true);
     auto* layer = new FeedbackLayer;
     QGraphicsItem* visual = nullptr;
     QPointF anchor = m_grabLocal;
@@ -443,6 +444,7 @@ void DragSource::finishReturn()
 {
     const bool was = isDragging();
     m_state = State::Idle;
+    m_dragHold.set(false);
     removeFeedback();
     setOpacity(m_restOpacity);
     if (was)

@@ -6,6 +6,7 @@
 // their will-accept check runs on every entry. A drop that no target accepts, and a cancelled
 // drag (Escape or cancelDrag), send the feedback back to the source.
 #include "platform/time/curves.h"
+#include "platform/ui/input/drag_hold.h"
 #include "platform/ui/motion/content_holder.h"
 #include "platform/ui/motion/item_motion.h"
 #include "platform/ui/motion/tween.h"
@@ -113,6 +114,7 @@ private:
     std::vector<QPointer<DropTarget>> m_entered;
     QPointer<DropTarget> m_active;
     Tween<QPointF> m_return;
+    DragHold m_dragHold{this};
 };
 
 class DropTarget : public ContentHolder {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 
 #include "app/features/simulators/sims/bio_common/model/bk_lru.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/pens.h"
 
@@ -224,6 +225,33 @@ void bkFill(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb 
 void bkInkFill(QPainter& p, const BioKitLook& look, const QPainterPath& path, double alpha)
 {
     bkFillExact(p, path, scaledColour(look.ink(), alpha * look.alpha()));
+}
+
+void bkPaintOps(QPainter& p, const BioKitLook& look, const BkShapes& shapes, const BkOp* ops, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const BkOp& op = ops[i];
+        for (int k = op.shape; k < op.shape + op.count; ++k) {
+            switch (op.kind) {
+            case BkOp::fill:
+                bkFill(p, look, shapes[k], op.colour);
+                break;
+            case BkOp::stroke:
+                bkStroke(p, look, shapes[k], op.colour, op.width, op.style);
+                break;
+            case BkOp::ink:
+                bkInk(p, look, shapes[k], op.width, op.alpha, op.style);
+                break;
+            case BkOp::inkFill:
+                bkInkFill(p, look, shapes[k], op.alpha);
+                break;
+            case BkOp::fillInk:
+                bkFill(p, look, shapes[k], op.colour);
+                bkInk(p, look, shapes[k], op.width, 1, op.style);
+                break;
+            }
+        }
+    }
 }
 
 void bkGradFill(QPainter& p, const BioKitLook& look, const QPainterPath& path,

@@ -15,7 +15,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -98,6 +100,55 @@ void bkGradRect(QPainter& p, const BioKitLook& look, const QRectF& rect, const B
                 double alpha = 1.0);
 void bkGradStroke(QPainter& p, const BioKitLook& look, const QPainterPath& path,
                   const BkGradient& gradient, const QRectF& rect, int style, double width);
+
+class BkShapes;
+
+// One drawing call of a figure painted from a table of calls: shape `shape` (and the `count` - 1
+// shapes after it) filled in `colour`, stroked in `colour` `width` wide, inked `width` wide at
+// `alpha`, or filled and then inked (the kit's usual part: a colour in its outline). Figures that differ only in their colours, widths and shape numbers write each a table
+// and share bkPaintOps; the helpers below read as the calls they stand for.
+struct BkOp {
+    enum Kind : unsigned char { fill, stroke, ink, inkFill, fillInk } kind;
+    int shape;
+    QRgb colour = 0;
+    double width = 0;
+    double alpha = 1;
+    int style = bk_style::butt;
+    int count = 1;
+};
+constexpr BkOp bkFillOp(int shape, QRgb colour, int count = 1)
+{
+    return {BkOp::fill, shape, colour, 0, 1, bk_style::butt, count};
+}
+constexpr BkOp bkStrokeOp(int shape, QRgb colour, double width, int style = bk_style::butt, int count = 1)
+{
+    return {BkOp::stroke, shape, colour, width, 1, style, count};
+}
+constexpr BkOp bkInkOp(int shape, double width, double alpha = 1.0, int style = bk_style::round, int count = 1)
+{
+    return {BkOp::ink, shape, 0, width, alpha, style, count};
+}
+constexpr BkOp bkFillInkOp(int shape, QRgb colour, double width, int style = bk_style::round)
+{
+    return {BkOp::fillInk, shape, colour, width, 1, style, 1};
+}
+constexpr BkOp bkInkFillOp(int shape, double alpha = 1.0)
+{
+    return {BkOp::inkFill, shape, 0, 0, alpha, bk_style::butt, 1};
+}
+// Runs the calls in their order over `shapes`.
+void bkPaintOps(QPainter& p, const BioKitLook& look, const BkShapes& shapes, const BkOp* ops, std::size_t n);
+template <std::size_t N>
+void bkPaintOps(QPainter& p, const BioKitLook& look, const BkShapes& shapes, const BkOp (&ops)[N])
+{
+    bkPaintOps(p, look, shapes, ops, N);
+}
+// A figure's run of calls written in place, where some take the figure's colour arguments.
+inline void bkPaintOps(QPainter& p, const BioKitLook& look, const BkShapes& shapes,
+                       std::initializer_list<BkOp> ops)
+{
+    bkPaintOps(p, look, shapes, ops.begin(), ops.size());
+}
 
 // The kit's shared pen and brush with a colour used as it is (no look): for the soft layers, whose
 // alphas are already worked out.

@@ -368,31 +368,17 @@ void PaintBaSheep::operator()(QPainter& p, const BioKitLook& look, BaSheepColour
     p.scale(1.18, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], colours.coat);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[1], colours.coat);
-    bkInk(p, look, s[1], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[2], 0xFF3A302B);
-    bkStroke(p, look, s[3], 0x59FFFFFF, 1, bk_style::butt);
-    bkFill(p, look, s[4], colours.coat);
-    bkInk(p, look, s[4], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[5], 0x1A2A1F1D);
-    bkStroke(p, look, s[6], 0x4C2A1F1D, 1.8, bk_style::roundCap);
-    bkInk(p, look, s[7], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[8], colours.head);
-    bkInk(p, look, s[8], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[9], 0x59FFFFFF, 3, bk_style::roundCap);
-    bkFill(p, look, s[10], colours.coat);
-    bkFill(p, look, s[11], 0x172A1F1D);
-    bkStroke(p, look, s[12], 0xCCFFFFFF, 4, bk_style::roundCap);
-    bkInk(p, look, s[10], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[13], 0x522A1F1D, 1.6, bk_style::roundCap);
-    bkFill(p, look, s[14], colours.head);
-    bkInk(p, look, s[14], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[15], 0xFF1E1714);
-    bkFill(p, look, s[16], 0xFFFFFFFF);
-    bkInk(p, look, s[17], 1.6, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, colours.coat, 2.4), bkFillOp(0, 0x422A1F1D),
+        bkFillInkOp(1, colours.coat, 2.4), bkFillOp(2, 0xFF3A302B), bkStrokeOp(3, 0x59FFFFFF, 1),
+        bkFillInkOp(4, colours.coat, 2.4), bkFillOp(5, 0x1A2A1F1D),
+        bkStrokeOp(6, 0x4C2A1F1D, 1.8, bk_style::roundCap), bkInkOp(7, 1.8),
+        bkFillInkOp(8, colours.head, 2.4), bkStrokeOp(9, 0x59FFFFFF, 3, bk_style::roundCap),
+        bkFillOp(10, colours.coat), bkFillOp(11, 0x172A1F1D),
+        bkStrokeOp(12, 0xCCFFFFFF, 4, bk_style::roundCap), bkInkOp(10, 2.4),
+        bkStrokeOp(13, 0x522A1F1D, 1.6, bk_style::roundCap), bkFillInkOp(14, colours.head, 1.8),
+        bkFillOp(15, 0xFF1E1714), bkFillOp(16, 0xFFFFFFFF), bkInkOp(17, 1.6),
+    });
 }
 
 void paintBaGazelle(QPainter& p, const BioKitLook& look, QRgb coat)
@@ -403,35 +389,18 @@ void paintBaGazelle(QPainter& p, const BioKitLook& look, QRgb coat)
     p.scale(1.2, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], coat);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[1], 0xFF5E554C);
-    bkInk(p, look, s[1], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[1], 0x422A1F1D);
-    bkFill(p, look, s[2], coat);
-    bkFill(p, look, s[3], 0xFFF7F0E2);
-    bkStroke(p, look, s[4], 0x80FFFFFF, 4, bk_style::roundCap);
-    bkStroke(p, look, s[5], 0x8CA87A40, 2, bk_style::roundCap);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[6], coat);
-    bkStroke(p, look, s[7], 0x4C2A1F1D, 1.5, bk_style::roundCap);
-    bkInk(p, look, s[6], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[8], 0xFF3A302B);
-    bkFill(p, look, s[9], 0xFF3A302B);
-    bkInk(p, look, s[9], 1.6, 1, bk_style::round);
-    bkStroke(p, look, s[10], 0x4C2A1F1D, 1.6, bk_style::roundCap);
-    bkFill(p, look, s[11], coat);
-    bkInk(p, look, s[11], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[12], 0xFFF7F0E2, 3, bk_style::roundCap);
-    bkFill(p, look, s[13], coat);
-    bkInk(p, look, s[13], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[14], 0xFF5E554C);
-    bkInk(p, look, s[14], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[15], 0xBF2A1F1D, 1.3, bk_style::roundCap);
-    bkFill(p, look, s[16], 0xFF1E1714);
-    bkFill(p, look, s[17], 0xFFFFFFFF);
-    bkInk(p, look, s[18], 1.6, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, coat, 2.4), bkFillOp(0, 0x422A1F1D), bkFillInkOp(1, 0xFF5E554C, 1.8),
+        bkFillOp(1, 0x422A1F1D), bkFillOp(2, coat), bkFillOp(3, 0xFFF7F0E2),
+        bkStrokeOp(4, 0x80FFFFFF, 4, bk_style::roundCap),
+        bkStrokeOp(5, 0x8CA87A40, 2, bk_style::roundCap), bkInkOp(2, 2.4), bkFillOp(6, coat),
+        bkStrokeOp(7, 0x4C2A1F1D, 1.5, bk_style::roundCap), bkInkOp(6, 2.4),
+        bkFillOp(8, 0xFF3A302B), bkFillInkOp(9, 0xFF3A302B, 1.6),
+        bkStrokeOp(10, 0x4C2A1F1D, 1.6, bk_style::roundCap), bkFillInkOp(11, coat, 2.4),
+        bkStrokeOp(12, 0xFFF7F0E2, 3, bk_style::roundCap), bkFillInkOp(13, coat, 1.8),
+        bkFillInkOp(14, 0xFF5E554C, 1.8), bkStrokeOp(15, 0xBF2A1F1D, 1.3, bk_style::roundCap),
+        bkFillOp(16, 0xFF1E1714), bkFillOp(17, 0xFFFFFFFF), bkInkOp(18, 1.6),
+    });
 }
 
 void paintBaMarmot(QPainter& p, const BioKitLook& look, QRgb coat)
@@ -442,32 +411,16 @@ void paintBaMarmot(QPainter& p, const BioKitLook& look, QRgb coat)
     p.scale(0.56, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], coat);
-    bkInk(p, look, s[0], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[1], 0xFF3A2C22);
-    bkFill(p, look, s[2], coat);
-    bkFill(p, look, s[3], 0xFFC9995E);
-    bkStroke(p, look, s[4], 0x66FFFFFF, 4, bk_style::roundCap);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[5], 0x382A1F1D, 1.5, bk_style::roundCap);
-    bkFill(p, look, s[6], coat);
-    bkInk(p, look, s[7], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[8], coat);
-    bkInk(p, look, s[8], 2.4, 1, bk_style::round);
-    bkInk(p, look, s[9], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[10], coat);
-    bkInk(p, look, s[10], 1.8, 1, bk_style::round);
-    bkInk(p, look, s[11], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[12], coat);
-    bkFill(p, look, s[13], 0xFFE8CFA6);
-    bkFill(p, look, s[14], 0xFF5E4026);
-    bkInk(p, look, s[12], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[15], 0xFF5E4026);
-    bkInk(p, look, s[15], 1.6, 1, bk_style::butt);
-    bkFill(p, look, s[16], 0xFF1E1714);
-    bkFill(p, look, s[17], 0xFFFFFFFF);
-    bkFill(p, look, s[18], 0xFF1E1714);
-    bkStroke(p, look, s[19], 0x992A1F1D, 1.2, bk_style::roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, coat, 1.8), bkFillOp(1, 0xFF3A2C22), bkFillOp(2, coat),
+        bkFillOp(3, 0xFFC9995E), bkStrokeOp(4, 0x66FFFFFF, 4, bk_style::roundCap), bkInkOp(2, 2.4),
+        bkStrokeOp(5, 0x382A1F1D, 1.5, bk_style::roundCap), bkFillOp(6, coat), bkInkOp(7, 1.8),
+        bkFillInkOp(8, coat, 2.4), bkInkOp(9, 1.6), bkFillInkOp(10, coat, 1.8), bkInkOp(11, 1.6),
+        bkFillOp(12, coat), bkFillOp(13, 0xFFE8CFA6), bkFillOp(14, 0xFF5E4026), bkInkOp(12, 2.4),
+        bkFillInkOp(15, 0xFF5E4026, 1.6, bk_style::butt), bkFillOp(16, 0xFF1E1714),
+        bkFillOp(17, 0xFFFFFFFF), bkFillOp(18, 0xFF1E1714),
+        bkStrokeOp(19, 0x992A1F1D, 1.2, bk_style::roundCap),
+    });
 }
 
 void paintBaVole(QPainter& p, const BioKitLook& look, QRgb coat)
@@ -477,25 +430,14 @@ void paintBaVole(QPainter& p, const BioKitLook& look, QRgb coat)
     p.scale(0.55, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], coat);
-    bkInk(p, look, s[0], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[1], coat);
-    bkInk(p, look, s[1], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[2], coat);
-    bkFill(p, look, s[3], 0xFFD9CEC0);
-    bkStroke(p, look, s[4], 0x66FFFFFF, 3.5, bk_style::roundCap);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[5], coat);
-    bkInk(p, look, s[5], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[6], coat);
-    bkInk(p, look, s[6], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[7], coat);
-    bkInk(p, look, s[7], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[8], 0xFF1E1714);
-    bkFill(p, look, s[9], 0xFFFFFFFF);
-    bkFill(p, look, s[10], 0xFF2A1F1D);
-    bkStroke(p, look, s[11], 0x802A1F1D, 1, bk_style::roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, coat, 1.8), bkFillOp(0, 0x422A1F1D), bkFillInkOp(1, coat, 1.6),
+        bkFillOp(2, coat), bkFillOp(3, 0xFFD9CEC0),
+        bkStrokeOp(4, 0x66FFFFFF, 3.5, bk_style::roundCap), bkInkOp(2, 2.4),
+        bkFillInkOp(5, coat, 1.8), bkFillInkOp(6, coat, 2.4), bkFillInkOp(7, coat, 1.6),
+        bkFillOp(8, 0xFF1E1714), bkFillOp(9, 0xFFFFFFFF), bkFillOp(10, 0xFF2A1F1D),
+        bkStrokeOp(11, 0x802A1F1D, 1, bk_style::roundCap),
+    });
 }
 
 void paintBaGrasshopper(QPainter& p, const BioKitLook& look, QRgb body)
@@ -505,35 +447,18 @@ void paintBaGrasshopper(QPainter& p, const BioKitLook& look, QRgb body)
     p.scale(0.7, 0.8);
     bkGroundShadow(p, look);
     p.restore();
-    bkInk(p, look, s[0], 5.2, 1, bk_style::round);
-    bkStroke(p, look, s[0], body, 2.6, bk_style::round);
-    bkStroke(p, look, s[0], 0x332A1F1D, 2.6, bk_style::roundCap);
-    bkInk(p, look, s[1], 5.7, 1, bk_style::round);
-    bkStroke(p, look, s[1], body, 2.9, bk_style::round);
-    bkFill(p, look, s[2], body);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[3], 0x592A1F1D, 1.4, bk_style::roundCap);
-    bkFill(p, look, s[4], 0xFFA9B97A);
-    bkInk(p, look, s[4], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[5], 0x4C2A1F1D, 1.2, bk_style::roundCap);
-    bkFill(p, look, s[6], body);
-    bkInk(p, look, s[6], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[7], 0xFF4E7A2A, 2, bk_style::roundCap);
-    bkFill(p, look, s[8], body);
-    bkInk(p, look, s[8], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[9], 0xFF5A4A2E);
-    bkInk(p, look, s[9], 1.4, 1, bk_style::butt);
-    bkFill(p, look, s[10], 0xFFFFFFFF);
-    bkInk(p, look, s[11], 1.8, 1, bk_style::round);
-    bkInk(p, look, s[12], 1.8, 1, bk_style::round);
-    bkInk(p, look, s[13], 5.2, 1, bk_style::round);
-    bkStroke(p, look, s[13], body, 2.6, bk_style::round);
-    bkFill(p, look, s[14], body);
-    bkInk(p, look, s[14], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[15], 0xFF4E7A2A, 1.5, bk_style::roundCap);
-    bkInk(p, look, s[16], 5.7, 1, bk_style::round);
-    bkStroke(p, look, s[16], body, 2.9, bk_style::round);
-    bkInk(p, look, s[17], 1.6, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 5.2), bkStrokeOp(0, body, 2.6, bk_style::round),
+        bkStrokeOp(0, 0x332A1F1D, 2.6, bk_style::roundCap), bkInkOp(1, 5.7),
+        bkStrokeOp(1, body, 2.9, bk_style::round), bkFillInkOp(2, body, 2.4),
+        bkStrokeOp(3, 0x592A1F1D, 1.4, bk_style::roundCap), bkFillInkOp(4, 0xFFA9B97A, 1.8),
+        bkStrokeOp(5, 0x4C2A1F1D, 1.2, bk_style::roundCap), bkFillInkOp(6, body, 2.4),
+        bkStrokeOp(7, 0xFF4E7A2A, 2, bk_style::roundCap), bkFillInkOp(8, body, 2.4),
+        bkFillInkOp(9, 0xFF5A4A2E, 1.4, bk_style::butt), bkFillOp(10, 0xFFFFFFFF), bkInkOp(11, 1.8),
+        bkInkOp(12, 1.8), bkInkOp(13, 5.2), bkStrokeOp(13, body, 2.6, bk_style::round),
+        bkFillInkOp(14, body, 2.4), bkStrokeOp(15, 0xFF4E7A2A, 1.5, bk_style::roundCap),
+        bkInkOp(16, 5.7), bkStrokeOp(16, body, 2.9, bk_style::round), bkInkOp(17, 1.6),
+    });
 }
 
 namespace {
@@ -561,13 +486,10 @@ void paintBaCanid(QPainter& p, const BioKitLook& look, const BkShapes& s, QRgb c
     bkFill(p, look, s[0], 0x422A1F1D);
     p.save();
     p.translate(0, c.lift);
-    bkFill(p, look, s[1], coat);
-    bkInk(p, look, s[1], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[2], c.nose);
-    bkFill(p, look, s[3], coat);
-    bkInk(p, look, s[3], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[4], c.muzzle);
-    bkFill(p, look, s[5], c.cheek);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(1, coat, 2.4), bkFillOp(2, c.nose), bkFillInkOp(3, coat, 2.4),
+        bkFillOp(4, c.muzzle), bkFillOp(5, c.cheek),
+    });
     p.restore();
     bkFill(p, look, s[6], coat);
     bkStroke(p, look, s[7], 0x4C2A1F1D, 1.4, bk_style::roundCap);
@@ -580,19 +502,12 @@ void paintBaCanid(QPainter& p, const BioKitLook& look, const BkShapes& s, QRgb c
         p.scale(c.headScale, c.headScale);
         p.translate(c.headPivot);
     }
-    bkFill(p, look, s[9], coat);
-    bkInk(p, look, s[9], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[9], 0x422A1F1D);
-    bkFill(p, look, s[10], coat);
-    bkFill(p, look, s[11], c.muzzle);
-    bkInk(p, look, s[10], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[12], coat);
-    bkInk(p, look, s[12], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[13], 0x592A1F1D);
-    bkFill(p, look, s[14], 0xFF1E1714);
-    bkInk(p, look, s[15], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[16], 0xFF1E1714);
-    bkFill(p, look, s[17], 0xFFFFFFFF);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(9, coat, 1.8), bkFillOp(9, 0x422A1F1D), bkFillOp(10, coat),
+        bkFillOp(11, c.muzzle), bkInkOp(10, 2.4), bkFillInkOp(12, coat, 1.8),
+        bkFillOp(13, 0x592A1F1D), bkFillOp(14, 0xFF1E1714), bkInkOp(15, 1.6),
+        bkFillOp(16, 0xFF1E1714), bkFillOp(17, 0xFFFFFFFF),
+    });
     p.restore();
 }
 
@@ -624,33 +539,20 @@ void paintBaEagle(QPainter& p, const BioKitLook& look, QRgb plumage)
     p.scale(0.62, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], plumage);
-    bkStroke(p, look, s[1], 0x2E2A1F1D, 7, bk_style::roundCap);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[2], plumage);
-    bkInk(p, look, s[2], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[3], 0x592A1F1D, 1.5, bk_style::roundCap);
-    bkInk(p, look, s[4], 6, 1, bk_style::roundCap);
-    bkStroke(p, look, s[4], 0xFFF2C230, 3.1, bk_style::roundCap);
-    bkInk(p, look, s[5], 6.5, 1, bk_style::roundCap);
-    bkStroke(p, look, s[5], 0xFFF2C230, 3.6, bk_style::roundCap);
-    bkStroke(p, look, s[6], 0xFF2A1F1D, 2, bk_style::roundCap);
-    bkFill(p, look, s[7], plumage);
-    bkInk(p, look, s[7], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[8], 0xFF2E2219);
-    bkStroke(p, look, s[9], 0x592A1F1D, 1.6, bk_style::roundCap);
-    bkStroke(p, look, s[10], 0x40FFFFFF, 3, bk_style::roundCap);
-    bkFill(p, look, s[11], plumage);
-    bkInk(p, look, s[11], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[12], 0xFF9A7448);
-    bkInk(p, look, s[11], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[13], 0xFFF2C230, 3, bk_style::roundCap);
-    bkFill(p, look, s[14], 0xFF3A332D);
-    bkInk(p, look, s[14], 1.6, 1, bk_style::round);
-    bkStroke(p, look, s[15], 0xFFF2C230, 3, bk_style::roundCap);
-    bkStroke(p, look, s[16], 0xFF2A1F1D, 2, bk_style::roundCap);
-    bkFill(p, look, s[17], 0xFF1E1714);
-    bkFill(p, look, s[18], 0xFFFFFFFF);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, plumage), bkStrokeOp(1, 0x2E2A1F1D, 7, bk_style::roundCap), bkInkOp(0, 2.4),
+        bkFillInkOp(2, plumage, 1.8), bkStrokeOp(3, 0x592A1F1D, 1.5, bk_style::roundCap),
+        bkInkOp(4, 6, 1, bk_style::roundCap), bkStrokeOp(4, 0xFFF2C230, 3.1, bk_style::roundCap),
+        bkInkOp(5, 6.5, 1, bk_style::roundCap), bkStrokeOp(5, 0xFFF2C230, 3.6, bk_style::roundCap),
+        bkStrokeOp(6, 0xFF2A1F1D, 2, bk_style::roundCap), bkFillInkOp(7, plumage, 1.8),
+        bkFillOp(8, 0xFF2E2219), bkStrokeOp(9, 0x592A1F1D, 1.6, bk_style::roundCap),
+        bkStrokeOp(10, 0x40FFFFFF, 3, bk_style::roundCap), bkFillInkOp(11, plumage, 2.4),
+        bkFillOp(12, 0xFF9A7448), bkInkOp(11, 2.4),
+        bkStrokeOp(13, 0xFFF2C230, 3, bk_style::roundCap), bkFillInkOp(14, 0xFF3A332D, 1.6),
+        bkStrokeOp(15, 0xFFF2C230, 3, bk_style::roundCap),
+        bkStrokeOp(16, 0xFF2A1F1D, 2, bk_style::roundCap), bkFillOp(17, 0xFF1E1714),
+        bkFillOp(18, 0xFFFFFFFF),
+    });
 }
 
 void paintBaLark(QPainter& p, const BioKitLook& look, QRgb plumage)
@@ -660,25 +562,16 @@ void paintBaLark(QPainter& p, const BioKitLook& look, QRgb plumage)
     p.scale(0.5, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkInk(p, look, s[0], 4, 1, bk_style::round);
-    bkStroke(p, look, s[0], 0xFFD8B48C, 1.8, bk_style::round);
-    bkInk(p, look, s[1], 4, 1, bk_style::round);
-    bkStroke(p, look, s[1], 0xFFC9A27E, 1.8, bk_style::round);
-    bkFill(p, look, s[2], plumage);
-    bkFill(p, look, s[3], 0xFFF3EAD9);
-    bkFill(p, look, s[4], 0xFF9A5A2E);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[5], 0xFF8A6440);
-    bkInk(p, look, s[5], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[6], 0x8C3A2C22, 1.6, bk_style::roundCap);
-    bkStroke(p, look, s[7], 0xFFFFFFFF, 2.4, bk_style::roundCap);
-    bkFill(p, look, s[8], 0xFF2A1F1D);
-    bkFill(p, look, s[9], 0xFFD9C4A0);
-    bkInk(p, look, s[9], 1.6, 1, bk_style::round);
-    bkStroke(p, look, s[10], 0xFFF3EAD9, 2, bk_style::roundCap);
-    bkFill(p, look, s[11], 0xFF1E1714);
-    bkFill(p, look, s[12], 0xFFFFFFFF);
-    bkStroke(p, look, s[13], 0xFF8A6440, 1.4, bk_style::roundCap);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 4), bkStrokeOp(0, 0xFFD8B48C, 1.8, bk_style::round), bkInkOp(1, 4),
+        bkStrokeOp(1, 0xFFC9A27E, 1.8, bk_style::round), bkFillOp(2, plumage),
+        bkFillOp(3, 0xFFF3EAD9), bkFillOp(4, 0xFF9A5A2E), bkInkOp(2, 2.4),
+        bkFillInkOp(5, 0xFF8A6440, 1.8), bkStrokeOp(6, 0x8C3A2C22, 1.6, bk_style::roundCap),
+        bkStrokeOp(7, 0xFFFFFFFF, 2.4, bk_style::roundCap), bkFillOp(8, 0xFF2A1F1D),
+        bkFillInkOp(9, 0xFFD9C4A0, 1.6), bkStrokeOp(10, 0xFFF3EAD9, 2, bk_style::roundCap),
+        bkFillOp(11, 0xFF1E1714), bkFillOp(12, 0xFFFFFFFF),
+        bkStrokeOp(13, 0xFF8A6440, 1.4, bk_style::roundCap),
+    });
 }
 
 void paintBaKestrelFly(QPainter& p, const BioKitLook& look, QRgb plumage)
@@ -696,17 +589,12 @@ void paintBaKestrelFly(QPainter& p, const BioKitLook& look, QRgb plumage)
     bkStroke(p, look, s[5], 0xFF2A1F1D, 2, bk_style::roundCap);
     bkInk(p, look, s[3], 2.4, 1, bk_style::round);
     p.restore();
-    bkFill(p, look, s[3], plumage);
-    bkInk(p, look, s[3], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[4], 0xFF3A2C22);
-    bkStroke(p, look, s[5], 0xFF2A1F1D, 2, bk_style::roundCap);
-    bkInk(p, look, s[3], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[6], plumage);
-    bkInk(p, look, s[6], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[7], 0x662A1F1D, 1.6, bk_style::roundCap);
-    bkFill(p, look, s[8], 0xFF8E9AA6);
-    bkInk(p, look, s[8], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[9], 0xFF5E554C);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(3, plumage, 2.4), bkFillOp(4, 0xFF3A2C22),
+        bkStrokeOp(5, 0xFF2A1F1D, 2, bk_style::roundCap), bkInkOp(3, 2.4),
+        bkFillInkOp(6, plumage, 2.4), bkStrokeOp(7, 0x662A1F1D, 1.6, bk_style::roundCap),
+        bkFillInkOp(8, 0xFF8E9AA6, 1.8), bkFillOp(9, 0xFF5E554C),
+    });
 }
 
 void paintBaPika(QPainter& p, const BioKitLook& look)
@@ -716,26 +604,16 @@ void paintBaPika(QPainter& p, const BioKitLook& look)
     p.scale(0.52, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], 0xFFB59A7A);
-    bkInk(p, look, s[0], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[1], 0xFFB59A7A);
-    bkFill(p, look, s[2], 0xFFE3D3BC);
-    bkStroke(p, look, s[3], 0x73FFFFFF, 3.5, bk_style::roundCap);
-    bkInk(p, look, s[1], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[4], 0x382A1F1D, 1.4, bk_style::roundCap);
-    bkFill(p, look, s[5], 0xFFB59A7A);
-    bkInk(p, look, s[5], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[6], 0xFFB59A7A);
-    bkInk(p, look, s[6], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[7], 0xFFB59A7A);
-    bkInk(p, look, s[7], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[8], 0xFF7A6450);
-    bkStroke(p, look, s[9], 0xFFF3EADB, 2, bk_style::roundCap);
-    bkFill(p, look, s[10], 0xFF1E1714);
-    bkFill(p, look, s[11], 0xFFFFFFFF);
-    bkFill(p, look, s[12], 0xFF2A1F1D);
-    bkStroke(p, look, s[13], 0x802A1F1D, 1, bk_style::roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFFB59A7A, 1.8), bkFillOp(0, 0x422A1F1D), bkFillOp(1, 0xFFB59A7A),
+        bkFillOp(2, 0xFFE3D3BC), bkStrokeOp(3, 0x73FFFFFF, 3.5, bk_style::roundCap),
+        bkInkOp(1, 2.4), bkStrokeOp(4, 0x382A1F1D, 1.4, bk_style::roundCap),
+        bkFillInkOp(5, 0xFFB59A7A, 1.8), bkFillInkOp(6, 0xFFB59A7A, 2.4),
+        bkFillInkOp(7, 0xFFB59A7A, 1.8), bkFillOp(8, 0xFF7A6450),
+        bkStrokeOp(9, 0xFFF3EADB, 2, bk_style::roundCap), bkFillOp(10, 0xFF1E1714),
+        bkFillOp(11, 0xFFFFFFFF), bkFillOp(12, 0xFF2A1F1D),
+        bkStrokeOp(13, 0x802A1F1D, 1, bk_style::roundCap),
+    });
 }
 
 void paintBaTakhi(QPainter& p, const BioKitLook& look)
@@ -746,67 +624,38 @@ void paintBaTakhi(QPainter& p, const BioKitLook& look)
     p.scale(1.55, 1.1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], 0xFFC9A27E);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[1], 0xFF3A2C22);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[2], 0xFF3A2C22);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[3], 0xFFC9A27E);
-    bkInk(p, look, s[3], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[4], 0xFFC9A27E);
-    bkInk(p, look, s[4], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[5], 0xFFEFE0C6);
-    bkStroke(p, look, s[6], 0xBF3A2C22, 3.2, bk_style::roundCap);
-    bkStroke(p, look, s[7], 0x4CFFFFFF, 5, bk_style::roundCap);
-    bkFill(p, look, s[8], 0xFFC9A27E);
-    bkFill(p, look, s[9], 0xFF3A2C22);
-    bkStroke(p, look, s[10], 0x4C2A1F1D, 1.5, bk_style::roundCap);
-    bkInk(p, look, s[8], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[11], 0xFF3A302B);
-    bkStroke(p, look, s[12], 0x40FFFFFF, 1.2, bk_style::butt);
-    bkStroke(p, look, s[13], 0x733A2C22, 1.8, bk_style::roundCap);
-    bkStroke(p, look, s[13], 0xFF6A5340, 1.5, bk_style::roundCap);
-    bkInk(p, look, s[4], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[14], 0x472A1F1D, 1.8, bk_style::roundCap);
-    bkFill(p, look, s[15], 0xFF3A2C22);
-    bkInk(p, look, s[15], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[16], 0xFF7A6450, 1.3, bk_style::roundCap);
-    bkFill(p, look, s[17], 0xFFC9A27E);
-    bkFill(p, look, s[18], 0xFFEFE0C6);
-    bkInk(p, look, s[17], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[19], 0x612A1F1D, 1.6, bk_style::roundCap);
-    bkFill(p, look, s[20], 0xFFC9A27E);
-    bkInk(p, look, s[20], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[21], 0xFF3A2C22);
-    bkFill(p, look, s[22], 0xFF1E1714);
-    bkFill(p, look, s[23], 0xFFFFFFFF);
-    bkInk(p, look, s[24], 1.6, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFFC9A27E, 2.4), bkFillOp(1, 0xFF3A2C22), bkFillOp(0, 0x422A1F1D),
+        bkFillInkOp(2, 0xFF3A2C22, 2.4), bkFillInkOp(3, 0xFFC9A27E, 1.8),
+        bkFillInkOp(4, 0xFFC9A27E, 2.4), bkFillOp(5, 0xFFEFE0C6),
+        bkStrokeOp(6, 0xBF3A2C22, 3.2, bk_style::roundCap),
+        bkStrokeOp(7, 0x4CFFFFFF, 5, bk_style::roundCap), bkFillOp(8, 0xFFC9A27E),
+        bkFillOp(9, 0xFF3A2C22), bkStrokeOp(10, 0x4C2A1F1D, 1.5, bk_style::roundCap),
+        bkInkOp(8, 2.4), bkFillOp(11, 0xFF3A302B), bkStrokeOp(12, 0x40FFFFFF, 1.2),
+        bkStrokeOp(13, 0x733A2C22, 1.8, bk_style::roundCap),
+        bkStrokeOp(13, 0xFF6A5340, 1.5, bk_style::roundCap), bkInkOp(4, 2.4),
+        bkStrokeOp(14, 0x472A1F1D, 1.8, bk_style::roundCap), bkFillInkOp(15, 0xFF3A2C22, 1.8),
+        bkStrokeOp(16, 0xFF7A6450, 1.3, bk_style::roundCap), bkFillOp(17, 0xFFC9A27E),
+        bkFillOp(18, 0xFFEFE0C6), bkInkOp(17, 2.4),
+        bkStrokeOp(19, 0x612A1F1D, 1.6, bk_style::roundCap), bkFillInkOp(20, 0xFFC9A27E, 1.8),
+        bkFillOp(21, 0xFF3A2C22), bkFillOp(22, 0xFF1E1714), bkFillOp(23, 0xFFFFFFFF),
+        bkInkOp(24, 1.6),
+    });
 }
 
 void paintBaFish(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = baFishShapes();
-    bkFill(p, look, s[0], 0xFF9A92B8);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[1], 0x592A1F1D, 1.2, bk_style::roundCap);
-    bkFill(p, look, s[2], 0xFF3E4A6A);
-    bkStroke(p, look, s[3], 0xFFE57373, 2.4, bk_style::roundCap);
-    bkFill(p, look, s[4], 0xFF6F8FA8);
-    bkInk(p, look, s[4], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[5], 0xFF6F8FA8);
-    bkFill(p, look, s[6], 0xFFE6EEF4);
-    bkStroke(p, look, s[7], 0xCCC9D6E2, 2.2, bk_style::roundCap);
-    bkStroke(p, look, s[8], 0x73FFFFFF, 3, bk_style::roundCap);
-    bkFill(p, look, s[9], 0xFF2A1F1D);
-    bkInk(p, look, s[10], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[11], 0x662A1F1D, 1.4, bk_style::roundCap);
-    bkInk(p, look, s[12], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[13], 0xFF6F8FA8);
-    bkInk(p, look, s[13], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[14], 0xFF1E1714);
-    bkFill(p, look, s[15], 0xFFFFFFFF);
-    bkInk(p, look, s[16], 1.6, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFF9A92B8, 2.4), bkStrokeOp(1, 0x592A1F1D, 1.2, bk_style::roundCap),
+        bkFillOp(2, 0xFF3E4A6A), bkStrokeOp(3, 0xFFE57373, 2.4, bk_style::roundCap),
+        bkFillInkOp(4, 0xFF6F8FA8, 1.8), bkFillOp(5, 0xFF6F8FA8), bkFillOp(6, 0xFFE6EEF4),
+        bkStrokeOp(7, 0xCCC9D6E2, 2.2, bk_style::roundCap),
+        bkStrokeOp(8, 0x73FFFFFF, 3, bk_style::roundCap), bkFillOp(9, 0xFF2A1F1D), bkInkOp(10, 2.4),
+        bkStrokeOp(11, 0x662A1F1D, 1.4, bk_style::roundCap), bkInkOp(12, 1.8),
+        bkFillInkOp(13, 0xFF6F8FA8, 1.6), bkFillOp(14, 0xFF1E1714), bkFillOp(15, 0xFFFFFFFF),
+        bkInkOp(16, 1.6),
+    });
 }
 
 void paintBaEagleFly(QPainter& p, const BioKitLook& look)
@@ -823,17 +672,12 @@ void paintBaEagleFly(QPainter& p, const BioKitLook& look)
     bkStroke(p, look, s[4], 0xFFB49A78, 3, bk_style::roundCap);
     bkInk(p, look, s[2], 2.4, 1, bk_style::round);
     p.restore();
-    bkFill(p, look, s[2], 0xFF8A5A35);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[3], 0xFF2E2219);
-    bkStroke(p, look, s[4], 0xFFB49A78, 3, bk_style::roundCap);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[5], 0xFF8A5A35);
-    bkInk(p, look, s[5], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[6], 0xFF5E4026);
-    bkInk(p, look, s[6], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[7], 0xFFF2C230);
-    bkInk(p, look, s[7], 1.2, 1, bk_style::roundJoin);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(2, 0xFF8A5A35, 2.4), bkFillOp(3, 0xFF2E2219),
+        bkStrokeOp(4, 0xFFB49A78, 3, bk_style::roundCap), bkInkOp(2, 2.4),
+        bkFillInkOp(5, 0xFF8A5A35, 2.4), bkFillInkOp(6, 0xFF5E4026, 1.8),
+        bkFillInkOp(7, 0xFFF2C230, 1.2, bk_style::roundJoin),
+    });
 }
 
 std::vector<const BkShapes*> baShapeLists()

@@ -313,16 +313,12 @@ void paintBaFlyAbdM(QPainter& p, const BioKitLook& look)
 void paintBaFlyFront(QPainter& p, const BioKitLook& look, QRgb eye)
 {
     const BkShapes& s = baFlyFrontShapes();
-    bkFill(p, look, s[0], 0xFFC9A66B);
-    bkInk(p, look, s[0], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[1], 0x73FFFFFF, 2, bk_style::roundCap);
-    bkStroke(p, look, s[2], 0xFF2A1F1D, 1.2, bk_style::roundCap);
-    bkFill(p, look, s[3], 0xFFC9A66B);
-    bkInk(p, look, s[3], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[4], eye);
-    bkInk(p, look, s[4], 1.6, 1, bk_style::butt);
-    bkFill(p, look, s[5], 0xCCFFFFFF);
-    bkInk(p, look, s[6], 1.4, 1, bk_style::roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFFC9A66B, 1.8), bkStrokeOp(1, 0x73FFFFFF, 2, bk_style::roundCap),
+        bkStrokeOp(2, 0xFF2A1F1D, 1.2, bk_style::roundCap), bkFillInkOp(3, 0xFFC9A66B, 1.8),
+        bkFillInkOp(4, eye, 1.6, bk_style::butt), bkFillOp(5, 0xCCFFFFFF),
+        bkInkOp(6, 1.4, 1, bk_style::roundCap),
+    });
 }
 
 void paintBaFlyWings(QPainter& p, const BioKitLook& look)
@@ -365,35 +361,17 @@ void paintBaRabbit(QPainter& p, const BioKitLook& look, QRgb coat, QRgb points, 
     p.scale(0.8, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], points);
-    bkInk(p, look, s[0], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[1], coat);
-    bkInk(p, look, s[1], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[2], points);
-    bkFill(p, look, s[1], 0x422A1F1D);
-    bkFill(p, look, s[3], points);
-    bkInk(p, look, s[3], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[4], coat);
-    bkInk(p, look, s[4], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[5], 0x73FFFFFF, 4, bk_style::roundCap);
-    bkFill(p, look, s[6], 0x1A2A1F1D);
-    bkStroke(p, look, s[7], 0x4C2A1F1D, 1.8, bk_style::roundCap);
-    bkFill(p, look, s[8], points);
-    bkInk(p, look, s[8], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[9], coat);
-    bkFill(p, look, s[10], points);
-    bkInk(p, look, s[9], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[11], coat);
-    bkInk(p, look, s[11], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[12], points);
-    bkInk(p, look, s[11], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[13], points);
-    bkInk(p, look, s[13], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[14], 0x8CE7B8B0, 2.6, bk_style::roundCap);
-    bkFill(p, look, s[15], options.eye);
-    bkFill(p, look, s[16], 0xFFFFFFFF);
-    bkStroke(p, look, s[17], 0x8C2A1F1D, 1, bk_style::roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, points, 1.8), bkFillOp(0, 0x422A1F1D), bkFillInkOp(1, coat, 1.8),
+        bkFillOp(2, points), bkFillOp(1, 0x422A1F1D), bkFillInkOp(3, points, 1.8),
+        bkFillInkOp(4, coat, 2.4), bkStrokeOp(5, 0x73FFFFFF, 4, bk_style::roundCap),
+        bkFillOp(6, 0x1A2A1F1D), bkStrokeOp(7, 0x4C2A1F1D, 1.8, bk_style::roundCap),
+        bkFillInkOp(8, points, 1.8), bkFillOp(9, coat), bkFillOp(10, points), bkInkOp(9, 1.8),
+        bkFillInkOp(11, coat, 2.4), bkFillOp(12, points), bkInkOp(11, 2.4),
+        bkFillInkOp(13, points, 1.8), bkStrokeOp(14, 0x8CE7B8B0, 2.6, bk_style::roundCap),
+        bkFillOp(15, options.eye), bkFillOp(16, 0xFFFFFFFF),
+        bkStrokeOp(17, 0x8C2A1F1D, 1, bk_style::roundCap),
+    });
 }
 
 void paintBaHorse(QPainter& p, const BioKitLook& look, BaHorseColours colours)
@@ -404,41 +382,21 @@ void paintBaHorse(QPainter& p, const BioKitLook& look, BaHorseColours colours)
     p.scale(1.55, 1.1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], colours.coat);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[1], colours.points);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[2], colours.points);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[3], 0x33FFFFFF, 1.6, bk_style::roundCap);
-    bkFill(p, look, s[4], colours.coat);
-    bkInk(p, look, s[4], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[4], 0x422A1F1D);
-    bkFill(p, look, s[5], colours.coat);
-    bkInk(p, look, s[5], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[6], 0x292A1F1D);
-    bkStroke(p, look, s[7], 0x4CFFFFFF, 5, bk_style::roundCap);
-    bkFill(p, look, s[8], colours.coat);
-    bkFill(p, look, s[9], colours.points);
-    bkStroke(p, look, s[10], 0x4C2A1F1D, 1.5, bk_style::roundCap);
-    bkInk(p, look, s[8], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[11], 0xFF3A302B);
-    bkStroke(p, look, s[12], 0x40FFFFFF, 1.2, bk_style::butt);
-    bkStroke(p, look, s[13], 0x472A1F1D, 1.8, bk_style::roundCap);
-    bkFill(p, look, s[14], colours.coat);
-    bkInk(p, look, s[14], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[15], 0x47FFFFFF, 3.5, bk_style::roundCap);
-    bkStroke(p, look, s[16], 0x612A1F1D, 1.6, bk_style::roundCap);
-    bkFill(p, look, s[17], colours.points);
-    bkInk(p, look, s[17], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[18], 0x2EFFFFFF, 1.4, bk_style::roundCap);
-    bkFill(p, look, s[19], colours.points);
-    bkInk(p, look, s[19], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[20], colours.coat);
-    bkInk(p, look, s[20], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[21], 0xFF1E1714);
-    bkFill(p, look, s[22], 0xFFFFFFFF);
-    bkInk(p, look, s[23], 1.6, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, colours.coat, 2.4), bkFillOp(1, colours.points), bkFillOp(0, 0x422A1F1D),
+        bkFillInkOp(2, colours.points, 2.4), bkStrokeOp(3, 0x33FFFFFF, 1.6, bk_style::roundCap),
+        bkFillInkOp(4, colours.coat, 1.8), bkFillOp(4, 0x422A1F1D),
+        bkFillInkOp(5, colours.coat, 2.4), bkFillOp(6, 0x292A1F1D),
+        bkStrokeOp(7, 0x4CFFFFFF, 5, bk_style::roundCap), bkFillOp(8, colours.coat),
+        bkFillOp(9, colours.points), bkStrokeOp(10, 0x4C2A1F1D, 1.5, bk_style::roundCap),
+        bkInkOp(8, 2.4), bkFillOp(11, 0xFF3A302B), bkStrokeOp(12, 0x40FFFFFF, 1.2),
+        bkStrokeOp(13, 0x472A1F1D, 1.8, bk_style::roundCap), bkFillInkOp(14, colours.coat, 2.4),
+        bkStrokeOp(15, 0x47FFFFFF, 3.5, bk_style::roundCap),
+        bkStrokeOp(16, 0x612A1F1D, 1.6, bk_style::roundCap), bkFillInkOp(17, colours.points, 1.8),
+        bkStrokeOp(18, 0x2EFFFFFF, 1.4, bk_style::roundCap), bkFillInkOp(19, colours.points, 1.8),
+        bkFillInkOp(20, colours.coat, 1.8), bkFillOp(21, 0xFF1E1714), bkFillOp(22, 0xFFFFFFFF),
+        bkInkOp(23, 1.6),
+    });
 }
 
 void paintBaCow(QPainter& p, const BioKitLook& look)
@@ -449,44 +407,27 @@ void paintBaCow(QPainter& p, const BioKitLook& look)
     p.scale(1.62, 1.1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], 0xFF8A5A3B);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkInk(p, look, s[1], 6.5, 1, bk_style::roundCap);
-    bkStroke(p, look, s[1], 0xFF8A5A3B, 2.6, bk_style::roundCap);
-    bkFill(p, look, s[2], 0xFF8A5A3B);
-    bkInk(p, look, s[2], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[2], 0x592A1F1D);
-    bkFill(p, look, s[3], 0xFF8A5A3B);
-    bkInk(p, look, s[3], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[4], 0x242A1F1D);
-    bkStroke(p, look, s[5], 0x66FFFFFF, 5, bk_style::roundCap);
-    bkFill(p, look, s[6], 0xFF8A5A3B);
-    bkFill(p, look, s[6], 0x1A2A1F1D);
-    bkInk(p, look, s[7], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[8], 0x4C2A1F1D, 1.6, bk_style::roundCap);
-    bkFill(p, look, s[9], 0xFF8A5A3B);
-    bkStroke(p, look, s[10], 0x4C2A1F1D, 1.5, bk_style::roundCap);
-    bkInk(p, look, s[9], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[11], 0xFF3A302B);
-    bkStroke(p, look, s[12], 0x59FFFFFF, 1.2, bk_style::butt);
-    bkStroke(p, look, s[13], 0x472A1F1D, 1.8, bk_style::roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFF8A5A3B, 2.4), bkFillOp(0, 0x422A1F1D),
+        bkInkOp(1, 6.5, 1, bk_style::roundCap), bkStrokeOp(1, 0xFF8A5A3B, 2.6, bk_style::roundCap),
+        bkFillInkOp(2, 0xFF8A5A3B, 1.8), bkFillOp(2, 0x592A1F1D), bkFillInkOp(3, 0xFF8A5A3B, 2.4),
+        bkFillOp(4, 0x242A1F1D), bkStrokeOp(5, 0x66FFFFFF, 5, bk_style::roundCap),
+        bkFillOp(6, 0xFF8A5A3B), bkFillOp(6, 0x1A2A1F1D), bkInkOp(7, 2.4),
+        bkStrokeOp(8, 0x4C2A1F1D, 1.6, bk_style::roundCap), bkFillOp(9, 0xFF8A5A3B),
+        bkStrokeOp(10, 0x4C2A1F1D, 1.5, bk_style::roundCap), bkInkOp(9, 2.4),
+        bkFillOp(11, 0xFF3A302B), bkStrokeOp(12, 0x59FFFFFF, 1.2),
+        bkStrokeOp(13, 0x472A1F1D, 1.8, bk_style::roundCap),
+    });
     p.save();
     p.translate(-86, -126);
     p.scale(1.12, 1.12);
     p.translate(86, 126);
-    bkFill(p, look, s[14], 0xFF8A5A3B);
-    bkInk(p, look, s[14], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[15], 0xFFE9C9B0);
-    bkInk(p, look, s[15], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[16], 0x59FFFFFF, 3.5, bk_style::roundCap);
-    bkFill(p, look, s[17], 0xFF8A5A3B);
-    bkInk(p, look, s[17], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[18], 0x662A1F1D, 1.4, bk_style::roundCap);
-    bkFill(p, look, s[19], 0xFF1E1714);
-    bkFill(p, look, s[20], 0xFFFFFFFF);
-    bkFill(p, look, s[21], 0xFF2A1F1D);
-    bkInk(p, look, s[22], 1.6, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(14, 0xFF8A5A3B, 2.4), bkFillInkOp(15, 0xFFE9C9B0, 1.8),
+        bkStrokeOp(16, 0x59FFFFFF, 3.5, bk_style::roundCap), bkFillInkOp(17, 0xFF8A5A3B, 1.8),
+        bkStrokeOp(18, 0x662A1F1D, 1.4, bk_style::roundCap), bkFillOp(19, 0xFF1E1714),
+        bkFillOp(20, 0xFFFFFFFF), bkFillOp(21, 0xFF2A1F1D), bkInkOp(22, 1.6),
+    });
     p.restore();
 }
 
@@ -509,29 +450,15 @@ void paintBaGoatBody(QPainter& p, const BioKitLook& look, QRgb coat)
     p.scale(1.08, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], coat);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[1], coat);
-    bkInk(p, look, s[1], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[2], 0xFF3A302B);
-    bkFill(p, look, s[3], coat);
-    bkInk(p, look, s[3], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[4], coat);
-    bkFill(p, look, s[5], 0x1A2A1F1D);
-    bkStroke(p, look, s[6], 0xCCFFFFFF, 4, bk_style::roundCap);
-    bkInk(p, look, s[4], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[7], 0x422A1F1D, 1.5, bk_style::roundCap);
-    bkFill(p, look, s[8], coat);
-    bkInk(p, look, s[8], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[9], coat);
-    bkInk(p, look, s[9], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[10], 0x592A1F1D, 1.4, bk_style::roundCap);
-    bkFill(p, look, s[11], coat);
-    bkInk(p, look, s[11], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[12], 0xFF1E1714);
-    bkFill(p, look, s[13], 0xFFFFFFFF);
-    bkInk(p, look, s[14], 1.6, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, coat, 2.4), bkFillOp(0, 0x422A1F1D), bkFillInkOp(1, coat, 2.4),
+        bkFillOp(2, 0xFF3A302B), bkFillInkOp(3, coat, 2.4), bkFillOp(4, coat),
+        bkFillOp(5, 0x1A2A1F1D), bkStrokeOp(6, 0xCCFFFFFF, 4, bk_style::roundCap), bkInkOp(4, 2.4),
+        bkStrokeOp(7, 0x422A1F1D, 1.5, bk_style::roundCap), bkFillInkOp(8, coat, 2.4),
+        bkFillInkOp(9, coat, 1.8), bkStrokeOp(10, 0x592A1F1D, 1.4, bk_style::roundCap),
+        bkFillInkOp(11, coat, 1.8), bkFillOp(12, 0xFF1E1714), bkFillOp(13, 0xFFFFFFFF),
+        bkInkOp(14, 1.6),
+    });
 }
 
 void PaintBaGoat::operator()(QPainter& p, const BioKitLook& look, BaGoatColours colours) const
@@ -550,14 +477,10 @@ void paintBaGoatBuck(QPainter& p, const BioKitLook& look)
     p.scale(1.08, 1.08);
     paintBaGoatBody(p, look, 0xFFF4F0E6);
     p.restore();
-    bkFill(p, look, s[0], 0xFFA8957A);
-    bkInk(p, look, s[0], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[0], 0x422A1F1D);
-    bkFill(p, look, s[1], 0xFFA8957A);
-    bkInk(p, look, s[1], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[2], 0x732A1F1D, 1.5, bk_style::roundCap);
-    bkFill(p, look, s[3], 0xFFF4F0E6);
-    bkInk(p, look, s[3], 1.8, 1, bk_style::round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFFA8957A, 1.8), bkFillOp(0, 0x422A1F1D), bkFillInkOp(1, 0xFFA8957A, 1.8),
+        bkStrokeOp(2, 0x732A1F1D, 1.5, bk_style::roundCap), bkFillInkOp(3, 0xFFF4F0E6, 1.8),
+    });
 }
 
 void paintBaMoth(QPainter& p, const BioKitLook& look, QRgb wing, BaMothSpeck options)
@@ -586,33 +509,23 @@ void paintBaMoth(QPainter& p, const BioKitLook& look, QRgb wing, BaMothSpeck opt
     p.restore();
     bkInk(p, look, s[1], 1.8, 1, bk_style::round);
     p.restore();
-    bkFill(p, look, s[4], wing);
-    bkInk(p, look, s[4], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[5], options.speck, 1.2, bk_style::butt);
-    bkFill(p, look, s[6], wing);
-    bkInk(p, look, s[6], 1.6, 1, bk_style::round);
-    bkInk(p, look, s[7], 1.6, 1, bk_style::round);
-    bkInk(p, look, s[8], 1.2, 1, bk_style::roundCap);
-    bkFill(p, look, s[9], options.speck);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(4, wing, 1.8), bkStrokeOp(5, options.speck, 1.2), bkFillInkOp(6, wing, 1.6),
+        bkInkOp(7, 1.6), bkInkOp(8, 1.2, 1, bk_style::roundCap), bkFillOp(9, options.speck),
+    });
 }
 
 void PaintBaBeetle::operator()(QPainter& p, const BioKitLook& look, BaBeetleColours colours) const
 {
     const BkShapes& s = baBeetleShapes();
-    bkInk(p, look, s[0], 2, 1, bk_style::roundCap);
-    bkInk(p, look, s[1], 3.6, 1, bk_style::round);
-    bkStroke(p, look, s[1], 0xFF2E3A2C, 1.6, bk_style::round);
-    bkFill(p, look, s[2], colours.coat);
-    bkInk(p, look, s[2], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[3], 0x8C2A1F1D, 1.3, bk_style::roundCap);
-    bkStroke(p, look, s[4], 0xB29FC59A, 2.4, bk_style::roundCap);
-    bkFill(p, look, s[5], colours.coat);
-    bkInk(p, look, s[5], 1.8, 1, bk_style::round);
-    bkStroke(p, look, s[6], 0x999FC59A, 2, bk_style::roundCap);
-    bkFill(p, look, s[7], colours.coat);
-    bkInk(p, look, s[7], 1.8, 1, bk_style::round);
-    bkInk(p, look, s[8], 2.2, 1, bk_style::roundCap);
-    bkFill(p, look, s[9], 0xFF1E1714);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 2, 1, bk_style::roundCap), bkInkOp(1, 3.6),
+        bkStrokeOp(1, 0xFF2E3A2C, 1.6, bk_style::round), bkFillInkOp(2, colours.coat, 2.4),
+        bkStrokeOp(3, 0x8C2A1F1D, 1.3, bk_style::roundCap),
+        bkStrokeOp(4, 0xB29FC59A, 2.4, bk_style::roundCap), bkFillInkOp(5, colours.coat, 1.8),
+        bkStrokeOp(6, 0x999FC59A, 2, bk_style::roundCap), bkFillInkOp(7, colours.coat, 1.8),
+        bkInkOp(8, 2.2, 1, bk_style::roundCap), bkFillOp(9, 0xFF1E1714),
+    });
 }
 
 void paintBaSquirrel(QPainter& p, const BioKitLook& look)
@@ -623,33 +536,16 @@ void paintBaSquirrel(QPainter& p, const BioKitLook& look)
     p.scale(0.66, 1);
     bkGroundShadow(p, look);
     p.restore();
-    bkFill(p, look, s[0], 0xFFC0703A);
-    bkInk(p, look, s[0], 2.4, 1, bk_style::round);
-    bkStroke(p, look, s[1], 0x402A1F1D, 1.6, bk_style::roundCap);
-    bkStroke(p, look, s[2], 0x59FFFFFF, 3, bk_style::roundCap);
-    bkFill(p, look, s[3], 0xFFC0703A);
-    bkInk(p, look, s[3], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[4], 0xFFF3E6D2);
-    bkFill(p, look, s[5], 0xFFC0703A);
-    bkInk(p, look, s[5], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[6], 0xFFC0703A);
-    bkInk(p, look, s[6], 2.4, 1, bk_style::round);
-    bkInk(p, look, s[7], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[8], 0xFF8A6440);
-    bkInk(p, look, s[8], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[9], 0xFFC0703A);
-    bkInk(p, look, s[9], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[10], 0xFFC0703A);
-    bkInk(p, look, s[10], 2.4, 1, bk_style::round);
-    bkFill(p, look, s[11], 0xFFF3E6D2);
-    bkFill(p, look, s[12], 0xFFC0703A);
-    bkInk(p, look, s[12], 1.8, 1, bk_style::round);
-    bkFill(p, look, s[13], 0xFF8A4A22);
-    bkInk(p, look, s[13], 1.6, 1, bk_style::round);
-    bkFill(p, look, s[14], 0xFF1E1714);
-    bkFill(p, look, s[15], 0xFFFFFFFF);
-    bkFill(p, look, s[16], 0xFF2A1F1D);
-    bkStroke(p, look, s[17], 0x802A1F1D, 0.9, bk_style::roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFFC0703A, 2.4), bkStrokeOp(1, 0x402A1F1D, 1.6, bk_style::roundCap),
+        bkStrokeOp(2, 0x59FFFFFF, 3, bk_style::roundCap), bkFillInkOp(3, 0xFFC0703A, 2.4),
+        bkFillOp(4, 0xFFF3E6D2), bkFillInkOp(5, 0xFFC0703A, 2.4), bkFillInkOp(6, 0xFFC0703A, 2.4),
+        bkInkOp(7, 1.6), bkFillInkOp(8, 0xFF8A6440, 1.6), bkFillInkOp(9, 0xFFC0703A, 1.8),
+        bkFillInkOp(10, 0xFFC0703A, 2.4), bkFillOp(11, 0xFFF3E6D2),
+        bkFillInkOp(12, 0xFFC0703A, 1.8), bkFillInkOp(13, 0xFF8A4A22, 1.6),
+        bkFillOp(14, 0xFF1E1714), bkFillOp(15, 0xFFFFFFFF), bkFillOp(16, 0xFF2A1F1D),
+        bkStrokeOp(17, 0x802A1F1D, 0.9, bk_style::roundCap),
+    });
 }
 
 const QPainterPath& baMothClip()

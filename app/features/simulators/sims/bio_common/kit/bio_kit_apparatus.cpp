@@ -275,18 +275,11 @@ void penlight(QPainter& p, const BioKitLook& look, QRgb body, bool on)
     bkFill(p, look, s[0], body);
     gradOver(p, look, s[0], btBarrelSheen());
     gradOver(p, look, s[1], btUprightMetal());
-    bkInk(p, look, s[1], 2, 1, round);
-    bkInk(p, look, s[2], 1.1, 0.4, round);
-    bkStroke(p, look, s[3], 0x99FFFFFF, 1.8, round);
-    bkInk(p, look, s[0], 2.2, 1, round);
-    bkFill(p, look, s[4], 0xFF3A3F45);
-    bkInk(p, look, s[4], 2, 1, round);
-    bkFill(p, look, s[5], 0xFFD94B3D);
-    bkInk(p, look, s[5], 1.6, 1, round);
-    bkInk(p, look, s[6], 4.2, 1, round);
-    bkStroke(p, look, s[6], 0xFFD8DDE1, 2, round);
-    bkFill(p, look, s[7], on ? 0xFFFFF8DC : 0xFFEAF5FA);
-    bkInk(p, look, s[7], 1.4, 1, round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(1, 2), bkInkOp(2, 1.1, 0.4), bkStrokeOp(3, 0x99FFFFFF, 1.8, round), bkInkOp(0, 2.2),
+        bkFillInkOp(4, 0xFF3A3F45, 2), bkFillInkOp(5, 0xFFD94B3D, 1.6), bkInkOp(6, 4.2),
+        bkStrokeOp(6, 0xFFD8DDE1, 2, round), bkFillInkOp(7, on ? 0xFFFFF8DC : 0xFFEAF5FA, 1.4),
+    });
 }
 
 void lens(QPainter& p, const BioKitLook& look, const BkShapes& s, QRgb body, QRgb edge)
@@ -342,27 +335,20 @@ void paintBtObj40(QPainter& p, const BioKitLook& look)
 void paintBtScopeStageSide(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btScopeStageSide();
-    bkFill(p, look, s[0], 0xFF59626A);
-    bkInk(p, look, s[0], 2.2, 1, round);
-    bkStroke(p, look, s[1], 0x59FFFFFF, 1.6, round);
-    bkFill(p, look, s[2], 0xFF8E9499);
-    bkStroke(p, look, s[3], 0x80FFFFFF, 2.2, round);
-    bkInk(p, look, s[2], 2.4, 1, round);
-    bkFill(p, look, s[4], 0xFF59626A);
-    bkInk(p, look, s[4], 1.8, 1, round);
-    bkInk(p, look, s[5], 4.6, 1, round);
-    bkStroke(p, look, s[5], 0xFFD8DDE1, 2.2, round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFF59626A, 2.2), bkStrokeOp(1, 0x59FFFFFF, 1.6, round),
+        bkFillOp(2, 0xFF8E9499), bkStrokeOp(3, 0x80FFFFFF, 2.2, round), bkInkOp(2, 2.4),
+        bkFillInkOp(4, 0xFF59626A, 1.8), bkInkOp(5, 4.6), bkStrokeOp(5, 0xFFD8DDE1, 2.2, round),
+    });
 }
 
 void paintBtScopeSlideEdge(QPainter& p, const BioKitLook& look, QRgb specimen)
 {
     const BkShapes& s = btScopeSlideEdge();
-    bkFill(p, look, s[0], 0xE6D6ECF8);
-    bkFill(p, look, s[1], specimen);
-    bkFill(p, look, s[2], 0xFFEAF5FA);
-    bkStroke(p, look, s[3], 0xE6FFFFFF, 1.4, round);
-    bkInk(p, look, s[0], 1.6, 1, round);
-    bkInk(p, look, s[4], 1.2, 1, round);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, 0xE6D6ECF8), bkFillOp(1, specimen), bkFillOp(2, 0xFFEAF5FA),
+        bkStrokeOp(3, 0xE6FFFFFF, 1.4, round), bkInkOp(0, 1.6), bkInkOp(4, 1.2),
+    });
 }
 
 void paintBtScopeClipsTop(QPainter& p, const BioKitLook& look)
@@ -442,14 +428,11 @@ void paintBtReflexHammer(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btReflexHammer();
     gradOver(p, look, s[0], bkMetal());
-    bkStroke(p, look, s[1], 0xCCFFFFFF, 1.6, round);
-    bkInk(p, look, s[0], 2, 1, round);
-    bkInk(p, look, s[2], 5, 1, butt);
-    bkStroke(p, look, s[2], 0xFFC9CED3, 2.4, butt);
-    bkFill(p, look, s[3], 0xFFC8453A);
-    bkStroke(p, look, s[4], 0x73FFFFFF, 2.6, roundCap);
-    bkFill(p, look, s[5], 0x242A1F1D);
-    bkInk(p, look, s[3], 2.4, 1, round);
+    bkPaintOps(p, look, s, {
+        bkStrokeOp(1, 0xCCFFFFFF, 1.6, round), bkInkOp(0, 2), bkInkOp(2, 5, 1, butt),
+        bkStrokeOp(2, 0xFFC9CED3, 2.4), bkFillOp(3, 0xFFC8453A),
+        bkStrokeOp(4, 0x73FFFFFF, 2.6, roundCap), bkFillOp(5, 0x242A1F1D), bkInkOp(3, 2.4),
+    });
     gradOver(p, look, s[6], bkMetal());
     bkInk(p, look, s[6], 1.8, 1, round);
 }
@@ -477,20 +460,15 @@ void paintBtPan(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btPan();
     gradOver(p, look, s[0], bkMetal());
-    bkInk(p, look, s[0], 2, 1, round);
-    bkFill(p, look, s[1], 0xFF2F3438);
-    bkStroke(p, look, s[2], 0x40FFFFFF, 2, roundCap);
-    bkInk(p, look, s[1], 2.2, 1, round);
-    bkFill(p, look, s[3], 0xFFFBF3E4);
-    bkInk(p, look, s[3], 1.4, 1, round);
-    bkFill(p, look, s[4], 0xFF5A6470);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 2), bkFillOp(1, 0xFF2F3438), bkStrokeOp(2, 0x40FFFFFF, 2, roundCap),
+        bkInkOp(1, 2.2), bkFillInkOp(3, 0xFFFBF3E4, 1.4), bkFillOp(4, 0xFF5A6470),
+    });
     gradOver(p, look, s[4], bkSheen());
-    bkStroke(p, look, s[5], 0x80FFFFFF, 2.6, round);
-    bkInk(p, look, s[4], 2.4, 1, round);
-    bkFill(p, look, s[6], 0xFF3F464E);
-    bkFill(p, look, s[7], 0xFF4B535C);
-    bkStroke(p, look, s[8], 0x4CFFFFFF, 2, butt);
-    bkInk(p, look, s[6], 2.4, 1, round);
+    bkPaintOps(p, look, s, {
+        bkStrokeOp(5, 0x80FFFFFF, 2.6, round), bkInkOp(4, 2.4), bkFillOp(6, 0xFF3F464E),
+        bkFillOp(7, 0xFF4B535C), bkStrokeOp(8, 0x4CFFFFFF, 2), bkInkOp(6, 2.4),
+    });
 }
 
 void paintBtLensConvex(QPainter& p, const BioKitLook& look)
@@ -555,17 +533,11 @@ void paintBtFanStand(QPainter& p, const BioKitLook& look)
     const BkShapes& s = btFanStand();
     shadow(p, look, 0.8, 1);
     gradOver(p, look, s[0], bkMetal());
-    bkInk(p, look, s[0], 2, 1, round);
-    bkFill(p, look, s[1], 0xFFEEF1F3);
-    bkStroke(p, look, s[2], 0xE6FFFFFF, 2.2, round);
-    bkInk(p, look, s[1], 2.4, 1, round);
-    bkFill(p, look, s[3], 0xFF3D84C6);
-    bkInk(p, look, s[3], 1.3, 1, round);
-    bkFill(p, look, s[4], 0xFF59626A);
-    bkInk(p, look, s[4], 1.3, 1, round);
-    bkFill(p, look, s[5], 0x8CEEF3F5);
-    bkFill(p, look, s[6], 0xFFEEF1F3);
-    bkInk(p, look, s[6], 2.2, 1, round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 2), bkFillOp(1, 0xFFEEF1F3), bkStrokeOp(2, 0xE6FFFFFF, 2.2, round),
+        bkInkOp(1, 2.4), bkFillInkOp(3, 0xFF3D84C6, 1.3), bkFillInkOp(4, 0xFF59626A, 1.3),
+        bkFillOp(5, 0x8CEEF3F5), bkFillInkOp(6, 0xFFEEF1F3, 2.2),
+    });
 }
 
 void paintBtFanBlades(QPainter& p, const BioKitLook& look)
@@ -588,27 +560,22 @@ void paintBtFanBlades(QPainter& p, const BioKitLook& look)
 void paintBtFanGrille(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btFanGrille();
-    bkInk(p, look, s[0], 1.1, 0.55, butt);
-    bkInk(p, look, s[1], 1.1, 0.5, butt);
-    bkInk(p, look, s[2], 7, 1, butt);
-    bkStroke(p, look, s[2], 0xFFD8DDE1, 3.4, butt);
-    bkStroke(p, look, s[3], 0xFFFFFFFF, 1.6, roundCap);
-    bkFill(p, look, s[4], 0xFFEEF1F3);
-    bkInk(p, look, s[4], 2, 1, round);
-    bkFill(p, look, s[5], 0xFF59626A);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 1.1, 0.55, butt), bkInkOp(1, 1.1, 0.5, butt), bkInkOp(2, 7, 1, butt),
+        bkStrokeOp(2, 0xFFD8DDE1, 3.4), bkStrokeOp(3, 0xFFFFFFFF, 1.6, roundCap),
+        bkFillInkOp(4, 0xFFEEF1F3, 2), bkFillOp(5, 0xFF59626A),
+    });
 }
 
 void paintBtBook(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btBook();
     shadow(p, look, 1.15, 0.7);
-    bkFill(p, look, s[0], 0xFFF7F1E3);
-    bkStroke(p, look, s[1], 0xFFC9B9A6, 1, butt);
-    bkFill(p, look, s[2], 0xFF58AEB3);
-    bkFill(p, look, s[3], 0x292A1F1D);
-    bkStroke(p, look, s[4], 0x73FFFFFF, 1.4, round);
-    bkInk(p, look, s[5], 2.2, 1, round);
-    bkInk(p, look, s[6], 1.3, 0.6, round);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, 0xFFF7F1E3), bkStrokeOp(1, 0xFFC9B9A6, 1), bkFillOp(2, 0xFF58AEB3),
+        bkFillOp(3, 0x292A1F1D), bkStrokeOp(4, 0x73FFFFFF, 1.4, round), bkInkOp(5, 2.2),
+        bkInkOp(6, 1.3, 0.6),
+    });
 }
 
 void paintBtOvenBack(QPainter& p, const BioKitLook& look)
@@ -618,14 +585,11 @@ void paintBtOvenBack(QPainter& p, const BioKitLook& look)
     bkFill(p, look, s[0], 0xFF3A3F45);
     bkFill(p, look, s[1], 0xFFECE9E3);
     gradOver(p, look, s[1], bkSheen(), 0.55);
-    bkStroke(p, look, s[2], 0xE6FFFFFF, 2.4, round);
-    bkFill(p, look, s[3], 0xFFF6F4EF);
-    bkInk(p, look, s[3], 2, 1, round);
-    bkFill(p, look, s[4], 0xFF3A3330);
-    bkFill(p, look, s[5], 0xFF4A413C);
-    bkStroke(p, look, s[6], 0x4C000000, 1.4, butt);
-    bkStroke(p, look, s[7], 0xFF8C939A, 2.6, round);
-    bkStroke(p, look, s[8], 0xFF8C939A, 1.4, butt);
+    bkPaintOps(p, look, s, {
+        bkStrokeOp(2, 0xE6FFFFFF, 2.4, round), bkFillInkOp(3, 0xFFF6F4EF, 2),
+        bkFillOp(4, 0xFF3A3330), bkFillOp(5, 0xFF4A413C), bkStrokeOp(6, 0x4C000000, 1.4),
+        bkStrokeOp(7, 0xFF8C939A, 2.6, round), bkStrokeOp(8, 0xFF8C939A, 1.4),
+    });
 }
 
 const QPainterPath& btOvenClip()
@@ -643,28 +607,18 @@ void paintBtOvenGlow(QPainter& p, const BioKitLook& look)
 void paintBtOvenFront(QPainter& p, const BioKitLook& look, QRgb lamp)
 {
     const BkShapes& s = btOvenFront();
-    bkFill(p, look, s[0], 0x24CFE6F1);
-    bkStroke(p, look, s[1], 0x47FFFFFF, 7, round);
-    bkStroke(p, look, s[2], 0x59FFFFFF, 2.4, round);
-    bkStroke(p, look, s[3], 0x666FA6C0, 3, round);
-    bkInk(p, look, s[0], 2.4, 1, round);
-    bkStroke(p, look, s[4], 0xFF8C939A, 3, butt);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, 0x24CFE6F1), bkStrokeOp(1, 0x47FFFFFF, 7, round),
+        bkStrokeOp(2, 0x59FFFFFF, 2.4, round), bkStrokeOp(3, 0x666FA6C0, 3, round), bkInkOp(0, 2.4),
+        bkStrokeOp(4, 0xFF8C939A, 3),
+    });
     gradOver(p, look, s[5], bkMetal());
-    bkInk(p, look, s[5], 2, 1, round);
-    bkFill(p, look, s[6], 0xFF7A6B63);
-    bkInk(p, look, s[6], 2.2, 1, round);
-    bkFill(p, look, s[7], 0xFFE4E7EA);
-    bkInk(p, look, s[7], 2, 1, round);
-    bkInk(p, look, s[8], 2.4, 1, round);
-    bkStroke(p, look, s[9], 0xB2FFFFFF, 1.4, roundCap);
-    bkFill(p, look, s[10], 0xFF2F3438);
-    bkInk(p, look, s[10], 1.6, 1, round);
-    bkFill(p, look, s[11], lamp);
-    bkInk(p, look, s[11], 1.4, 1, round);
-    bkFill(p, look, s[12], 0xFF3A3F45);
-    bkInk(p, look, s[12], 1.8, 1, round);
-    bkStroke(p, look, s[13], 0x73FFFFFF, 1.6, round);
-    bkInk(p, look, s[14], 2.6, 1, round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(5, 2), bkFillInkOp(6, 0xFF7A6B63, 2.2), bkFillInkOp(7, 0xFFE4E7EA, 2),
+        bkInkOp(8, 2.4), bkStrokeOp(9, 0xB2FFFFFF, 1.4, roundCap), bkFillInkOp(10, 0xFF2F3438, 1.6),
+        bkFillInkOp(11, lamp, 1.4), bkFillInkOp(12, 0xFF3A3F45, 1.8),
+        bkStrokeOp(13, 0x73FFFFFF, 1.6, round), bkInkOp(14, 2.6),
+    });
 }
 
 void paintBtVsupport(QPainter& p, const BioKitLook& look)
@@ -675,23 +629,19 @@ void paintBtVsupport(QPainter& p, const BioKitLook& look)
     bkFill(p, look, s[1], 0xFFC9CED3);
     bkInk(p, look, s[2], 2, 1, round);
     gradOver(p, look, s[3], bkMetal());
-    bkFill(p, look, s[4], 0x472A1F1D);
-    bkStroke(p, look, s[5], 0xB2FFFFFF, 2.4, round);
-    bkInk(p, look, s[3], 2.4, 1, round);
-    bkFill(p, look, s[6], 0xFF59626A);
-    bkInk(p, look, s[6], 2.2, 1, round);
-    bkStroke(p, look, s[7], 0x59FFFFFF, 1.4, round);
+    bkPaintOps(p, look, s, {
+        bkFillOp(4, 0x472A1F1D), bkStrokeOp(5, 0xB2FFFFFF, 2.4, round), bkInkOp(3, 2.4),
+        bkFillInkOp(6, 0xFF59626A, 2.2), bkStrokeOp(7, 0x59FFFFFF, 1.4, round),
+    });
 }
 
 void paintBtPitfallTop(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btPitfallTop();
-    bkFill(p, look, s[0], 0xE68A7560);
-    bkFill(p, look, s[1], 0x805A4636);
-    bkFill(p, look, s[2], 0xFFE8ECEA);
-    bkInk(p, look, s[2], 2.2, 1, round);
-    bkFill(p, look, s[3], 0xFF5A4636);
-    bkFill(p, look, s[4], 0xFFCDBFAE);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, 0xE68A7560), bkFillOp(1, 0x805A4636), bkFillInkOp(2, 0xFFE8ECEA, 2.2),
+        bkFillOp(3, 0xFF5A4636), bkFillOp(4, 0xFFCDBFAE),
+    });
     bkSoftStroke(p, look, s[3], 0x402A1F1D, 6, 2);
     bkInk(p, look, s[3], 1.4, 0.7, round);
     bkStroke(p, look, s[5], 0xB2FFFFFF, 2.4, roundCap);
@@ -712,15 +662,12 @@ void paintBtFencePost(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btFencePost();
     bkSoftOval(p, look, box(-13, -2.6, 19, 4.6), 0x332A1F1D, 2);
-    bkFill(p, look, s[0], 0xFF8D6E63);
-    bkStroke(p, look, s[1], 0x2E2A1F1D, 5, butt);
-    bkStroke(p, look, s[2], 0x805B4632, 1.1, roundCap);
-    bkStroke(p, look, s[3], 0x66FFFFFF, 1.8, round);
-    bkInk(p, look, s[4], 2.2, 1, round);
-    bkFill(p, look, s[5], 0xFFB49480);
-    bkInk(p, look, s[5], 1.4, 1, butt);
-    bkFill(p, look, s[6], 0xFFB9A27E);
-    bkInk(p, look, s[6], 1.2, 0.5, roundJoin);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, 0xFF8D6E63), bkStrokeOp(1, 0x2E2A1F1D, 5),
+        bkStrokeOp(2, 0x805B4632, 1.1, roundCap), bkStrokeOp(3, 0x66FFFFFF, 1.8, round),
+        bkInkOp(4, 2.2), bkFillInkOp(5, 0xFFB49480, 1.4, butt), bkFillOp(6, 0xFFB9A27E),
+        bkInkOp(6, 1.2, 0.5, roundJoin),
+    });
 }
 
 void paintBtBoatRipple(QPainter& p, const BioKitLook& look)
@@ -734,21 +681,13 @@ void paintBtBoatRipple(QPainter& p, const BioKitLook& look)
 void paintBtBoat(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btBoat();
-    bkInk(p, look, s[0], 6.6, 1, round);
-    bkStroke(p, look, s[0], 0xFFC99A5E, 3.2, round);
-    bkFill(p, look, s[1], 0xFFB07A4A);
-    bkFill(p, look, s[2], 0x1F2A1F1D);
-    bkInk(p, look, s[3], 1.6, 0.45, roundCap);
-    bkStroke(p, look, s[4], 0x80FFFFFF, 2.2, round);
-    bkInk(p, look, s[1], 2.4, 1, round);
-    bkInk(p, look, s[5], 7, 1, butt);
-    bkStroke(p, look, s[5], 0xFF8A5A35, 3.6, butt);
-    bkFill(p, look, s[6], 0xFF59626A);
-    bkInk(p, look, s[6], 1.4, 1, round);
-    bkInk(p, look, s[7], 6.6, 1, round);
-    bkStroke(p, look, s[7], 0xFFC99A5E, 3.2, round);
-    bkFill(p, look, s[8], 0xFF8A5A35);
-    bkInk(p, look, s[8], 1.6, 1, round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 6.6), bkStrokeOp(0, 0xFFC99A5E, 3.2, round), bkFillOp(1, 0xFFB07A4A),
+        bkFillOp(2, 0x1F2A1F1D), bkInkOp(3, 1.6, 0.45, roundCap),
+        bkStrokeOp(4, 0x80FFFFFF, 2.2, round), bkInkOp(1, 2.4), bkInkOp(5, 7, 1, butt),
+        bkStrokeOp(5, 0xFF8A5A35, 3.6), bkFillInkOp(6, 0xFF59626A, 1.4), bkInkOp(7, 6.6),
+        bkStrokeOp(7, 0xFFC99A5E, 3.2, round), bkFillInkOp(8, 0xFF8A5A35, 1.6),
+    });
 }
 
 std::vector<const BkShapes*> bkApparatusShapeLists()

@@ -519,13 +519,10 @@ const BkShapes& bpBirchShapes()
 void elodeaShoot(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpElodeaShapes();
-    bkInk(p, look, s[0], 4.6, 1, round);
-    bkStroke(p, look, s[0], 0xFF9CC774, 2.4, round);
-    bkFill(p, look, s[1], 0xFF3F8F45);
-    bkInk(p, look, s[1], 1.3, 1, round);
-    bkStroke(p, look, s[2], 0xFF8CC264, 1.4, roundCap);
-    bkFill(p, look, s[3], 0xFFD6E7B6);
-    bkInk(p, look, s[3], 1.1, 1, round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 4.6), bkStrokeOp(0, 0xFF9CC774, 2.4, round), bkFillInkOp(1, 0xFF3F8F45, 1.3),
+        bkStrokeOp(2, 0xFF8CC264, 1.4, roundCap), bkFillInkOp(3, 0xFFD6E7B6, 1.1),
+    });
 }
 
 }  // namespace
@@ -555,47 +552,34 @@ void paintBpMushroom(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpMushroomShapes();
     shadow(p, look, 0.38, 0.7);
-    bkFill(p, look, s[0], 0xFFF1E3CC);
-    bkInk(p, look, s[0], 2.4, 1, round);
-    bkStroke(p, look, s[1], 0x1F2A1F1D, 3, roundCap);
-    bkFill(p, look, s[2], 0xFFE2CFB0);
-    bkInk(p, look, s[2], 1.8, 1, round);
-    bkStroke(p, look, s[3], 0xFF9A7A58, 1.2, roundCap);
-    bkFill(p, look, s[4], 0xFF9A6A43);
-    bkFill(p, look, s[5], 0x38FFFFFF);
-    bkFill(p, look, s[6], 0x242A1F1D);
-    bkInk(p, look, s[4], 2.4, 1, round);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFFF1E3CC, 2.4), bkStrokeOp(1, 0x1F2A1F1D, 3, roundCap),
+        bkFillInkOp(2, 0xFFE2CFB0, 1.8), bkStrokeOp(3, 0xFF9A7A58, 1.2, roundCap),
+        bkFillOp(4, 0xFF9A6A43), bkFillOp(5, 0x38FFFFFF), bkFillOp(6, 0x242A1F1D), bkInkOp(4, 2.4),
+    });
 }
 
 void paintBpLitter(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpLitterShapes();
     shadow(p, look, 1.1, 0.6);
-    bkFill(p, look, s[0], 0xFF5A4636);
-    bkInk(p, look, s[0], 2, 1, round);
-    bkInk(p, look, s[1], 4.4, 1, roundCap);
-    bkStroke(p, look, s[1], 0xFF8A6A55, 2.2, roundCap);
-    bkFill(p, look, s[2], 0xFF8D6E63);
-    bkInk(p, look, s[2], 1.6, 1, round);
-    bkFill(p, look, s[3], 0xFFE9A23B);
-    bkInk(p, look, s[3], 1.6, 1, round);
-    bkFill(p, look, s[4], 0xFFF2C94C);
-    bkInk(p, look, s[4], 1.6, 1, round);
-    bkStroke(p, look, s[5], 0xFFC9A560, 1.6, roundCap);
-    bkStroke(p, look, s[6], 0xCCFFFFFF, 1.1, roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFF5A4636, 2), bkInkOp(1, 4.4, 1, roundCap),
+        bkStrokeOp(1, 0xFF8A6A55, 2.2, roundCap), bkFillInkOp(2, 0xFF8D6E63, 1.6),
+        bkFillInkOp(3, 0xFFE9A23B, 1.6), bkFillInkOp(4, 0xFFF2C94C, 1.6),
+        bkStrokeOp(5, 0xFFC9A560, 1.6, roundCap), bkStrokeOp(6, 0xCCFFFFFF, 1.1, roundCap),
+    });
 }
 
 void paintBpStipa(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpStipaShapes();
     shadow(p, look, 0.55, 0.8);
-    bkFill(p, look, s[0], 0xFF7E9A4A);
-    bkInk(p, look, s[0], 4.8, 1, roundJoin);
-    bkFill(p, look, s[1], 0xFFD9B45A);
-    bkFill(p, look, s[2], 0xFF7E9A4A);
-    bkFill(p, look, s[3], 0xFFA5C46A);
-    bkStroke(p, look, s[4], 0xB25E7A36, 1.3, roundCap);
-    bkStroke(p, look, s[5], 0xE6C9DC98, 1.6, roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFF7E9A4A, 4.8, roundJoin), bkFillOp(1, 0xFFD9B45A),
+        bkFillOp(2, 0xFF7E9A4A), bkFillOp(3, 0xFFA5C46A), bkStrokeOp(4, 0xB25E7A36, 1.3, roundCap),
+        bkStrokeOp(5, 0xE6C9DC98, 1.6, roundCap),
+    });
     // The feathery awns: a soft halo, the white plume, a dark core.
     bkStroke(p, look, s[6], 0x59A9AD98, 9, roundCap);
     bkStroke(p, look, s[6], 0xF2F4F4EC, 6.4, roundCap);
@@ -606,17 +590,12 @@ void paintBpArtemisia(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpArtemisiaShapes();
     shadow(p, look, 0.85, 0.9);
-    bkInk(p, look, s[0], 5, 1, roundCap);
-    bkStroke(p, look, s[0], 0xFF8A7A68, 2.6, roundCap);
-    bkInk(p, look, s[1], 3.6, 1, roundCap);
-    bkStroke(p, look, s[1], 0xFF6F8A74, 1.6, roundCap);
-    bkFill(p, look, s[2], 0xFFD6D2A0);
-    bkInk(p, look, s[2], 1.2, 1, round);
-    bkFill(p, look, s[3], 0xFF6F8A74);
-    bkInk(p, look, s[3], 4.6, 1, roundJoin);
-    bkFill(p, look, s[4], 0xFF6F8A74);
-    bkFill(p, look, s[5], 0xFF9DB7A0);
-    bkStroke(p, look, s[6], 0xFFC9D8C6, 1.6, roundCap);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 5, 1, roundCap), bkStrokeOp(0, 0xFF8A7A68, 2.6, roundCap),
+        bkInkOp(1, 3.6, 1, roundCap), bkStrokeOp(1, 0xFF6F8A74, 1.6, roundCap),
+        bkFillInkOp(2, 0xFFD6D2A0, 1.2), bkFillInkOp(3, 0xFF6F8A74, 4.6, roundJoin),
+        bkFillOp(4, 0xFF6F8A74), bkFillOp(5, 0xFF9DB7A0), bkStrokeOp(6, 0xFFC9D8C6, 1.6, roundCap),
+    });
 }
 
 void paintBpArtemisiaGrazed(QPainter& p, const BioKitLook& look)
@@ -648,12 +627,11 @@ void paintBpSedge(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpSedgeShapes();
     shadow(p, look, 0.42, 0.8);
-    bkInk(p, look, s[0], 3.8, 1, roundCap);
-    bkStroke(p, look, s[0], 0xFF7DA25E, 1.6, roundCap);
-    bkInk(p, look, s[1], 5.4, 1, roundCap);
-    bkStroke(p, look, s[1], 0xFF8A6440, 2.8, roundCap);
-    bkFill(p, look, s[2], 0xFF7E7446);
-    bkInk(p, look, s[2], 1.5, 1, round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 3.8, 1, roundCap), bkStrokeOp(0, 0xFF7DA25E, 1.6, roundCap),
+        bkInkOp(1, 5.4, 1, roundCap), bkStrokeOp(1, 0xFF8A6440, 2.8, roundCap),
+        bkFillInkOp(2, 0xFF7E7446, 1.5),
+    });
     outsideOutline(p, look, s[3], 0xFF5E8F4E, 4.8, round);
     bkStroke(p, look, s[4], 0xB23F6B35, 1.3, roundCap);
     bkStroke(p, look, s[5], 0xFF9CC08A, 1.5, roundCap);
@@ -680,27 +658,17 @@ void paintBpMirabilis(QPainter& p, const BioKitLook& look, QRgb flower)
 {
     const BkShapes& s = bpMirabilisShapes();
     shadow(p, look, 0.7, 0.8);
-    bkInk(p, look, s[0], 6, 1, round);
-    bkStroke(p, look, s[0], 0xFF7FAE58, 3.4, round);
-    bkFill(p, look, s[1], 0xFF7FAE58);
-    bkInk(p, look, s[1], 1.4, 1, round);
-    bkFill(p, look, s[2], 0xFF4F9E53);
-    bkInk(p, look, s[2], 1.8, 1, round);
-    bkStroke(p, look, s[3], 0x992F6E34, 1.2, roundCap);
-    bkFill(p, look, s[4], flower);
-    bkInk(p, look, s[4], 1.5, 1, round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 6), bkStrokeOp(0, 0xFF7FAE58, 3.4, round), bkFillInkOp(1, 0xFF7FAE58, 1.4),
+        bkFillInkOp(2, 0xFF4F9E53, 1.8), bkStrokeOp(3, 0x992F6E34, 1.2, roundCap),
+        bkFillInkOp(4, flower, 1.5),
+    });
     // The veil: the tubes read darker than the corollas of the same colour.
-    bkFill(p, look, s[4], 0x1F2A1F1D);
-    bkFill(p, look, s[5], 0xFF6FAE5A);
-    bkInk(p, look, s[5], 1.3, 1, round);
-    bkFill(p, look, s[6], flower);
-    bkInk(p, look, s[6], 1.7, 1, round);
-    bkInk(p, look, s[7], 1.1, 0.35, roundCap);
-    bkFill(p, look, s[8], 0x382A1F1D);
-    bkInk(p, look, s[9], 2.6, 0.5, roundCap);
-    bkStroke(p, look, s[9], 0xFFF6EED2, 1.2, roundCap);
-    bkFill(p, look, s[10], 0xFFF4C430);
-    bkInk(p, look, s[10], 0.9, 1, round);
+    bkPaintOps(p, look, s, {
+        bkFillOp(4, 0x1F2A1F1D), bkFillInkOp(5, 0xFF6FAE5A, 1.3), bkFillInkOp(6, flower, 1.7),
+        bkInkOp(7, 1.1, 0.35, roundCap), bkFillOp(8, 0x382A1F1D), bkInkOp(9, 2.6, 0.5, roundCap),
+        bkStrokeOp(9, 0xFFF6EED2, 1.2, roundCap), bkFillInkOp(10, 0xFFF4C430, 0.9),
+    });
 }
 
 void paintBsRoots(QPainter& p, const BioKitLook& look)
@@ -715,65 +683,40 @@ void paintBsRoots(QPainter& p, const BioKitLook& look)
 void paintBpPollen(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpPollenShapes();
-    bkFill(p, look, s[0], 0xFFF4C430);
-    bkFill(p, look, s[1], 0x47C9931A);
-    bkFill(p, look, s[2], 0x8CFFFFFF);
-    bkInk(p, look, s[0], 1.8, 1, round);
-    bkFill(p, look, s[3], 0xFFFBE9A6);
-    bkInk(p, look, s[3], 1.2, 1, round);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, 0xFFF4C430), bkFillOp(1, 0x47C9931A), bkFillOp(2, 0x8CFFFFFF), bkInkOp(0, 1.8),
+        bkFillInkOp(3, 0xFFFBE9A6, 1.2),
+    });
 }
 
 void paintBpFlowerSection(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpFlowerSectionShapes();
-    bkFill(p, look, s[0], 0xFF5E9A3E);
-    bkInk(p, look, s[0], 2.4, 1, round);
-    bkFill(p, look, s[1], 0xFF6BAA45);
-    bkInk(p, look, s[1], 2.4, 1, round);
-    bkStroke(p, look, s[2], 0x4C2A1F1D, 1.2, roundCap);
-    bkFill(p, look, s[3], 0xFFF09ABD);
-    bkInk(p, look, s[3], 2.4, 1, round);
-    bkFill(p, look, s[4], 0x59E95A8F);
-    bkStroke(p, look, s[5], 0x8CFFFFFF, 2.4, roundCap);
-    bkFill(p, look, s[6], 0xFF7DBA55);
-    bkInk(p, look, s[6], 2.4, 1, round);
-    bkInk(p, look, s[7], 5.6, 1, roundCap);
-    bkStroke(p, look, s[7], 0xFFF5EBC0, 3.2, roundCap);
-    bkFill(p, look, s[8], 0xFFF4C430);
-    bkInk(p, look, s[8], 2, 1, round);
-    bkStroke(p, look, s[9], 0xFFB8901A, 1.4, roundCap);
-    bkFill(p, look, s[10], 0xFFF4A261);
-    bkInk(p, look, s[10], 1.6, 1, round);
-    bkFill(p, look, s[11], 0xF2FFD98A);
-    bkStroke(p, look, s[11], 0xFFE0A040, 1, round);
-    bkFill(p, look, s[12], 0xFFF7B7CE);
-    bkInk(p, look, s[12], 2, 1, round);
-    bkStroke(p, look, s[13], 0xCCFFFFFF, 1.6, butt);
-    bkFill(p, look, s[14], 0xFFF7B7CE);
-    bkInk(p, look, s[14], 2.4, 1, round);
-    bkFill(p, look, s[15], 0xFFFCE3EC);
-    bkStroke(p, look, s[16], 0xFFD98AA8, 2, roundCap);
-    bkFill(p, look, s[17], 0xFFFFF3B0);
-    bkInk(p, look, s[17], 1.6, 1, round);
-    bkFill(p, look, s[18], 0xFFFBE48A);
-    bkInk(p, look, s[19], 1.4, 1, roundCap);
-    bkFill(p, look, s[20], 0xFFD94B8F);
-    bkInk(p, look, s[20], 2, 1, round);
-    bkInk(p, look, s[21], 1.4, 1, roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFF5E9A3E, 2.4), bkFillInkOp(1, 0xFF6BAA45, 2.4),
+        bkStrokeOp(2, 0x4C2A1F1D, 1.2, roundCap), bkFillInkOp(3, 0xFFF09ABD, 2.4),
+        bkFillOp(4, 0x59E95A8F), bkStrokeOp(5, 0x8CFFFFFF, 2.4, roundCap),
+        bkFillInkOp(6, 0xFF7DBA55, 2.4), bkInkOp(7, 5.6, 1, roundCap),
+        bkStrokeOp(7, 0xFFF5EBC0, 3.2, roundCap), bkFillInkOp(8, 0xFFF4C430, 2),
+        bkStrokeOp(9, 0xFFB8901A, 1.4, roundCap), bkFillInkOp(10, 0xFFF4A261, 1.6),
+        bkFillOp(11, 0xF2FFD98A), bkStrokeOp(11, 0xFFE0A040, 1, round),
+        bkFillInkOp(12, 0xFFF7B7CE, 2), bkStrokeOp(13, 0xCCFFFFFF, 1.6),
+        bkFillInkOp(14, 0xFFF7B7CE, 2.4), bkFillOp(15, 0xFFFCE3EC),
+        bkStrokeOp(16, 0xFFD98AA8, 2, roundCap), bkFillInkOp(17, 0xFFFFF3B0, 1.6),
+        bkFillOp(18, 0xFFFBE48A), bkInkOp(19, 1.4, 1, roundCap), bkFillInkOp(20, 0xFFD94B8F, 2),
+        bkInkOp(21, 1.4, 1, roundCap),
+    });
 }
 
 void paintBpWeed(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpWeedShapes();
     shadow(p, look, 0.4, 0.7);
-    bkInk(p, look, s[0], 5, 1, round);
-    bkStroke(p, look, s[0], 0xFF8BAE55, 2.6, round);
-    bkFill(p, look, s[1], 0xFF7CA04B);
-    bkInk(p, look, s[1], 1.8, 1, round);
-    bkStroke(p, look, s[2], 0xB24E6E2C, 1.1, roundCap);
-    bkFill(p, look, s[3], 0xFFA9BC86);
-    bkInk(p, look, s[3], 1.5, 1, round);
-    bkStroke(p, look, s[4], 0xFFE3EBD2, 1.6, roundCap);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 5), bkStrokeOp(0, 0xFF8BAE55, 2.6, round), bkFillInkOp(1, 0xFF7CA04B, 1.8),
+        bkStrokeOp(2, 0xB24E6E2C, 1.1, roundCap), bkFillInkOp(3, 0xFFA9BC86, 1.5),
+        bkStrokeOp(4, 0xFFE3EBD2, 1.6, roundCap),
+    });
 }
 
 void paintBpStipaGrazed(QPainter& p, const BioKitLook& look)
@@ -795,14 +738,11 @@ void paintBpElodea(QPainter& p, const BioKitLook& look)
 void paintBpShoot(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpShootShapes();
-    bkInk(p, look, s[0], 6, 1, round);
-    bkStroke(p, look, s[0], 0xFF8DC26B, 3.6, round);
-    bkFill(p, look, s[1], 0xFF4F9E53);
-    bkInk(p, look, s[1], 1.8, 1, round);
-    bkStroke(p, look, s[2], 0x992F6E34, 1.2, roundCap);
-    bkStroke(p, look, s[3], 0xE68CC264, 1.6, roundCap);
-    bkFill(p, look, s[4], 0xFFD6E7B6);
-    bkInk(p, look, s[4], 1.3, 1, round);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 6), bkStrokeOp(0, 0xFF8DC26B, 3.6, round), bkFillInkOp(1, 0xFF4F9E53, 1.8),
+        bkStrokeOp(2, 0x992F6E34, 1.2, roundCap), bkStrokeOp(3, 0xE68CC264, 1.6, roundCap),
+        bkFillInkOp(4, 0xFFD6E7B6, 1.3),
+    });
 }
 
 const QPainterPath& bpLeafBlade()
@@ -813,13 +753,11 @@ const QPainterPath& bpLeafBlade()
 void paintBpLeaf(QPainter& p, const BioKitLook& look, QRgb leaf)
 {
     const BkShapes& s = bpLeafShapes();
-    bkInk(p, look, s[0], 6, 1, round);
-    bkStroke(p, look, s[0], 0xFF8DC26B, 3.4, round);
-    bkFill(p, look, s[1], leaf);
-    bkFill(p, look, s[2], 0x1FFFFFFF);
-    bkInk(p, look, s[1], 2.4, 1, round);
-    bkStroke(p, look, s[3], 0x592A1F1D, 1.4, roundCap);
-    bkStroke(p, look, s[4], 0x8CFFFFFF, 1.6, roundCap);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 6), bkStrokeOp(0, 0xFF8DC26B, 3.4, round), bkFillOp(1, leaf),
+        bkFillOp(2, 0x1FFFFFFF), bkInkOp(1, 2.4), bkStrokeOp(3, 0x592A1F1D, 1.4, roundCap),
+        bkStrokeOp(4, 0x8CFFFFFF, 1.6, roundCap),
+    });
 }
 
 void paintBpPine(QPainter& p, const BioKitLook& look)
@@ -845,27 +783,22 @@ void paintBpPine(QPainter& p, const BioKitLook& look)
 void paintBpBuckthorn(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpBuckthornShapes();
-    bkInk(p, look, s[0], 7, 1, round);
-    bkInk(p, look, s[1], 3, 1, round);
-    bkStroke(p, look, s[0], 0xFF7A6A5E, 4, round);
-    bkFill(p, look, s[2], 0xFF7E9C7A);
-    bkInk(p, look, s[2], 1.6, 1, round);
-    bkStroke(p, look, s[3], 0xFFC9D6C2, 1.3, roundCap);
-    bkFill(p, look, s[4], 0xFFF39A2B);
-    bkInk(p, look, s[4], 1.4, 1, round);
-    bkFill(p, look, s[5], 0xBFFFFFFF);
+    bkPaintOps(p, look, s, {
+        bkInkOp(0, 7), bkInkOp(1, 3), bkStrokeOp(0, 0xFF7A6A5E, 4, round),
+        bkFillInkOp(2, 0xFF7E9C7A, 1.6), bkStrokeOp(3, 0xFFC9D6C2, 1.3, roundCap),
+        bkFillInkOp(4, 0xFFF39A2B, 1.4), bkFillOp(5, 0xBFFFFFFF),
+    });
 }
 
 void paintBpBirch(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bpBirchShapes();
     shadow(p, look, 0.7, 0.9);
-    bkFill(p, look, s[0], 0xFFEEEADF);
-    bkInk(p, look, s[0], 2.4, 1, round);
-    bkStroke(p, look, s[1], 0xE6FFFFFF, 2.2, roundCap);
-    bkFill(p, look, s[2], 0xD93B3431);
-    bkStroke(p, look, s[3], 0xFF2A1F1D, 2.2, butt);
-    bkStroke(p, look, s[4], 0xFF3B3431, 2.6, roundCap);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFFEEEADF, 2.4), bkStrokeOp(1, 0xE6FFFFFF, 2.2, roundCap),
+        bkFillOp(2, 0xD93B3431), bkStrokeOp(3, 0xFF2A1F1D, 2.2),
+        bkStrokeOp(4, 0xFF3B3431, 2.6, roundCap),
+    });
     // Upper left, top, right, lower left, lower right.
     for (int n = 5; n < 25; n += 4) {
         bkFill(p, look, s[n], 0xFF7CC064);

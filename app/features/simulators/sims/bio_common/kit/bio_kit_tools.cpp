@@ -163,14 +163,11 @@ void lampHead(QPainter& p, const BioKitLook& look, const BkShapes& s, bool on)
 {
     if (on)
         bkSoftOval(p, look, QRectF(QPointF(28, -46), QPointF(120, 46)), 0xBFFFF4C9, 8);
-    bkFill(p, look, s[0], 0xFF3B4A4A);
-    bkFill(p, look, s[1], 0x24FFFFFF);
-    bkInk(p, look, s[0], 2.4, 1, round);
-    bkInk(p, look, s[2], 1.4, 0.6, round);
-    bkFill(p, look, s[3], on ? 0xFFFFF4C9 : 0xFFC9CED3);
-    bkInk(p, look, s[3], 2.2, 1, round);
-    bkFill(p, look, s[4], on ? 0xFFFFFFFF : 0xFFEEF5F8);
-    bkInk(p, look, s[4], 1.3, 0.5, round);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, 0xFF3B4A4A), bkFillOp(1, 0x24FFFFFF), bkInkOp(0, 2.4), bkInkOp(2, 1.4, 0.6),
+        bkFillInkOp(3, on ? 0xFFFFF4C9 : 0xFFC9CED3, 2.2),
+        bkFillOp(4, on ? 0xFFFFFFFF : 0xFFEEF5F8), bkInkOp(4, 1.3, 0.5),
+    });
     if (on)
         bkSoftOval(p, look, QRectF(QPointF(62, -22), QPointF(74, 22)), 0xD9FFFFFF, 4);
 }
@@ -221,42 +218,29 @@ void paintBtPhmeter(QPainter& p, const BioKitLook& look)
     bkInk(p, look, s[0], 1.8, 1, round);
     bkFill(p, look, s[1], 0xFFEEF1F3);
     bkGradFill(p, look, s[1], bkSheen(), body, 0.6);
-    bkFill(p, look, s[2], 0xFF3D84C6);
-    bkStroke(p, look, s[3], 0xE6FFFFFF, 2.4, round);
-    bkInk(p, look, s[1], 2.6, 1, round);
-    bkInk(p, look, s[4], 1.6, 0.5, round);
-    bkFill(p, look, s[5], 0xFF2F3438);
-    bkInk(p, look, s[5], 2, 1, round);
-    bkFill(p, look, s[6], 0xFFD7E4C8);
-    bkStroke(p, look, s[7], 0x8CFFFFFF, 2, roundCap);
-    bkFill(p, look, s[8], 0xFF59626A);
-    bkInk(p, look, s[8], 1.8, 1, round);
-    bkFill(p, look, s[9], 0xFF59626A);
-    bkInk(p, look, s[9], 1.8, 1, round);
-    bkStroke(p, look, s[10], 0x80FFFFFF, 1.4, roundCap);
-    bkFill(p, look, s[11], 0xFF3D84C6);
-    bkInk(p, look, s[11], 1.8, 1, round);
+    bkPaintOps(p, look, s, {
+        bkFillOp(2, 0xFF3D84C6), bkStrokeOp(3, 0xE6FFFFFF, 2.4, round), bkInkOp(1, 2.6),
+        bkInkOp(4, 1.6, 0.5), bkFillInkOp(5, 0xFF2F3438, 2), bkFillOp(6, 0xFFD7E4C8),
+        bkStrokeOp(7, 0x8CFFFFFF, 2, roundCap), bkFillInkOp(8, 0xFF59626A, 1.8),
+        bkFillInkOp(9, 0xFF59626A, 1.8), bkStrokeOp(10, 0x80FFFFFF, 1.4, roundCap),
+        bkFillInkOp(11, 0xFF3D84C6, 1.8),
+    });
 }
 
 void paintBtPhProbe(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btPhProbe();
     static const QRectF shaft = bkOutlineBox(s[3]);
-    bkFill(p, look, s[0], 0xFF2F3438);
-    bkInk(p, look, s[0], 1.4, 1, round);
-    bkFill(p, look, s[1], 0xFF3A3F45);
-    bkInk(p, look, s[1], 2, 1, round);
-    bkStroke(p, look, s[2], 0x4CFFFFFF, 1.6, round);
-    bkFill(p, look, s[3], 0xD9EAF5FA);
+    bkPaintOps(p, look, s, {
+        bkFillInkOp(0, 0xFF2F3438, 1.4), bkFillInkOp(1, 0xFF3A3F45, 2),
+        bkStrokeOp(2, 0x4CFFFFFF, 1.6, round), bkFillOp(3, 0xD9EAF5FA),
+    });
     bkGradFill(p, look, s[3], bkSheen(), shaft);
-    bkStroke(p, look, s[4], 0xCC8C939A, 1.6, round);
-    bkStroke(p, look, s[5], 0xD9FFFFFF, 2, round);
-    bkInk(p, look, s[6], 2, 1, round);
-    bkFill(p, look, s[7], 0xFFDDEEF6);
-    bkInk(p, look, s[7], 1.8, 1, round);
-    bkStroke(p, look, s[8], 0xFFFFFFFF, 1.3, roundCap);
-    bkFill(p, look, s[9], 0xFFC9B9A6);
-    bkInk(p, look, s[9], 0.9, 0.6, round);
+    bkPaintOps(p, look, s, {
+        bkStrokeOp(4, 0xCC8C939A, 1.6, round), bkStrokeOp(5, 0xD9FFFFFF, 2, round), bkInkOp(6, 2),
+        bkFillInkOp(7, 0xFFDDEEF6, 1.8), bkStrokeOp(8, 0xFFFFFFFF, 1.3, roundCap),
+        bkFillOp(9, 0xFFC9B9A6), bkInkOp(9, 0.9, 0.6),
+    });
 }
 
 void paintBtQuadratPerspBack(QPainter& p, const BioKitLook& look)
@@ -266,28 +250,20 @@ void paintBtQuadratPerspBack(QPainter& p, const BioKitLook& look)
     p.translate(2, 4);
     bkSoftFill(p, look, s[0], 0x1F2A1F1D, 4);
     p.restore();
-    bkStroke(p, look, s[1], 0x382A1F1D, 2.2, butt);
-    bkStroke(p, look, s[2], 0xFFF4EFE2, 1.5, butt);
-    bkFill(p, look, s[3], 0xFFC9A46A);
-    bkFill(p, look, s[4], 0xFFC9A46A);
-    bkFill(p, look, s[5], 0xFFC9A46A);
-    bkFill(p, look, s[6], 0xFFA8854F);
-    bkStroke(p, look, s[7], 0x8CFFFFFF, 1.8, round);
-    bkInk(p, look, s[3], 2.2, 1, round);
-    bkInk(p, look, s[4], 2.2, 1, round);
-    bkInk(p, look, s[5], 2.2, 1, round);
+    bkPaintOps(p, look, s, {
+        bkStrokeOp(1, 0x382A1F1D, 2.2), bkStrokeOp(2, 0xFFF4EFE2, 1.5), bkFillOp(3, 0xFFC9A46A),
+        bkFillOp(4, 0xFFC9A46A), bkFillOp(5, 0xFFC9A46A), bkFillOp(6, 0xFFA8854F),
+        bkStrokeOp(7, 0x8CFFFFFF, 1.8, round), bkInkOp(3, 2.2), bkInkOp(4, 2.2), bkInkOp(5, 2.2),
+    });
 }
 
 void paintBtQuadratPerspFront(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = btQuadratPerspFront();
-    bkFill(p, look, s[0], 0xFFA8854F);
-    bkFill(p, look, s[1], 0xFFC9A46A);
-    bkStroke(p, look, s[2], 0x80FFFFFF, 1.8, round);
-    bkInk(p, look, s[3], 2.2, 1, round);
-    bkInk(p, look, s[1], 2.2, 1, round);
-    bkFill(p, look, s[4], 0xFF59626A);
-    bkFill(p, look, s[5], 0xFF59626A);
+    bkPaintOps(p, look, s, {
+        bkFillOp(0, 0xFFA8854F), bkFillOp(1, 0xFFC9A46A), bkStrokeOp(2, 0x80FFFFFF, 1.8, round),
+        bkInkOp(3, 2.2), bkInkOp(1, 2.2), bkFillOp(4, 0xFF59626A), bkFillOp(5, 0xFF59626A),
+    });
 }
 
 void paintBtPeg(QPainter& p, const BioKitLook& look)
@@ -295,12 +271,10 @@ void paintBtPeg(QPainter& p, const BioKitLook& look)
     const BkShapes& s = btPeg();
     bkSoftOval(p, look, QRectF(QPointF(-11, -2.4), QPointF(15, 4.4)), 0x332A1F1D, 2);
     bkGradFill(p, look, s[0], btWood(), QRectF(QPointF(-6, -74), QPointF(6, 0)));
-    bkFill(p, look, s[1], 0xFFF0662B);
-    bkStroke(p, look, s[2], 0x80FFFFFF, 1.8, round);
-    bkInk(p, look, s[3], 2.2, 1, round);
-    bkInk(p, look, s[4], 1.3, 0.7, round);
-    bkFill(p, look, s[5], 0xFFB9A27E);
-    bkInk(p, look, s[5], 1.2, 0.5, roundJoin);
+    bkPaintOps(p, look, s, {
+        bkFillOp(1, 0xFFF0662B), bkStrokeOp(2, 0x80FFFFFF, 1.8, round), bkInkOp(3, 2.2),
+        bkInkOp(4, 1.3, 0.7), bkFillOp(5, 0xFFB9A27E), bkInkOp(5, 1.2, 0.5, roundJoin),
+    });
 }
 
 std::vector<const BkShapes*> bkToolsShapeLists()

@@ -166,13 +166,17 @@ void BioLabScreen::arrange(const QRectF& content)
 void BioLabScreen::changed()
 {
     const QString key = layoutKey();
-    if (key == m_key || m_holding) {
-        ++m_refreshes;
-        refresh();
-        return;
+    if (key != m_key && !m_holding) {
+        if (!ui::dragHeldIn(this)) {
+            m_dragWait.drop();
+            m_key = key;
+            build();
+            return;
+        }
+        m_dragWait.wait(this, [this] { changed(); });
     }
-    m_key = key;
-    build();
+    ++m_refreshes;
+    refresh();
 }
 
 void BioLabScreen::build()
@@ -185,6 +189,11 @@ void BioLabScreen::build()
     built();
 }
 
+bool BioLabScreen::holding() const
+{
+    return m_holding || ui::dragHeldIn(this);
+}
+
 void BioLabScreen::setHolding(bool holding)
 {
     if (m_holding == holding)
@@ -192,21 +201,6 @@ void BioLabScreen::setHolding(bool holding)
     m_holding = holding;
     if (!holding)
         changed();
-}
-
-BioSlider::Params BioLabScreen::heldWhileDragged(BioSlider::Params params)
-{
-    params.onChangeStart = [this, own = std::move(params.onChangeStart)](double v) {
-        setHolding(true);
-        if (own)
-            own(v);
-    };
-    params.onChangeEnd = [this, own = std::move(params.onChangeEnd)](double v) {
-        if (own)
-            own(v);
-        QMetaObject::invokeMethod(this, [this] { setHolding(false); }, Qt::QueuedConnection);
-    };
-    return params;
 }
 
 bool bioCompactWidth(double width)

@@ -4,13 +4,16 @@
 // in place otherwise. A screen says how its header and body are built and which values make its
 // layout key, and (where the defaults do not fit) what its title is at a width and when it is
 // compact; it calls startFrame() once at the end of its constructor and changed() whenever its
-// controller changes (follow() wires a controller's signals to it). While a slider thumb
-// is held (setHolding, or a slider given heldWhileDragged) the screen is renewed in place even
-// when the key moves, and laid out again once the thumb is let go.
+// controller changes (follow() wires a controller's signals to it). While the pointer drags a
+// control inside it (a slider's thumb, a panned stage, a carried item, a scroller and the motion
+// its release starts: see platform/ui/input/drag_hold.h) or the screen holds (setHolding), the
+// screen is renewed in place even when the key moves, and laid out again once the last drag has
+// ended (after the event that ended it) or the hold is let go.
 //
 // Beside it, the small helpers the lab screens all use: a colour with alpha, a boxed card, a
 // part that lets taps through, a keyed part, a tap area, a fixed-size part and a painter view.
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "platform/ui/input/drag_hold.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -91,17 +94,15 @@ protected:
     // Builds the first frame at a wide width; call once, at the end of the constructor.
     void startFrame();
     // What the controller changed: a new layout key lays the screen out again, the same key (or
-    // a held thumb) renews it in place.
+    // a drag or hold on) renews it in place.
     void changed();
     // Lays the header and body out again at once.
     void build();
+    // Holds the layout for what no drag shows: a long press that repeats its step, a wheel
+    // turned by its own control. A drag needs no hold of the screen's own.
     void setHolding(bool holding);
-    bool holding() const { return m_holding; }
-    // A slider whose value changes the layout key: taking its thumb holds the screen, so the
-    // page is renewed in place and the drag goes on to either end under the pointer; letting go
-    // lays it out once, after the event that ends the drag (never under it, which would take
-    // the slider from under its own release). The params' own start and end calls still run.
-    BioSlider::Params heldWhileDragged(BioSlider::Params params);
+    // Whether the layout is held now: by the screen, or by a drag inside it.
+    bool holding() const;
 
     // The title at a width: by default the one given to the constructor.
     virtual QString titleFor(double width) const;
@@ -157,6 +158,8 @@ private:
     QString m_title;
     bool m_compact = false;
     bool m_holding = false;
+    // A new layout asked for while a drag was on: made once the drags have ended.
+    platform::ui::DragHoldWait m_dragWait{this};
     int m_builds = 0;
     int m_refreshes = 0;
 };

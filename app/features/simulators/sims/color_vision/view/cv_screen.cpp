@@ -566,13 +566,7 @@ QGraphicsWidget* BioColorVisionSimulator::slider(const char* label, int value, c
                              .max = 100,
                              .divisions = 20,
                              .onChanged = std::move(onChanged),
-                             .keyText = key,
-                             .onChangeStart = [this](double) { holdThumb(true); },
-                             .onChangeEnd =
-                                 [this](double) {
-                                     QMetaObject::invokeMethod(
-                                         this, [this] { holdThumb(false); }, Qt::QueuedConnection);
-                                 }});
+                             .keyText = key});
     m_sliders.insert(key, s);
     // Its value is renewed while the thumb is held: measured as wide as it is asked to be, a
     // new number leaves its measure as it was and does not lay the page out again.

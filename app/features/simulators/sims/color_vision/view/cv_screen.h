@@ -34,8 +34,9 @@ public:
     // The body is narrower than 592.
     bool narrow() const { return m_narrow; }
     platform::ui::PainterView* stageView() const { return m_stage; }
-    // A slider's thumb taken (true) or let go (false): while it is held a change renews the
-    // pictures and value texts in place, and the screen is laid out once it is let go.
+    // The layout held (true) or let go (false): while it is held a change renews the pictures and
+    // value texts in place, and the screen is laid out once it is let go. A slider's drag holds
+    // the layout by itself.
     void holdThumb(bool held) { setHolding(held); }
 
 protected:

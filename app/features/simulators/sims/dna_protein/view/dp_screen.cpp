@@ -233,19 +233,15 @@ ui::PainterView* painterView(ui::PainterPtr painter, const QString& key)
 
 BioDnaProteinSimulator::BioDnaProteinSimulator(Simulator record, DpController::SoundSink sounds,
                                                QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen(parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<DpController>(std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-dna-protein"));
     // The lesson's start comes first: the first frame shows its mode, stage and task.
     m_controller->applyStart(dpStartForSlug(m_record.slug));
-    m_title = dpTitleFor(800);
-    m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-    // The panels lower their rows when they are short, so a long header may take its own row.
-    m_frame->setBodyYieldsToHeader(true);
-    connect(m_controller.get(), &DpController::changed, this, [this] { sync(); });
-    m_key = layoutKey();
+    startFrame();
+    connect(m_controller.get(), &DpController::changed, this, [this] { changed(); });
     m_controller->start();
 }
 
@@ -254,22 +250,16 @@ BioDnaProteinSimulator::~BioDnaProteinSimulator()
     m_controller->dispose();
 }
 
-QSizeF BioDnaProteinSimulator::measureContent(QSizeF constraint) const
+QString BioDnaProteinSimulator::titleFor(double width) const
 {
-    return measure(m_frame, constraint);
+    return dpTitleFor(width);
 }
 
-void BioDnaProteinSimulator::arrange(const QRectF& content)
+bool BioDnaProteinSimulator::compactFor(double width, double height) const
 {
-    const bool compact = ccCompactFor(content.width(), content.height());
-    const bool narrow = content.width() < 760;
-    if (compact != m_compact || narrow != m_narrow) {
-        m_compact = compact;
-        m_narrow = narrow;
-        m_width = content.width();
-        build();
-    }
-    place(m_frame, content);
+    m_compact = ccCompactFor(width, height);
+    m_narrow = width < 760;
+    return m_compact;
 }
 
 QString BioDnaProteinSimulator::layoutKey() const
@@ -301,36 +291,17 @@ QString BioDnaProteinSimulator::layoutKey() const
     return parts.join(QChar(0x1F));
 }
 
-void BioDnaProteinSimulator::sync()
+void BioDnaProteinSimulator::refresh()
 {
-    const QString key = layoutKey();
-    if (key == m_key && m_fork) {
-        // Only an animation moved: the stage picture takes a new painter, nothing is laid out.
-        if (auto painter = stagePainter())
-            m_fork->setPainter(std::move(painter));
+    if (!m_fork) {
+        // A stage with no moving picture shows a change only in a new layout (never under a drag).
+        if (!holding())
+            build();
         return;
     }
-    m_key = key;
-    build();
-}
-
-void BioDnaProteinSimulator::build()
-{
-    ++m_builds;
-    m_fork = nullptr;
-    const QString title = dpTitleFor(m_width);
-    if (title != m_title) {
-        // The title is the frame's own: a new line break takes a new frame.
-        m_title = title;
-        discard(m_frame);
-        m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-        m_frame->setBodyYieldsToHeader(true);
-        if (!rect().isEmpty())
-            place(m_frame, rect());
-    } else {
-        m_frame->setContent(header(), body());
-    }
-    m_frame->rebuilt();
+    // Only an animation moved: the stage picture takes a new painter, nothing is laid out.
+    if (auto painter = stagePainter())
+        m_fork->setPainter(std::move(painter));
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::header()
@@ -347,6 +318,8 @@ QGraphicsWidget* BioDnaProteinSimulator::header()
 
 QGraphicsWidget* BioDnaProteinSimulator::body()
 {
+    // The stage built now says whether it has a moving picture.
+    m_fork = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     // The stage takes the height the bottom bar leaves: 15 % of the column, 46 to 56, and more

@@ -1,12 +1,13 @@
 #pragma once
 // The DNA-to-protein screen: the biology frame with the mode pills and the task switch, the stage
 // of the current mode with its notice, the hint under it and the mode's controls beside it. The
-// controller holds every value; the screen rebuilds from it on each change, and while only the
-// unzipping moves it hands the fork picture a new painter instead.
+// controller holds every value; the screen is laid out again when what decides its widgets
+// changes, and while only an animation moves it hands the stage picture a new painter instead
+// (a stage with no such picture is laid out again).
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/dna_protein/model/dp_controller.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 
 #include <QPointer>
 #include <functional>
@@ -17,13 +18,9 @@ class Painter;
 class PainterView;
 }
 
-namespace zirvel {
-class BioSimFrame;
-}
-
 namespace zirvel::dp {
 
-class BioDnaProteinSimulator : public platform::ui::LayoutBox {
+class BioDnaProteinSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioDnaProteinSimulator(Simulator record, DpController::SoundSink sounds = {},
@@ -31,20 +28,19 @@ public:
     ~BioDnaProteinSimulator() override;
 
     DpController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    // How many times the content was built, for tests.
-    int buildCount() const { return m_builds; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    QString titleFor(double width) const override;
+    // Also keeps the size classes the parts are built for: compact, and narrow (the title on two
+    // lines, the task switch and the bars smaller).
+    bool compactFor(double width, double height) const override;
+    // The panels lower their rows when they are short, so a long header may take its own row.
+    bool bodyYieldsToHeader() const override { return true; }
+    void refresh() override;
 
 private:
-    void sync();
-    void build();
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
     QGraphicsWidget* controls();
     QGraphicsWidget* stage();
     QGraphicsWidget* forkStage();
@@ -70,19 +66,15 @@ private:
     // The painter of the current stage picture that moves with the animations, or none.
     std::shared_ptr<const platform::ui::Painter> stagePainter() const;
     // What decides the widgets (not the unzip progress alone).
-    QString layoutKey() const;
+    QString layoutKey() const override;
 
     Simulator m_record;
     std::unique_ptr<DpController> m_controller;
-    BioSimFrame* m_frame = nullptr;
     // The stage picture the animations repaint without a new layout.
     QPointer<platform::ui::PainterView> m_fork;
-    QString m_key;
-    bool m_compact = false;
-    bool m_narrow = false;
-    double m_width = 800;
-    QString m_title;
-    int m_builds = 0;
+    // The size classes of the last arrange, which the parts are built for.
+    mutable bool m_compact = false;
+    mutable bool m_narrow = false;
 };
 
 QGraphicsWidget* bioDnaProteinPreview();

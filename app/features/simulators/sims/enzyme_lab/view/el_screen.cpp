@@ -472,7 +472,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
         const ElVar var = kSliderVars[i];
         // A drag renews the pictures and the sliders' values in place and lays the screen out
         // again when the thumb is let go: a new layout under the held thumb would end the drag.
-        auto* slider = new BioSlider(heldWhileDragged({.label = s.label,
+        auto* slider = new BioSlider({.label = s.label,
                                       .valueText = s.value,
                                       .value = s.current,
                                       .min = s.min,
@@ -494,7 +494,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
                                               watchNotice();
                                               refreshPictures();
                                           },
-                                      .keyText = s.key}));
+                                      .keyText = s.key});
         slider->setObjectName(s.key);
         m_sliders.push_back(slider);
         col->add(slider);

@@ -81,18 +81,9 @@ BioEvolutionEvidenceSimulator::BioEvolutionEvidenceSimulator(Simulator record,
     setObjectName(QStringLiteral("bio-evolution-evidence"));
     m_controller->begin(eeStartForSlug(m_record.slug));
     startFrame();
-    connect(m_controller.get(), &EeController::changed, this, [this] {
-        // A brush stroke only gives the cut a new picture. While the brush is down the layout
-        // waits for the release: a rebuild would take the stage away from under the finger and
-        // end the drag. Letting go lays the screen out for what changed meanwhile.
-        const bool brushing = m_controller->brushPoint().has_value();
-        if (brushing != holding()) {
-            setHolding(brushing);
-            if (!brushing)
-                return;
-        }
-        changed();
-    });
+    // A brush stroke or a drag of the timeline renews the stage in place: the frame keeps its
+    // layout while the drag is on and lays out for what changed once it ends.
+    connect(m_controller.get(), &EeController::changed, this, [this] { changed(); });
 }
 
 BioEvolutionEvidenceSimulator::~BioEvolutionEvidenceSimulator() = default;

@@ -477,14 +477,14 @@ QGraphicsWidget* BioFermentationSimulator::slider()
 {
     const FmController& c = *m_controller;
     const FmSliderSteps steps = fmSliderSteps(c.mode());
-    auto* item = new BioSlider(heldWhileDragged({.label = steps.label,
+    auto* item = new BioSlider({.label = steps.label,
                                 .valueText = c.timeText(),
                                 .value = c.lab().time,
                                 .min = 0,
                                 .max = steps.max,
                                 .divisions = steps.divisions,
                                 .onChanged = [this](double v) { m_controller->dragTime(v); },
-                                .keyText = QStringLiteral("fm-time-slider")}));
+                                .keyText = QStringLiteral("fm-time-slider")});
     m_timeSlider = item;
     return bioKeyed(item, QStringLiteral("fm-time-slider"));
 }

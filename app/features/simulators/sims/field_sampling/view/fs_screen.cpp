@@ -1090,9 +1090,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::recapturePanel()
                                 m_controller->setTraps(int(std::lround(v)));
                             })
                                                    : std::function<void(double)>(),
-                            .keyText = QStringLiteral("fs-traps"),
-                            .onChangeStart = [this](double) { setHolding(true); },
-                            .onChangeEnd = [this](double) { setHolding(false); }}));
+                            .keyText = QStringLiteral("fs-traps")}));
     col->add(new BioSlider({.label = t("Холилдох хугацаа"),
                             .valueText = tArgs("{0} цаг", {fsInt(mr.hours())}),
                             .value = mr.hours(),
@@ -1103,9 +1101,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::recapturePanel()
                                 m_controller->setHours(v);
                             })
                                                    : std::function<void(double)>(),
-                            .keyText = QStringLiteral("fs-hours"),
-                            .onChangeStart = [this](double) { setHolding(true); },
-                            .onChangeEnd = [this](double) { setHolding(false); }}));
+                            .keyText = QStringLiteral("fs-hours")}));
     col->addSpacing(4);
     if (c.mixingAsked()) {
         col->add(title(t("ТООЦОО ЖИНХЭНЭ ТООНООС…")));

@@ -1026,9 +1026,7 @@ QGraphicsWidget* BioFoodWebSimulator::energyPanel()
                             .max = kFwTransferMax,
                             .divisions = 15,
                             .onChanged = [this](double v) { m_controller->setTransfer(std::round(v * 100) / 100); },
-                            .keyText = QStringLiteral("fw-transfer"),
-                            .onChangeStart = [this](double) { setHolding(true); },
-                            .onChangeEnd = [this](double) { setHolding(false); }}));
+                            .keyText = QStringLiteral("fw-transfer")}));
     col->add(caption(t("5–25%, дунджаар 10%"), {}, kNote, 1, true));
     col->addSpacing(6);
     col->add(title(t("ОРОЙД ХҮРЭХ")));

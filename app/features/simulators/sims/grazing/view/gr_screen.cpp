@@ -246,9 +246,7 @@ QGraphicsWidget* BioGrazingSimulator::herdSlider(int value, std::function<void(i
                           .max = 400,
                           .divisions = 40,
                           .onChanged = [set = std::move(set)](double v) { set(grHerdStep(v)); },
-                          .keyText = key,
-                          .onChangeStart = [this](double) { setHolding(true); },
-                          .onChangeEnd = [this](double) { setHolding(false); }});
+                          .keyText = key});
 }
 
 // ---- Frame ----

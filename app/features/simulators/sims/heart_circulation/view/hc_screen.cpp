@@ -805,9 +805,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::bpmControls()
                             .max = 180,
                             .divisions = 28,
                             .onChanged = [this](double v) { m_controller->setBpm(v); },
-                            .keyText = QStringLiteral("hc-bpm"),
-                            .onChangeStart = [this](double) { setHolding(true); },
-                            .onChangeEnd = [this](double) { setHolding(false); }}));
+                            .keyText = QStringLiteral("hc-bpm")}));
     col->addSpacing(3);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);

@@ -433,9 +433,7 @@ QGraphicsWidget* BioHomeostasisSimulator::thermoControls()
                             .max = 45,
                             .divisions = 75,
                             .onChanged = [this](double v) { m_controller->setEnv(std::round(v)); },
-                            .keyText = QStringLiteral("hs-env"),
-                            .onChangeStart = [this](double) { setHolding(true); },
-                            .onChangeEnd = [this](double) { setHolding(false); }}));
+                            .keyText = QStringLiteral("hs-env")}));
     // While the thumb is held the screen is renewed in place: the value follows it.
     keepRenewed(air, [this, air] { air->setValueText(hsTempText(m_controller->thermo().envC) + QStringLiteral(" °C")); });
     col->addSpacing(4);
@@ -872,9 +870,7 @@ QGraphicsWidget* BioHomeostasisSimulator::loopControls()
                             .max = 8,
                             .divisions = 15,
                             .onChanged = [this](double v) { m_controller->setDelay(std::round(v * 2) / 2); },
-                            .keyText = QStringLiteral("hs-delay"),
-                            .onChangeStart = [this](double) { setHolding(true); },
-                            .onChangeEnd = [this](double) { setHolding(false); }}));
+                            .keyText = QStringLiteral("hs-delay")}));
     keepRenewed(delay, [this, delay] { delay->setValueText(hsDelayText(m_controller->loopLab().loop.delayMin)); });
     col->addSpacing(4);
     std::vector<QGraphicsWidget*> strengths;

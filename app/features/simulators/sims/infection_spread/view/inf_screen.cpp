@@ -562,7 +562,7 @@ QGraphicsWidget* BioInfectionSimulator::vaccineSlider(int most)
     QStringList texts;
     for (int v = 0; v <= most; v += 5)
         texts << QString::number(v) + QLatin1Char('%');
-    auto* slider = new BioSlider(heldWhileDragged({.label = say("Вакцинтай"),
+    auto* slider = new BioSlider({.label = say("Вакцинтай"),
                                   .valueText = QString::number(pct) + QLatin1Char('%'),
                                   .value = double(pct),
                                   .min = 0,
@@ -570,7 +570,7 @@ QGraphicsWidget* BioInfectionSimulator::vaccineSlider(int most)
                                   .divisions = most / 5,
                                   .onChanged = [this](double v) { m_controller->setVaccine(v); },
                                   .keyText = QStringLiteral("inf-vaccine"),
-                                  .valueTexts = texts}));
+                                  .valueTexts = texts});
     slider->setObjectName(QStringLiteral("inf-vaccine"));
     m_vaccine = slider;
     keepRenewed(slider, [this, slider] {

@@ -788,9 +788,7 @@ QGraphicsWidget* BioLungsSimulator::jarControls(double row, double gap)
                                   .min = -1,
                                   .max = 1,
                                   .onChanged = [this](double v) { m_controller->setSheet(v); },
-                                  .keyText = QStringLiteral("ln-sheet"),
-                                  .onChangeStart = [this](double) { setHolding(true); },
-                                  .onChangeEnd = [this](double) { setHolding(false); }});
+                                  .keyText = QStringLiteral("ln-sheet")});
     keepRenewed(slider, [this, slider] { slider->setValue(std::clamp(m_controller->jar().sheet, -1.0, 1.0), {}); });
     col->add(slider);
     col->addSpacing(gap);
@@ -875,9 +873,7 @@ QGraphicsWidget* BioLungsSimulator::chestControls(double row, double gap)
                                   .min = 0,
                                   .max = 1,
                                   .onChanged = [this](double v) { m_controller->setDiaph(v); },
-                                  .keyText = QStringLiteral("ln-diaph"),
-                                  .onChangeStart = [this](double) { setHolding(true); },
-                                  .onChangeEnd = [this](double) { setHolding(false); }});
+                                  .keyText = QStringLiteral("ln-diaph")});
     keepRenewed(slider,
                 [this, slider] { slider->setValue(std::clamp(m_controller->chest().diaphragm, 0.0, 1.0), {}); });
     col->add(slider);

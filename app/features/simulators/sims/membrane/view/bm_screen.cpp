@@ -493,7 +493,7 @@ QGraphicsWidget* BioMembraneSimulator::diffControls()
     column->add(text(bioSay("Жижиг — глюкоз шиг, том — цардуул шиг"), 9.5, 700, kGrey, small ? 3 : 2, 6.5,
                      QStringLiteral("bm-kind-hint")));
     column->addSpacing(4);
-    const auto slider = [this](const char* label, QString valueText, double value, double min, double max,
+    const auto slider = [](const char* label, QString valueText, double value, double min, double max,
                                int divisions, std::function<void(double)> onChanged, const QString& key) {
         return new BioSlider({.label = src(label),
                               .valueText = std::move(valueText),
@@ -502,9 +502,7 @@ QGraphicsWidget* BioMembraneSimulator::diffControls()
                               .max = max,
                               .divisions = divisions,
                               .onChanged = std::move(onChanged),
-                              .keyText = key,
-                              .onChangeStart = [this](double) { setHolding(true); },
-                              .onChangeEnd = [this](double) { setHolding(false); }});
+                              .keyText = key});
     };
     column->add(slider("Зүүн талд", QString::number(d.left), d.left, 0, 60, 60,
                        [this](double v) { m_controller->setLeft(v); }, QStringLiteral("bm-left")));
@@ -681,8 +679,6 @@ QGraphicsWidget* BioMembraneSimulator::solutionControl()
     slider->setDivisions(50);
     slider->setValue(c.pct());
     slider->setOnChanged([this](double v) { m_controller->setPct(v); });
-    slider->setOnChangeStart([this](double) { setHolding(true); });
-    slider->setOnChangeEnd([this](double) { setHolding(false); });
     controls->addFlex(bioSized(slider, -1, 26), 1);
     const struct {
         double value;

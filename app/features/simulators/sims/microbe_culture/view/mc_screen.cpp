@@ -477,9 +477,7 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
          .onChanged = editable ? std::function<void(double)>(
                                      [this](double v) { m_controller->setPlateTemperature(v); })
                                : std::function<void(double)>(),
-         .keyText = QStringLiteral("mc-temp"),
-         .onChangeStart = [this](double) { setHolding(true); },
-         .onChangeEnd = [this](double) { setHolding(false); }});
+         .keyText = QStringLiteral("mc-temp")});
     keepRenewed(slider, [this, slider] {
         const double t = m_controller->plate().temp;
         slider->setValue(t, mcTempText(t));
@@ -536,9 +534,7 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
                  if (next != m_controller->curve().params)
                      m_controller->setCurveParams(next);
              },
-         .keyText = QStringLiteral("mc-curve-temp"),
-         .onChangeStart = [this](double) { setHolding(true); },
-         .onChangeEnd = [this](double) { setHolding(false); }});
+         .keyText = QStringLiteral("mc-curve-temp")});
     keepRenewed(slider, [this, slider] {
         const double t = m_controller->curve().params.temp;
         slider->setValue(t, mcTempText(t));

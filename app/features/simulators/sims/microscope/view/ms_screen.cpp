@@ -398,11 +398,9 @@ QGraphicsWidget* BioMicroscopeSimulator::leftPanel()
     area->setContent(bioBoxed(stage, bioColour(kCreamFill), bioColour(AppColors::ink), 2, 10,
                               QMarginsF(2, 2, 2, 2)));
     area->setPanSlop(0);
-    area->setOnPanStart([this](QPointF) { hold(true); });
     area->setOnPanUpdate([this, area](const ui::PanUpdate& u) {
         m_controller->stageDrag(u.delta, area->size());
     });
-    area->setOnPanEnd([this](const ui::PanEnd&) { hold(false); });
     col->addRest(area);
     return col;
 }
@@ -455,9 +453,7 @@ QGraphicsWidget* BioMicroscopeSimulator::rightPanel()
                                  .min = 0.05,
                                  .max = 1,
                                  .onChanged = [this](double v) { m_controller->setLight(v); },
-                                 .keyText = QStringLiteral("ms-light"),
-                                 .onChangeStart = [this](double) { hold(true); },
-                                 .onChangeEnd = [this](double) { hold(false); }});
+                                 .keyText = QStringLiteral("ms-light")});
     light->setObjectName(QStringLiteral("ms-light"));
     keepRenewed(light, [this, light] {
         const double d = m_controller->scope().diaphragm;
@@ -592,15 +588,9 @@ QGraphicsWidget* BioMicroscopeSimulator::field()
     area->setObjectName(QStringLiteral("ms-field"));
     area->setContent(view);
     area->setPanSlop(0);
-    area->setOnPanStart([this](QPointF at) {
-        hold(true);
-        m_controller->panStart(at);
-    });
+    area->setOnPanStart([this](QPointF at) { m_controller->panStart(at); });
     area->setOnPanUpdate([this](const ui::PanUpdate& u) { m_controller->panUpdate(u.local, u.delta); });
-    area->setOnPanEnd([this](const ui::PanEnd&) {
-        m_controller->panEnd();
-        hold(false);
-    });
+    area->setOnPanEnd([this](const ui::PanEnd&) { m_controller->panEnd(); });
     stack->addPlaced(area, [this](QSizeF size) {
         m_controller->setFieldSize(size);
         return QRectF(QPointF(0, 0), size);

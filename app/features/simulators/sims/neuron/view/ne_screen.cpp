@@ -309,9 +309,7 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                                                 src("+{0} мВ"),
                                                 {QString::number(std::lround(m_controller->lab().strength))}));
                                     },
-                                .keyText = QStringLiteral("ne-strength"),
-                                .onChangeStart = [this](double) { setHolding(true); },
-                                .onChangeEnd = [this](double) { setHolding(false); }});
+                                .keyText = QStringLiteral("ne-strength")});
     col->add(m_strength.data());
     col->addSpacing(gap(4));
     col->add(panelTitle("ҮРГЭЛЖЛЭХ ХУГАЦАА"));

@@ -353,9 +353,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::slider(const QString& labelText, co
                           .divisions = divisions,
                           .onChanged = busy ? std::function<void(double)>()
                                             : std::function<void(double)>([set](double v) { set(int(std::lround(v))); }),
-                          .keyText = key,
-                          .onChangeStart = [this](double) { setHolding(true); },
-                          .onChangeEnd = [this](double) { setHolding(false); }});
+                          .keyText = key});
 }
 
 // ---- Header and body ----

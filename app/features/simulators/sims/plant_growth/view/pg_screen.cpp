@@ -586,7 +586,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::daySlider()
     const auto dayText = [](double day) { return QString::number(int(std::floor(day))); };
     // While the thumb is held the page is renewed in place (a day past 0 locks the set-up, which
     // lays the page out), so the drag goes on to either end; the release lays it out.
-    auto* slider = new BioSlider(heldWhileDragged({.label = say("Хоног"),
+    auto* slider = new BioSlider({.label = say("Хоног"),
                                   .valueText = dayText(c.day()),
                                   .value = c.day(),
                                   .min = 0,
@@ -594,7 +594,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::daySlider()
                                   .divisions = days,
                                   .onChanged = [this](double v) { m_controller->setDay(v); },
                                   .keyText = QStringLiteral("pg-day"),
-                                  .valueTexts = texts}));
+                                  .valueTexts = texts});
     keepRenewed(slider, [this, slider, dayText] {
         const double day = m_controller->day();
         slider->setValue(day, dayText(day));

@@ -782,9 +782,6 @@ QGraphicsWidget* BioPlantTransportSimulator::potControls()
             const int t = int(std::lround(v / 5)) * 5;
             m_controller->setCond(m_controller->cond().withTemp(t));
         };
-        // While the thumb is held the page is renewed in place, so the drag goes on to either
-        // end; the release lays it out for the new condition.
-        slider = heldWhileDragged(std::move(slider));
     }
     auto* temp = new BioSlider(std::move(slider));
     keepRenewed(temp, [this, temp] {

@@ -118,10 +118,8 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
         slider.max = 20;
         slider.divisions = 19;
         slider.keyText = QStringLiteral("pt-cut");
-        if (!waiting) {
+        if (!waiting)
             slider.onChanged = [this](double v) { m_controller->setCutCm(int(std::lround(v))); };
-            slider = heldWhileDragged(std::move(slider));
-        }
         auto* cut = new BioSlider(std::move(slider));
         keepRenewed(cut, [this, cut] {
             cut->setValueText(sayArgs("{0} см", {QString::number(m_controller->cutCm())}));

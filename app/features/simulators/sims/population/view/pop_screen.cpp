@@ -407,8 +407,6 @@ QGraphicsWidget* BioPopulationSimulator::controlsColumn(bool tall)
             params.max = s.max;
             params.divisions = s.divisions;
             params.onChanged = s.onChange;
-            params.onChangeStart = [this](double) { setHolding(true); };
-            params.onChangeEnd = [this](double) { setHolding(false); };
             params.keyText = s.key;
             for (int q = 0; q <= int(s.max); q += int(s.max) / s.divisions)
                 params.valueTexts << popTonnes(q);

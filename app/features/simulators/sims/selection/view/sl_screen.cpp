@@ -863,8 +863,6 @@ QGraphicsWidget* BioSelectionSimulator::mothControls()
                           ? std::function<void(double)>()
                           : std::function<void(double)>([this](double v) { m_controller->setBirds(v); }),
          .keyText = QStringLiteral("sl-birds"),
-         .onChangeStart = [this](double) { setHolding(true); },
-         .onChangeEnd = [this](double) { setHolding(false); },
          .valueTexts = {dash, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                         QStringLiteral("3")}});
     col->add(birds);
@@ -877,9 +875,7 @@ QGraphicsWidget* BioSelectionSimulator::mothControls()
                                     .max = 5,
                                     .divisions = 10,
                                     .onChanged = [this](double v) { m_controller->setMutationPercent(v); },
-                                    .keyText = QStringLiteral("sl-mutation"),
-                                    .onChangeStart = [this](double) { setHolding(true); },
-                                    .onChangeEnd = [this](double) { setHolding(false); }});
+                                    .keyText = QStringLiteral("sl-mutation")});
     keepRenewed(mutation, [this, mutation, mutationText] {
         const double rate = m_controller->pop().mutation;
         mutation->setValue(rate * 100, mutationText(rate));
@@ -893,9 +889,7 @@ QGraphicsWidget* BioSelectionSimulator::mothControls()
                                 .max = 60,
                                 .divisions = 5,
                                 .onChanged = [this](double v) { m_controller->setPopSize(v); },
-                                .keyText = QStringLiteral("sl-pop"),
-                                .onChangeStart = [this](double) { setHolding(true); },
-                                .onChangeEnd = [this](double) { setHolding(false); }});
+                                .keyText = QStringLiteral("sl-pop")});
     keepRenewed(size, [this, size] {
         const int n = m_controller->pop().size;
         size->setValue(n, QString::number(n));

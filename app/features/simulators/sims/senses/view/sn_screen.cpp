@@ -448,9 +448,7 @@ QGraphicsWidget* BioSensesSimulator::slider(const char* label, const QString& ke
                              .max = max,
                              .divisions = divisions,
                              .onChanged = std::move(onChanged),
-                             .keyText = key,
-                             .onChangeStart = [this](double) { setHolding(true); },
-                             .onChangeEnd = [this](double) { setHolding(false); }});
+                             .keyText = key});
     keepRenewed(s, [s, now = std::move(now), text = std::move(text)] { s->setValue(now(), text()); });
     // A new value text ("40%", "25 см") keeps the slider's height: it is laid out within its place.
     return new ui::SteadyBox(s);

@@ -163,14 +163,9 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armStage()
     area->setObjectName(QStringLiteral("sm-stage"));
     area->setContent(belowTop(view, kSmArmTop));
     area->setPanFromPress(true);
-    // The forearm follows the finger about the elbow; the screen keeps its layout until the
-    // finger lifts.
-    area->setOnPanStart([this, area](QPointF at) {
-        setHolding(true);
-        m_controller->armPan(at, area->size());
-    });
+    // The forearm follows the finger about the elbow.
+    area->setOnPanStart([this, area](QPointF at) { m_controller->armPan(at, area->size()); });
     area->setOnPanUpdate([this, area](const ui::PanUpdate& u) { m_controller->armPan(u.local, area->size()); });
-    area->setOnPanEnd([this](const ui::PanEnd&) { setHolding(false); });
 
     auto* stack = new ui::PositionedStack;
     stack->add(area);
@@ -266,9 +261,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double g
                                   .min = 0,
                                   .max = SmArm::kMaxAngle,
                                   .onChanged = [this](double v) { m_controller->armMoveTo(v); },
-                                  .keyText = QStringLiteral("sm-arm-angle"),
-                                  .onChangeStart = [this](double) { setHolding(true); },
-                                  .onChangeEnd = [this](double) { setHolding(false); }});
+                                  .keyText = QStringLiteral("sm-arm-angle")});
     // A move the switched-off muscle would make is refused: the thumb springs back.
     slider->setProperty("refusable", true);
     keepRenewed(slider, [this, slider] { slider->setValue(m_controller->arm().angle, QStringLiteral("Нугалах")); });
@@ -340,9 +333,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverStage()
     // A tap or a drag puts the book at the 5 cm mark under the finger.
     area->setOnTapUp([this, area](QPointF at) { m_controller->leverPoint(at, area->size()); });
     area->setOnTap([] {});  // the area takes taps only with a tap action; the tap-up does the work
-    area->setOnPanStart([this](QPointF) { setHolding(true); });
     area->setOnPanUpdate([this, area](const ui::PanUpdate& u) { m_controller->leverPoint(u.local, area->size()); });
-    area->setOnPanEnd([this](const ui::PanEnd&) { setHolding(false); });
     auto* stack = new ui::PositionedStack;
     stack->add(area);
     placeCorner(stack, muscleChips(), Qt::AlignLeft | Qt::AlignTop);
@@ -431,8 +422,6 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverControls(double height, double
                                   .divisions = 5,
                                   .onChanged = [this](double v) { m_controller->setLoadCm(v); },
                                   .keyText = QStringLiteral("sm-load"),
-                                  .onChangeStart = [this](double) { setHolding(true); },
-                                  .onChangeEnd = [this](double) { setHolding(false); },
                                   .valueTexts = marks});
     keepRenewed(slider, [this, slider, loadText] { slider->setValue(m_controller->lever().loadCm, loadText()); });
     col->add(new ui::SteadyBox(slider));
@@ -495,16 +484,10 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::standCard()
     area->setPanFromPress(true);
     // Down presses harder, up eases; letting go eases an unbroken bone. The layout waits for the
     // finger to lift.
-    area->setOnPanStart([this](QPointF at) {
-        setHolding(true);
-        m_controller->standDragStart(at.y());
-    });
+    area->setOnPanStart([this](QPointF at) { m_controller->standDragStart(at.y()); });
     area->setOnPanUpdate(
         [this, area](const ui::PanUpdate& u) { m_controller->standDragUpdate(u.local.y(), area->size().height()); });
-    area->setOnPanEnd([this](const ui::PanEnd&) {
-        m_controller->standDragEnd();
-        setHolding(false);
-    });
+    area->setOnPanEnd([this](const ui::PanEnd&) { m_controller->standDragEnd(); });
     auto* stack = new ui::PositionedStack;
     stack->add(area);
 
@@ -602,9 +585,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::boneControls(double height, double 
                                   .min = 0,
                                   .max = 1,
                                   .onChanged = [this](double v) { m_controller->setForce(v); },
-                                  .keyText = QStringLiteral("sm-force"),
-                                  .onChangeStart = [this](double) { setHolding(true); },
-                                  .onChangeEnd = [this](double) { setHolding(false); }});
+                                  .keyText = QStringLiteral("sm-force")});
     // A bone in the vinegar or the oven cannot be pressed: the thumb springs back.
     slider->setProperty("refusable", true);
     keepRenewed(slider, [this, slider] { slider->setValue(m_controller->lab().force(), QStringLiteral("Их")); });

@@ -271,16 +271,10 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointStage()
     // While the finger is down the stage stays as it is: a new layout (the movement table learning
     // a status) would take the stage, and the drag with it, from under the finger. The table
     // follows when the finger lifts.
-    area->setOnPanStart([this, area](QPointF at) {
-        setHolding(true);
-        m_controller->dragStart(at, area->size());
-    });
+    area->setOnPanStart([this, area](QPointF at) { m_controller->dragStart(at, area->size()); });
     area->setOnPanUpdate(
         [this, area](const ui::PanUpdate& u) { m_controller->dragUpdate(u.local, u.delta.x(), area->size()); });
-    area->setOnPanEnd([this](const ui::PanEnd&) {
-        m_controller->dragEnd();
-        setHolding(false);
-    });
+    area->setOnPanEnd([this](const ui::PanEnd&) { m_controller->dragEnd(); });
 
     auto* stack = new ui::PositionedStack;
     stack->add(area);
@@ -508,9 +502,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double
                                       .min = -90,
                                       .max = 90,
                                       .onChanged = [this](double v) { m_controller->setTwist(v); },
-                                      .keyText = QStringLiteral("sm-twist"),
-                                      .onChangeStart = [this](double) { setHolding(true); },
-                                      .onChangeEnd = [this](double) { setHolding(false); }});
+                                      .keyText = QStringLiteral("sm-twist")});
         // A joint that does not turn about its axis, or not so far, refuses the rest: the thumb
         // springs back to the joint's angle and the stop says why.
         slider->setProperty("refusable", true);

@@ -2,8 +2,13 @@
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/input/slider.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -27,7 +32,6 @@ public:
         changed();
     }
     void hold(bool on) { setHolding(on); }
-    using BioLabScreen::heldWhileDragged;
     using BioLabScreen::holding;
     int refreshed = 0;
     QPointer<QGraphicsWidget> lastBody;
@@ -132,6 +136,51 @@ protected:
 
 private:
     Ticker* m_ticker;
+};
+
+// A screen whose layout key is a count that a slider (set to its value) and a pan area below it
+// (one more on each step) change while they are dragged; neither holds the screen itself.
+class DragScreen : public BioLabScreen {
+public:
+    DragScreen() { startFrame(); }
+    int value() const { return m_value; }
+
+protected:
+    QGraphicsWidget* header() override
+    {
+        auto* w = new QGraphicsWidget;
+        w->setPreferredSize(100, 30);
+        return w;
+    }
+    QGraphicsWidget* body() override
+    {
+        auto* column = new platform::ui::Column;
+        column->add(new BioSlider({.label = QStringLiteral("n"),
+                                   .value = double(std::clamp(m_value, 0, 10)),
+                                   .min = 0,
+                                   .max = 10,
+                                   .divisions = 10,
+                                   .onChanged = [this](double v) {
+                                       m_value = int(v);
+                                       changed();
+                                   },
+                                   .keyText = QStringLiteral("test-slider")}),
+                    platform::ui::CrossAlign::Stretch);
+        auto* area = new platform::ui::GestureArea;
+        area->setObjectName(QStringLiteral("test-pan"));
+        area->setPanSlop(4);
+        area->setOnPanUpdate([this](const platform::ui::PanUpdate&) {
+            ++m_value;
+            changed();
+        });
+        column->add(new platform::ui::SizedBox(QSizeF(400, 120), area));
+        column->addStretch();
+        return column;
+    }
+    QString layoutKey() const override { return QString::number(m_value); }
+
+private:
+    int m_value = 0;
 };
 
 class BioLabScreenTest : public ReadingScene {};
@@ -270,40 +319,59 @@ TEST_F(BioLabScreenTest, AChangedKeyLaysOutAgainAndTheSameKeyRenewsInPlace)
     EXPECT_TRUE(screen->compact());
 }
 
-// A slider given heldWhileDragged holds the screen from the press: a drag that moves the key
-// renews in place, and the release lays out once only after the event that ends the drag, when
-// the slider is no longer under it. The slider's own start and end calls still run.
-TEST_F(BioLabScreenTest, AHeldSliderLaysOutOnceAfterItsRelease)
+// A control dragged inside the screen holds its layout with no hold of the screen's own: while
+// the drag moves the key the screen renews in place and the dragged control stays under the
+// pointer; the release lays the screen out once, after the event that ends the drag. The key
+// moves only during the drag (nothing changes after it), as a timeline dragged to a new era does.
+TEST_F(BioLabScreenTest, ADraggedControlHoldsTheLayoutUntilItsRelease)
 {
-    auto* screen = new CountScreen;
+    auto* screen = new DragScreen;
     host->setContent(screen);
     host->resize(QSizeF(1280, 720));
     settle();
-    const int builds = screen->buildCount();
+    std::function<platform::ui::SliderBase*(QGraphicsItem*)> track = [&](QGraphicsItem* item) {
+        if (auto* s = qobject_cast<platform::ui::SliderBase*>(item->toGraphicsObject()))
+            return s;
+        for (QGraphicsItem* child : item->childItems())
+            if (auto* s = track(child))
+                return s;
+        return static_cast<platform::ui::SliderBase*>(nullptr);
+    };
+    const struct {
+        const char* name;
+        bool slider;
+        double fromX;  // share of the control's width
+        double toX;
+    } cases[] = {
+        {"slider thumb", true, 0.02, 1.2},
+        {"pan", false, 0.9, 0.1},
+        {"slider thumb back", true, 0.98, 0.0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        QGraphicsObject* control = k.slider ? static_cast<QGraphicsObject*>(track(screen))
+                                            : static_cast<QGraphicsObject*>(platform::ui::findByKey(&scene, QStringLiteral("test-pan"))->toGraphicsObject());
+        ASSERT_NE(control, nullptr);
+        QPointer<QGraphicsObject> dragged = control;
+        const QRectF r = control->sceneBoundingRect();
+        const QPointF from(r.left() + r.width() * k.fromX, r.center().y());
+        const QPointF to(r.left() + r.width() * k.toX, r.center().y());
+        const int builds = screen->buildCount();
+        const int value = screen->value();
 
-    std::vector<double> calls;
-    const BioSlider::Params params = screen->heldWhileDragged(
-        {.onChangeStart = [&](double v) { calls.push_back(v); },
-         .onChangeEnd = [&](double v) { calls.push_back(-v); }});
-    params.onChangeStart(1);
-    EXPECT_TRUE(screen->holding());
-    screen->set(5);
-    screen->set(9);
-    params.onChangeEnd(9);
-    EXPECT_EQ(screen->buildCount(), builds) << "laid out under the release";
-    EXPECT_TRUE(screen->holding());
-    QCoreApplication::sendPostedEvents(screen, QEvent::MetaCall);
-    EXPECT_FALSE(screen->holding());
-    EXPECT_EQ(screen->buildCount(), builds + 1);
-    EXPECT_EQ(calls, (std::vector<double>{1, -9}));
-
-    // Without calls of its own the slider holds the screen all the same.
-    const BioSlider::Params bare = screen->heldWhileDragged({});
-    bare.onChangeStart(0);
-    screen->set(2);
-    bare.onChangeEnd(0);
-    QCoreApplication::sendPostedEvents(screen, QEvent::MetaCall);
-    EXPECT_EQ(screen->buildCount(), builds + 2);
+        press(from);
+        moveTo(from, to, 8);
+        EXPECT_NE(screen->value(), value);
+        EXPECT_EQ(screen->buildCount(), builds) << "laid out under the drag";
+        ASSERT_TRUE(dragged && dragged->scene()) << "the dragged control taken away";
+        EXPECT_GT(screen->refreshCount(), 0);
+        release(to);
+        EXPECT_EQ(screen->buildCount(), builds) << "laid out under the release";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        EXPECT_EQ(screen->buildCount(), builds + 1) << "the drag's changes never laid out";
+        settle();
+    }
+    EXPECT_EQ(screen->value(), 0);
 }
 
 TEST(BioLabScreenHelpersTest, CompactBelow792AndOnlyForAFiniteWidth)
