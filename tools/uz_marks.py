@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the Uzbek tables with one mark for each use of the apostrophe: U+02BB in oʻ and gʻ, and
-U+02BC for the tutuq belgisi (maʼlumot, taʼsir) and before a suffix (Zirvelʼning). Translators
-type ‘, ’, ' or ` for both, and a learner then reads "o‘" on one screen and "oʻ" on the next.
+"""Writes the Uzbek tables with one mark for each use of the apostrophe: the turned comma ‘ (U+2018)
+in o‘ and g‘, and the apostrophe ’ (U+2019) for the tutuq belgisi (ma’lumot, ta’sir) and before a
+suffix (Zirvel’ning). Translators type ʻ, ʼ, ' or ` as well, and a learner then reads "o‘" on one
+screen and "oʻ" on the next. The typographic pair rather than the modifier letters U+02BB/U+02BC:
+the app's handwriting face has no U+02BB, so "oʻ" would be drawn with a glyph of another font.
 
   uz_marks.py          rewrites assets/l10n/ui_uz.json and tools/content_l10n/uz.json in place
   uz_marks.py --check  exits 1 when a text still uses another mark
@@ -16,12 +18,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FILES = (os.path.join(ROOT, "assets", "l10n", "ui_uz.json"),
          os.path.join(ROOT, "tools", "content_l10n", "uz.json"))
 
-OKINA = "\u02bb"
-TUTUQ = "\u02bc"
-# oʻ and gʻ: any mark after o or g.
-OG = re.compile(r"([oOgG])[\u2018\u2019'`\u02bc]")
+OKINA = "\u2018"
+TUTUQ = "\u2019"
+# o‘ and g‘: any mark after o or g.
+OG = re.compile(r"([oOgG])[\u02bb\u02bc\u2019'`]")
 # The tutuq: a mark between two letters, other than after o or g.
-BETWEEN = re.compile(r"(?<=[^\W\d_oOgG])[\u2018\u2019'`\u02bb](?=[^\W\d_])")
+BETWEEN = re.compile(r"(?<=[^\W\d_oOgG])[\u02bb\u02bc\u2018'`](?=[^\W\d_])")
 
 
 def normalised(text):
@@ -61,7 +63,7 @@ def main(argv):
         with open(path, "w", encoding="utf-8") as f:
             f.write(new)
     for path in stale:
-        print("%s: oʻ, gʻ or the tutuq written with another mark (run tools/uz_marks.py)" % path)
+        print("%s: o‘, g‘ or the tutuq written with another mark (run tools/uz_marks.py)" % path)
     return 1 if stale else 0
 
 

@@ -126,9 +126,9 @@ def check_value(lang, key, value, same=frozenset()):
 
 
 def mark_problems(lang, value):
-    """Uzbek writes oʻ and gʻ with U+02BB and the tutuq with U+02BC, never ‘, ’, ' or `."""
+    """Uzbek writes o‘ and g‘ with ‘ (U+2018) and the tutuq with ’ (U+2019), never ʻ, ʼ, ' or `."""
     if lang == "uz" and uz_marks.normalised(value) != value:
-        return ["oʻ, gʻ or the tutuq written with another mark (tools/uz_marks.py)"]
+        return ["o‘, g‘ or the tutuq written with another mark (tools/uz_marks.py)"]
     return []
 
 

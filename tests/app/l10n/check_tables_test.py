@@ -25,13 +25,13 @@ CASES = [
     ("Kazakh has ө and ү", "kk", "Үргэлжлүүлэх", "Жалғастыру өү", []),
     ("Cyrillic in a Latin language", "uz", "Хаах", "Yopish х", [
         "Cyrillic letters in a Latin-script language"]),
-    ("oʻ and the tutuq in Uzbek", "uz", "Ургамлын мэдээлэл", "Oʻsimlik maʼlumoti", []),
-    ("oʻ with a quote mark", "uz", "Ургамал", "O‘simlik", [
-        "oʻ, gʻ or the tutuq written with another mark (tools/uz_marks.py)"]),
-    ("gʻ with an apostrophe", "uz", "Цэцэрлэг", "Bog'", [
-        "oʻ, gʻ or the tutuq written with another mark (tools/uz_marks.py)"]),
-    ("the tutuq with a quote mark", "uz", "Нөлөө", "Ta’sir", [
-        "oʻ, gʻ or the tutuq written with another mark (tools/uz_marks.py)"]),
+    ("o‘ and the tutuq in Uzbek", "uz", "Ургамлын мэдээлэл", "O‘simlik ma’lumoti", []),
+    ("oʻ with the modifier letter", "uz", "Ургамал", "Oʻsimlik", [
+        "o‘, g‘ or the tutuq written with another mark (tools/uz_marks.py)"]),
+    ("g‘ with an apostrophe", "uz", "Цэцэрлэг", "Bog'", [
+        "o‘, g‘ or the tutuq written with another mark (tools/uz_marks.py)"]),
+    ("the tutuq with the modifier letter", "uz", "Нөлөө", "Taʼsir", [
+        "o‘, g‘ or the tutuq written with another mark (tools/uz_marks.py)"]),
     ("only Uzbek has the rule", "en", "Хүүкийн хууль", "Hooke's law", []),
     ("decimal comma in German", "de", "ΔH = +77.3 кЖ", "ΔH = +77,3 kJ", []),
     ("decimal point in German", "de", "ΔH = +77.3 кЖ", "ΔH = +77.3 kJ",

@@ -1,6 +1,5 @@
 #include "app/features/simulators/sims/food_plate/model/fp_controller.h"
 
-#include "app/core/l10n/l10n_count.h"
 #include "app/features/simulators/sims/food_plate/model/fp_text.h"
 
 
@@ -226,10 +225,8 @@ void FpController::tapFood(FpFood food)
             if (!wasThere)
                 play(LabSound::pop);
         } else {
-            m_notice =
-                trCount(QString::fromUtf8(
-                            "{0} хоолонд {1} хүнс багтана — өөр хоолыг сонго эсвэл хүнс хас."),
-                        kFpMealCapacity, {fpMealName(m_meal), QString::number(kFpMealCapacity)});
+            m_notice = fpTextCount("{0} хоолонд {1} хүнс багтана — өөр хоолыг сонго эсвэл хүнс хас.",
+                                   kFpMealCapacity, {fpMealName(m_meal), QString::number(kFpMealCapacity)});
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The food-plate model's door to the translation table: the names, readings, hints and task
 // texts it composes are translated here.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 namespace zirvel {
@@ -13,6 +14,12 @@ inline QString fpText(const char* source)
 inline QString fpTextArgs(const char* source, const QStringList& args)
 {
     return zirvel::trArgs(QString::fromUtf8(source), args);
+}
+
+// A text that counts `count` things, in the language's form for that count.
+inline QString fpTextCount(const char* source, qint64 count, const QStringList& args)
+{
+    return zirvel::trCount(QString::fromUtf8(source), count, args);
 }
 
 // A translated name as it stands inside a sentence: lower case (German nouns keep their

@@ -1,6 +1,5 @@
 #include "app/features/simulators/sims/organic/model/org_model.h"
 
-#include "app/core/l10n/l10n_count.h"
 #include "app/features/simulators/sims/organic/model/org_layout.h"
 #include "app/features/simulators/sims/organic/model/org_text.h"
 
@@ -326,8 +325,8 @@ OrgMol Parser::run()
         fail(QStringLiteral("Хоосон томьёо"), 0);
     // Longer text is no structure a learner writes; refusing it keeps every later step small.
     if (m_text.size() > kOrgMaxStructureLength) {
-        fail(trCount(QStringLiteral("Томьёо хэт урт — {0} тэмдэгтээс ихгүй байх ёстой"),
-                     kOrgMaxStructureLength, {QString::number(kOrgMaxStructureLength)}),
+        fail(orgTextCount(QStringLiteral("Томьёо хэт урт — {0} тэмдэгтээс ихгүй байх ёстой"),
+                          kOrgMaxStructureLength, {QString::number(kOrgMaxStructureLength)}),
              kOrgMaxStructureLength);
     }
     std::vector<int> branches;

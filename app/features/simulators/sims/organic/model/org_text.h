@@ -2,6 +2,7 @@
 // The organic model's one door to the translation table and the current language: parse errors
 // and drawn labels are translated here, and local names ask here which language to name in. No
 // other file of the model reaches the table.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 namespace zirvel::org {
@@ -16,6 +17,12 @@ inline QString orgText(const QString& source)
 inline QString orgTextArgs(const QString& source, const QStringList& args)
 {
     return trArgs(source, args);
+}
+
+// A text that counts `count` things, in the language's form for that count.
+inline QString orgTextCount(const QString& source, qint64 count, const QStringList& args)
+{
+    return trCount(source, count, args);
 }
 
 // The language texts are shown in ("mn" before any table is loaded).
