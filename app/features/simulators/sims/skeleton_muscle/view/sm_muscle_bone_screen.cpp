@@ -170,7 +170,10 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armStage()
         m_controller->armPan(at, area->size());
     });
     area->setOnPanUpdate([this, area](const ui::PanUpdate& u) { m_controller->armPan(u.local, area->size()); });
-    area->setOnPanEnd([this](const ui::PanEnd&) { setHolding(false); });
+    area->setOnPanEnd([this](const ui::PanEnd&) {
+        setHolding(false);
+        m_controller->armRelease();
+    });
 
     auto* stack = new ui::PositionedStack;
     stack->add(area);
@@ -268,7 +271,11 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double g
                                   .onChanged = [this](double v) { m_controller->armMoveTo(v); },
                                   .keyText = QStringLiteral("sm-arm-angle"),
                                   .onChangeStart = [this](double) { setHolding(true); },
-                                  .onChangeEnd = [this](double) { setHolding(false); }});
+                                  .onChangeEnd =
+                                      [this](double) {
+                                          setHolding(false);
+                                          m_controller->armRelease();
+                                      }});
     // A move the switched-off muscle would make is refused: the thumb springs back.
     slider->setProperty("refusable", true);
     keepRenewed(slider, [this, slider] { slider->setValue(m_controller->arm().angle, QStringLiteral("Нугалах")); });
