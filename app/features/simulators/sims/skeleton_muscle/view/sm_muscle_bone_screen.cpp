@@ -303,6 +303,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double g
     else
         driveRows = {segs};
     auto* driveGrid = new BioSegmentRows(std::move(driveRows), small ? height : height + 4);
+    // A drive whose name is too long for a third of the row («Тынчтык») takes a row of its own.
+    driveGrid->setKeepsWordsWhole(true);
     // A name of two lines in the larger text (zoomed in) keeps both.
     driveGrid->setGrowsToLabels(true);
     driveGrid->setObjectName(QStringLiteral("sm-drives"));

@@ -857,3 +857,11 @@ TEST(SmScreenTest, ThePairLessonShowsAllItsLinesOnTheSmallWindows)
 {
     expectEveryLineShown<SmScreen>({"bio-yas-bulchin-hos"});
 }
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(SmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<SmScreen>({"bio-yas-bulchin", "bio-yas-bulchin-bie", "bio-yas-bulchin-hos", "bio-yas-bulchin-hoshuurge", "bio-yas-bulchin-yas"});
+}
