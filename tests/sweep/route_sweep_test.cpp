@@ -519,7 +519,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"bio_heart_circulation", "breaks a word across two lines", "a word broken across two lines: «Сидеть спокойно», 2 entries"},
     {"bio_heart_circulation", "has more lines than its box shows", "lines its box hides: «Сидеть спокойно», 2 entries"},
     {"bio_heart_circulation", "is drawn too small to read", "texts under 9 px: «PULSE», 3 entries"},
-    {"bio_infection_spread", "is drawn too small to read", "texts under 9 px: «Ill pupils stay home», 1 entry"},
     {"bio_kidney", "breaks a word across two lines", "a word broken across two lines: «Аминокислота», 1 entry"},
     {"bio_kidney", "has more lines than its box shows", "lines its box hides: «Не повреждён», 1 entry"},
     {"bio_kidney", "is drawn too small to read", "texts under 9 px: «GLUCOSE AND SALT IN THE SOLUTION», 2 entries"},
