@@ -518,7 +518,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"bio_kidney", "breaks a word across two lines", "a word broken across two lines: «Аминокислота», 1 entry"},
     {"bio_kidney", "has more lines than its box shows", "lines its box hides: «Не повреждён», 1 entry"},
     {"bio_kidney", "is drawn too small to read", "texts under 9 px: «GLUCOSE AND SALT IN THE SOLUTION», 2 entries"},
-    {"bio_nerve_reflex", "is drawn too small to read", "texts under 9 px: «Organophosphate», 4 entries"},
     {"bio_plant_transport", "is drawn too small to read", "texts under 9 px: «Dim», 1 entry"},
     {"build_a_molecule", "with no sign that it scrolls", "a scroll area with no sign that it scrolls: «a scroll area», 1 entry"},
     {"chromatography", "is drawn too small to read", "texts under 9 px: «Синий пищевой краситель», 1 entry"},
