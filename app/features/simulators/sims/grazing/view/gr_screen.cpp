@@ -892,8 +892,10 @@ QGraphicsWidget* BioGrazingSimulator::bottomBar()
         row->add(whole ? kitIcon(KitIcon::checkCircle, 18, kGreen) : kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(6);
         const auto info = [this] { return grInfoText(*m_controller); };
+        // At no less than 9 px at the small window: a hint longer than three lines there is cut
+        // at a word and reads whole on its page.
         auto* text = simBarText(info(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
-                                minSize(kLeastText), 3, QStringLiteral("gr-info"));
+                                minSize(8.5), 3, QStringLiteral("gr-info"));
         row->addFlex(text, 1);
         row->addSpacing(4);
         row->add(new SimReadableIcon(26));

@@ -1400,7 +1400,7 @@ void HcWristPainter::paint(QPainter& p, QSizeF size) const
     if (m_compact)
         label(p, "ЛУГШИЛТ", {14, 175}, 0xFF7A6B63, 15.5, Align::left, true, 200);
     else
-        label(p, "ЛУГШИЛТ", {16, 172}, 0xFF7A6B63, 9, Align::left);
+        label(p, "ЛУГШИЛТ", {16, 172}, 0xFF7A6B63, 9.6, Align::left);
     p.setPen(QPen(rgba(kRed), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(hcPulseTrace(m_pulse, m_compact));

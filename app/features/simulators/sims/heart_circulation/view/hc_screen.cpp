@@ -225,7 +225,9 @@ QGraphicsWidget* BioHeartCirculationSimulator::seg(const QString& label, bool on
                           .fontSize = textSize(size),
                           .maxLines = compact() ? std::max(lines, 3) : lines,
                           .key = key,
-                          .wholeWords = true});
+                          .wholeWords = true,
+                          // Read at the small window at no less than 9 px.
+                          .leastSize = 8.5});
 }
 
 FitText* BioHeartCirculationSimulator::value(const QString& text, const QString& key, double size, int lines, bool warn)
@@ -836,7 +838,25 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartControls()
     // at the compact text size.
     const std::array<HcValve, 4> valves{HcValve::tricuspid, HcValve::mitral, HcValve::pulmonary, HcValve::aortic};
     const int perRow = small ? 1 : 2;
-    for (int first = 0; first < 4; first += perRow) {
+    std::vector<std::vector<QGraphicsWidget*>> valveRows;
+    for (int first = 0; first < 4 && !small; first += perRow) {
+        std::vector<QGraphicsWidget*> pair;
+        for (int k = first; k < first + perRow; ++k) {
+            const HcValve v = valves[std::size_t(k)];
+            pair.push_back(seg(hcValveName(v), h.faulty() == v, [this, v] { m_controller->toggleValve(v); },
+                               QStringLiteral("hc-valve-%1").arg(int(v)), kOrange, 10, 4));
+        }
+        valveRows.push_back(std::move(pair));
+    }
+    if (!small) {
+        // A name too long for half the row at 9 px («Трёхстворчатый») takes a row of its own.
+        auto* rows = new BioSegmentRows(std::move(valveRows), 44);
+        rows->setKeepsWordsWhole(true);
+        rows->setGrowsToLabels(true);
+        col->add(rows);
+        col->addSpacing(3);
+    }
+    for (int first = 0; first < 4 && small; first += perRow) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
         for (int k = first; k < first + perRow; ++k) {
@@ -844,12 +864,11 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartControls()
             if (k > first)
                 row->addSpacing(3);
             row->addFlex(seg(hcValveName(v), h.faulty() == v, [this, v] { m_controller->toggleValve(v); },
-                             QStringLiteral("hc-valve-%1").arg(int(v)), kOrange, 10, small ? 2 : 4),
+                             QStringLiteral("hc-valve-%1").arg(int(v)), kOrange, 10, 2),
                          1);
         }
-        // Three lines of a long valve name stay readable in the smallest window, four where a
-        // language's name is longer still.
-        col->add(small ? bioSized(row, -1, 40) : atLeast(row, 44));
+        // Three lines of a long valve name stay readable in the smallest window.
+        col->add(bioSized(row, -1, 40));
         col->addSpacing(3);
     }
     col->add(caption(hcValveCaption(h.faulty()), 3, QStringLiteral("hc-valve-caption")));
@@ -915,12 +934,14 @@ QGraphicsWidget* BioHeartCirculationSimulator::pulseControls()
     col->add(new BioPanelTitle(t("БИЕ")));
     col->addSpacing(3);
     const bool ran = p.sinceRun() || p.running();
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(seg(t("Тайван суух"), !ran, unlessBusy([this] { m_controller->sit(); }), QStringLiteral("hc-sit")), 1);
-    row->addSpacing(3);
-    row->addFlex(seg(t("1 минут гүйх"), ran, unlessBusy([this] { m_controller->run(); }), QStringLiteral("hc-run")), 1);
-    col->add(bioSized(row, -1, compact() ? 44 : 34));
+    // Side by side; a name whose word is too long for half the row («Сидеть спокойно» zoomed in)
+    // takes a row of its own.
+    auto* body = new BioSegmentRows(
+        {{seg(t("Тайван суух"), !ran, unlessBusy([this] { m_controller->sit(); }), QStringLiteral("hc-sit")),
+          seg(t("1 минут гүйх"), ran, unlessBusy([this] { m_controller->run(); }), QStringLiteral("hc-run"))}},
+        compact() ? 44 : 34);
+    body->setKeepsWordsWhole(true);
+    col->add(body);
     col->addSpacing(6);
     col->add(bioSized(new BioButton({.label = t("Тоолж эхлэх · 15 с"),
                                      .onTap = unlessBusy([this] { m_controller->startCount(); }),
@@ -995,8 +1016,9 @@ QGraphicsWidget* BioHeartCirculationSimulator::bottomBar()
         }
         row->addSpacing(6);
         const int lines = c.mode() == HcMode::heart && h.step() ? 3 : 2;
+        // At no less than 9 px at the small window: the rest of a long hint reads on its page.
         auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), lines,
-                                minSize(7), 3, QStringLiteral("hc-hint"));
+                                minSize(8.5), 3, QStringLiteral("hc-hint"));
         live(text, hint);
         row->addFlex(text, 1);
         left = row;

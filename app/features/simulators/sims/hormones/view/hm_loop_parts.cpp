@@ -284,7 +284,9 @@ QGraphicsWidget* hmLoopDiagram(HmLoopNow loop, bool compact, double textSize, co
         {HmNode::thyroid, "Бамбай", "hm-node-thy", 0xFF9B6BC4, AppColors::white},
         {HmNode::blood, "Цусан дахь тироксин", "hm-node-t4", AppColors::white, AppColors::ink},
     };
-    const double least = compact ? 12.2 : 7.5;
+    // Compact, a gland's name may shrink a little below the layout's least size rather than
+    // break its one long word (English «Hypothalamus» in a box held to 0.46 of the diagram).
+    const double least = compact ? 10.5 : 7.5;
     for (const Node& n : nodes) {
         auto* box = new HmNodeBox(label(t(n.name), textSize, n.ink, hmNodeLines(n.node, compact), least), n.fill);
         box->setObjectName(QString::fromLatin1(n.key));

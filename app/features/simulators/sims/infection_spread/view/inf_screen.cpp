@@ -333,6 +333,8 @@ QGraphicsWidget* BioInfectionSimulator::seg(const QString& label, bool selected,
     params.maxLines = 2;
     params.key = key;
     params.wholeWords = true;
+    // Read at the small window at no less than 9 px.
+    params.leastSize = 8.5;
     return new BioButton(std::move(params));
 }
 
@@ -624,9 +626,10 @@ QGraphicsWidget* BioInfectionSimulator::controls()
                 col->add(bioSized(toggles[i], -1, 26));
             }
         } else {
-            col->add(bioSized(row(toggles[0], toggles[1]), -1, toggleHeight));
-            col->addSpacing(4);
-            col->add(bioSized(row(toggles[2], toggles[3]), -1, toggleHeight));
+            // Two a row; a name too long for half the row («Проветривание») takes a row alone.
+            auto* rows = new BioSegmentRows({{toggles[0], toggles[1]}, {toggles[2], toggles[3]}}, toggleHeight, 4);
+            rows->setKeepsWordsWhole(true);
+            col->add(rows);
         }
     } else {
         col->add(new BioPanelTitle(say("ӨВЧНИЙ R₀")));

@@ -758,7 +758,8 @@ QGraphicsWidget* BioMembraneSimulator::osmosisInfo()
         auto* shown = live(text(value(), 10.5, 900, AppColors::ink, 1, 7, key), value);
         shown->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
         row->add(bioSized(shown, valueWidth, -1));
-        return bioSized(row, -1, small ? 18 : 16);
+        // Compact, a long name («Тургорное давление») takes its second line and the row grows to it.
+        return small ? bioAtLeast(row, 18) : bioSized(row, -1, 16);
     };
     column->add(kv("Уусмал", [this] { return bioInt(bmSolutionPsi(m_controller->pct())); },
                    QStringLiteral("bm-psi-solution")));

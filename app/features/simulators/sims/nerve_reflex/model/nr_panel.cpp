@@ -88,7 +88,8 @@ NrArcPanel nrArcPanel(const NrController& c, double cardMaxHeight)
     }
     panel.sections.push_back(stims);
 
-    NrPanelSection cuts{say("ТАСЛАХ ХЭСЭГ"), {}, compact ? NrPanelFlow::packed : NrPanelFlow::grid};
+    // Two a row where both names stand whole in half of it, at 9 px at the small window.
+    NrPanelSection cuts{say("ТАСЛАХ ХЭСЭГ"), {}, NrPanelFlow::packed};
     NrPanelItem intact{QStringLiteral("nr-cut-none"), say("Тасраагүй"), NrPanelAction::cut, -1};
     intact.selected = !c.cut();
     intact.textSize = 10;
@@ -185,7 +186,9 @@ NrArcPanel nrSpeedPanel(const NrController& c, double cardMaxHeight)
         item("myelin", "Миелинтэй", NrPanelAction::laneMyelin, 1, axon.myelin);
         panel.sections.push_back(section);
     }
-    NrPanelSection strength{say("ЦОЧРОЛ"), {}, NrPanelFlow::row};
+    // Compact, one row of set shares; otherwise two a row where both names stand whole in half
+    // of it («Босогодон жогору» takes a row).
+    NrPanelSection strength{say("ЦОЧРОЛ"), {}, compact ? NrPanelFlow::row : NrPanelFlow::packed};
     static const char* labels[] = {"Сул", "Босгоос дээш", "Хүчтэй"};
     for (int i = 0; i < 3; ++i) {
         const NrStrength st = NrStrength(i);
@@ -231,7 +234,8 @@ NrArcPanel nrSynapsePanel(const NrController& c, double cardMaxHeight)
         steps.items.push_back(it);
     }
     panel.sections.push_back(steps);
-    NrPanelSection subs{say("БОДИС"), {}, compact ? NrPanelFlow::packed : NrPanelFlow::grid};
+    // Two a row where both names stand whole in half of it («Organophosphate» takes a row).
+    NrPanelSection subs{say("БОДИС"), {}, NrPanelFlow::packed};
     for (int i = 0; i < kNrSubstances; ++i) {
         const NrSubstance sub = NrSubstance(i);
         NrPanelItem it{keyed("nr-sub-", nrSubstanceKey(sub)), nrSubstanceName(sub), NrPanelAction::substance, i};

@@ -55,7 +55,7 @@ NrSegment::NrSegment(const NrPanelItem& item, bool compact, std::function<void()
     const Qt::Alignment align = item.swatch ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
     // A label that does not fit its segment on one line takes two, and the row grows for it.
     auto* label = bioFitText(item.label, itemSize(item, compact), 800, ink, std::max(2, item.maxLines),
-                             compact ? item.leastCompact : 7, align);
+                             compact ? item.leastCompact : 8.5, align);
     label->setWholeWords(true);
     m_label = adopted(label);
     m_label->setAcceptedMouseButtons(Qt::NoButton);

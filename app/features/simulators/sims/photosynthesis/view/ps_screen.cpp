@@ -684,10 +684,12 @@ QGraphicsWidget* BioPhotosynthesisSimulator::indicatorStage()
     auto* badge = overlays();
     stack->addPlaced(badge, [](QSizeF size) { return QRectF(8, std::max(0.0, size.height() - 86), std::max(0.0, size.width() - 16), 50); });
 
-    // A long colour name may take three short lines beside the hours.
-    auto* status = live(bioFitText(m_controller->indicatorStatus(), textSize(10.5), 800, AppColors::ink, 3, minSize(7)),
+    // A long colour name may take three short lines beside the hours, breaking after its hyphen
+    // («Оранжево-/красный») rather than shrinking below 9 px at the small window.
+    auto* status = live(bioFitText(m_controller->indicatorStatus(), textSize(10.5), 800, AppColors::ink, 3, minSize(8.5)),
                         [this] { return m_controller->indicatorStatus(); });
     status->setWholeWords(true);
+    status->setBreakAfterHyphen(true);
     status->setObjectName(QStringLiteral("ps-ind-status"));
 
     const bool running = m_controller->runProgress().has_value();
@@ -802,8 +804,10 @@ QGraphicsWidget* BioPhotosynthesisSimulator::taskBar()
         auto* text = new ui::Column;
         text->setCrossAlign(ui::CrossAlign::Stretch);
         const std::optional<PsTask> task = c.currentTask();
+        // At no less than 9 px at the small window: a title longer than its two lines there is cut
+        // at a word and reads whole on the task's page.
         text->add(simBarText(task ? psTaskTitle(*task) : QString(),
-                             AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 2, minSize(7.5), 1,
+                             AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 2, minSize(8.5), 1,
                              QStringLiteral("ps-task-title")));
         text->add(simBarText(c.taskProgress(), AppText::body(textSize(10), {.color = kGrey, .weight = 700}), 2,
                              minSize(7), 3, QStringLiteral("ps-task-progress")));

@@ -327,13 +327,14 @@ QGraphicsWidget* BioPopulationSimulator::panelRow(const PopPanelItem& item)
         params.maxLines = 2;
         params.key = b.key;
         params.wholeWords = true;
-        params.leastSize = 8;
-        // Compact, buttons without set shares take them by their longest word, so that a long
-        // one ("жалғастырады") keeps whole beside a short one.
+        // Read at the small window at no less than 9 px.
+        params.leastSize = 8.5;
+        // Buttons without set shares take them by their longest word, so that a long one
+        // ("жалғастырады") keeps whole beside a short one.
         int flex = 1;
         if (i < item.flex.size()) {
             flex = item.flex[i];
-        } else if (compact()) {
+        } else {
             qsizetype most = 5;
             for (const QString& word : b.label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 most = std::max(most, word.size());
@@ -341,7 +342,8 @@ QGraphicsWidget* BioPopulationSimulator::panelRow(const PopPanelItem& item)
         }
         r->addFlex(new BioButton(std::move(params)), flex);
     }
-    return bioSized(r, -1, item.height);
+    // A name on two lines («Без ограничений», «Keeps growing» zoomed in) keeps both.
+    return bioAtLeast(r, item.height);
 }
 
 QGraphicsWidget* BioPopulationSimulator::valuesBox(const PopPanelItem& item, bool tall)

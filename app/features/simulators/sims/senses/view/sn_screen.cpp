@@ -1006,7 +1006,9 @@ QGraphicsWidget* BioSensesSimulator::earControls()
         const auto shown = [this, n]() -> QString {
             return stepMark(m_controller->lab().ear, n) + QChar(' ') + QString::number(n) + QChar(' ') + snEarStep(n);
         };
-        auto* text = bioFitText(shown(), size, 800, AppColors::ink, 2, minSize(7));
+        // Compact, a long step («Молоточек, наковальня, стремечко») shrinks to 9 px on its one
+        // line rather than take a second line its row has no room for.
+        auto* text = bioFitText(shown(), size, 800, AppColors::ink, 2, small ? 9 : minSize(7));
         text->setWholeWords(true);
         live(text, shown);
         auto* row = bioKeyed(new SnLitRow(text), QStringLiteral("sn-step-%1").arg(n - 1));

@@ -65,6 +65,12 @@ void SmArm::moveTo(double target)
     drive = SmDrive::rest;
 }
 
+void SmArm::settle()
+{
+    if (drive == SmDrive::rest)
+        active.reset();
+}
+
 QString SmArm::stateOf(SmMuscle muscle) const
 {
     if (!isOn(muscle))

@@ -32,7 +32,10 @@ public:
     void advance(double dt);
     void setEnabled(SmMuscle muscle, bool on);
     void setDrive(SmDrive drive);
+    // A hand turning the forearm: the muscle that pulls it there works while the hand moves it.
     void moveTo(double target);
+    // The hand lets go: with no drive the arm rests and neither muscle works.
+    void settle();
     void block(int dir)
     {
         blockDir = dir;

@@ -309,6 +309,11 @@ void SmController::armMoveTo(double degrees)
     });
 }
 
+void SmController::armRelease()
+{
+    change([&] { m_arm.settle(); });
+}
+
 void SmController::setMuscleOn(SmMuscle muscle, bool on)
 {
     change([&] { m_arm.setEnabled(muscle, on); });

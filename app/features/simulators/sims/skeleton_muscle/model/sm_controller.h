@@ -88,6 +88,8 @@ public:
     // Muscle
     void armDrive(SmDrive drive);
     void armMoveTo(double degrees);
+    // The hand leaves the forearm (a drag on the stage or the slider ends).
+    void armRelease();
     void setMuscleOn(SmMuscle muscle, bool on);
     void setMassKg(int kg);
     void setInsertionCm(int cm);

@@ -166,6 +166,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armStage()
     // The forearm follows the finger about the elbow.
     area->setOnPanStart([this, area](QPointF at) { m_controller->armPan(at, area->size()); });
     area->setOnPanUpdate([this, area](const ui::PanUpdate& u) { m_controller->armPan(u.local, area->size()); });
+    area->setOnPanEnd([this](const ui::PanEnd&) { m_controller->armRelease(); });
 
     auto* stack = new ui::PositionedStack;
     stack->add(area);
@@ -261,7 +262,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double g
                                   .min = 0,
                                   .max = SmArm::kMaxAngle,
                                   .onChanged = [this](double v) { m_controller->armMoveTo(v); },
-                                  .keyText = QStringLiteral("sm-arm-angle")});
+                                  .keyText = QStringLiteral("sm-arm-angle"),
+                                  .onChangeEnd = [this](double) { m_controller->armRelease(); }});
     // A move the switched-off muscle would make is refused: the thumb springs back.
     slider->setProperty("refusable", true);
     keepRenewed(slider, [this, slider] { slider->setValue(m_controller->arm().angle, QStringLiteral("Нугалах")); });
@@ -289,6 +291,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double g
     else
         driveRows = {segs};
     auto* driveGrid = new BioSegmentRows(std::move(driveRows), small ? height : height + 4);
+    // A drive whose name is too long for a third of the row («Тынчтык») takes a row of its own.
+    driveGrid->setKeepsWordsWhole(true);
     // A name of two lines in the larger text (zoomed in) keeps both.
     driveGrid->setGrowsToLabels(true);
     driveGrid->setObjectName(QStringLiteral("sm-drives"));

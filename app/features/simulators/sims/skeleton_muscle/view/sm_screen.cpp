@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_scroll.h"
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -58,7 +59,10 @@ protected:
         if (!m_child || h != m_height) {
             delete m_child;
             m_height = h;
-            m_child = adopted(m_build(h, smControlGap(content.height())));
+            // Rows that need more than the card's height (the joint names of the longer
+            // languages, each on a row of its own, zoomed in) scroll, with their bar shown.
+            m_child = adopted(bioScrollingControls(m_build(h, smControlGap(content.height())),
+                                                   QStringLiteral("sm-controls-scroll")));
         }
         place(m_child, content);
     }
@@ -195,7 +199,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::seg(const QString& label, bool on, 
                           .maxLines = 2,
                           .key = key,
                           .wholeWords = true,
-                          .leastSize = 7});
+                          // Read at the small window at no less than 9 px.
+                          .leastSize = 8.5});
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::sectionTitle(const char* source)
@@ -455,7 +460,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::statusRow(SmMove move)
     }
     mark->setObjectName(QStringLiteral("sm-move-") + moveKey(move) + QLatin1Char('-') + statusKey(status));
     row->add(mark);
-    return bioSized(row, -1, small ? 19 : 17);
+    return bioSized(row, -1, 17);
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::controls(double height, double gap)
@@ -492,6 +497,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double
         rows.push_back(std::move(row));
     }
     auto* grid = new BioSegmentRows(std::move(rows), small ? height + 2 : height - 2);
+    // A name too long for half the row («Эллипсовидный») takes the row alone.
+    grid->setKeepsWordsWhole(true);
     grid->setObjectName(QStringLiteral("sm-types"));
     col->add(grid);
     col->addSpacing(gap + 1);

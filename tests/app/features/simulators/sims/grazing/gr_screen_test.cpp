@@ -472,3 +472,11 @@ TEST(GrScreenTest, TheVerdictSitsBottomLeftAndTheOtorChoiceShowsItsCheck)
         EXPECT_EQ(x.textOf(QStringLiteral("gr-otor")), off);
     }
 }
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(GrScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<GrScreen>({"bio-belcheer", "bio-belcheer-daats", "bio-belcheer-20-jil", "bio-belcheer-zud", "bio-belcheer-selgee", "bio-belcheer-amraa"});
+}

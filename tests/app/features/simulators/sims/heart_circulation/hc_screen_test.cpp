@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/heart_circulation/model/hc_texts.h"
 #include "app/features/simulators/sims/heart_circulation/view/hc_screen.h"
@@ -200,4 +201,12 @@ TEST(HcScreenTest, TheCompactControlsKeepTheirScrollAcrossALayout)
     x.tap(QStringLiteral("hc-mode-0"));
     ASSERT_TRUE(controls());
     EXPECT_EQ(controls()->offset(), 0);
+}
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(HcScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<HcScreen>({"bio-sim-zurh-ergelt", "bio-zurh-ajil-sim", "bio-sudasny-tsohilt", "bio-tsusny-sudas", "bio-pulse-guiltiin-daraa"});
 }

@@ -131,3 +131,11 @@ TEST(HmScreenTest, TheLoopChoicesShowAllTheirLinesOnTheSmallWindows)
 {
     expectEveryLineShown<HmScreen>({"bio-daavar-ergeh"});
 }
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(HmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<HmScreen>({"bio-daavar-zohitsuulga", "bio-daavar-zorilt", "bio-daavar-ergeh", "bio-daavar-medrel"});
+}

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/infection_spread/model/inf_texts.h"
 #include "app/features/simulators/sims/infection_spread/view/inf_preview.h"
@@ -342,4 +343,12 @@ TEST(InfScreenTest, TheResultNamesReadWholeBesideOrAboveTheirValues)
             EXPECT_EQ(small.join(QStringLiteral(", ")).toStdString(), "");
         }
     }
+}
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(InfScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<InfScreen>({"bio-halduur-tarhalt", "bio-halduur-darhlaa"});
 }

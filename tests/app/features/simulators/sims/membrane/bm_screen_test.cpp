@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/membrane/view/bm_plant_painter.h"
@@ -554,4 +555,12 @@ TEST(BmScreenTest, EveryTabReadsWholeInEveryLanguage)
             }
         }
     }
+}
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(BmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<BmScreen>({"bio-membran-diffuz", "bio-membran-osmos", "bio-membran-toms"});
 }

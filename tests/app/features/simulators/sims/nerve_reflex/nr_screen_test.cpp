@@ -434,3 +434,27 @@ TEST(NrScreenTest, TheSynapseButtonsShowAllTheirLinesOnTheSmallWindows)
 {
     expectEveryLineShown<NrScreen>({"bio-impuls-refleks-sinaps"});
 }
+
+// Every entry of the lab opens in English, Russian and Kyrgyz at the small window and zoomed in
+// twice with no text under 9 px, no word broken inside itself and no line a box hides (the panel's
+// segment names: «Чувствительный», «Organophosphate», «Босогодон жогору»).
+TEST(NrScreenTest, EveryEntryKeepsItsNamesReadableAtTheSweptWindows)
+{
+    for (const char* code : kEntrySweepLanguages) {
+        ShippedLanguage language(code);
+        for (const SmallWindow& window : kSmallWindows)
+            for (const char* slug : {"bio-impuls-refleks", "bio-impuls-refleks-num", "bio-impuls-refleks-sinaps",
+                                     "bio-impuls-refleks-hurd"}) {
+                SCOPED_TRACE(std::string(code) + " " + slug + " at " + window.name());
+                NrScreen x;
+                openAtWindow(x, slug, window);
+                x.frames(100);
+                QStringList faults = x.entryLayoutFaults();
+                faults.removeIf([](const QString& f) {
+                    return !f.contains(QLatin1String("too small to read")) && !f.contains(QLatin1String("breaks a word"))
+                           && !f.contains(QLatin1String("more lines than its box"));
+                });
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+    }
+}

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/photosynthesis/view/ps_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/app/random.h"
@@ -258,3 +259,11 @@ TEST_P(PsEveryLanguage, BothLabsReadWhole)
 
 INSTANTIATE_TEST_SUITE_P(PsScreenTest, PsEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(PsScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<PsScreen>({"bio-fotosintez-gerel", "bio-fotosintez-indikator"});
+}

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/plant_growth/model/pg_table.h"
 #include "app/features/simulators/sim_categories.h"
 #include "app/features/simulators/sim_dispatcher.h"
@@ -271,3 +272,11 @@ TEST_P(PgEveryLanguage, BothLabsLayOutOnTheSmallWindows)
 
 INSTANTIATE_TEST_SUITE_P(PgScreenTest, PgEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(PgScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<PgScreen>({"bio-hulemj-soyololt", "bio-hulemj-erdes-bordoo"});
+}

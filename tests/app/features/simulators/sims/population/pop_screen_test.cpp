@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/services/desktop_zoom.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/population/model/pop_panel.h"
@@ -194,4 +195,12 @@ TEST(PopScreenTest, EveryModeReadsWholeInEveryLanguage)
             }
         }
     }
+}
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(PopScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<PopScreen>({"bio-populyats"});
 }

@@ -432,3 +432,11 @@ TEST(SnScreenTest, TheReflexArcShowsAllItsLinesOnTheSmallWindows)
 {
     expectEveryLineShown<SnScreen>({"bio-huuhen-haraa"});
 }
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(SnScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<SnScreen>({"bio-nud", "bio-nud-gajig", "bio-huuhen-haraa", "bio-hoyor-tseg", "bio-chih"});
+}

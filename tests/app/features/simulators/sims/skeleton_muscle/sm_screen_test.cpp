@@ -22,6 +22,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <QtMath>
+#include <functional>
 #include <set>
 
 using namespace zirvel;
@@ -587,7 +588,8 @@ namespace {
 // A hand on the arm stage at `radius` px from the elbow, pressed at `from` degrees and moved to
 // `to` in steps of 5°, then lifted (0° straight below the elbow, 90° to the front).
 // Returns how often the screen was laid out while the finger was down.
-int swingArm(SmScreen& x, double from, double to, double radius = 70)
+int swingArm(SmScreen& x, double from, double to, double radius = 70,
+             const std::function<void()>& beforeLift = {})
 {
     QGraphicsWidget* stage = x.find(QStringLiteral("sm-stage"));
     if (!stage) {
@@ -608,6 +610,8 @@ int swingArm(SmScreen& x, double from, double to, double radius = 70)
         x.frames(20);
     }
     const int during = x.screen->buildCount() - builds;
+    if (beforeLift)
+        beforeLift();
     QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, path.back());
     x.frames(20);
     return during;
@@ -661,7 +665,57 @@ TEST(SmScreenTest, ADragWithTheTricepsOffBendsButCannotStraighten)
         }
         EXPECT_EQ(x.find<FitText>(QStringLiteral("sm-state-triceps"))->style().color, 0xFF8A7F78u);
         EXPECT_EQ(x.textOf(QStringLiteral("sm-state-biceps")), x.c().arm().stateOf(SmMuscle::biceps));
-        EXPECT_NE(x.c().arm().stateOf(SmMuscle::biceps), relaxed);
+        // The hand has lifted: the biceps rests again.
+        EXPECT_EQ(x.c().arm().stateOf(SmMuscle::biceps), relaxed);
+    }
+}
+
+// A learner bends the forearm by hand, on the stage and on the elbow's slider, and lets go: while
+// the hand moves it the biceps reads contracted and is drawn dark red, the triceps relaxed; once
+// the hand lifts, with the drive at rest, neither muscle reads contracted any more.
+TEST(SmScreenTest, AnArmLetGoRestsWithNeitherMuscleContracted)
+{
+    const std::string contracted = SmArm{.active = SmMuscle::biceps}.stateOf(SmMuscle::biceps).toStdString();
+    const std::string rest = SmArm{}.stateOf(SmMuscle::biceps).toStdString();
+    ASSERT_NE(contracted, rest);
+    for (const bool onSlider : {false, true}) {
+        SCOPED_TRACE(onSlider ? "slider" : "stage");
+        SmScreen x;
+        x.frameMs = 10;
+        x.openSlug("bio-yas-bulchin-hos", {854, 480});
+        ASSERT_EQ(x.c().arm().drive, SmDrive::rest);
+        const auto states = [&x] {
+            return std::pair{x.textOf(QStringLiteral("sm-state-biceps")).toStdString(),
+                             x.textOf(QStringLiteral("sm-state-triceps")).toStdString()};
+        };
+        ASSERT_EQ(states(), std::pair(rest, rest));
+        const auto whileHeld = [&] {
+            EXPECT_EQ(states().first, contracted);
+            EXPECT_EQ(x.find<FitText>(QStringLiteral("sm-state-biceps"))->style().color, 0xFFA52A22u);
+        };
+        if (onSlider) {
+            QGraphicsWidget* slider = x.find(QStringLiteral("sm-arm-angle"));
+            ASSERT_TRUE(slider);
+            const QRectF r = slider->boundingRect();
+            const auto at = [&](double t) {
+                return x.view.mapFromScene(slider->mapToScene(QPointF(r.left() + t * r.width(), r.center().y())));
+            };
+            QTest::mousePress(x.view.viewport(), Qt::LeftButton, {}, at(0.02));
+            for (int i = 1; i <= 8; ++i) {
+                QTest::mouseMove(x.view.viewport(), at(0.02 + 0.06 * i));
+                x.frames(20);
+            }
+            ASSERT_GT(x.c().arm().angle, 20);
+            whileHeld();
+            QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, at(0.5));
+            x.frames(20);
+        } else {
+            swingArm(x, 0, 90, 70, whileHeld);
+            ASSERT_GT(x.c().arm().angle, 60);
+        }
+        EXPECT_EQ(x.c().arm().drive, SmDrive::rest);
+        EXPECT_EQ(states(), std::pair(rest, rest));
+        EXPECT_EQ(x.find<FitText>(QStringLiteral("sm-state-biceps"))->style().color, 0xFF6B4F3Fu);
     }
 }
 
@@ -802,4 +856,12 @@ TEST(SmScreenTest, APressBreaksTheHeatedBoneAndADragPressesTheOthers)
 TEST(SmScreenTest, ThePairLessonShowsAllItsLinesOnTheSmallWindows)
 {
     expectEveryLineShown<SmScreen>({"bio-yas-bulchin-hos"});
+}
+
+// Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
+// zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
+// text under a later part, no scroll area without its sign.
+TEST(SmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
+{
+    expectEntriesWhole<SmScreen>({"bio-yas-bulchin", "bio-yas-bulchin-bie", "bio-yas-bulchin-hos", "bio-yas-bulchin-hoshuurge", "bio-yas-bulchin-yas"});
 }
