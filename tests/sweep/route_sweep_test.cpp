@@ -492,8 +492,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"bio_digestion", "breaks a word across two lines", "a word broken across two lines: «Tsuivan», 3 entries"},
     {"bio_digestion", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 1 entry"},
     {"bio_digestion", "is drawn too small to read", "texts under 9 px: «Сливочное масло», 1 entry"},
-    {"bio_food_plate", "breaks a word across two lines", "a word broken across two lines: «Балык», 4 entries"},
-    {"bio_food_plate", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 4 entries"},
     {"bio_food_web", "ends in an ellipsis", "a text cut short by an ellipsis: «5 million», 4 entries"},
     {"bio_food_web", "reaches past its parent", "a text past its parent: «Каждая точка — вещество в теле одн…», 1 entry"},
     {"bio_genetic_cross", "breaks a word across two lines", "a word broken across two lines: «normal», 5 entries"},
