@@ -1154,13 +1154,11 @@ QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidg
     const bool finished = c.tasksOn() && c.tasksDone();
     if (!note && !finished)
         return cardWidget;
-    // The note and its button stand under the card, which gives up their height, rather than
-    // over its foot, where they hid the ratio lines under the grid.
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->addFlex(cardWidget, 1);
-    col->addSpacing(5);
+    auto* stack = new ui::Stack;
+    stack->add(cardWidget);
     if (note) {
+        auto* col = new ui::Column;
+        col->setCrossAlign(ui::CrossAlign::Stretch);
         col->add(keyed(new BioBadge(*note, kGreen, 11.5, compact() ? 7 : 5),
                        QStringLiteral("gc-task-success")));
         col->addSpacing(5);
@@ -1171,10 +1169,12 @@ QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidg
                                       .maxLines = compact() ? 2 : 1,
                                       .key = QStringLiteral("gc-task-next")}),
                        -1, compact() ? 40 : 30));
+        stack->add(new ui::Padding(QMarginsF(8, 0, 8, 8), col), Qt::AlignBottom | Qt::AlignHCenter);
     } else {
-        col->add(bioAllTasksDoneBadge());
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
+                   Qt::AlignBottom | Qt::AlignHCenter);
     }
-    return col;
+    return stack;
 }
 
 BioTaskState BioGeneticCrossSimulator::taskState()

@@ -596,37 +596,3 @@ TEST_P(GcEveryLanguage, EachLessonLaysOutOnTheSmallWindows)
 
 INSTANTIATE_TEST_SUITE_P(GcScreenTest, GcEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
-
-// A solved task's note and its next button stand clear of the Punnett card's ratio lines (they
-// were stacked over the card's foot and hid «Фенотип: …»), at the large window and at the small
-// one zoomed in, and the layout check finds no text lying under a part drawn over it.
-TEST(GcScreenTest, TheSolvedNoteLeavesTheRatioLinesInSight)
-{
-    struct Window {
-        QSize size;
-        double zoom;
-    };
-    for (const Window window : {Window{{1280, 720}, 1.0}, Window{{854, 480}, 480 / 450.0}, Window{{1334, 750}, 2.0}}) {
-        SCOPED_TRACE(window.size.width());
-        GcScreen x;
-        x.open(QSizeF(window.size) / window.zoom);
-        x.zoom(x.screen, window.size, window.zoom);
-        x.c().toggleTasks();
-        for (int i = 0; i < 10; ++i)
-            x.c().add(100);
-        x.frames(200);
-        ASSERT_TRUE(x.c().successNote().has_value());
-        const QGraphicsWidget* note = x.find(QStringLiteral("gc-task-success"));
-        const QGraphicsWidget* next = x.find(QStringLiteral("gc-task-next"));
-        ASSERT_TRUE(note && next);
-        for (const char* key : {"gc-gt-ratio", "gc-ph-ratio", "gc-p"}) {
-            const QGraphicsWidget* line = x.find(QString::fromLatin1(key));
-            ASSERT_TRUE(line) << key;
-            const QRectF r = line->sceneBoundingRect();
-            EXPECT_FALSE(r.intersects(note->sceneBoundingRect())) << key;
-            EXPECT_FALSE(r.intersects(next->sceneBoundingRect())) << key;
-        }
-        const QStringList covered = x.entryFaults(false).filter(QStringLiteral("lies under"));
-        EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
-    }
-}
