@@ -328,6 +328,24 @@ struct SimScreenOf : SimScreenHost {
     // With `wordsCut`, also the texts that show only their first words (see LayoutView).
     QStringList layoutFaults(bool scroll = true, bool wordsCut = false)
     {
+        return faultsUnder({.scroll = scroll, .wordsCut = wordsCut});
+    }
+    // The same under every rule the entry sweep holds each entry to: texts of 9 px and more,
+    // no word broken where it has no place to break, none partly covered, every scroll area
+    // showing that it scrolls. Open a screen at 854×480 and zoom() it to 1334×750 ×2 to see what
+    // the sweep sees.
+    QStringList entryFaults(bool scroll = true)
+    {
+        return faultsUnder({.scroll = scroll, .strict = true});
+    }
+    struct FaultRules {
+        bool scroll = true;
+        bool wordsCut = false;
+        bool strict = false;
+    };
+    QStringList faultsUnder(FaultRules rules)
+    {
+        const bool wordsCut = rules.wordsCut;
         const QSize window = view.viewport()->size();
         const double factor = view.transform().m22();
         ::test_support::LayoutView host{
@@ -345,11 +363,12 @@ struct SimScreenOf : SimScreenHost {
         // Texts of 8 to 9 px, words broken across lines and texts partly covered are still open
         // in many screens' own tests; the entry sweep holds every simulator to those rules and
         // lists what is open.
-        host.minTextPx = 8.0;
-        host.brokenWords = false;
-        host.partlyCovered = false;
+        host.minTextPx = rules.strict ? 9.0 : 8.0;
+        host.brokenWords = rules.strict;
+        host.partlyCovered = rules.strict;
+        host.scrollCue = rules.strict;
         QStringList faults = ::test_support::textLayoutFaults(host);
-        if (scroll)
+        if (rules.scroll)
             faults << ::test_support::scrollLayoutFaults(host);
         faults.removeDuplicates();
         return faults;

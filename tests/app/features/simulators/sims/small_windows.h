@@ -4,6 +4,7 @@
 // window zoomed in twice (Ctrl+= twice). A screen test opens its screen at each and reads the
 // lines the boxes hide.
 #include "shipped_language.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "sim_screen_host.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace zirvel {
 
@@ -90,6 +92,36 @@ void expectEntriesWhole(std::initializer_list<const char*> slugs, const std::fun
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
     }
+}
+
+// Every lesson of `kind` in the catalogue, opened from its record as the app opens it, in each of
+// `languages` at both small windows: the faults the entry sweep's rules find there (texts under
+// 9 px, words broken where they have no place to break, texts partly covered, scroll areas with
+// no sign), after `prepare` when given, each line led by the lesson's slug.
+template <class Screen>
+QStringList entryFaultsOfKind(const char* kind, std::initializer_list<const char*> languages = {"en", "ru", "ky"},
+                              const std::function<void(SimScreenOf<Screen>&)>& prepare = {}, bool scroll = true)
+{
+    test_support::TestEnv env;
+    EXPECT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators(kind);
+    EXPECT_FALSE(records.empty()) << kind;
+    QStringList out;
+    for (const char* code : languages) {
+        ShippedLanguage language(code);
+        for (const SmallWindow& window : kSmallWindows)
+            for (const Simulator& record : records) {
+                SimScreenOf<Screen> x;
+                x.openRecord(record, QSizeF(window.size) / window.zoom);
+                x.zoom(x.screen, window.size, window.zoom);
+                if (prepare)
+                    prepare(x);
+                x.frames(100);
+                for (const QString& fault : x.entryFaults(scroll))
+                    out << record.slug + QStringLiteral(" ") + fault;
+            }
+    }
+    return out;
 }
 
 }  // namespace zirvel

@@ -643,10 +643,14 @@ QGraphicsWidget* BioCarbonSimulator::bars()
     for (int i = 0; i < 5; ++i) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->addFlex(bioFitText(ccText(rows[i].text), size, 900, AppColors::ink, 2, compact() ? 12.1 : 8.5), 32);
+        // The names' column holds a long store's name («Живые организмы», «Жандыктар») in two
+        // lines of whole words; the bars take what is left.
+        auto* name = bioFitText(ccText(rows[i].text), size, 900, AppColors::ink, 2, compact() ? 12.1 : 8.5);
+        name->setWholeWords(true);
+        row->addFlex(name, 40);
         row->addFlex(painterView(std::make_shared<CcBarPainter>(rows[i].change, scale, rows[i].fill),
                                  QStringLiteral("cc-bar-cell-%1").arg(i)),
-                     44);
+                     36);
         row->addFlex(steadyReading(bioKeyed(bioFitText(signedWhole(rows[i].change), size, 900, AppColors::ink, 1,
                                                     compact() ? 12.1 : 9.6, Qt::AlignRight | Qt::AlignVCenter),
                                          QStringLiteral("cc-bar-%1").arg(i)),
@@ -787,14 +791,17 @@ QGraphicsWidget* BioCarbonSimulator::seg(const QString& label, bool selected, st
                           .foreground = !enabled ? kMuted : selected ? AppColors::white : AppColors::ink,
                           .fontSize = compact() ? 12.1 : 11,
                           .maxLines = 2,
-                          .key = key});
+                          .key = key,
+                          .wholeWords = true});
 }
 
 QGraphicsWidget* BioCarbonSimulator::section(const QString& title, QGraphicsWidget* content)
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(new BioPanelTitle(title));
+    // A long question («КАКАЯ БАНКА НАГРЕЕТСЯ СИЛЬНЕЕ?») takes a second line rather than
+    // shrinking under what a learner reads.
+    col->add(new BioPanelTitle(title, std::nullopt, 2));
     col->addSpacing(2);
     col->add(content);
     return col;
@@ -872,7 +879,8 @@ QGraphicsWidget* BioCarbonSimulator::atomTrail()
                         c.atomResetEnabled() ? std::function<void()>([this] { m_controller->resetAtom(); })
                                              : std::function<void()>(),
                         QStringLiteral("cc-atom-reset")),
-                    compact() ? h : h - 3));
+                    // Two lines of a long count («Перемещения 0 · ничего не исчезло») at 8.5.
+                    compact() ? h : h + 5));
     return atom;
 }
 
@@ -1108,7 +1116,8 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
                                 .background = AppColors::yellow,
                                 .fontSize = 12.5,
                                 .maxLines = 2,
-                                .key = QStringLiteral("cc-task-next")});
+                                .key = QStringLiteral("cc-task-next"),
+                                .wholeWords = true});
     } else {
         const QString label = c.actionLabel();
         button = new BioButton({.label = label,
@@ -1120,9 +1129,15 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
                                 .foreground = c.actionEnabled() ? AppColors::ink : kMuted,
                                 .fontSize = 12.5,
                                 .maxLines = label.contains(u' ') ? 2 : 1,
-                                .key = QStringLiteral("cc-action")});
+                                .key = QStringLiteral("cc-action"),
+                                .wholeWords = true});
     }
-    return new BioBarRow(leftBox, button, [width](double) { return width; });
+    // The button keeps room for its label's longest word («Молекуланы»), shrinking it rather
+    // than breaking it.
+    const QPointer<BioButton> shown(static_cast<BioButton*>(button));
+    return new BioBarRow(leftBox, button, [width, shown](double bar) {
+        return shown ? std::clamp(shown->wordRoom(), width, std::max(width, 0.4 * bar)) : width;
+    });
 }
 
 SimFittedText* BioCarbonSimulator::infoLabel(const QString& info) const

@@ -225,8 +225,10 @@ QGraphicsWidget* BioChromosomeLabSimulator::body()
 
 QGraphicsWidget* BioChromosomeLabSimulator::title(const QString& source)
 {
+    // A long head («МАТЕРИНСКАЯ КЛЕТКА · МИТОЗ») takes a second line rather than shrinking past
+    // what a learner reads.
     if (!compact())
-        return new BioPanelTitle(source);
+        return new BioPanelTitle(source, std::nullopt, 2);
     auto* t = bioFitText(zirvel::tr(source), 12.1, 900, kMuted);
     return bioSized(t, -1, 15);
 }
@@ -706,23 +708,27 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
                                       .icon = KitIcon::arrowBack,
                                       .key = QStringLiteral("cl-prev")}),
                        icon, -1));
-    buttons->addFlex(new BioButton({.label = src("Дараах ›"),
+    auto* next = new BioButton({.label = src("Дараах ›"),
                                     .onTap = c.canNext() ? std::function<void()>([this] { m_controller->next(); })
                                                          : std::function<void()>(),
                                     .background = c.canNext() ? AppColors::yellow : kCream,
                                     .foreground = c.canNext() ? AppColors::ink : kMuted,
                                     .fontSize = compact() ? 12.1 : 13,
-                                    .key = QStringLiteral("cl-next")}),
-                     1);
+                                    .key = QStringLiteral("cl-next")});
+    buttons->addFlex(next, 1);
     buttons->add(bioSized(new BioButton({.label = QString(),
                                       .onTap = [this] { m_controller->reset(); },
                                       .icon = KitIcon::refresh,
                                       .key = QStringLiteral("cl-reset")}),
                        icon, -1));
 
-    return new BioBarRow(leftBox, buttons, [compact = compact()](double width) {
-        return compact ? std::clamp(0.40 * width, 156.0, 184.0)
-                       : std::clamp(0.36 * width, 140.0, 184.0);
+    // The step button keeps room for the longest word of its label («Кийинки» in Kyrgyz) beside
+    // the two icon buttons, so it never breaks it.
+    const QPointer<BioButton> step(next);
+    return new BioBarRow(leftBox, buttons, [compact = compact(), icon, step](double width) {
+        const double share = compact ? std::clamp(0.40 * width, 156.0, 184.0)
+                                     : std::clamp(0.36 * width, 140.0, 184.0);
+        return step ? std::max(share, 2 * icon + 8 + step->wordRoom()) : share;
     });
 }
 

@@ -574,7 +574,7 @@ QGraphicsWidget* BioColorVisionSimulator::slider(const char* label, int value, c
 }
 
 QGraphicsWidget* BioColorVisionSimulator::swatchPill(const QString& label, quint32 swatch, bool selected,
-                                                     std::function<void()> onTap, const QString& key)
+                                                     std::function<void()> onTap, const QString& key, double least)
 {
     const quint32 ink = AppColors::ink;
     auto* row = new ui::Row;
@@ -586,7 +586,7 @@ QGraphicsWidget* BioColorVisionSimulator::swatchPill(const QString& label, quint
                           6, 6));
         row->addSpacing(2);
     }
-    auto* text = bioFitText(zirvel::tr(label), 10.5, 800, selected ? AppColors::white : ink, 2, 8,
+    auto* text = bioFitText(zirvel::tr(label), 10.5, 800, selected ? AppColors::white : ink, 2, least,
                             Qt::AlignHCenter | Qt::AlignVCenter);
     // Two-word names ("Хөх ногоон") take two lines rather than shrink past reading.
     text->setWholeWords(true);
@@ -625,19 +625,37 @@ QGraphicsWidget* BioColorVisionSimulator::lampSection(const char* title, bool si
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioPanelTitle(src(title)));
     col->addSpacing(3);
-    auto* pills = new ui::Row;
-    pills->setCrossAlign(ui::CrossAlign::Stretch);
+    // Each pill's share of its row follows its name's longest word as drawn, with the pill's
+    // room around it, so that a long name («Жёлтый») is not broken while a short one has spare.
+    // The wide layout draws a swatch beside each name and sets the lamps two to a row; the
+    // narrow one (the window zoomed in) keeps them in one row, the names shrinking down to 7
+    // there rather than breaking, still read at twice the size.
+    const QFontMetricsF metrics(AppText::body(10.5, {.weight = 800}).font());
+    const std::size_t perRow = m_narrow ? kCvLamps.size() : 2;
+    auto* rows = new ui::Column;
+    rows->setCrossAlign(ui::CrossAlign::Stretch);
+    ui::Row* pills = nullptr;
     for (std::size_t i = 0; i < kCvLamps.size(); ++i) {
+        if (i % perRow == 0) {
+            if (pills)
+                rows->addSpacing(3);
+            pills = new ui::Row;
+            pills->setCrossAlign(ui::CrossAlign::Stretch);
+            rows->add(bioSized(pills, -1, perRow < kCvLamps.size() ? 24 : 26));
+        } else {
+            pills->addSpacing(3);
+        }
         const CvLamp lamp = kCvLamps[i];
         const QString name = cvLampName(lamp);
+        double word = 0;
+        for (const QString& w : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            word = std::max(word, metrics.horizontalAdvance(w));
         pills->addFlex(swatchPill(name, cvLampFilm(lamp), lamp == current,
                                   [this, sideA, lamp] { m_controller->setLamp(sideA, lamp); },
-                                  QStringLiteral("cv-lamp-") + side + u'-' + cvLampKey(lamp)),
-                       std::max<double>(4, name.size()));
-        if (i + 1 < kCvLamps.size())
-            pills->addSpacing(3);
+                                  QStringLiteral("cv-lamp-") + side + u'-' + cvLampKey(lamp), m_narrow ? 7 : 8.5),
+                       word + 16);
     }
-    col->add(bioSized(pills, -1, 26));
+    col->add(rows);
     col->addSpacing(2);
     col->add(slider("Тод", sideA ? s.pctA : s.pctB, QStringLiteral("cv-pct-") + side,
                     [this, sideA](double v) { m_controller->setLampPct(sideA, v); }));

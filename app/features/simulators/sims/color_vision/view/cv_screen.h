@@ -67,7 +67,7 @@ private:
     QGraphicsWidget* slider(const char* label, int value, const QString& key,
                             std::function<void(double)> onChanged);
     QGraphicsWidget* swatchPill(const QString& label, quint32 swatch, bool selected,
-                                std::function<void()> onTap, const QString& key);
+                                std::function<void()> onTap, const QString& key, double least = 8);
     QGraphicsWidget* lampSection(const char* title, bool sideA);
     QGraphicsWidget* eyeRows();
     QGraphicsWidget* cellKey();

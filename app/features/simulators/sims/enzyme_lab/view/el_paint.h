@@ -121,7 +121,7 @@ struct ElStageLegendLayout {
 
 // The pills' size before any shrink: the label at (compact ? 12.1 : 10) × the text scale.
 constexpr double kElLegendMargin = 4;
-constexpr double kElLegendLeastScale = 0.8;
+constexpr double kElLegendLeastScale = 0.85;
 ElStageLegendLayout elStageLegendLayout(const std::vector<ElStageLegendItem>& items, QSizeF field,
                                         bool compact, double textScale);
 

@@ -671,7 +671,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::infoBar()
         row->add(kitIcon(icon, 18, hint.color));
         row->addSpacing(6);
         row->addFlex(simBarText(text, AppText::body(compact() ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
-                                3, compact() ? 12.1 : 8, 3, QStringLiteral("el-hint")),
+                                3, compact() ? 12.1 : 8.5, 3, QStringLiteral("el-hint")),
                      1);
         row->addSpacing(2);
         row->add(new SimReadableIcon(24));

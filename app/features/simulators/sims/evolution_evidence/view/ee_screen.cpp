@@ -366,8 +366,10 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
                                     .background = d.ordering() ? AppColors::yellow : AppColors::white,
                                     .foreground = AppColors::ink,
                                     .fontSize = size,
-                                    .maxLines = 2,
-                                    .key = QStringLiteral("ee-order")}),
+                                    .maxLines = 3,
+                                    .key = QStringLiteral("ee-order"),
+                                    .wholeWords = true,
+                                    .leastSize = 8.5}),
                      1);
     buttons->addFlex(new BioButton({.label = src("Завсрын хэлбэр хайх"),
                                     .onTap = ready ? std::function<void()>([this] { m_controller->startSeeking(); })
@@ -375,11 +377,14 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
                                     .background = d.seeking() ? AppColors::yellow : AppColors::white,
                                     .foreground = AppColors::ink,
                                     .fontSize = size,
-                                    .maxLines = 2,
-                                    .key = QStringLiteral("ee-seek")}),
+                                    .maxLines = 3,
+                                    .key = QStringLiteral("ee-seek"),
+                                    .wholeWords = true,
+                                    .leastSize = 8.5}),
                      1);
-    // A strip that grows with its buttons when the frame's shrink raises their text.
-    col->add(new BioSlot(compact() ? 34 : 30, buttons));
+    // A strip that grows with its buttons when the frame's shrink raises their text; it holds
+    // two lines of their labels at a readable size.
+    col->add(new BioSlot(compact() ? 34 : 36, buttons));
     return col;
 }
 
@@ -472,7 +477,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::bottomBar()
                                 .background = AppColors::yellow,
                                 .fontSize = 12.5,
                                 .maxLines = 2,
-                                .key = QStringLiteral("ee-task-next")});
+                                .key = QStringLiteral("ee-task-next"),
+                                .wholeWords = true});
     } else {
         left = c.tasksOn() ? taskPanel() : hintPanel();
         const QString label = src(c.actionSource());
@@ -481,10 +487,15 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::bottomBar()
                                 .background = AppColors::yellow,
                                 .fontSize = 12.5,
                                 .maxLines = 2,
-                                .key = QStringLiteral("ee-action")});
+                                .key = QStringLiteral("ee-action"),
+                                .wholeWords = true});
     }
-    // The message panel fills the row; the button column beside it is 112 wide.
-    return new BioBarRow(left, button, [](double) { return 112.0; });
+    // The message panel fills the row; the button column beside it is 112 wide, or as wide as
+    // the label's longest word asks («Распределить»), so that it shrinks rather than breaks.
+    const QPointer<BioButton> shown(static_cast<BioButton*>(button));
+    return new BioBarRow(left, button, [shown](double width) {
+        return shown ? std::clamp(shown->wordRoom(), 112.0, std::max(112.0, 0.4 * width)) : 112.0;
+    });
 }
 
 // ---- Shared small controls of the modes ----

@@ -229,6 +229,8 @@ QGraphicsWidget* BioFermentationSimulator::body()
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setObjectName(QStringLiteral("fm-controls"));
     scroll->setFillViewport(true);
+    // Its bar stays shown while there is more below, so a learner sees that it scrolls.
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     scroll->setContent(controls());
     row->addFlex(new BioCard(scroll, QMarginsF(8, 8, 8, 8)), 30);
     return row;
@@ -600,13 +602,17 @@ QGraphicsWidget* BioFermentationSimulator::controls()
     timeRow->setCrossAlign(ui::CrossAlign::End);
     timeRow->addFlex(slot, 1);
     timeRow->addSpacing(6);
-    timeRow->add(bioSized(new BioButton({.label = src("×4 хурдан"),
-                                      .onTap = [this] { m_controller->toggleFast(); },
-                                      .background = c.fast() ? AppColors::yellow : AppColors::white,
-                                      .fontSize = compact() ? 12.1 : 10.5,
-                                      .key = QStringLiteral("fm-fast"),
-                                      .wholeWords = true}),
-                       compact() ? 96 : 80, compact() ? 30 : 24));
+    // The speed-up grows to its label's second line where the frame shrinks and the label
+    // takes two («×4 быстрее» zoomed in).
+    auto* fast = new ui::SizedBox(QSizeF(compact() ? 96 : 80, -1),
+                                  new BioButton({.label = src("×4 хурдан"),
+                                                 .onTap = [this] { m_controller->toggleFast(); },
+                                                 .background = c.fast() ? AppColors::yellow : AppColors::white,
+                                                 .fontSize = compact() ? 12.1 : 10.5,
+                                                 .key = QStringLiteral("fm-fast"),
+                                                 .wholeWords = true}));
+    fast->setMinSize(QSizeF(-1, compact() ? 30 : 24));
+    timeRow->add(fast);
     col->add(timeRow);
     col->addSpacing(compact() ? 5 : 3);
     auto* noteSlot = new SimSlot;
@@ -687,9 +693,10 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
     auto* actions = new ui::Row;
     actions->setSpacing(4);
     actions->setCrossAlign(ui::CrossAlign::Stretch);
+    BioButton* limeButton = nullptr;
     if (c.mode() == FmMode::yeast) {
         const bool lime = c.limeEnabled();
-        actions->addFlex(new BioButton({.label = src("Шохойн ус"),
+        limeButton = new BioButton({.label = src("Шохойн ус"),
                                         .onTap = lime ? std::function<void()>([this] { m_controller->testLime(); })
                                                       : std::function<void()>(),
                                         .background = lime ? AppColors::white : kCream,
@@ -697,24 +704,31 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
                                         .fontSize = compact() ? 12.1 : 11,
                                         .maxLines = 2,
                                         .key = QStringLiteral("fm-lime"),
-                                        .wholeWords = true}),
-                         1);
+                                        .wholeWords = true});
+        actions->addFlex(limeButton, limeButton->wordRoom());
     }
-    actions->addFlex(new BioButton({.label = c.actionLabel(),
+    auto* action = new BioButton({.label = c.actionLabel(),
                                     .onTap = [this] { m_controller->action(); },
                                     .background = AppColors::yellow,
                                     .fontSize = compact() ? 12.1 : 11.5,
                                     .maxLines = 2,
                                     .key = QStringLiteral("fm-action"),
-                                    .wholeWords = true}),
-                     1);
+                                    .wholeWords = true});
+    // Each button takes its share by its label's longest word.
+    actions->addFlex(action, limeButton ? action->wordRoom() : 1);
     const bool yeast = c.mode() == FmMode::yeast;
     const bool compact = this->compact();
-    return new BioBarRow(box, actions, [yeast, compact](double width) {
+    const QPointer<BioButton> limeShown(limeButton), actionShown(action);
+    return new BioBarRow(box, actions, [yeast, compact, limeShown, actionShown](double width) {
         // The message keeps at least three fifths of the bar; a one-word label such as
-        // «Үргэлжлүүлэх» keeps its word whole in a zoomed window.
+        // «Үргэлжлүүлэх» keeps its word whole in a zoomed window, and so does the lime water
+        // button's longest word («Известковая»), the message keeping half the bar then.
         const double one = compact ? 108 : 96;
-        return std::min(width * (yeast ? 0.4 : 0.22), yeast ? 2 * one + 4 : one);
+        const double share = std::min(width * (yeast ? 0.4 : 0.22), yeast ? 2 * one + 4 : one);
+        if (!limeShown || !actionShown)
+            return share;
+        const double words = limeShown->wordRoom() + actionShown->wordRoom() + 4;
+        return std::max(share, std::min(words, 0.5 * width));
     });
 }
 

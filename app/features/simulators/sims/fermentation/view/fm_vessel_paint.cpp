@@ -302,10 +302,15 @@ QRgb lerp(QRgb a, QRgb b, double k)
 // Text in the display style, weight 900, centred on at.y, its left edge at at.x − anchor × width.
 void text(QPainter& p, const QString& source, QPointF at, double size, double anchor = 0.5)
 {
+    // However small the stage is drawn, its texts stay at least 9 px high on the screen: the
+    // size is raised to that and the whole pixel size rounded up, never down past it.
+    const QTransform& world = p.worldTransform();
+    const double scale = std::max(1e-6, std::hypot(world.m21(), world.m22()));
+    size = std::max(size, 9.0 / scale);
     QFont font(QStringLiteral("Nunito"));
     font.setWeight(QFont::Black);
     font.setPointSizeF(size);
-    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setPixelSize(std::max(1, int(std::ceil(size - 1e-9))));
     const QString shown = zirvel::tr(source);
     const QFontMetricsF m(font);
     const double w = m.horizontalAdvance(shown);

@@ -40,7 +40,7 @@ FsTransectLayout::FsTransectLayout(QSizeF s, bool c)
     : size(s)
     , compact(c)
     , land(0, 0, s.width(), 0.27 * s.height())
-    , x0(c ? 76 : 66)
+    , x0(c ? 76 : 72)
     , x1(s.width() - 14)
     , axisY(c ? s.height() - 26 : s.height() - 22)
 {

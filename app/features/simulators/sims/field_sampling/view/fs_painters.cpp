@@ -289,7 +289,7 @@ void FsMeanChartPainter::paint(QPainter& p, QSizeF size) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF a = area(size);
-    const double labelSize = m_compact ? 12.1 : 8;
+    const double labelSize = m_compact ? 12.1 : 9;
     const int slots = std::max(int(m_means.size()), 10);
     const double top = topValue();
     const auto xOf = [&](int i) { return a.left() + double(i) / (slots - 1) * a.width(); };
@@ -1379,9 +1379,9 @@ void FsTransectPainter::paint(QPainter& p, QSizeF size) const
           kBlue, 900);
     p.setPen(pen(withOpacity(kInk, 0.3), 1));
     p.drawLine(M.bottomLeft(), M.bottomRight());
-    _text(p, QStringLiteral("80"), {L.x0 - 3, M.top() + (cp ? 5 : 2)}, cp ? 12.1 : 7.5,
+    _text(p, QStringLiteral("80"), {L.x0 - 3, M.top() + (cp ? 5 : 3)}, cp ? 12.1 : 8.5,
           Qt::AlignRight, kGrey);
-    _text(p, QStringLiteral("0"), {L.x0 - 3, M.bottom() - (cp ? 5 : 2)}, cp ? 12.1 : 7.5,
+    _text(p, QStringLiteral("0"), {L.x0 - 3, M.bottom() - (cp ? 5 : 3)}, cp ? 12.1 : 8.5,
           Qt::AlignRight, kGrey);
     if (n > 0) {
         QPolygonF line;
@@ -1407,12 +1407,10 @@ void FsTransectPainter::paint(QPainter& p, QSizeF size) const
         _text(p, QString::number(d), {L.xFor(d), L.axisY + (cp ? 10 : 9)}, cp ? 12.1 : 8.5,
               Qt::AlignHCenter, kGrey);
     }
-    if (cp)
-        _text(p, QString::fromUtf8("Эргээс\nзай, м"), {L.x0 - 6, L.axisY + 9}, 12.1,
-              Qt::AlignRight, kGrey);
-    else
-        _text(p, QString::fromUtf8("Эргээс зай, м"), {L.x0 - 4, L.axisY + 9}, 8.5,
-              Qt::AlignRight, kGrey);
+    // The axis title, on two lines, ends well left of the 0 m tick under the axis, so that the
+    // two read apart («From shore, m» and «0», not «From shore, m0»).
+    _text(p, QString::fromUtf8("Эргээс\nзай, м"), {L.x0 - 8, L.axisY + (cp ? 9 : 10)}, cp ? 12.1 : 8.5,
+          Qt::AlignRight, kGrey);
     p.restore();
 }
 

@@ -286,12 +286,11 @@ QGraphicsWidget* BioFieldSamplingSimulator::buttonPair(BioButton* a, BioButton* 
         // above the other.
         return new BioSegmentRows({{a, b}}, 40, 4);
     }
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(bioSized(a, -1, h));
-    col->addSpacing(5);
-    col->add(bioSized(b, -1, h));
-    return col;
+    // One above the other, each as tall as its label asks where the frame shrinks and the label
+    // takes a second line («Показать настоящее число» zoomed in).
+    auto* rows = new BioSegmentRows({{a}, {b}}, h, 5);
+    rows->setGrowsToLabels(true);
+    return rows;
 }
 
 QGraphicsWidget* BioFieldSamplingSimulator::chip(const QString& text, const QString& key)

@@ -119,16 +119,19 @@ SimReadableContent readable(const FpReading& r)
     return page;
 }
 
-// A compact shelf row: each tile is at least as wide as the widest word of its food's name at
-// the compact text size (measured with the text scale the tile's name is shown with), and the
-// rest of the row is shared by the foods' weights; when the words do not fit, the weights share
-// the whole row.
-class FpCompactShelfRow : public ui::LayoutBox {
+// A shelf row: each tile is at least as wide as the widest word of its food's name at the names'
+// text size (measured with the text scale the tile's name is shown with) plus the tile's room
+// around it, and the rest of the row is shared by the foods' weights; when the words do not fit,
+// the row is shared in proportion to them, so that every name shrinks alike and none is broken.
+class FpShelfRow : public ui::LayoutBox {
 public:
-    FpCompactShelfRow(std::vector<std::pair<QGraphicsWidget*, FitText*>> tiles, std::vector<QStringList> words,
-                      std::vector<double> flex)
+    FpShelfRow(std::vector<std::pair<QGraphicsWidget*, FitText*>> tiles, std::vector<QStringList> words,
+               std::vector<double> flex, double textSize, double room, double gap)
         : m_words(std::move(words))
         , m_flex(std::move(flex))
+        , m_textSize(textSize)
+        , m_room(room)
+        , m_gap(gap)
     {
         for (auto& [tile, name] : tiles) {
             m_tiles.push_back(adopted(tile));
@@ -137,10 +140,11 @@ public:
     }
 
     // The widths of the tiles in a row of that width, at a text scale.
-    static std::vector<double> widths(const std::vector<QStringList>& words, const std::vector<double>& flex,
-                                      double width, double textScale)
+    std::vector<double> widths(double width, double textScale) const
     {
-        const QFontMetricsF metrics(AppText::body(kSmall * textScale, {.weight = 900}).font());
+        const std::vector<QStringList>& words = m_words;
+        const std::vector<double>& flex = m_flex;
+        const QFontMetricsF metrics(AppText::body(m_textSize * textScale, {.weight = 900}).font());
         const std::size_t n = words.size();
         std::vector<double> word(n);
         double sumWords = 0, sumFlex = 0;
@@ -148,15 +152,15 @@ public:
             double widest = 0;
             for (const QString& w : words[i])
                 widest = std::max(widest, std::ceil(metrics.horizontalAdvance(w)) / textScale);
-            word[i] = widest + 4.6;
+            word[i] = widest + m_room;
             sumWords += word[i];
             sumFlex += flex[i];
         }
-        const double free = width - 1.5 * double(n - 1);
+        const double free = width - m_gap * double(n - 1);
         const double spare = free - sumWords;
         std::vector<double> out(n);
         for (std::size_t i = 0; i < n; ++i)
-            out[i] = spare >= 0 ? word[i] + spare * flex[i] / sumFlex : free * flex[i] / sumFlex;
+            out[i] = spare >= 0 ? word[i] + spare * flex[i] / sumFlex : free * word[i] / sumWords;
         return out;
     }
 
@@ -168,11 +172,11 @@ protected:
     void arrange(const QRectF& content) override
     {
         const double scale = m_names.empty() || !m_names.front() ? 1 : m_names.front()->effectiveTextScale();
-        const auto w = widths(m_words, m_flex, content.width(), scale > 0 ? scale : 1);
+        const auto w = widths(content.width(), scale > 0 ? scale : 1);
         double x = content.left();
         for (std::size_t i = 0; i < m_tiles.size(); ++i) {
             place(m_tiles[i], QRectF(x, content.top(), std::max(0.0, w[i]), content.height()));
-            x += w[i] + 1.5;
+            x += w[i] + m_gap;
         }
     }
 
@@ -181,6 +185,9 @@ private:
     std::vector<FitText*> m_names;
     std::vector<QStringList> m_words;
     std::vector<double> m_flex;
+    double m_textSize;
+    double m_room;
+    double m_gap;
 };
 
 }  // namespace
@@ -468,14 +475,8 @@ QGraphicsWidget* BioFoodPlateSimulator::shelf()
 
 QGraphicsWidget* BioFoodPlateSimulator::shelfRow(const std::array<FpFood, 6>& foods)
 {
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    if (!compact()) {
-        row->setSpacing(3);
-        for (FpFood food : foods)
-            row->addFlex(tile(food), fpShelfFlex(food));
-        return row;
-    }
+    // The regular layout too gives each tile its name's longest word, so that «Молоко» or
+    // «Картошка» is never broken inside the word.
     std::vector<std::pair<QGraphicsWidget*, FitText*>> tiles;
     std::vector<QStringList> words;
     std::vector<double> flex;
@@ -486,8 +487,9 @@ QGraphicsWidget* BioFoodPlateSimulator::shelfRow(const std::array<FpFood, 6>& fo
         words.push_back(fpFoodName(f).split(QLatin1Char(' '), Qt::SkipEmptyParts));
         flex.push_back(fpShelfFlex(f));
     }
-    delete row;
-    return new FpCompactShelfRow(std::move(tiles), std::move(words), std::move(flex));
+    // The word widths leave the border and the inner margin: 4.6 compact, 6.6 regular.
+    return compact() ? new FpShelfRow(std::move(tiles), std::move(words), std::move(flex), kSmall, 4.6, 1.5)
+                     : new FpShelfRow(std::move(tiles), std::move(words), std::move(flex), 11, 6.6, 3);
 }
 
 QGraphicsWidget* BioFoodPlateSimulator::tile(FpFood food, FitText** nameOut)
@@ -499,7 +501,7 @@ QGraphicsWidget* BioFoodPlateSimulator::tile(FpFood food, FitText** nameOut)
     col->addFlex(bioPainterView(std::make_shared<FpFoodGlyphPainter>(food), QStringLiteral("fp-glyph-") + key, {20, 20}),
                  compact() ? 34 : 42);
     auto* name = bioFitText(fpFoodName(food), compact() ? kSmall : 11, 900, AppColors::ink, 2,
-                            compact() ? kSmall : 10.7, Qt::AlignCenter);
+                            compact() ? kSmall : 8.5, Qt::AlignCenter);
     name->setWholeWords(true);
     if (nameOut)
         *nameOut = name;

@@ -619,7 +619,9 @@ QGraphicsWidget* BioFoodWebSimulator::panel()
 
 QGraphicsWidget* BioFoodWebSimulator::title(const QString& text)
 {
-    return new BioPanelTitle(text, 12.0);
+    // A long head («ЧИСЛЕННОСТЬ ОТ ИСХОДНОЙ (ПО ГОДАМ)») takes a second line rather than shrinking
+    // under what a learner reads.
+    return new BioPanelTitle(text, std::nullopt, 2);
 }
 
 FitText* BioFoodWebSimulator::caption(const QString& text, const QString& key, quint32 colour, int lines, bool label)

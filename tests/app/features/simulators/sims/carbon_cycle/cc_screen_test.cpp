@@ -298,3 +298,14 @@ TEST(CcScreenTest, TheBalanceHeadShowsAllItsLinesOnTheSmallWindows)
 {
     expectEveryLineShown<CcScreen>({"bio-nuurstorogch-tentsver"});
 }
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz, drawn at
+// a readable size with its words whole: the balance's store names («Живые организмы»,
+// «Жандыктар») take two lines of whole words, a long question head takes a second line, and
+// the pills («Молекуланы көрүү») shrink rather than break a word.
+TEST(CcScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioCarbonSimulator>("bio_carbon").filter(
+        QRegularExpression(QStringLiteral("too small to read|breaks a word|ends in an ellipsis")));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

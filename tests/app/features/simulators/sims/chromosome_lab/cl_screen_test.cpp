@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_geometry.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_screen.h"
@@ -309,4 +310,13 @@ TEST(ClScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
         slugs.insert(sim.slug);
     }
     EXPECT_EQ(lessons.size(), std::size(cases));
+}
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// mother cell's head («МАТЕРИНСКАЯ КЛЕТКА · МИТОЗ») takes two lines instead of shrinking under
+// 9 px, and the step button keeps «Кийинки» whole beside its two icon buttons.
+TEST(ClScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioChromosomeLabSimulator>("bio_chromosome_lab");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

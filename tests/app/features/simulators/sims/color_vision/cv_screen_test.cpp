@@ -3,6 +3,7 @@
 // through a task with one chime.
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/color_vision/model/cv_standard.h"
@@ -303,3 +304,12 @@ TEST(CvScreenTest, ATaskIsShownSolvedOnceAndMovesOn)
 }
 
 }  // namespace
+
+// The lamp pills of the comparison at the small window and zoomed in twice: «Жёлтый» and
+// «Синий» stand whole at a readable size (two pills to a row where the swatches are drawn, one
+// row of four where the window is zoomed in).
+TEST(CvScreenTest, LampNamesReadWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioColorVisionSimulator>("bio_color_vision", {"en", "ru"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_paint.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_screen.h"
@@ -370,4 +371,13 @@ TEST(ElScreenTest, ViewPillsAndInhibitorButtonsStayInsideTheirPanels)
         }
         EXPECT_EQ(s.layoutFaults(), QStringList());
     }
+}
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// stage's legend and the hint stay at 9 px or more (the hint ending in an ellipsis, whole on
+// the page it opens), and the graph's view pills read whole at that size.
+TEST(ElScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioEnzymeLabSimulator>("bio_enzyme_lab");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

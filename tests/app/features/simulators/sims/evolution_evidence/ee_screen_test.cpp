@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/evolution_evidence/view/ee_dig_paint.h"
@@ -179,3 +180,12 @@ TEST(EeScreenTest, ThePreviewShowsTheDugCutBesideThePaintedWing)
 }
 
 }  // namespace
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// bar's button keeps «Распределить» whole, and the fossil buttons shrink no further than a
+// readable size, taking a third line where the frame shrinks.
+TEST(EeScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioEvolutionEvidenceSimulator>("bio_evolution_evidence");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

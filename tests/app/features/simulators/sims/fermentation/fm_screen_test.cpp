@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/fermentation/view/fm_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
@@ -187,4 +188,14 @@ TEST(FmScreenTest, TheNoteStaysInThePanelAndTheNoticeCoversNoCaption)
             }
         }
     }
+}
+
+// Every lesson at the small window and zoomed in twice, in English, Russian, Kyrgyz and Kazakh:
+// the stage's pH and scale numbers stay 9 px high on the screen however small the stage is drawn,
+// the speed-up button grows to its label's two lines, the lime water button keeps «Известковая»
+// whole and the controls' panel shows its bar while it has more below.
+TEST(FmScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioFermentationSimulator>("bio_fermentation", {"en", "ru", "ky", "kk"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -3,12 +3,14 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_format.h"
 #include "platform/ui/paint/recording_device.h"
+#include "../shipped_language.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace zirvel::fieldsampling {
 namespace {
@@ -190,8 +192,9 @@ TEST_F(FsPaintersTest, DashesAndLabelsSitWhereTheyAreAnchored)
         if (r.kind == PaintRecord::Kind::Line && sameRgb(r.strokeColor(), 0xFF1A936F))
             dashes.emplace_back(r.line.x1() - a.left(), r.line.x2() - a.left());
         if (r.kind == PaintRecord::Kind::Text && r.text == QStringLiteral("0")) {
-            // Right-aligned at (left − 4, bottom): the label's right edge lies on the anchor.
-            EXPECT_NEAR(r.transform.map(r.position).x() + r.textWidth, a.left() - 4, 0.5);
+            // Right-aligned at (left − 4, bottom): the label's right edge lies on the anchor, within
+            // the pixel its box's whole width rounds up to.
+            EXPECT_NEAR(r.transform.map(r.position).x() + r.textWidth, a.left() - 4, 1.0);
         }
     }
     ASSERT_EQ(dashes.size(), 3U);
@@ -423,7 +426,7 @@ TEST_F(FsPaintersTest, TransectShowsReadingsKitesAndTheNextStation)
     EXPECT_EQ(dashes(empty), 0);
     EXPECT_EQ(picturesNamed(empty, QStringLiteral("fs-land")), 1);
     const QStringList labels = textsOf(empty);
-    for (const char* label : {"Нуур", "Улалж", "Үетэн өвс", "Шарилж", "Чийг, %", "Эргээс зай, м"})
+    for (const char* label : {"Нуур", "Улалж", "Үетэн өвс", "Шарилж", "Чийг, %", "Эргээс", "зай, м"})
         EXPECT_TRUE(labels.contains(s(label))) << label;
 
     sim.step();
@@ -452,6 +455,59 @@ TEST_F(FsPaintersTest, TransectShowsReadingsKitesAndTheNextStation)
     const QStringList compact = textsOf(record(FsTransectPainter(sim, 6, true), size));
     EXPECT_TRUE(compact.contains(s("Эргээс")) && compact.contains(s("зай, м")))
         << "the compact axis title breaks after its first word";
+}
+
+
+// The transect's axis title stands apart from the 0 m tick in every language (it once ended a
+// pixel before it on the same line, reading «From shore, m0»), and every text of the transect,
+// of the field's axes and of the mean chart is drawn at a size read at the small window
+// (9 px there, the scene shown 480/450 times larger).
+TEST_F(FsPaintersTest, AxisTitlesReadApartFromTheirTicksAtAReadableSize)
+{
+    const double least = 9.0 / (480 / 450.0);
+    const auto px = [](const PaintRecord& r) {
+        const double dpi = QImage(1, 1, QImage::Format_ARGB32_Premultiplied).logicalDpiY();
+        const double size = r.font.pixelSize() > 0 ? r.font.pixelSize() : r.font.pointSizeF() * dpi / 72;
+        return size * std::hypot(r.transform.m21(), r.transform.m22());
+    };
+    for (const char* code : {"mn", "en", "ru", "kk", "ky", "es", "de"}) {
+        SCOPED_TRACE(code);
+        ShippedLanguage language(code);
+        const QSizeF size(520, 300);
+        const FsTransectLayout L(size, false);
+        FsTransectSim sim;
+        sim.measureAll();
+        const auto records = record(FsTransectPainter(sim, std::nullopt, false), size);
+        const QStringList title = zirvel::tr(s("Эргээс\nзай, м")).split(u'\n');
+        std::optional<QRectF> zero;
+        std::vector<QRectF> titleRuns;
+        for (const PaintRecord& r : records) {
+            if (r.kind != PaintRecord::Kind::Text)
+                continue;
+            EXPECT_GE(px(r), least - 0.01) << r.text.toStdString();
+            const QPointF at = r.transform.map(r.position);
+            const QRectF box(at.x(), at.y() - r.ascent, r.textWidth, r.ascent + r.descent);
+            if (r.text == QStringLiteral("0") && at.y() > L.axisY)
+                zero = box;
+            if (title.contains(r.text.trimmed()))
+                titleRuns.push_back(box);
+        }
+        ASSERT_TRUE(zero);
+        ASSERT_EQ(titleRuns.size(), size_t(title.size()));
+        for (const QRectF& run : titleRuns) {
+            EXPECT_GE(run.left(), 0) << "the title stays inside the picture";
+            const bool sameLine = run.top() < zero->bottom() && run.bottom() > zero->top();
+            if (sameLine)
+                EXPECT_LE(run.right(), zero->left() - 4.5) << "the title ends well before the 0 m tick";
+        }
+        for (const auto& chart : {record(FsMeanChartPainter({1.0, 2.0}, 1.5, false), QSizeF(300, 120)),
+                                  record(FsFieldPainter(std::make_shared<const FsField>(FsField::fromPlants(1, {}, {})), {},
+                                                        std::nullopt, true, false),
+                                         QSizeF(300, 220))})
+            for (const PaintRecord& r : chart)
+                if (r.kind == PaintRecord::Kind::Text)
+                    EXPECT_GE(px(r), least - 0.01) << r.text.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_format.h"
@@ -188,3 +189,12 @@ TEST(FsPreviewTest, TwoCardsShowOnePicture)
 }
 
 }  // namespace
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// mean chart's numbers are drawn at 9 px or more, and the reveal button is as tall as the two
+// lines «Показать настоящее число» takes when the frame shrinks.
+TEST(FsScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioFieldSamplingSimulator>("bio_field_sampling");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

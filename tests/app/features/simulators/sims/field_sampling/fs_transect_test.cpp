@@ -132,7 +132,7 @@ TEST(FsTransectTest, LayoutOfTheStage)
     const FsTransectLayout normal(QSizeF(600, 400), false);
     const FsTransectLayout compact(QSizeF(600, 400), true);
     EXPECT_EQ(normal.land, QRectF(0, 0, 600, 108));
-    EXPECT_EQ(normal.x0, 66);
+    EXPECT_EQ(normal.x0, 72);
     EXPECT_EQ(compact.x0, 76);
     EXPECT_EQ(normal.x1, 586);
     EXPECT_EQ(normal.axisY, 378);
@@ -141,7 +141,7 @@ TEST(FsTransectTest, LayoutOfTheStage)
     EXPECT_DOUBLE_EQ(normal.rowCenter[2], 114 + normal.rowH * 2.5);
     EXPECT_DOUBLE_EQ(normal.moist.top(), 114 + 3 * normal.rowH + 4);
     EXPECT_DOUBLE_EQ(normal.moist.bottom(), 376);
-    EXPECT_DOUBLE_EQ(normal.xFor(0), 66);
+    EXPECT_DOUBLE_EQ(normal.xFor(0), 72);
     EXPECT_DOUBLE_EQ(normal.xFor(30), 586);
     EXPECT_DOUBLE_EQ(normal.groundY(-5), normal.groundY(0));
     EXPECT_NEAR(normal.groundY(30) - normal.groundY(36), 0.068 * 108, 1e-9);

@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
@@ -120,6 +121,15 @@ TEST(FpScreenTest, ATapRenewedInPlaceLooksLikeTheWholeRebuild)
                               std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
         }
     EXPECT_LE(worst, 2);
+}
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// regular layout, too, gives each shelf tile its name's longest word, so «Молоко», «Балык» and
+// «Сливочное масло» read whole (they were broken inside a word or cut short).
+TEST(FpScreenTest, EveryLessonShowsItsShelfNamesWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioFoodPlateSimulator>("bio_food_plate");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // In the compact layout every word of a food's name stands whole in its tile, in every language.

@@ -265,3 +265,13 @@ TEST(FwScreenTest, TheScaleButtonsShowAllTheirLinesOnTheSmallWindows)
 {
     expectEveryLineShown<FwScreen>({"bio-tal-heer", "bio-tal-heer-zadlagch"});
 }
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// chart's head («ЧИСЛЕННОСТЬ ОТ ИСХОДНОЙ (ПО ГОДАМ)») takes two lines instead of shrinking
+// under 9 px, and no other text is drawn under that size.
+TEST(FwScreenTest, EveryLessonReadsAtAReadableSizeAtTheSmallWindows)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web").filter(QStringLiteral("too small to read"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
