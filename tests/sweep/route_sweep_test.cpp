@@ -532,7 +532,7 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
     {"oxidation_number", "breaks a word across two lines", "a word broken after a hyphen: «S-/ийн» (mn, 200 %)"},
     {"bio_carbon", "is drawn too small to read", "texts under 9 px: «GESCHLOSSENE GLÄSER» 8.0 (de)"},
-    {"bio_evolution_evidence", "breaks a word across two lines", "a word broken across two lines: «Übergangsformen suchen» (de, 200 %), «по-/разному» after a two-letter piece (ru, 200 %)"},
+    {"bio_evolution_evidence", "breaks a word across two lines", "a word broken across two lines: «Übergangsformen suchen» (de, 200 %)"},
 };
 
 // The kind of the entry a page opens, or the lab's route.
