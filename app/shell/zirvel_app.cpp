@@ -4,6 +4,7 @@
 #include "app/core/content/content_updater.h"
 #include "app/core/content/subject_pack_service.h"
 #include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics_nav_observer.h"
 #include "app/core/services/api_client.h"
@@ -555,7 +556,7 @@ ZirvelApp::InviteDialog ZirvelApp::raceInviteDialog(RaceInvitePresentation invit
                               AppText::display(20, {.weight = 900}), 2);
         title->setTextAlign(Qt::AlignHCenter);
         column->add(title);
-        column->add(kitText(zirvel::trArgs(QStringLiteral("{0} {1} · {2} нүд"),
+        column->add(kitText(zirvel::trCount(QStringLiteral("{0} {1} · {2} нүд"), invite.goal,
                                            {invite.themeEmoji, zirvel::tr(invite.themeTitle),
                                             QString::number(invite.goal)}),
                             AppText::body(14, {.color = AppColors::muted, .weight = 700})));

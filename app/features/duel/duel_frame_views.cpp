@@ -559,8 +559,7 @@ QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
     }
     chips->add(xp);
     if (state.stats) {
-        auto* total = pill(shown(zirvel::trArgs(QStringLiteral("Нийт {0} ялалт"),
-                                                {QString::number(state.stats->wins)}),
+        auto* total = pill(shown(zirvel::trCount(QStringLiteral("Нийт {0} ялалт"), state.stats->wins),
                                  AppText::body(14, {.color = AppColors::ink, .weight = 800})),
                            AppColors::white, 14);
         total->setObjectName(QStringLiteral("duel-result-total"));

@@ -44,9 +44,9 @@ std::optional<QString> questionsLeftText(const AssistantStatus& st)
 
 QString dailyLimitBoxText(const AssistantStatus& st)
 {
-    return trArgs(QStringLiteral("Өнөөдрийн {0} асуулт дууслаа. Маргааш дахин асуугаарай. "
-                                 "Хүнтэй ярих бол «Хүнтэй ярих» товчийг дар."),
-                  {QString::number(st.limit)});
+    return trCount(QStringLiteral("Өнөөдрийн {0} асуулт дууслаа. Маргааш дахин асуугаарай. "
+                                  "Хүнтэй ярих бол «Хүнтэй ярих» товчийг дар."),
+                   st.limit);
 }
 
 QString assistantErrorText(const QString& code)

@@ -2,6 +2,7 @@
 
 #include "app/core/decorations/atom_buddy.h"
 #include "app/core/decorations/decorations.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -417,7 +418,7 @@ private:
         col->setCrossAlign(CrossAlign::Center);
         col->add(text(QString::fromUtf8("🎲"), 48));
         col->add(heading(QStringLiteral("Уралдаан үргэлжилж байна!"), 24));
-        col->add(kitText(zirvel::trArgs(QStringLiteral("{0} {1} · {2} нүд"),
+        col->add(kitText(zirvel::trCount(QStringLiteral("{0} {1} · {2} нүд"), s.goal,
                                 {s.theme.emoji(), zirvel::tr(s.theme.title()), QString::number(s.goal)}),
                          AppText::body(14, {.color = AppColors::inkSoft, .weight = 700})));
         auto* buttons = new Row;

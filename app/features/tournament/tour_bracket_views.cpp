@@ -213,7 +213,7 @@ QGraphicsWidget* makeRaceBracketView(const Tournament& t, const std::optional<QS
             if (matches.empty())
                 continue;
             const TourMatch& final = matches.front();
-            col->add(label(zirvel::trArgs(QStringLiteral("{0} · {1} ХҮН НЭГ LOBBY"), {round, QString::number(final.players.size())}),
+            col->add(label(zirvel::trCount(QStringLiteral("{0} · {1} ХҮН НЭГ LOBBY"), qint64(final.players.size()), {round, QString::number(final.players.size())}),
                            11, muted, 800));
             auto* slots = new Row;
             slots->setSpacing(6);
@@ -280,7 +280,7 @@ QGraphicsWidget* makeRaceBracketView(const Tournament& t, const std::optional<QS
             card->setObjectName(QStringLiteral("tour-match-%1").arg(final.idx));
             col->add(card);
         } else {
-            col->add(label(zirvel::trArgs(QStringLiteral("{0} · {1} БҮЛЭГ · БҮЛЭГ БҮРЭЭС 1 ЯЛАГЧ"),
+            col->add(label(zirvel::trCount(QStringLiteral("{0} · {1} БҮЛЭГ · БҮЛЭГ БҮРЭЭС 1 ЯЛАГЧ"), qint64(matches.size()),
                                   {round, QString::number(matches.size())}),
                            11, muted, 800));
             auto* flow = new Flow;

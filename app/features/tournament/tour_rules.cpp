@@ -126,7 +126,7 @@ QStringList tourCardLines(const Tournament& t)
             lines << trArgs(QStringLiteral("Аварга: {0}"), {t.champion->name});
         if (t.finishedAt) {
             const QDate d = t.finishedAt->toLocalTime().date();
-            lines << trArgs(QStringLiteral("{0} тоглогч · {1}/{2} дууссан"),
+            lines << trCount(QStringLiteral("{0} тоглогч · {1}/{2} дууссан"), t.participantCount,
                             {QString::number(t.participantCount), QString::number(d.month()),
                              QString::number(d.day())});
         } else {
@@ -192,9 +192,9 @@ TourCheckInFace tourCheckInFace(const Tournament& t, TourCheckInPhase phase, boo
     switch (phase) {
     case TourCheckInPhase::closed: f.note = tr(QStringLiteral("«Би бэлэн» товч хаагдсан.")); break;
     case TourCheckInPhase::before:
-        f.note = trArgs(QStringLiteral("Эхлэхээс {0} минутын өмнө «Би бэлэн» товч нээгдэнэ. "
-                                       "Дараагүй хүн тэмцээнд орохгүй."),
-                        {QString::number(t.checkInMin)});
+        f.note = trCount(QStringLiteral("Эхлэхээс {0} минутын өмнө «Би бэлэн» товч нээгдэнэ. "
+                                        "Дараагүй хүн тэмцээнд орохгүй."),
+                         t.checkInMin);
         break;
     case TourCheckInPhase::open:
         f.note = tr(QStringLiteral("«Би бэлэн» товчоо дараарай. Дараагүй хүн тэмцээнд орохгүй."));
@@ -376,8 +376,8 @@ QString tourFinalSlotText(const Tournament& t, const TourMatch& final, int slot)
 
 QString tourRaceBracketFooter(const Tournament& t)
 {
-    return trArgs(QStringLiteral("Бүлэгт {0} минутад ирсэн хүмүүс тоглоно; ганцаараа ирвэл шууд ялна."),
-                  {QString::number(t.windowMin())});
+    return trCount(QStringLiteral("Бүлэгт {0} минутад ирсэн хүмүүс тоглоно; ганцаараа ирвэл шууд ялна."),
+                   t.windowMin());
 }
 
 // ---- Round screen ----

@@ -149,9 +149,9 @@ QString tourWaitResultText(const TourMatch& match, const std::optional<QString>&
 TourInfoFace tourWaitInfo(const TourInfoInputs& in)
 {
     if (in.advanced)
-        return {trArgs(QStringLiteral("Тоглолт бэлэн болоход мэдэгдэл ирнэ. Тэр хүртэл аппаас гарч болно — {0} "
-                                      "минутын дотор буцаж ороорой."),
-                       {QString::number(in.tournament ? in.tournament->windowMin() : 15)}),
+        return {trCount(QStringLiteral("Тоглолт бэлэн болоход мэдэгдэл ирнэ. Тэр хүртэл аппаас гарч болно — {0} "
+                                       "минутын дотор буцаж ороорой."),
+                        in.tournament ? in.tournament->windowMin() : 15),
                 false};
     if (in.notice)
         return {*in.notice, true};

@@ -1,6 +1,7 @@
 #include "app/features/tournament/tournament_waiting_screen.h"
 
 #include "app/core/decorations/decorations.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -407,7 +408,8 @@ private:
         if (t) {
             title = trArgs(QStringLiteral("{0} · {1}"), {t->name, shown ? zirvel::tr(shown->label) : QString()});
             if (t->kind == TourKind::race) {
-                subtitle = trArgs(QStringLiteral("{0} · {1} нүд"), {t->gameLabel(), QString::number(t->goal.value_or(25))});
+                subtitle = trCount(QStringLiteral("{0} · {1} нүд"), t->goal.value_or(25),
+                               {t->gameLabel(), QString::number(t->goal.value_or(25))});
             } else {
                 subtitle = shown ? t->gameLabelOf(t->matchModeWire(*shown)) : t->gameLabel();
                 if (mode)

@@ -46,7 +46,11 @@ COUNTED = [
      'fsTextCount("{0} цох барилаа.", n, {QString::number(n)});', 0),
     ("a text with forms", "app/features/simulators/sims/x/x.cpp", 'fsTextCount("{0} цох", n);', 0),
     ("no counted noun", "app/features/simulators/sims/x/x.cpp", 'trArgs(QStringLiteral("Дөл {0} өнгөтэй."), {c});', 0),
-    ("outside the simulators", "app/features/home/x.cpp",
+    ("a screen outside the simulators", "app/features/home/x.cpp",
+     'trArgs(QStringLiteral("{0} цох барилаа."), {QString::number(n)});', 1),
+    ("the same through the count call there", "app/features/home/x.cpp",
+     'trCount(QStringLiteral("{0} цох барилаа."), n);', 0),
+    ("outside the app", "platform/ui/x.cpp",
      'trArgs(QStringLiteral("{0} цох барилаа."), {QString::number(n)});', 0),
 ]
 

@@ -4,7 +4,7 @@ reads its language's form for the count, never a raw "|".
 
   plural_forms_test.py LANG     the count texts of one table
   plural_forms_test.py --calls  the texts with count forms reach the screen through a count call,
-                                and the simulators' texts that count things are count texts
+                                and the app's texts that count things are count texts
   plural_forms_test.py          both, for every language (the ctest case)
 
 A count text is a literal passed first to a count call (trCount, bioTextCount, gcTextCount, any
@@ -33,7 +33,10 @@ FORMS = {"en": ("one", "other"), "de": ("one", "other"), "es": ("one", "other"),
 # one form is right there. Keyed by language, then source text.
 INVARIANT = {
     "de": {"{0} туулай", "{0} унага", "{0} үр", "{0} / {1} тэмдэг", "{0} · {1} тоглогч",
-           "{0} тоглогч · үзэх"},
+           "{0} тоглогч · үзэх", "{0} · {1} ХҮН НЭГ LOBBY", "{0} тоглогч · {1}/{2} дууссан",
+           "{0} халбага элсэн чихэр"},
+    # "choix": the same word for one and more
+    "fr": {"Өрсөлдөгч: {0} товшилт"},
     "sv": {"{0} унага", "{0} хүүхэд", "{0} · {1} тоглогч", "{0} тоглогч · үзэх",
            "Буруу байна. Дахин оролдоно уу. ({0} оролдлого үлдлээ)",
            "Зорилго {0} / 100 · {1} оноо дутуу",
@@ -53,7 +56,10 @@ INVARIANT = {
            "Цуу · {0} хоног",
            "Чи {0} тоолсон, {1} цохилт байв — дахин тоол.",
            "Өвөл: {0}\u00a0мал хорогдлоо.",
-           "өмнөх тоондоо {0} жилийн дараа хүрнэ"},
+           "өмнөх тоондоо {0} жилийн дараа хүрнэ",
+           "{0} · {1} ХҮН НЭГ LOBBY", "{0} тоглогч · {1}/{2} дууссан", "Өрсөлдөгч: {0} товшилт",
+           "{0} нөхцөл ялгаатай — аль нь нөлөөлснийг мэдэх боломжгүй",
+           "{0} нөхцөл ялгаатай — {1} сонго.", "{0} нөхцөл өөр"},
     # "ударов было {1}", "uderzeń było {1}": the count after its noun, as a label
     "ru": {"{0} Гарсан цохилт {1} байсан — дахин тоолоод үз."},
     "pl": {"{0} Гарсан цохилт {1} байсан — дахин тоолоод үз."},
@@ -62,15 +68,17 @@ INVARIANT = {
 # Unit symbols after a count read the same for every count ("5 min", "через 2 ч", "1 pkt").
 UNITS = {"min", "h", "j", "d", "s", "pkt", "мин", "ч", "с"}
 
-# In the simulators, a text whose English translation writes a count before one of these nouns
+# In the app, a text whose English translation writes a count before one of these nouns
 # ("{0} beetles") counts things: shown through trArgs it reads "1 beetles" and «1 жуков».
 COUNTED_NOUNS = {
     "animals", "beetles", "bushes", "cells", "chromosomes", "concentrations", "cones", "days",
     "differences", "drops", "electrons", "foods", "gametes", "generations", "moths", "neurons",
     "people", "pikas", "pupils", "quadrats", "samples", "seeds", "temperatures", "weeks", "years",
     "beats", "characters",
+    "colours", "conditions", "groups", "minutes", "parts", "players", "questions", "spoons",
+    "squares", "stars", "taps", "tasks", "topics", "wins",
 }
-COUNTED_IN = "app/features/simulators/"
+COUNTED_IN = "app/"
 # Such texts whose number before the noun is no count of whole things.
 NOT_COUNTS = {
     "{0} {1} зөвхөн {2} гамет өгнө — {3} бүрийн шинж шалгаж буй бодгалийн гаметыг харуулна.",  # a genotype
@@ -88,8 +96,6 @@ OPEN_COUNTS = {
     "Дөрвөн эс: {0} хромосомтой — n + 1 = {1} ба n − 1 = {2} хромосомтой гамет гарлаа.",
     "Зөв! Хоёр гамет n + 1 = {0}, хоёр нь n − 1 = {1} хромосомтой. n + 1 гамет хэвийн гаметтай "
     "нийлбэл зигот 2n + 1 = {2} (хүнд 47) хромосомтой болно.",
-    "Зөв! Хоёр өнгөтэй хроматид үүсэж, {0} гамет бүгд ялгаатай. Шинэ ген үүсээгүй — байгаа хэсгүүд "
-    "л шинээр хослов.",
 }
 _COUNTED = re.compile(r"\{\d\}[\s\u00a0]+(?:new |more )?([A-Za-z]+)(?![/A-Za-z])")
 
@@ -101,7 +107,7 @@ def counted_in_english(english):
 
 
 def uncounted_problems(uses, tables):
-    """Simulator texts that count things but reach the screen through a call with no count."""
+    """Texts that count things but reach the screen through a call with no count."""
     counted = count_texts(uses, tables)
     problems, seen = [], set()
     for path, line, value, call, _ in uses:

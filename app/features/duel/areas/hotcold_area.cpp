@@ -1,5 +1,6 @@
 #include "app/features/duel/areas/hotcold_area.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -508,7 +509,7 @@ private:
         auto* opp = new ui::Row;
         opp->setSpacing(8);
         opp->setCrossAlign(ui::CrossAlign::Center);
-        auto* oppText = label(trArgs(QStringLiteral("Өрсөлдөгч: {0} товшилт"), {QString::number(hc.oppTaps)}),
+        auto* oppText = label(trCount(QStringLiteral("Өрсөлдөгч: {0} товшилт"), hc.oppTaps),
                               textStyle(size, kBrown, 800), 8);
         oppText->setObjectName(QStringLiteral("hc-opp-text"));
         opp->addFlex(oppText);

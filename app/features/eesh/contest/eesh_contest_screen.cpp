@@ -268,7 +268,7 @@ QGraphicsWidget* EeshContestScreen::buildPrevious(const EeshContestCurrent& curr
                         eeshHead(17), 1, Qt::AlignLeft, 12));
     if (current.previousParticipants) {
         head->addSpacing(8);
-        head->add(eeshLabel(trArgs(QStringLiteral("{0} хүн"), {QString::number(*current.previousParticipants)}),
+        head->add(eeshLabel(trCount(QStringLiteral("{0} хүн"), *current.previousParticipants),
                         eeshText(13, kMuted, std::nullopt, 800)));
     }
     col->add(head);

@@ -69,14 +69,15 @@ std::optional<EeshPlanItemText> eeshPlanItemText(const EeshPlanItem& item,
                                             : trArgs(QStringLiteral("Мини шалгалт {0} удаа"), {of}),
                                 zirvel::tr(QStringLiteral("Эхлэх")), {}};
     if (item.key == u"mistakes")
-        return EeshPlanItemText{trArgs(QStringLiteral("Алдааны дэвтэр {0} өдөр давтах"), {of}),
+        return EeshPlanItemText{trCount(QStringLiteral("Алдааны дэвтэр {0} өдөр давтах"), item.of),
                                 zirvel::tr(QStringLiteral("Давтах")), QStringLiteral("/eesh/mistakes")};
     if (item.key == u"weak") {
         if (!item.chapter || item.chapter->isEmpty())
-            return EeshPlanItemText{trArgs(QStringLiteral("Playground-д {0} даалгавар"), {of}),
+            return EeshPlanItemText{trCount(QStringLiteral("Playground-д {0} даалгавар"), item.of),
                                     zirvel::tr(QStringLiteral("Эхлэх")), QStringLiteral("/eesh/playground")};
         return EeshPlanItemText{
-            trArgs(QStringLiteral("{0}: Playground-д {1} даалгавар"), {eeshChapterName(item.chapter, groups), of}),
+            trCount(QStringLiteral("{0}: Playground-д {1} даалгавар"), item.of,
+                    {eeshChapterName(item.chapter, groups), of}),
             zirvel::tr(QStringLiteral("Эхлэх")),
             QStringLiteral("/eesh/playground?chapter=") + platform::router::encodeQueryComponent(*item.chapter)};
     }

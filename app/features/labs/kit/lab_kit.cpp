@@ -4,6 +4,7 @@
 #include "app/features/labs/kit/lab_stage_paint.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -1327,7 +1328,7 @@ QGraphicsWidget* labResultInfo(const LabResultInfoDef& def)
 {
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* title = labFitText(zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(def.starCount)}),
+    auto* title = labFitText(zirvel::trCount(QStringLiteral("{0} од авлаа!"), def.starCount),
                              AppText::display(22, {.color = kInk, .weight = 900}), 1, 12);
     title->setObjectName(def.keyPrefix + QStringLiteral("-stars-title"));
     column->add(title);

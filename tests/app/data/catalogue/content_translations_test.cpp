@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
@@ -373,6 +374,12 @@ TEST(ContentTranslations, TheStatesOfMatterReadAsOnePartOfSpeech)
         if (language == "ru") {
             for (const std::string& state : states)
                 EXPECT_TRUE(state.ends_with("ое")) << "ru: «" << state << "» is no neuter adjective";
+            // The states lesson's title names the same three states, in the same form.
+            const std::string title = str(c.at("act-states-lesson").at("title").as_string());
+            for (const QString& part : QString::fromStdString(title).split(QStringLiteral(", ")))
+                EXPECT_TRUE(part.endsWith(QStringLiteral("ое")))
+                    << "ru: «" << part.toStdString() << "» in the lesson title «" << title
+                    << "» is no neuter adjective";
         }
         if (const auto noun = gasNoun.find(language); noun != gasNoun.end())
             EXPECT_EQ(str(c.at("act-types-graph-read").at("chart").at("y").at("label").as_string()),

@@ -3,6 +3,7 @@
 #include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/labs/kit/lab_stage_paint.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -516,7 +517,7 @@ QGraphicsWidget* BioYeastLabScreen::stage()
     case BioYeastStep::result:
         break;
     case BioYeastStep::feed: {
-        QString sub = m_lab.sugar > 0 ? zirvel::trArgs(QStringLiteral("{0} халбага элсэн чихэр"), {QString::number(m_lab.sugar)})
+        QString sub = m_lab.sugar > 0 ? zirvel::trCount(QStringLiteral("{0} халбага элсэн чихэр"), m_lab.sugar)
                                       : zirvel::tr(QStringLiteral("Элсэн чихэргүй"));
         if (m_lab.yeast)
             sub = zirvel::trArgs(QStringLiteral("{0} · хөрөнгө мөөг"), {sub});

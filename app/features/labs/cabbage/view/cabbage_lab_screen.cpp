@@ -1,6 +1,7 @@
 #include "app/features/labs/cabbage/view/cabbage_lab_screen.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -620,8 +621,7 @@ QGraphicsWidget* CabbageLabScreen::statusPill()
     } else if (m_step == CabbageStep::test) {
         switch (m_lab.testStatus()) {
         case CabbageTestStatus::both:
-            text = zirvel::trArgs(QStringLiteral("{0} өнгө! Хүчил ч, суурь ч оллоо"),
-                                  {QString::number(m_lab.colorCount())});
+            text = zirvel::trCount(QStringLiteral("{0} өнгө! Хүчил ч, суурь ч оллоо"), m_lab.colorCount());
             fill = kPaleGreen;
             break;
         case CabbageTestStatus::base:
@@ -812,7 +812,7 @@ QGraphicsWidget* CabbageLabScreen::resultStage()
     column->addSpacing(6);
     const int count = m_lab.starCount();
     auto* title = labFitText(count == 3 ? zirvel::tr(QStringLiteral("Гурван од!"))
-                                        : zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(count)}),
+                                        : zirvel::trCount(QStringLiteral("{0} од авлаа!"), count),
                              AppText::display(22, {.color = kInk, .weight = 900}), 1, 12, Qt::AlignCenter);
     title->setObjectName(QStringLiteral("cabbage-stars-title"));
     column->add(title);

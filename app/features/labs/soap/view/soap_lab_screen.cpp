@@ -636,7 +636,7 @@ QGraphicsWidget* SoapLabScreen::resultView()
     column->addSpacing(6);
     const int count = m_lab.starCount();
     auto* title = labFitText(count == 3 ? zirvel::tr(QStringLiteral("Гурван од!"))
-                                        : zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(count)}),
+                                        : zirvel::trCount(QStringLiteral("{0} од авлаа!"), count),
                              AppText::display(22, {.color = kInk, .weight = 900}), 1, 12, Qt::AlignCenter);
     title->setObjectName(QStringLiteral("soap-stars-title"));
     column->add(title);

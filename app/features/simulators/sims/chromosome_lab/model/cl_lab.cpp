@@ -458,9 +458,9 @@ ClCheck clCheckTask(ClTask task, const ClTaskState& s)
         if (c.crossovers.empty())
             return hint(t("Профаз I-д хос дээр дарж цэг тавь."));
         if (at == ClStage::telophase2 && clHasRecombinant(last))
-            return done(ta("Зөв! Хоёр өнгөтэй хроматид үүсэж, {0} гамет бүгд ялгаатай. Шинэ ген "
-                           "үүсээгүй — байгаа хэсгүүд л шинээр хослов.",
-                           {n2(clDistinctCells(last))}));
+            return done(taCount("Зөв! Хоёр өнгөтэй хроматид үүсэж, {0} гамет бүгд ялгаатай. Шинэ ген "
+                                "үүсээгүй — байгаа хэсгүүд л шинээр хослов.",
+                                clDistinctCells(last), {n2(clDistinctCells(last))}));
         if (at == ClStage::telophase2)
             return hint(t("Цэгээ өөр газар тавиад дахин оролд."));
         return hint(t("Телофаз II хүртэл яв."));

@@ -303,7 +303,8 @@ QString pgVerdictText(const QStringList& names)
     }
     if (names.size() <= 3)
         return bioSayArgs("{0} ялгаатай — аль нь нөлөөлснийг мэдэх боломжгүй", {pgJoinFactors(names)});
-    return bioSayArgs("{0} нөхцөл ялгаатай — аль нь нөлөөлснийг мэдэх боломжгүй", {num(int(names.size()))});
+    return bioSayCount("{0} нөхцөл ялгаатай — аль нь нөлөөлснийг мэдэх боломжгүй", qint64(names.size()),
+                       {num(int(names.size()))});
 }
 
 QString pgGermVerdict(const PgGermLab& lab)

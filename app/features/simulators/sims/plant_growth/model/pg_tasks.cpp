@@ -117,7 +117,8 @@ PgCheck checkMineral(const PgMineralLab& lab, PgMineral mineral, int days)
     }
     if (diff.size() <= 1)
         return notYet(bioSayArgs("{0} сонго.", {wanted}));
-    return notYet(bioSayArgs("{0} нөхцөл ялгаатай — {1} сонго.", {QString::number(diff.size()), wanted}));
+    return notYet(bioSayCount("{0} нөхцөл ялгаатай — {1} сонго.", qint64(diff.size()),
+                                    {QString::number(diff.size()), wanted}));
 }
 
 }  // namespace

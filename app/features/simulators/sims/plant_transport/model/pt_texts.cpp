@@ -68,7 +68,7 @@ QString ptRowLabel(const PtCond& cond)
             values << ptValueText(cond, PtVar(i));
     if (values.size() <= 2)
         return ptCapitalised(values.join(QStringLiteral(" · ")));
-    return bioSayArgs("{0} нөхцөл өөр", {QString::number(values.size())});
+    return bioSayCount("{0} нөхцөл өөр", qint64(values.size()), {QString::number(values.size())});
 }
 
 QString ptFairText(const PtFair& fair)
