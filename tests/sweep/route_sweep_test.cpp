@@ -323,7 +323,6 @@ TEST_P(RouteSweep, EveryBuiltRouteReadsWholeAndLeadsBack)
         pages.push_back(all[i]);
     JourneyApp app(signedInOptions());
     ASSERT_TRUE(app.firstRunToHome(language));
-    app.view()->viewport()->setUpdatesEnabled(false);
     for (const SweepSize& size : kSizes) {
         switchTo(app, language, size);
         if (testing::Test::HasFatalFailure())
@@ -439,7 +438,6 @@ TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
     };
     JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome(language));
-    app.view()->viewport()->setUpdatesEnabled(false);
     switchTo(app, language, size);
     if (testing::Test::HasFatalFailure())
         return;
@@ -574,7 +572,6 @@ TEST_P(SimulatorEntrySweep, EveryEntryReadsWholeAndLeadsBack)
     };
     JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome(language));
-    app.view()->viewport()->setUpdatesEnabled(false);
     switchTo(app, language, size);
     if (testing::Test::HasFatalFailure())
         return;
@@ -710,7 +707,6 @@ TEST_P(SimulatorHeaderSweep, EveryEntrysTitleStandsWholeOnOneLine)
     };
     JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome(language));
-    app.view()->viewport()->setUpdatesEnabled(false);
     switchTo(app, language, kSizes[0]);
     if (testing::Test::HasFatalFailure())
         return;
@@ -862,7 +858,6 @@ TEST_P(LanguageSweep, EveryPageReadsInItsLanguageOnly)
     };
     JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome(language));
-    app.view()->viewport()->setUpdatesEnabled(false);
     switchTo(app, language, kSizes[0]);
     if (testing::Test::HasFatalFailure())
         return;
