@@ -117,6 +117,13 @@ function createServer(options) {
     // client goes on sending.
     httpServer.on("clientError", (err, socket) => {
         const timedOut = err.code === "ERR_HTTP_REQUEST_TIMEOUT";
+        // A connection the client opened ahead and has sent nothing on yet is idle, not slow: it
+        // is closed without an answer. A 408 there would be read as the answer to the request
+        // the client may be putting on it at that moment (an HTTP client keeps such spare
+        // connections from a burst of requests), and that request would fail with it; a plain
+        // close makes the client send it again on a new connection.
+        if (timedOut && socket.bytesRead === 0)
+            return socket.destroy();
         if (timedOut) {
             socket.timedOut = true;
             opts.log(`request timed out: ${socket.remoteAddress}:${socket.remotePort} after ${httpServer.requestTimeout} ms at most`);

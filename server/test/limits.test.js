@@ -91,6 +91,24 @@ test("a request that dribbles in is cut off when its time is up, however often a
     assert.ok(lines.every((l) => /^request timed out: 127\.0\.0\.1:\d+ after 1200 ms at most$/.test(l)), lines.join("\n"));
 });
 
+test("a connection opened ahead and never used is closed when its time is up, without an answer", async (t) => {
+    const lines = [];
+    const { server } = await startServer(t, { server: { requestTimeoutMs: 1200, headersTimeoutMs: 800, log: (l) => lines.push(l) } });
+    const started = Date.now();
+    const reply = await new Promise((resolve) => {
+        const socket = net.connect(portOf(server.origin), "127.0.0.1");
+        let text = "";
+        socket.on("data", (chunk) => { text += chunk; });
+        socket.on("error", () => {});
+        socket.on("close", () => resolve(text));
+    });
+    // A 408 here would be taken by the client as the answer to whatever it sent on the
+    // connection as the server gave up on it.
+    assert.equal(reply, "");
+    assert.ok(Date.now() - started < 800 + 1500, `closed after ${Date.now() - started} ms`);
+    assert.deepEqual(lines, []);
+});
+
 test("connections past the cap are closed at once, and taken again once one closes", async (t) => {
     const lines = [];
     const { server, call } = await startServer(t, { server: { maxConnections: 3, log: (l) => lines.push(l) } });

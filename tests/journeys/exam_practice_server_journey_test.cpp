@@ -166,19 +166,8 @@ TEST(JourneyExamPracticeServer, AThirtyPercentPaperLeavesReadinessAndTheWeeksGoa
     app.waitFor("home-tile/eesh");
     app.click("home-tile/eesh");
     ASSERT_TRUE(arrives(clock, app, "eesh-readiness-value")) << textsOf(app);
-    // The hub shows "—" until the server's readiness has come. On a loaded machine the hub may
-    // ask before the server has counted the paper; the learner then opens the hub again.
-    const auto readinessShown = [&] { return textUnder(app, "eesh-readiness-value") == QStringLiteral("43%"); };
-    if (!clock.until(readinessShown, 8000)) {
-        clock.escapeToHome();
-        putOffQuestions(clock, app);
-        ASSERT_TRUE(clock.until([&] { return app.reachable("home-tile/eesh"); }, 5000)) << textsOf(app);
-        app.waitFor("home-tile/eesh");
-        app.click("home-tile/eesh");
-        ASSERT_TRUE(arrives(clock, app, "eesh-readiness-value")) << textsOf(app);
-    }
-    EXPECT_TRUE(clock.until(readinessShown)) << textUnder(app, "eesh-readiness-value").toStdString() << "\n"
-                                             << textsOf(app);
+    EXPECT_TRUE(clock.until([&] { return textUnder(app, "eesh-readiness-value") == QStringLiteral("43%"); }, 5000))
+        << textUnder(app, "eesh-readiness-value").toStdString();
     ASSERT_TRUE(arrives(clock, app, "eesh-plan-card")) << textsOf(app);
     EXPECT_EQ(weekGoal(app), goalBefore) << textUnder(app, "eesh-plan-card").toStdString();
     expectReadable(app, QStringLiteral("exam hub after a paper"));

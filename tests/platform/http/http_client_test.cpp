@@ -343,6 +343,30 @@ TEST_F(HttpClientTest, ReceiveLimitRestartsOnEveryArrivalOfBytes)
     EXPECT_EQ(response.text(), QStringLiteral("hello"));
 }
 
+// A server may give up on a connection the client opened ahead and left unused just as a request
+// goes out on it. Closed unanswered, the request goes out again on a new connection; answered
+// with a 408, the request fails with that answer, so the local server closes such a connection
+// unanswered.
+TEST_F(HttpClientTest, ARequestOnAConnectionClosedUnansweredGoesOutAgain)
+{
+    const QByteArray ok =
+        responseHead(200, {"Content-Type: text/plain", "Content-Length: 2", "Connection: close"}) + "ok";
+    const QByteArray timedOut = responseHead(408, {"Content-Length: 0", "Connection: close"});
+    {
+        RawTcpServer peer(RawTcpServer::answersInTurn({QByteArray(), ok}));
+        const HttpResponse response =
+            runTask(client.get(peer.baseUrl() + "/x", HttpRequest().setResponseType(ResponseType::text)));
+        EXPECT_EQ(response.text(), QStringLiteral("ok"));
+        EXPECT_EQ(peer.connections(), 2);
+    }
+    {
+        RawTcpServer peer(RawTcpServer::answersInTurn({timedOut, ok}));
+        const HttpError error = expectError(client.get(peer.baseUrl() + "/x"));
+        EXPECT_EQ(error.status(), std::optional<int>(408)) << error.what();
+        EXPECT_EQ(peer.connections(), 1);
+    }
+}
+
 TEST_F(HttpClientTest, DownloadStreamsToThePartFileWithProgressThenRenames)
 {
     QByteArray payload(200 * 1024, '\0');

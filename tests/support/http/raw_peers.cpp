@@ -82,6 +82,23 @@ RawTcpServer::Behaviour RawTcpServer::closeAfterRequest()
     return [](QTcpSocket* socket) { afterRequestHead(socket, [](QTcpSocket* s) { s->close(); }); };
 }
 
+RawTcpServer::Behaviour RawTcpServer::answersInTurn(QList<QByteArray> answers)
+{
+    auto next = std::make_shared<qsizetype>(0);
+    return [answers, next](QTcpSocket* socket) {
+        const qsizetype turn = (*next)++;
+        if (turn >= answers.size())
+            return socket->close();
+        afterRequestHead(socket, [answer = answers[turn]](QTcpSocket* s) {
+            if (!answer.isEmpty()) {
+                s->write(answer);
+                s->flush();
+            }
+            s->close();
+        });
+    };
+}
+
 RawTcpServer::Behaviour RawTcpServer::trickle(QByteArray head, QByteArray body, int intervalMs,
                                               int stopAfter)
 {

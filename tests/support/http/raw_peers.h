@@ -34,6 +34,9 @@ public:
     // After the request head: sends `head` at once, then `body` one byte per `intervalMs`, then
     // closes. With `stopAfter` >= 0 it closes after that many body bytes instead.
     static Behaviour trickle(QByteArray head, QByteArray body, int intervalMs, int stopAfter = -1);
+    // The n-th connection gets the n-th of `answers` once its request head has arrived, then is
+    // closed; an empty answer closes it unanswered. Connections past the list are closed at once.
+    static Behaviour answersInTurn(QList<QByteArray> answers);
 
 protected:
     void incomingConnection(qintptr descriptor) override;
