@@ -1,5 +1,6 @@
 #include "app/features/labs/kit/lab_progress.h"
 
+#include "app/state/catalogue/subject_providers.h"
 #include "platform/storage/preferences.h"
 
 #include <QStringList>
@@ -49,23 +50,39 @@ LabBestStars merged(LabBestStars into, const LabBestStars& more)
 
 }  // namespace
 
-LabProgressController::LabProgressController()
-    : Controller<LabBestStars>({})
+QString LabProgressController::keyFor(const std::optional<QString>& userId)
 {
-    load(this, alive());
+    const QString shared = QString::fromLatin1(kSharedKey);
+    if (userId)
+        return shared + QStringLiteral("_of_") + *userId;
+    return shared + QStringLiteral("_guest");
 }
 
-QCoro::Task<void> LabProgressController::load(LabProgressController* self, AliveToken alive)
+LabProgressController::LabProgressController(std::optional<QString> userId)
+    : Controller<LabBestStars>({})
+    , m_key(keyFor(userId))
 {
+    load(this, alive(), m_key);
+}
+
+QCoro::Task<void> LabProgressController::load(LabProgressController* self, AliveToken alive,
+                                              QString key)
+{
+    auto& prefs = platform::storage::preferences();
     LabBestStars stored;
     try {
-        const std::optional<QStringList> kept =
-            co_await platform::storage::preferences().getStringList(QString::fromLatin1(kKey));
-        if (kept)
+        if (const std::optional<QStringList> kept = co_await prefs.getStringList(key))
             stored = parse(*kept);
+        // The record from before each learner had their own is this learner's now.
+        const QString sharedKey = QString::fromLatin1(kSharedKey);
+        if (const std::optional<QStringList> shared = co_await prefs.getStringList(sharedKey)) {
+            stored = merged(std::move(stored), parse(*shared));
+            co_await prefs.setStringList(key, lines(stored));
+            co_await prefs.remove(sharedKey);
+        }
     } catch (...) {
-        // An unreadable store shows every lab as not yet done; what this run finishes still
-        // shows.
+        // An unreadable store shows every lab as not yet done (a shared record not moved stays
+        // for the next read); what this run finishes still shows.
     }
     if (!alive)
         co_return;
@@ -77,7 +94,7 @@ QCoro::Task<void> LabProgressController::load(LabProgressController* self, Alive
     if (!early)
         co_return;
     try {
-        co_await platform::storage::preferences().setStringList(QString::fromLatin1(kKey), lines(all));
+        co_await prefs.setStringList(key, lines(all));
     } catch (...) {
     }
 }
@@ -96,13 +113,19 @@ QCoro::Task<void> LabProgressController::record(QString labId, int stars)
     if (!m_loaded)
         co_return;  // written with the rest once the stored record has been read
     try {
-        co_await platform::storage::preferences().setStringList(QString::fromLatin1(kKey), lines(next));
+        co_await platform::storage::preferences().setStringList(m_key, lines(next));
     } catch (...) {
         // Kept for this run; the store reports its own trouble.
     }
 }
 
 const NotifierProvider<LabProgressController> labProgressProvider(
-    "labProgress", [](Ref&) { return std::make_shared<LabProgressController>(); });
+    "labProgress", [](Ref& ref) {
+        const std::optional<QString> userId =
+            ref.select(catalogueUserProvider, [](const std::optional<AppUser>& user) {
+                return user ? std::optional<QString>(user->id) : std::nullopt;
+            });
+        return std::make_shared<LabProgressController>(userId);
+    });
 
 }  // namespace zirvel

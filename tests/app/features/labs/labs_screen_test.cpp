@@ -13,6 +13,7 @@
 #include "app/features/home/home_tile_grid.h"
 #include "app/features/labs/kit/lab_progress.h"
 #include "app/features/labs/soda/view/soda_lab_screen.h"
+#include "app/state/catalogue/subject_providers.h"
 #include "platform/ui/layout/scroll_view.h"
 
 #include <QTemporaryDir>
@@ -280,7 +281,7 @@ TEST_F(LabsScreenTest, AFinishedLabShowsItsBestStarsInPlaceOfNew)
 TEST_F(LabsScreenTest, TheCardsFollowTheBestStarsRecorded)
 {
     test::runTask(prefs->setStringList(
-        LabProgressController::kKey,
+        LabProgressController::keyFor(std::nullopt),
         {"soda=2", "cabbage=x", "volcano=9", "=1", "soap", "dry-ice=3", "bio-yeast=0"}));
     open("/labs");
     EXPECT_EQ(cornerTags(top()), "soda:2 cabbage:new volcano:new soap:new dry-ice:3 secret-ink:new");
@@ -294,9 +295,57 @@ TEST_F(LabsScreenTest, TheCardsFollowTheBestStarsRecorded)
     setSubject("bio");
     EXPECT_EQ(cornerTags(top()).substr(0, 33), "bio-blind-spot:new bio-yeast:0 bi");
 
-    const std::optional<QStringList> stored = test::runTask(prefs->getStringList(LabProgressController::kKey));
+    const std::optional<QStringList> stored =
+        test::runTask(prefs->getStringList(LabProgressController::keyFor(std::nullopt)));
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, (QStringList{"bio-yeast=0", "cabbage=0", "dry-ice=3", "soda=2"}));
+}
+
+// On a shared machine each learner has their own record: the signed-in learner's, or the
+// guest's while nobody is signed in. The one record every learner shared before goes to the
+// learner on the machine when it is first read, and to nobody after them.
+TEST_F(LabsScreenTest, EachLearnerOnTheMachineSeesOnlyTheirOwnStars)
+{
+    const auto signIn = [this](std::optional<QString> id) {
+        std::optional<AppUser> user;
+        if (id) {
+            user.emplace();
+            user->id = *id;
+            user->ageBand = AgeBand::teen;
+        }
+        container->setState(catalogueUserProvider, user);
+        settle();
+    };
+    const auto record = [this](const char* labId, int stars) {
+        test::runTask(container->notifier(labProgressProvider)->record(QString::fromLatin1(labId), stars));
+        settle();
+    };
+    const std::string none = "soda:new cabbage:new volcano:new soap:new dry-ice:new secret-ink:new";
+    test::runTask(prefs->setStringList(LabProgressController::kSharedKey, {"soda=2"}));
+    open("/");
+    signIn("u1");
+    (void)router->push(QStringLiteral("/labs"));
+    settle();
+    EXPECT_EQ(cornerTags(top()), "soda:2 cabbage:new volcano:new soap:new dry-ice:new secret-ink:new")
+        << "the record from before stays with the learner on the machine";
+    record("cabbage", 3);
+
+    signIn(std::nullopt);
+    EXPECT_EQ(cornerTags(top()), none) << "a guest after them";
+    signIn("u2");
+    EXPECT_EQ(cornerTags(top()), none) << "a second learner";
+    record("volcano", 1);
+    signIn("u1");
+    EXPECT_EQ(cornerTags(top()), "soda:2 cabbage:3 volcano:new soap:new dry-ice:new secret-ink:new");
+
+    const auto stored = [this](const QString& key) {
+        const std::optional<QStringList> lines = test::runTask(prefs->getStringList(key));
+        return lines ? lines->join(QLatin1Char(' ')).toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(stored(LabProgressController::keyFor(QStringLiteral("u1"))), "cabbage=3 soda=2");
+    EXPECT_EQ(stored(LabProgressController::keyFor(QStringLiteral("u2"))), "volcano=1");
+    EXPECT_EQ(stored(LabProgressController::keyFor(std::nullopt)), "(none)");
+    EXPECT_EQ(stored(QString::fromLatin1(LabProgressController::kSharedKey)), "(none)");
 }
 
 // In a small window the list runs past the bottom edge (at 854 × 480 by its last margin, at
