@@ -167,7 +167,7 @@ TEST(JourneyExamPracticeServer, AThirtyPercentPaperLeavesReadinessAndTheWeeksGoa
     app.click("home-tile/eesh");
     ASSERT_TRUE(arrives(clock, app, "eesh-readiness-value")) << textsOf(app);
     EXPECT_TRUE(clock.until([&] { return textUnder(app, "eesh-readiness-value") == QStringLiteral("43%"); }, 5000))
-        << textUnder(app, "eesh-readiness-value").toStdString();
+        << textUnder(app, "eesh-readiness-value").toStdString() << "\n" << textsOf(app);
     ASSERT_TRUE(arrives(clock, app, "eesh-plan-card")) << textsOf(app);
     EXPECT_EQ(weekGoal(app), goalBefore) << textUnder(app, "eesh-plan-card").toStdString();
     expectReadable(app, QStringLiteral("exam hub after a paper"));
