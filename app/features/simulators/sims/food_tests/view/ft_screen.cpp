@@ -25,6 +25,7 @@
 #include "platform/ui/layout/steady_box.h"
 #include "platform/ui/text/text_box.h"
 #include "platform/ui/text/text_scale.h"
+#include "platform/ui/text/unicode.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -443,7 +444,7 @@ QGraphicsWidget* BioFoodTestsSimulator::shelf()
             const bool selected = f == lab.food();
             const QString name = ftText(ftFoodInfo(f).name);
             const bool twoLines = cols == 2 && name.contains(QLatin1Char(' '));
-            auto* text = wholeWords(bioFitText(twoLines ? ftTwoLines(name) : name,
+            auto* text = wholeWords(bioFitText(twoLines ? ui::twoBalancedLines(name) : name,
                                                compact() ? 12.1 : (cols == 2 ? 11 : 12), selected ? 900 : 800,
                                                AppColors::ink, twoLines ? 2 : 1, 7));
             auto* card = bioBoxed(text, selected ? bioColour(kSelect, 0.22) : bioColour(AppColors::white, 0.55),
