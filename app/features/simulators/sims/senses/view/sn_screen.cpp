@@ -378,15 +378,8 @@ QGraphicsWidget* BioSensesSimulator::title(const QString& shown)
 QGraphicsWidget* BioSensesSimulator::pill(const QString& label, bool selected, std::function<void()> onTap,
                                           const QString& key, double size)
 {
-    BioButton::Params params;
-    params.label = label;
-    params.onTap = std::move(onTap);
-    params.background = selected ? AppColors::ink : AppColors::white;
-    params.foreground = selected ? AppColors::white : AppColors::ink;
-    params.fontSize = textSize(size);
-    params.maxLines = 2;
-    params.key = key;
-    params.wholeWords = true;
+    BioButton::Params params =
+        BioButton::choice(label, selected, std::move(onTap), key, textSize(size));
     params.leastSize = 7.5;
     return new BioButton(params);
 }
