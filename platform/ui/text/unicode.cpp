@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
 namespace platform::ui {
@@ -114,6 +115,26 @@ QString foldSpaces(const QString& text)
         out += QString::fromUcs4(&c, 1);
     }
     return out;
+}
+
+QString twoBalancedLines(const QString& text)
+{
+    const QStringList words = text.split(QLatin1Char(' '));
+    if (words.size() < 2)
+        return text;
+    qsizetype best = 1;
+    qsizetype bestDiff = -1;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const qsizetype head = words.mid(0, i).join(QLatin1Char(' ')).size();
+        const qsizetype tail = words.mid(i).join(QLatin1Char(' ')).size();
+        const qsizetype diff = head > tail ? head - tail : tail - head;
+        if (bestDiff < 0 || diff < bestDiff) {
+            bestDiff = diff;
+            best = i;
+        }
+    }
+    return words.mid(0, best).join(QLatin1Char(' ')) + QLatin1Char('\n')
+           + words.mid(best).join(QLatin1Char(' '));
 }
 
 QString normalizeAnswer(const QString& text, bool caseSensitive)

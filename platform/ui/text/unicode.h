@@ -26,6 +26,9 @@ QString toLowerText(const QString& text, const QLocale& locale = QLocale());
 bool isUnicodeSpace(char32_t c);
 // Trims and turns every run of blanks into one ASCII space.
 QString foldSpaces(const QString& text);
+// The text on two lines, broken at the space (U+0020) that leaves the two closest in length, the
+// first such space on a tie; a text with no space as it is. For a name on a two-line chip.
+QString twoBalancedLines(const QString& text);
 // Answers compared as typed: spaces folded, and lower case unless caseSensitive.
 QString normalizeAnswer(const QString& text, bool caseSensitive = false);
 

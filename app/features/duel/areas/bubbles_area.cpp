@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/balloon_sky_frame.h"
+#include "app/features/duel/areas/duel_area_look.h"
 #include "app/features/duel/areas/duel_area_rules.h"
 #include "app/features/periodic/periodic_paint.h"
 #include "app/state/duel/duel_controller.h"
@@ -29,16 +30,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr quint32 kInk = 0xFF2A1F1D;
-constexpr quint32 kMode = 0xFF4DAEE5;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kBlue = 0xFF3D84C6;
+using namespace duel_look;
 
-QColor c(quint32 argb)
-{
-    return QColor::fromRgba(argb);
-}
+constexpr quint32 kMode = 0xFF4DAEE5;
 
 // One balloon in its own box (body, highlight, label, string and knot), at the origin.
 void paintBalloon(QPainter& p, const QString& label, QColor colour, const BalloonGeom& g)

@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/data/elements/periodic_quiz.h"
+#include "app/features/duel/areas/duel_area_look.h"
 #include "app/features/duel/areas/duel_area_rules.h"
 #include "app/features/duel/areas/duel_number_texts.h"
 #include "app/features/periodic/periodic_paint.h"
@@ -43,20 +44,10 @@ QString cardsHint(const CardsExt& e)
 
 namespace {
 
-constexpr quint32 kInk = 0xFF2A1F1D;
-constexpr quint32 kMine = 0xFFF0662B;
-constexpr quint32 kTheirs = 0xFF3D84C6;
-constexpr quint32 kPink = 0xFFE95A8F;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kYellow = 0xFFFFD166;
-constexpr quint32 kGrey = 0xFF7A6B63;
-constexpr quint32 kBrown = 0xFF4F3E38;
+using namespace duel_look;
 
-QColor c(quint32 argb)
-{
-    return QColor::fromRgba(argb);
-}
+constexpr quint32 kPink = 0xFFE95A8F;
+constexpr quint32 kYellow = 0xFFFFD166;
 
 TextStyle ts(double size, quint32 colour, int weight = 800)
 {

@@ -15,6 +15,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/text/unicode.h"
 
 #include <QPointer>
 
@@ -34,7 +35,7 @@ QGraphicsWidget* bioSecret(const PoolElement& e)
     else
         column->add(areaText(QStringLiteral("🧬"), AppText::body(30)));  // l10n: source only
     auto* name = areaText(QString(), AppText::body(12, {.color = AppColors::ink, .weight = 900}), 2, true);
-    name->setText(bioTwoLines(e.name));
+    name->setText(ui::twoBalancedLines(e.name));
     column->add(name, ui::CrossAlign::Stretch);
     return column;
 }
@@ -312,7 +313,7 @@ QGraphicsWidget* makeGuessSheet(const GuessWhoData& data, bool biology,
             else
                 c->add(areaText(QStringLiteral("🧬"), AppText::body(22)));  // l10n: source only
             auto* name = areaText(QString(), AppText::body(11, {.color = AppColors::ink, .weight = 800}), 2, true);
-            name->setText(bioTwoLines(e.shortText.value_or(e.name)));
+            name->setText(ui::twoBalancedLines(e.shortText.value_or(e.name)));
             c->add(name, ui::CrossAlign::Stretch);
             body = c;
             size = {92, 70};

@@ -4,6 +4,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/duel/areas/duel_area_look.h"
 #include "app/features/duel/areas/duel_area_rules.h"
 #include "app/features/duel/areas/duel_element_board.h"
 #include "app/features/duel/areas/duel_elements_gate.h"
@@ -32,12 +33,8 @@ bool hotColdCanTap(const DuelState& s)
 
 namespace {
 
-constexpr quint32 kInk = 0xFF2A1F1D;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kBlue = 0xFF3D84C6;
-constexpr quint32 kGrey = 0xFF7A6B63;
-constexpr quint32 kBrown = 0xFF4F3E38;
+using namespace duel_look;
+
 constexpr quint32 kOffWhite = 0xFFFDF8F1;
 constexpr quint32 kTimer = 0xFFE05A24;
 
@@ -119,22 +116,6 @@ const DuelCellLook& hotColdCellLook(const HotColdExt& hc, bool canTap, int numbe
 }
 
 namespace {
-
-TextStyle textStyle(double size, quint32 colour, int weight = 800)
-{
-    TextStyle s = AppText::body(size, {.weight = weight});
-    s.color = colour;
-    return s;
-}
-
-FitText* label(const QString& text, const TextStyle& s, double minSize, int lines = 1)
-{
-    auto* t = new FitText(QString(), s);
-    t->setMaxLines(lines);
-    t->setMinFontSize(minSize);
-    t->setText(text);
-    return t;
-}
 
 // A rounded box behind one row of content: fill, outline and an optional hard shadow.
 class Box : public ui::LayoutBox {

@@ -164,26 +164,6 @@ bool tugTilesTakeTaps(const DuelState& s)
 
 // --- Guess-who ---
 
-QString bioTwoLines(const QString& text)
-{
-    const QStringList words = text.split(QLatin1Char(' '));
-    if (words.size() < 2)
-        return text;
-    qsizetype best = 1;
-    qsizetype bestDiff = -1;
-    for (qsizetype i = 1; i < words.size(); ++i) {
-        const qsizetype head = words.mid(0, i).join(QLatin1Char(' ')).size();
-        const qsizetype tail = words.mid(i).join(QLatin1Char(' ')).size();
-        const qsizetype diff = head > tail ? head - tail : tail - head;
-        if (bestDiff < 0 || diff < bestDiff) {
-            bestDiff = diff;
-            best = i;
-        }
-    }
-    return words.mid(0, best).join(QLatin1Char(' ')) + QLatin1Char('\n')
-           + words.mid(best).join(QLatin1Char(' '));
-}
-
 QList<bool> guessHearts(int maxWrong, int wrongMine)
 {
     QList<bool> out;

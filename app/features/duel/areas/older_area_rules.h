@@ -67,9 +67,6 @@ TugTile tugTileStatus(const DuelState& s, int option);
 bool tugTilesTakeTaps(const DuelState& s);
 
 // --- Guess-who ---
-// The text split into two lines whose lengths differ least (the first split on a tie); a single
-// word is returned as it is.
-QString bioTwoLines(const QString& text);
 // One entry per life: true for one still left.
 QList<bool> guessHearts(int maxWrong, int wrongMine);
 // The ring's seconds: truncated, 0..12 whatever the turn length; 0 without an end.

@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/duel/areas/duel_area_look.h"
 #include "app/features/duel/areas/duel_area_rules.h"
 #include "app/features/duel/areas/duel_element_board.h"
 #include "app/features/duel/areas/duel_elements_gate.h"
@@ -33,20 +34,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr quint32 kInk = 0xFF2A1F1D;
-constexpr quint32 kMine = 0xFFF0662B;   // X, the signed-in player
-constexpr quint32 kTheirs = 0xFF3D84C6; // O, the opponent
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kGrey = 0xFF7A6B63;
-constexpr quint32 kBrown = 0xFF4F3E38;
+using namespace duel_look;
+
 constexpr quint32 kViolet = 0xFF8E5CD4;
 constexpr quint32 kCream = 0xFFFFF1DD;
-
-QColor c(quint32 argb)
-{
-    return QColor::fromRgba(argb);
-}
 
 }  // namespace
 
@@ -89,22 +80,6 @@ const DuelCellLook& xoPickerLook(const XoExt& xo, int number, std::optional<int>
 }
 
 namespace {
-
-TextStyle textStyle(double size, quint32 colour, int weight = 800)
-{
-    TextStyle s = AppText::body(size, {.weight = weight});
-    s.color = colour;
-    return s;
-}
-
-FitText* label(const QString& text, const TextStyle& s, double minSize, int lines = 1)
-{
-    auto* t = new FitText(QString(), s);
-    t->setMaxLines(lines);
-    t->setMinFontSize(minSize);
-    t->setText(text);
-    return t;
-}
 
 // A cross or a ring in the player's or the opponent's colour, outlined in ink.
 void paintMark(QPainter& p, const QRectF& box, bool mine, bool cross)

@@ -170,13 +170,8 @@ TEST(TugRules, KnotGridAndTileLooks)
     EXPECT_FALSE(tugTilesTakeTaps(late)) << "time is up";
 }
 
-TEST(GuessWhoRules, TwoLinesHeartsRingAndDimmedChips)
+TEST(GuessWhoRules, HeartsRingAndDimmedChips)
 {
-    EXPECT_EQ(bioTwoLines(QStringLiteral("abc abcde abcd")), QStringLiteral("abc abcde\nabcd"));
-    EXPECT_EQ(bioTwoLines(QStringLiteral("a bb c")), QStringLiteral("a\nbb c"));
-    EXPECT_EQ(bioTwoLines(QStringLiteral("Митохондри")), QStringLiteral("Митохондри"));
-    EXPECT_EQ(bioTwoLines(QStringLiteral("Улаан эс")), QStringLiteral("Улаан\nэс"));
-
     EXPECT_EQ(guessHearts(3, 1), (QList<bool>{true, true, false}));
     EXPECT_EQ(guessHearts(3, 5), (QList<bool>{false, false, false}));
     EXPECT_EQ(guessHearts(5, 0).size(), 5);

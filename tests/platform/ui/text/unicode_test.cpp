@@ -45,6 +45,22 @@ TEST(Unicode, SpacesOfEveryKindFoldToOne)
     EXPECT_EQ(normalizeAnswer(u(" Na\u00a0Cl "), true), u("Na Cl"));
 }
 
+TEST(Unicode, TwoBalancedLinesBreakAtTheSpaceThatEvensThem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Талх", "Талх"},
+        {"Митохондри", "Митохондри"},
+        {"Улаан эс", "Улаан\nэс"},
+        {"Алимны шүүс", "Алимны\nшүүс"},
+        {"Үл мэдэгдэх нунтаг", "Үл мэдэгдэх\nнунтаг"},
+        {"abc abcde abcd", "abc abcde\nabcd"},
+        {"a bb a", "a\nbb a"},  // a tie goes to the first break
+        {"a bb c", "a\nbb c"},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(twoBalancedLines(u(text)), u(lines)) << text;
+}
+
 bool hasColour(const RichText& text)
 {
     QImage image(100, 60, QImage::Format_RGB32);

@@ -373,28 +373,6 @@ struct SimScreenOf : SimScreenHost {
         faults.removeDuplicates();
         return faults;
     }
-    // The layout check's faults as the entry sweep reads every catalogue entry: also texts under
-    // 9 px, words broken inside a word, texts partly under a part drawn after them and scroll
-    // areas that give no sign that they scroll.
-    QStringList entryLayoutFaults()
-    {
-        const QSize window = view.viewport()->size();
-        const double factor = view.transform().m22();
-        ::test_support::LayoutView host{&view,
-                                        [window, factor] {
-                                            return QStringLiteral("%1 · %2×%3 ×%4")
-                                                .arg(L10n::current().languageCode())
-                                                .arg(window.width())
-                                                .arg(window.height())
-                                                .arg(factor, 0, 'f', 2);
-                                        },
-                                        [this](int ms) { frames(ms); }, true};
-        host.scrollCue = true;
-        QStringList faults = ::test_support::textLayoutFaults(host);
-        faults << ::test_support::scrollLayoutFaults(host);
-        faults.removeDuplicates();
-        return faults;
-    }
     // The sounds a screen opened by openSlug played, in order.
     std::vector<LabSound> sounds;
     // The length of one of frames()' frames.

@@ -70,30 +70,6 @@ void expectEveryLineShown(std::initializer_list<const char*> slugs, const std::f
     }
 }
 
-// The languages and windows the entry sweep opens every catalogue entry in.
-inline constexpr const char* kEntrySweepLanguages[] = {"en", "ru", "ky"};
-
-// Each lesson in the entry sweep's languages at both windows, as it opens (after `prepare`):
-// no fault the entry sweep reads (entryLayoutFaults).
-template <class Host>
-void expectEntriesWhole(std::initializer_list<const char*> slugs, const std::function<void(Host&)>& prepare = {})
-{
-    for (const char* code : kEntrySweepLanguages) {
-        ShippedLanguage language(code);
-        for (const SmallWindow& window : kSmallWindows)
-            for (const char* slug : slugs) {
-                SCOPED_TRACE(std::string(code) + " " + slug + " at " + window.name());
-                Host x;
-                openAtWindow(x, slug, window);
-                if (prepare)
-                    prepare(x);
-                x.frames(100);
-                const QStringList faults = x.entryLayoutFaults();
-                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-            }
-    }
-}
-
 // Every lesson of `kind` in the catalogue, opened from its record as the app opens it, in each of
 // `languages` at both small windows: the faults the entry sweep's rules find there (texts under
 // 9 px, words broken where they have no place to break, texts partly covered, scroll areas with

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 
 #include <QPainter>
+#include <optional>
 
 namespace zirvel::bio {
 
@@ -42,6 +43,24 @@ void cap(QPainter& p, const BioKitLook& look, const BkShapes& s, int n, QPointF 
 void sheen(QPainter& p, const BioKitLook& look, const BkShapes& s, int n, const QRectF& box)
 {
     bkGradFill(p, look, s[n], bkBallSheen(), box);
+}
+
+// The light on an organ's body: a stroke 5 wide along shape `shape` in `colour`.
+struct Highlight {
+    int shape;
+    QRgb colour;
+};
+
+// An organ's body, shape n: filled in `colour`, given the sheen over `box`, lit along the
+// highlight when it has one, and outlined in ink.
+void organ(QPainter& p, const BioKitLook& look, const BkShapes& s, int n, QRgb colour,
+           const QRectF& box, std::optional<Highlight> highlight = std::nullopt)
+{
+    bkFill(p, look, s[n], colour);
+    sheen(p, look, s, n, box);
+    if (highlight)
+        bkStroke(p, look, s[highlight->shape], highlight->colour, 5, round);
+    bkInk(p, look, s[n], 2.4, 1, round);
 }
 
 const BkShapes& boLiver()
@@ -362,13 +381,8 @@ const BkShapes& boHypothalamus()
 void paintBoLiver(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = boLiver();
-    bkFill(p, look, s[0], 0xFF709048);
-    sheen(p, look, s, 0, BO_BOX(s, 0));
-    bkInk(p, look, s[0], 2.4, 1, round);
-    bkFill(p, look, s[1], 0xFFA0522D);
-    sheen(p, look, s, 1, BO_BOX(s, 1));
-    bkStroke(p, look, s[2], 0x73FFFFFF, 5, round);
-    bkInk(p, look, s[1], 2.4, 1, round);
+    organ(p, look, s, 0, 0xFF709048, BO_BOX(s, 0));
+    organ(p, look, s, 1, 0xFFA0522D, BO_BOX(s, 1), Highlight{2, 0x73FFFFFF});
     bkStroke(p, look, s[3], 0xFF5A2E18, 2.2, round);
     bkStroke(p, look, s[4], 0x995A2E18, 1.6, round);
 }
@@ -376,9 +390,7 @@ void paintBoLiver(QPainter& p, const BioKitLook& look)
 void paintBoPancreas(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = boPancreas();
-    bkFill(p, look, s[0], 0xFFF1C27D);
-    sheen(p, look, s, 0, BO_BOX(s, 0));
-    bkInk(p, look, s[0], 2.4, 1, round);
+    organ(p, look, s, 0, 0xFFF1C27D, BO_BOX(s, 0));
     bkStroke(p, look, s[1], 0xFF8A6A2E, 1.8, round);
     for (int i = 2; i <= 10; ++i)
         bkStroke(p, look, s[i], 0x8C8A6A2E, 1.4, round);
@@ -433,10 +445,7 @@ void paintBoStomach(QPainter& p, const BioKitLook& look)
     cap(p, look, s, 3, QPointF(-16, -114), 0, 0xFFF09078, 0xFFB4555F);
     tube(p, look, s, 5, 18, 0xFFF4A261, roundJoin);
     cap(p, look, s, 8, QPointF(-76, 48), 270, 0xFFF4A261, 0xFFB5662E);
-    bkFill(p, look, s[10], 0xFFF090A0);
-    sheen(p, look, s, 10, BO_BOX(s, 10));
-    bkStroke(p, look, s[11], 0x80FFFFFF, 5, round);
-    bkInk(p, look, s[10], 2.4, 1, round);
+    organ(p, look, s, 10, 0xFFF090A0, BO_BOX(s, 10), Highlight{11, 0x80FFFFFF});
     for (int i = 12; i <= 14; ++i)
         bkStroke(p, look, s[i], 0xFFD87088, 2.2, round);
     bkInk(p, look, s[15], 3.2, 1, round);
@@ -449,10 +458,7 @@ void paintBoKidney(QPainter& p, const BioKitLook& look)
     cap(p, look, s, 3, QPointF(14, 102), 185, 0xFFF4D35E, 0xFFB89A2A);
     bkFill(p, look, s[5], 0xFFF4D35E);
     bkInk(p, look, s[5], 2, 1, round);
-    bkFill(p, look, s[6], 0xFF8E2E2A);
-    sheen(p, look, s, 6, BO_BOX(s, 6));
-    bkStroke(p, look, s[7], 0x66FFFFFF, 5, round);
-    bkInk(p, look, s[6], 2.4, 1, round);
+    organ(p, look, s, 6, 0xFF8E2E2A, BO_BOX(s, 6), Highlight{7, 0x66FFFFFF});
     tube(p, look, s, 8, 9, 0xFFD9363A, roundJoin);
     cap(p, look, s, 11, QPointF(72, -10), 90, 0xFFD9363A, 0xFF7E1A1E);
     tube(p, look, s, 13, 12, 0xFF3F74BC, roundJoin);
@@ -484,20 +490,14 @@ void paintBoTrachea(QPainter& p, const BioKitLook& look)
 void paintBoLungLeft(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = boLungLeft();
-    bkFill(p, look, s[0], 0xFFF4A6A0);
-    sheen(p, look, s, 0, BO_BOX(s, 0));
-    bkStroke(p, look, s[1], 0x80FFFFFF, 5, round);
-    bkInk(p, look, s[0], 2.4, 1, round);
+    organ(p, look, s, 0, 0xFFF4A6A0, BO_BOX(s, 0), Highlight{1, 0x80FFFFFF});
     bkStroke(p, look, s[2], 0xFFB66A66, 2.2, round);
 }
 
 void paintBoLungRight(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = boLungRight();
-    bkFill(p, look, s[0], 0xFFF4A6A0);
-    sheen(p, look, s, 0, BO_BOX(s, 0));
-    bkStroke(p, look, s[1], 0x80FFFFFF, 5, round);
-    bkInk(p, look, s[0], 2.4, 1, round);
+    organ(p, look, s, 0, 0xFFF4A6A0, BO_BOX(s, 0), Highlight{1, 0x80FFFFFF});
     bkStroke(p, look, s[2], 0xFFB66A66, 2.2, round);
     bkStroke(p, look, s[3], 0xFFB66A66, 2.2, round);
 }
@@ -518,9 +518,7 @@ void paintBoFemur(QPainter& p, const BioKitLook& look)
 void paintBoBrain(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = boBrain();
-    bkFill(p, look, s[0], 0xFFEBD3DA);
-    sheen(p, look, s, 0, BO_BOX(s, 0));
-    bkInk(p, look, s[0], 2.4, 1, round);
+    organ(p, look, s, 0, 0xFFEBD3DA, BO_BOX(s, 0));
     bkInk(p, look, s[1], 1.6, 0.45, round);
     bkFill(p, look, s[2], 0xFFF2B7C6);
     bkFill(p, look, s[2], 0x1F2A1F1D);
@@ -528,10 +526,7 @@ void paintBoBrain(QPainter& p, const BioKitLook& look)
     bkInk(p, look, s[2], 2.4, 1, round);
     for (int i = 3; i <= 5; ++i)
         bkStroke(p, look, s[i], 0xFFB48A97, 1.8, round);
-    bkFill(p, look, s[6], 0xFFF2B7C6);
-    sheen(p, look, s, 6, BO_BOX(s, 6));
-    bkStroke(p, look, s[7], 0x80FFFFFF, 5, round);
-    bkInk(p, look, s[6], 2.4, 1, round);
+    organ(p, look, s, 6, 0xFFF2B7C6, BO_BOX(s, 6), Highlight{7, 0x80FFFFFF});
     bkStroke(p, look, s[8], 0xFFB48A97, 2.2, round);
     bkStroke(p, look, s[9], 0xFFB48A97, 2.2, round);
     for (int i = 10; i <= 17; ++i)

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 #include <QStringList>
@@ -8,12 +9,9 @@ namespace zirvel {
 
 namespace {
 
-constexpr int kLast = BioTaskCycle::kCount - 1;
+using namespace bio_names;
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+constexpr int kLast = BioTaskCycle::kCount - 1;
 
 QString count(int n)
 {

@@ -146,6 +146,22 @@ void BioCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
 
 // --- button ---
 
+BioButton::Params BioButton::choice(const QString& label, bool selected,
+                                    std::function<void()> onTap, const QString& key,
+                                    double fontSize, int maxLines)
+{
+    Params params;
+    params.label = label;
+    params.onTap = std::move(onTap);
+    params.background = selected ? AppColors::ink : AppColors::white;
+    params.foreground = selected ? AppColors::white : AppColors::ink;
+    params.fontSize = fontSize;
+    params.maxLines = maxLines;
+    params.key = key;
+    params.wholeWords = true;
+    return params;
+}
+
 BioButton::BioButton(Params params)
     : m_params(std::move(params))
 {

@@ -105,6 +105,10 @@ public:
         std::optional<double> endRoom;
     };
     explicit BioButton(Params params);
+    // A choice among a lab's segments: ink with white words when chosen, white with ink ones
+    // otherwise, its words kept whole on up to `maxLines` lines.
+    static Params choice(const QString& label, bool selected, std::function<void()> onTap,
+                         const QString& key, double fontSize, int maxLines = 2);
     bool isEnabled() const { return bool(m_params.onTap); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
     // The label's size and limits as shown now.

@@ -6,6 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -29,19 +30,10 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = AppColors::cream;
-constexpr quint32 kMuted = AppColors::muted;
-constexpr quint32 kNote = AppColors::inkSoft;
-constexpr quint32 kHint = AppColors::orangeDeep;
-constexpr quint32 kGreen = AppColors::green;
-constexpr quint32 kPurple = AppColors::purple;
+using namespace bio_names;
+
 constexpr quint32 kOrange = AppColors::orange;
 constexpr quint32 kCentromere = 0xFFF9C744;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, double border, double radius,
                        const QMarginsF& padding)

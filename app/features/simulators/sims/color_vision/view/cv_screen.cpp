@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -35,17 +36,13 @@ using namespace colorvision;
 
 namespace {
 
+using namespace bio_names;
+
 constexpr quint32 kStageDark = 0xFF10151F;
 constexpr quint32 kOffRed = 0xFFD94B3D;
 constexpr quint32 kGreenOk = 0xFF1A936F;
 constexpr quint32 kInfoBlue = 0xFF3D84C6;
-constexpr quint32 kMuted = 0xFF7A6B63;
 constexpr quint32 kRodAccent = 0xFF8B939C;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool cellOff(CvCell cell, CvEye eye)
 {

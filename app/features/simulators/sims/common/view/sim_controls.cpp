@@ -512,6 +512,26 @@ QGraphicsWidget* simChoiceChip(const SimChipDef& def)
     return area;
 }
 
+QGraphicsWidget* simHeaderModes(QColor accent, const std::vector<SimModeChip>& modes)
+{
+    auto* row = new ui::Row;
+    row->setSpacing(6);
+    row->setCrossAlign(ui::CrossAlign::Center);
+    for (const SimModeChip& mode : modes)
+        row->add(simChoiceChip({.key = mode.key,
+                                .label = QString::fromUtf8(mode.label),
+                                .selected = mode.selected,
+                                .accent = accent,
+                                .selectedAlpha = 1,
+                                .borderWidth = 3,
+                                .selectedBorderWidth = 3,
+                                .accentBorder = false,
+                                .textSize = 12,
+                                .padding = QMarginsF(12, 6, 12, 6),
+                                .onTap = mode.onTap}));
+    return new ui::FitBox(ui::FitBox::Fit::ScaleDown, row);
+}
+
 QGraphicsWidget* simReadoutChip(const QString& text, const QColor& colour, const QString& key)
 {
     auto* label = simText(text, AppText::display(13, {.color = colour.rgba(), .weight = 900}));

@@ -173,6 +173,18 @@ struct SimChipDef {
 };
 QGraphicsWidget* simChoiceChip(const SimChipDef& def);
 
+// One mode of a header's mode chips: its key, its name (a source text), whether it is shown and
+// what a tap does.
+struct SimModeChip {
+    QString key;
+    const char* label;
+    bool selected;
+    std::function<void()> onTap;
+};
+// A header's mode chips in one row that scales down to the room the header gives it: each chip
+// rimmed 3 px in ink, the shown mode filled in the accent (the organic mechanism's study and quiz).
+QGraphicsWidget* simHeaderModes(QColor accent, const std::vector<SimModeChip>& modes);
+
 // A sideways strip for a row of chips that may run past the panel's edge: a thin bar under the
 // chips shows that the row goes on, and the up-and-down wheel moves it too.
 platform::ui::ScrollView* simChipStrip(QGraphicsWidget* chips);

@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -30,16 +31,12 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
+using namespace bio_names;
+
 constexpr quint32 kOrange = 0xFFF0662B;
 constexpr quint32 kUnknown = 0xFFF4EEE6;
 constexpr quint32 kHead = 0xFFFFF1DD;
 constexpr quint32 kGood = 0xFF1A936F;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* mealLabel(DgMeal meal)
 {

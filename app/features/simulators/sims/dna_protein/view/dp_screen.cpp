@@ -6,6 +6,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -34,14 +35,11 @@ namespace ui = platform::ui;
 
 namespace {
 
+using namespace bio_names;
+
 constexpr quint32 kWarmWhite = 0xFFFFFBF4;
 constexpr quint32 kGood = 0xFF1A936F;
 constexpr quint32 kBad = 0xFFC2410C;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 FitText* text(const QString& source, double size, int weight, quint32 colour, int lines = 1,
               double minSize = 8, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)

@@ -7,6 +7,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -32,18 +33,13 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kGreen = 0xFF1A936F;
+using namespace bio_names;
+
 constexpr quint32 kStageFill = 0xFFEAF4F8;
 
 constexpr ElEnzyme kEnzymes[] = {ElEnzyme::amylase, ElEnzyme::catalase, ElEnzyme::pepsin,
                                  ElEnzyme::trypsin};
 constexpr ElVar kSliderVars[] = {ElVar::temp, ElVar::ph, ElVar::amount, ElVar::substrate};
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, double width, double radius,
                        const QMarginsF& padding)

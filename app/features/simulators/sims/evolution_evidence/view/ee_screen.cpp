@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/evolution_evidence/view/ee_screen.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 
 #include "app/core/l10n/l10n_string.h"
@@ -32,20 +33,12 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kBlue = 0xFF3D84C6;
+using namespace bio_names;
+
 constexpr quint32 kPinkPanel = 0xFFFDE3E1;
 
 constexpr EeFind kChipOrder[] = {EeFind::archaeopteryx, EeFind::stromatolite, EeFind::eohippus,
                                  EeFind::fish,          EeFind::protoceratops, EeFind::tiktaalik};
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The name of a find and its layer, as the card and the reading page head it.
 QString cardName(EeFind f)

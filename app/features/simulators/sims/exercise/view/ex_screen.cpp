@@ -6,6 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_list_items.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -38,17 +39,9 @@ using namespace exercise;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
-constexpr quint32 kCream = 0xFFFFF1DD;
-constexpr quint32 kGuess = 0xFFE05A24;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kBlue = 0xFF3D84C6;
+using namespace bio_names;
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+constexpr quint32 kGuess = 0xFFE05A24;
 
 constexpr ExMode kModes[] = {ExMode::exercise, ExMode::muscle, ExMode::pulse};
 

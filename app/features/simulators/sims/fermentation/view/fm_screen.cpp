@@ -7,6 +7,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -34,16 +35,10 @@ using namespace fm;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
+using namespace bio_names;
+
 constexpr quint32 kStage = 0xFFFFFBF4;
 constexpr quint32 kTint = 0xFFFFF3C4;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString fmTitle(double width)
 {

@@ -7,6 +7,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -32,21 +33,14 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = AppColors::cream;
+using namespace bio_names;
+
 constexpr quint32 kWarm = 0xFFFFE3C2;
-constexpr quint32 kMuted = AppColors::muted;
 constexpr quint32 kDark = AppColors::inkSoft;
-constexpr quint32 kGreen = AppColors::green;
-constexpr quint32 kBlue = AppColors::blue;
 constexpr quint32 kOrange = AppColors::orangeDeep;
 constexpr quint32 kTrack = 0xFFEFE6DA;
 constexpr quint32 kWrongRow = 0xFFF1F1F1;
 constexpr double kSmall = 12.1;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 quint32 statusColour(FpStatus status)
 {

@@ -354,26 +354,6 @@ void FtController::restartTasks()
 
 // ---- Layout rules ----
 
-QString ftTwoLines(const QString& text)
-{
-    const QStringList words = text.split(QLatin1Char(' '));
-    if (words.size() < 2)
-        return text;
-    int best = 1;
-    qsizetype bestDiff = -1;
-    for (int i = 1; i < words.size(); ++i) {
-        const qsizetype a = words.mid(0, i).join(QLatin1Char(' ')).size();
-        const qsizetype b = words.mid(i).join(QLatin1Char(' ')).size();
-        const qsizetype d = a > b ? a - b : b - a;
-        if (bestDiff < 0 || d < bestDiff) {
-            bestDiff = d;
-            best = i;
-        }
-    }
-    return words.mid(0, best).join(QLatin1Char(' ')) + QLatin1Char('\n') +
-           words.mid(best).join(QLatin1Char(' '));
-}
-
 FtRackLayout ftRackLayout(double width, int tubes, double widestName)
 {
     FtRackLayout r;

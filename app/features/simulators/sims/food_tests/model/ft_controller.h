@@ -116,9 +116,6 @@ private:
 
 // ---- Layout rules the screen reads ----
 
-// The label cut into two lines of nearly equal length (the first such cut on a tie).
-QString ftTwoLines(const QString& text);
-
 // The rack for the width it is given and its widest test name: the rack's width (at most 84 a
 // tube) and whether the labels stand in two rows (odd ones 16 lower, a 34 high strip, else 18).
 struct FtRackLayout {

@@ -7,6 +7,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/layout/steady_box.h"
 #include "platform/ui/text/text_box.h"
 #include "platform/ui/text/text_scale.h"
+#include "platform/ui/text/unicode.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -35,16 +37,10 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
+using namespace bio_names;
+
 constexpr quint32 kOrange = 0xFFE05A24;
 constexpr quint32 kSelect = 0xFFF0662B;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The painter views of the bench ask for little room: the layout gives them theirs.
 ui::PainterView* ftView(ui::PainterPtr painter, const QString& key)
@@ -448,7 +444,7 @@ QGraphicsWidget* BioFoodTestsSimulator::shelf()
             const bool selected = f == lab.food();
             const QString name = ftText(ftFoodInfo(f).name);
             const bool twoLines = cols == 2 && name.contains(QLatin1Char(' '));
-            auto* text = wholeWords(bioFitText(twoLines ? ftTwoLines(name) : name,
+            auto* text = wholeWords(bioFitText(twoLines ? ui::twoBalancedLines(name) : name,
                                                compact() ? 12.1 : (cols == 2 ? 11 : 12), selected ? 900 : 800,
                                                AppColors::ink, twoLines ? 2 : 1, 7));
             auto* card = bioBoxed(text, selected ? bioColour(kSelect, 0.22) : bioColour(AppColors::white, 0.55),

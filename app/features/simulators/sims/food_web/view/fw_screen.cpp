@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -31,22 +32,13 @@ using namespace foodweb;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kYellow = 0xFFFFD166;
-constexpr quint32 kCream = 0xFFFFF1DD;
+using namespace bio_names;
+
 constexpr quint32 kLitterFill = 0xFFF3E9DD;
 constexpr quint32 kHeatFill = 0xFFFDE8E4;
 // The stage's card: its outer corner radius and the frame between its edge and the picture.
 constexpr double kStageCorner = 16;
 constexpr double kStageFrame = 2.5;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString t(const char* text)
 {

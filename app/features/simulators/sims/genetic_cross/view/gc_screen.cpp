@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -33,21 +34,12 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = AppColors::cream;
-constexpr quint32 kMuted = AppColors::muted;
-constexpr quint32 kNote = AppColors::inkSoft;
-constexpr quint32 kHint = AppColors::orangeDeep;
-constexpr quint32 kGreen = AppColors::green;
-constexpr quint32 kRed = AppColors::red;
+using namespace bio_names;
+
 constexpr quint32 kFather = AppColors::blue;
 constexpr quint32 kMother = 0xFFC2185B;
 // The height the pickers are built for before the card is given its own.
 constexpr double kControlsNaturalHeight = 330;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString upper(const QString& shown)
 {

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/hormones/model/hm_controller.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/hormones/model/hm_layout.h"
 #include "app/features/simulators/sims/hormones/model/hm_texts.h"
@@ -12,10 +13,7 @@ namespace zirvel::hormones {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/hormones/model/hm_texts.h"
 
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "platform/ui/text/unicode.h"
 
@@ -10,10 +11,7 @@ namespace zirvel::hormones {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 QString say(const char* text)
 {

@@ -324,15 +324,8 @@ QGraphicsWidget* BioInfectionSimulator::chip(const QString& text, const QString&
 QGraphicsWidget* BioInfectionSimulator::seg(const QString& label, bool selected, std::function<void()> onTap,
                                             const QString& key, double size)
 {
-    BioButton::Params params;
-    params.label = label;
-    params.onTap = std::move(onTap);
-    params.background = selected ? AppColors::ink : AppColors::white;
-    params.foreground = selected ? AppColors::white : AppColors::ink;
-    params.fontSize = textSize(size);
-    params.maxLines = 2;
-    params.key = key;
-    params.wholeWords = true;
+    BioButton::Params params =
+        BioButton::choice(label, selected, std::move(onTap), key, textSize(size));
     // Read at the small window at no less than 9 px.
     params.leastSize = 8.5;
     return new BioButton(std::move(params));

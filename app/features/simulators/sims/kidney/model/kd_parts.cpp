@@ -1,15 +1,13 @@
 #include "app/features/simulators/sims/kidney/model/kd_parts.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 namespace zirvel::kidney {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 constexpr double kGlomerulusRadius = 0.065;
 constexpr double kCapsuleRadius = 0.125;

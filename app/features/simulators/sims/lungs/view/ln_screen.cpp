@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -39,20 +40,11 @@ using namespace lungs;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kBrown = 0xFF4F3E38;
-constexpr quint32 kBlue = 0xFF3D84C6;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
+using namespace bio_names;
+
 constexpr quint32 kGrey = 0xFF8A97A0;
 constexpr quint32 kOrange = 0xFFF0662B;
-constexpr quint32 kYellow = 0xFFFFD166;
 const QMarginsF kModelInset(4, 26, 4, 4);
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString upperFirst(QString text)
 {

@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -34,26 +35,17 @@ using namespace membrane;
 
 namespace {
 
-constexpr quint32 kGreen = 0xFF1A936F;
+using namespace bio_names;
+
 constexpr quint32 kOrange = 0xFFE05A24;
 constexpr quint32 kLineOrange = 0xFFF0662B;
-constexpr quint32 kBlue = 0xFF3D84C6;
-constexpr quint32 kRed = 0xFFD94B3D;
-constexpr quint32 kPurple = 0xFF8E5CD4;
-constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kGrey = 0xFF7A6B63;
-constexpr quint32 kBrown = 0xFF4F3E38;
 constexpr quint32 kLightBox = 0xFFF4EEE4;
 constexpr quint32 kStage = 0xFFFBF4E6;
 // The room between two numbers of the potato table, and the least size a number shrinks to in
 // the compact layout: a little below the screen's, so that "−12,8" keeps its room.
 constexpr double kBmTableGap = 4;
 constexpr double kBmTableLeastCompact = 9.5;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A text whose last space (before a unit) may not break: the compact layout keeps "12 с" whole.
 QString keepUnitWithNumber(QString shown)

@@ -202,16 +202,9 @@ QGraphicsWidget* BioMembraneTransportSimulator::seg(const QString& label, bool s
                                                     ui::PainterPtr figure, int maxLines,
                                                     double size)
 {
-    BioButton::Params params;
-    params.label = label;
-    params.onTap = std::move(onTap);
-    params.background = selected ? AppColors::ink : AppColors::white;
-    params.foreground = selected ? AppColors::white : AppColors::ink;
+    BioButton::Params params =
+        BioButton::choice(label, selected, std::move(onTap), key, textSize(size), maxLines);
     params.figure = std::move(figure);
-    params.fontSize = textSize(size);
-    params.maxLines = maxLines;
-    params.key = key;
-    params.wholeWords = true;
     return new BioButton(std::move(params));
 }
 

@@ -199,17 +199,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::seg(const QString& label, bool sele
                                                  std::function<void()> onTap, const QString& key,
                                                  int maxLines)
 {
-    BioButton::Params params;
-    params.label = label;
+    BioButton::Params params =
+        BioButton::choice(label, selected, std::move(onTap), key, textSize(10.5), maxLines);
     // A choice that can no longer change still shows which one was made.
-    params.settled = selected && !onTap;
-    params.onTap = std::move(onTap);
-    params.background = selected ? AppColors::ink : AppColors::white;
-    params.foreground = selected ? AppColors::white : AppColors::ink;
-    params.fontSize = textSize(10.5);
-    params.maxLines = maxLines;
-    params.key = key;
-    params.wholeWords = true;
+    params.settled = selected && !params.onTap;
     return new BioButton(std::move(params));
 }
 

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/nerve_reflex/model/nr_controller.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
 
@@ -9,10 +10,7 @@ namespace zirvel::nerve_reflex {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 constexpr double kStepAnimSeconds = 0.9;
 constexpr double kBackAnimSeconds = 1.6;

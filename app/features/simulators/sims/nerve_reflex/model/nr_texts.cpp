@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/nerve_reflex/model/nr_texts.h"
 
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 #include <cmath>
@@ -9,10 +10,7 @@ namespace zirvel::nerve_reflex {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 const auto say = bioSay;
 const auto sayArgs = bioSayArgs;

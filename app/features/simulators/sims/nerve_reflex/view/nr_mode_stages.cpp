@@ -7,6 +7,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_texts.h"
@@ -28,14 +29,11 @@ using namespace nerve_reflex;
 
 namespace {
 
+using namespace bio_names;
+
 constexpr quint32 kSubstanceDot = 0xFF6B6B6B;
 constexpr double kLaneHeader = 22;
 constexpr double kGap = 4;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A thin ink line across its box, at mid height.
 class NrRule final : public ui::LayoutBox {

@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -31,9 +32,8 @@ using namespace nerve_reflex;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kBlue = 0xFF3D84C6;
+using namespace bio_names;
+
 constexpr quint32 kMoveDot = 0xFFE8825E;
 constexpr quint32 kFeelDot = 0xFFD9659C;
 constexpr quint32 kMissingDot = 0xFFD94B3D;
@@ -42,11 +42,6 @@ const QMarginsF kSchemeMargins(4, 18, 4, 4);
 // The body picture's paper fills its panel to the panel's own rounded corners.
 constexpr double kPanelRadius = 16;
 constexpr double kBodyRadius = kPanelRadius;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A stage panel: a rounded box with a thick ink border and a light fill, clipped, with its small
 // title at the top left.

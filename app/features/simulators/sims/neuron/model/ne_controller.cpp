@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/neuron/model/ne_controller.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
 
@@ -7,10 +8,7 @@ namespace zirvel::neuron {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 BioTaskHooks hooksFor(NeLab& lab)
 {

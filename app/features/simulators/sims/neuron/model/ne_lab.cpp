@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/neuron/model/ne_lab.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 #include <QStringList>
@@ -11,10 +12,7 @@ namespace zirvel::neuron {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 constexpr std::array<double, 9> kApT = {0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.3, 1.6, 2.0};
 constexpr std::array<double, 9> kApV = {-55, -20, 20, 35, 10, -30, -70, -78, -75};

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/neuron/model/ne_screen_texts.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 #include <algorithm>
@@ -9,10 +10,7 @@ namespace zirvel::neuron {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 }  // namespace
 

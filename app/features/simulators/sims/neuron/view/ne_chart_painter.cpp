@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 #include <QFontMetricsF>
@@ -14,10 +15,7 @@ namespace zirvel::neuron {
 
 namespace {
 
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using namespace bio_names;
 
 QColor ink(double opacity = 1)
 {

@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_list_items.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -35,18 +36,10 @@ using namespace neuron;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kNote = 0xFF4F3E38;
-constexpr quint32 kYellow = 0xFFFFD166;
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kBlue = 0xFF3D84C6;
+using namespace bio_names;
+
 constexpr quint32 kAtpFill = 0xFFFFF3C4;
 constexpr quint32 kCardFill = 0xFFFFFBF4;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 SimReadableContent pageOf(const NeReadingPage& page)
 {

@@ -331,31 +331,17 @@ void OrganicMechanismSimulator::answer(int index)
 QGraphicsWidget* OrganicMechanismSimulator::header()
 {
     const QColor accent = SimHeader::accent(m_record);
-    auto* modes = new ui::Row;
-    modes->setSpacing(6);
-    modes->setCrossAlign(ui::CrossAlign::Center);
-    const std::pair<bool, const char*> kModes[] = {{false, "Судлах"}, {true, "Сорил"}};
-    for (const auto& [quiz, label] : kModes) {
-        const bool q = quiz;
-        modes->add(simChoiceChip({.key = q ? QStringLiteral("om-mode-quiz") : QStringLiteral("om-mode-study"),
-                                  .label = QString::fromUtf8(label),
-                                  .selected = m_quizMode == q,
-                                  .accent = accent,
-                                  .selectedAlpha = 1,
-                                  .borderWidth = 3,
-                                  .selectedBorderWidth = 3,
-                                  .accentBorder = false,
-                                  .textSize = 12,
-                                  .padding = QMarginsF(12, 6, 12, 6),
-                                  .onTap = [this, q] { setMode(q); }}));
-    }
+    QGraphicsWidget* modes = simHeaderModes(
+        accent,
+        {{QStringLiteral("om-mode-study"), "Судлах", !m_quizMode, [this] { setMode(false); }},
+         {QStringLiteral("om-mode-quiz"), "Сорил", m_quizMode, [this] { setMode(true); }}});
     SimHeaderOptions options;
     options.subject = SimHeaderOptions::Subject::chemistryWhenEmpty;
     options.fixedTitle =
         m_record.title.isEmpty() ? QStringLiteral("Органик урвалын механизм") : m_record.title;
     options.titleSize = 20;
     options.titleMinSize = 8;
-    options.beforeReset = {new ui::FitBox(ui::FitBox::Fit::ScaleDown, modes)};
+    options.beforeReset = {modes};
     auto* head = new SimHeader(m_record, [this] { reset(); }, options);
     if (auto* r = head->resetButton())
         r->setObjectName(QStringLiteral("om-reset"));

@@ -277,25 +277,13 @@ void OrganicNomenclatureSimulator::revealTab()
 QGraphicsWidget* OrganicNomenclatureSimulator::header()
 {
     const QColor accent = SimHeader::accent(m_record);
-    std::vector<QGraphicsWidget*> chips;
-    auto* modes = new ui::Row;
-    modes->setSpacing(6);
-    modes->setCrossAlign(ui::CrossAlign::Center);
     static const std::pair<OnMode, const char*> kModes[] = {
         {OnMode::study, "Судлах"}, {OnMode::build, "Бүтээх"}, {OnMode::quiz, "Сорил"}};
+    std::vector<SimModeChip> modeChips;
     for (const auto& [mode, label] : kModes) {
         const OnMode m = mode;
-        modes->add(simChoiceChip({.key = QStringLiteral("on-mode-") + QLatin1String(modeName(m)),
-                                  .label = QString::fromUtf8(label),
-                                  .selected = m_mode == m,
-                                  .accent = accent,
-                                  .selectedAlpha = 1,
-                                  .borderWidth = 3,
-                                  .selectedBorderWidth = 3,
-                                  .accentBorder = false,
-                                  .textSize = 12,
-                                  .padding = QMarginsF(12, 6, 12, 6),
-                                  .onTap = [this, m] { setMode(m); }}));
+        modeChips.push_back({QStringLiteral("on-mode-") + QLatin1String(modeName(m)), label,
+                             m_mode == m, [this, m] { setMode(m); }});
     }
     SimHeaderOptions options;
     options.subject = SimHeaderOptions::Subject::chemistryWhenEmpty;
@@ -304,7 +292,7 @@ QGraphicsWidget* OrganicNomenclatureSimulator::header()
         m_record.title.isEmpty() ? QStringLiteral("Органик нэршлийн лаборатори") : m_record.title;
     options.titleSize = 21;
     options.titleMinSize = 8;
-    options.beforeReset = {new ui::FitBox(ui::FitBox::Fit::ScaleDown, modes)};
+    options.beforeReset = {simHeaderModes(accent, modeChips)};
     auto* head = new SimHeader(
         m_record, [this] { reset(); }, options);
     if (auto* r = head->resetButton())

@@ -196,17 +196,12 @@ QGraphicsWidget* BioPlantGrowthSimulator::seg(const QString& label, bool selecte
                                               std::function<void()> onTap, const QString& key,
                                               double size)
 {
-    BioButton::Params params;
-    params.label = label;
     // A locked segment shows the disabled look; the picked one stays ink so the set-up reads.
+    std::function<void()> tap;
     if (editable || selected)
-        params.onTap = editable ? std::move(onTap) : [] {};
-    params.background = selected ? AppColors::ink : AppColors::white;
-    params.foreground = selected ? AppColors::white : AppColors::ink;
-    params.fontSize = textSize(size);
-    params.maxLines = 2;
-    params.key = key;
-    params.wholeWords = true;
+        tap = editable ? std::move(onTap) : [] {};
+    BioButton::Params params =
+        BioButton::choice(label, selected, std::move(tap), key, textSize(size));
     params.leastSize = 8;
     return new BioButton(std::move(params));
 }

@@ -277,16 +277,9 @@ QGraphicsWidget* BioPollinationSimulator::body()
 QGraphicsWidget* BioPollinationSimulator::pill(const QString& label, bool selected, std::function<void()> onTap,
                                                const QString& key, ui::PainterPtr lead, int lines)
 {
-    BioButton::Params params;
-    params.label = label;
-    params.settled = !onTap;
-    params.onTap = std::move(onTap);
-    params.background = selected ? AppColors::ink : AppColors::white;
-    params.foreground = selected ? AppColors::white : AppColors::ink;
-    params.fontSize = textSize(10.5);
-    params.maxLines = lines;
-    params.key = key;
-    params.wholeWords = true;
+    BioButton::Params params =
+        BioButton::choice(label, selected, std::move(onTap), key, textSize(10.5), lines);
+    params.settled = !params.onTap;
     // A chosen pill is ink on a firm outline; the others stand back on a light one.
     params.border = selected ? AppColors::ink : kInkLine;
     params.borderWidth = selected ? 2 : 1.6;

@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -35,17 +36,11 @@ using namespace reaction_time;
 
 namespace {
 
+using namespace bio_names;
+
 constexpr BioLabScreen::TextSizes kRtTextSizes{.compact = 12, .atLeast = true, .leastCompact = 12};
 
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kPurple = 0xFF8E5CD4;
 constexpr quint32 kOrange = 0xFFE05A24;
-constexpr quint32 kRed = 0xFFD94B3D;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The engine's next drawn frame, once; nothing runs when the screen goes first.
 RtEnv withDrawnFrame(RtEnv env, QObject* owner)

@@ -6,6 +6,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -26,15 +27,10 @@ using namespace reaction_time;
 
 namespace {
 
-constexpr quint32 kGreen = 0xFF1A936F;
-constexpr quint32 kRed = 0xFFD94B3D;
+using namespace bio_names;
+
 constexpr quint32 kWrongGround = 0xFFFDE3DE;
 constexpr quint32 kGrey = 0xFF7A6B63;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* roleKey(RtRole role)
 {

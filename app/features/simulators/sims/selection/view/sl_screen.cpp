@@ -319,16 +319,8 @@ QGraphicsWidget* BioSelectionSimulator::seg(const QString& label, bool selected,
                                             std::function<void()> onTap, const QString& key,
                                             double fontSize)
 {
-    BioButton::Params params;
-    params.label = label;
-    params.onTap = std::move(onTap);
-    params.background = selected ? AppColors::ink : AppColors::white;
-    params.foreground = selected ? AppColors::white : AppColors::ink;
-    params.fontSize = compact() ? std::max(12.0, fontSize) : fontSize;
-    params.maxLines = 2;
-    params.key = key;
-    params.wholeWords = true;
-    return new BioButton(std::move(params));
+    return new BioButton(BioButton::choice(label, selected, std::move(onTap), key,
+                                           compact() ? std::max(12.0, fontSize) : fontSize));
 }
 
 QGraphicsWidget* BioSelectionSimulator::segRow(std::vector<QGraphicsWidget*> segments, bool tall)

@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -34,22 +35,15 @@ using namespace senses;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
-constexpr quint32 kBrown = 0xFF4F3E38;
-constexpr quint32 kCream = 0xFFFFF8EC;
+using namespace bio_names;
+
+constexpr quint32 kLightCream = 0xFFFFF8EC;
 constexpr quint32 kPaleCream = 0xFFF7EEDC;
-constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kSharpGreen = 0xFF2E9E4F;
-constexpr quint32 kBlue = 0xFF3D84C6;
 constexpr quint32 kOrange = 0xFFF0662B;
 constexpr quint32 kGrey = 0xFF9A8F88;
 // The body is laid out compact when it is narrower than this, the frame's side margins aside.
 constexpr double kSideMargins = 152;
-
-QString src(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // A colour swatch of a legend: a 12 x 6 bar or a 9 x 9 dot.
 class SnSwatch final : public QGraphicsWidget {
@@ -141,7 +135,7 @@ public:
         ui::paintKeptPart(*p, key, box.topLeft(), box.adjusted(-1, -1, 1, 1), [box](QPainter& q) {
             const double half = kSnStageBorder / 2;
             q.setPen(QPen(bioColour(AppColors::ink), kSnStageBorder));
-            q.setBrush(bioColour(kCream));
+            q.setBrush(bioColour(kLightCream));
             q.drawRoundedRect(box.adjusted(half, half, -half, -half), kSnStageRadius - half, kSnStageRadius - half);
         });
     }
@@ -362,7 +356,7 @@ QGraphicsWidget* BioSensesSimulator::body()
 QGraphicsWidget* BioSensesSimulator::clippedFrameBox(QGraphicsWidget* content, const QString& key)
 {
     auto* clip = new ui::RoundedClip(kSnStageRadius);
-    clip->setBackground(bioColour(kCream));
+    clip->setBackground(bioColour(kLightCream));
     clip->setBorder(kSnStageBorder, bioColour(AppColors::ink));
     clip->add(content);
     clip->setObjectName(key);
@@ -384,15 +378,8 @@ QGraphicsWidget* BioSensesSimulator::title(const QString& shown)
 QGraphicsWidget* BioSensesSimulator::pill(const QString& label, bool selected, std::function<void()> onTap,
                                           const QString& key, double size)
 {
-    BioButton::Params params;
-    params.label = label;
-    params.onTap = std::move(onTap);
-    params.background = selected ? AppColors::ink : AppColors::white;
-    params.foreground = selected ? AppColors::white : AppColors::ink;
-    params.fontSize = textSize(size);
-    params.maxLines = 2;
-    params.key = key;
-    params.wholeWords = true;
+    BioButton::Params params =
+        BioButton::choice(label, selected, std::move(onTap), key, textSize(size));
     params.leastSize = 7.5;
     return new BioButton(params);
 }
@@ -766,7 +753,7 @@ QGraphicsWidget* BioSensesSimulator::chainTable()
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
         const QMarginsF pad = small ? QMarginsF(3, 1, 2, 1) : QMarginsF(4, 1, 4, 1);
-        row->addFlex(bioBoxed(name, bioColour(kCream), Qt::transparent, 0, 0, pad), 60);
+        row->addFlex(bioBoxed(name, bioColour(kLightCream), Qt::transparent, 0, 0, pad), 60);
         row->addSpacing(1);
         row->addFlex(bioBoxed(value, bioColour(AppColors::white), Qt::transparent, 0, 0, pad), 40);
         if (i > 0)
@@ -1016,7 +1003,7 @@ QGraphicsWidget* BioSensesSimulator::earControls()
             const SnEar& e = m_controller->lab().ear;
             const bool current = n == e.step;
             const bool later = n > e.step;
-            row->setLook(current ? kCream : 0u,
+            row->setLook(current ? kLightCream : 0u,
                          AppText::body(size, {.color = later ? kGrey : AppColors::ink, .weight = current ? 900 : 800}));
         });
         steps->addFlex(row, 1);

@@ -191,14 +191,6 @@ TEST_F(FtControllerTest, LayoutRules)
     };
     for (const auto& [w, h, expected] : compact)
         EXPECT_EQ(ccCompactFor(w, h), expected) << w << " × " << h;
-    const std::pair<const char*, const char*> lines[] = {
-        {"Талх", "Талх"},
-        {"Алимны шүүс", "Алимны\nшүүс"},
-        {"Үл мэдэгдэх нунтаг", "Үл мэдэгдэх\nнунтаг"},
-        {"a bb a", "a\nbb a"},  // a tie goes to the first cut
-    };
-    for (const auto& [in, out] : lines)
-        EXPECT_EQ(ftTwoLines(QString::fromUtf8(in)), QString::fromUtf8(out));
     EXPECT_EQ(FtController(QStringLiteral("hoolny-vitamin"), [](LabSound) {}).bathWidth(false), 120);
     EXPECT_FALSE(FtController(QStringLiteral("hoolny-vitamin"), [](LabSound) {}).hasBath());
     EXPECT_EQ(ft.bathWidth(true), 74);

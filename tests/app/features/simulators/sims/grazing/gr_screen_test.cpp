@@ -478,5 +478,6 @@ TEST(GrScreenTest, TheVerdictSitsBottomLeftAndTheOtorChoiceShowsItsCheck)
 // text under a later part, no scroll area without its sign.
 TEST(GrScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<GrScreen>({"bio-belcheer", "bio-belcheer-daats", "bio-belcheer-20-jil", "bio-belcheer-zud", "bio-belcheer-selgee", "bio-belcheer-amraa"});
+    const QStringList faults = entryFaultsOfKind<BioGrazingSimulator>("bio_grazing");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -208,5 +208,6 @@ TEST(HcScreenTest, TheCompactControlsKeepTheirScrollAcrossALayout)
 // text under a later part, no scroll area without its sign.
 TEST(HcScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<HcScreen>({"bio-sim-zurh-ergelt", "bio-zurh-ajil-sim", "bio-sudasny-tsohilt", "bio-tsusny-sudas", "bio-pulse-guiltiin-daraa"});
+    const QStringList faults = entryFaultsOfKind<BioHeartCirculationSimulator>("bio_heart_circulation");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

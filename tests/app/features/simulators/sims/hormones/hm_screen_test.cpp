@@ -137,5 +137,6 @@ TEST(HmScreenTest, TheLoopChoicesShowAllTheirLinesOnTheSmallWindows)
 // text under a later part, no scroll area without its sign.
 TEST(HmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<HmScreen>({"bio-daavar-zohitsuulga", "bio-daavar-zorilt", "bio-daavar-ergeh", "bio-daavar-medrel"});
+    const QStringList faults = entryFaultsOfKind<BioHormonesSimulator>("bio_hormones");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

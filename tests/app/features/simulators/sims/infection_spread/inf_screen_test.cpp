@@ -350,5 +350,6 @@ TEST(InfScreenTest, TheResultNamesReadWholeBesideOrAboveTheirValues)
 // text under a later part, no scroll area without its sign.
 TEST(InfScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<InfScreen>({"bio-halduur-tarhalt", "bio-halduur-darhlaa"});
+    const QStringList faults = entryFaultsOfKind<BioInfectionSimulator>("bio_infection_spread");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

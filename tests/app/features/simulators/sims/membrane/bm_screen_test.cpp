@@ -562,5 +562,6 @@ TEST(BmScreenTest, EveryTabReadsWholeInEveryLanguage)
 // text under a later part, no scroll area without its sign.
 TEST(BmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<BmScreen>({"bio-membran-diffuz", "bio-membran-osmos", "bio-membran-toms"});
+    const QStringList faults = entryFaultsOfKind<BioMembraneSimulator>("bio_membrane");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

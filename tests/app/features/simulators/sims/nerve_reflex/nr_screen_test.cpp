@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLineF>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace zirvel;
@@ -440,21 +441,7 @@ TEST(NrScreenTest, TheSynapseButtonsShowAllTheirLinesOnTheSmallWindows)
 // segment names: «Чувствительный», «Organophosphate», «Босогодон жогору»).
 TEST(NrScreenTest, EveryEntryKeepsItsNamesReadableAtTheSweptWindows)
 {
-    for (const char* code : kEntrySweepLanguages) {
-        ShippedLanguage language(code);
-        for (const SmallWindow& window : kSmallWindows)
-            for (const char* slug : {"bio-impuls-refleks", "bio-impuls-refleks-num", "bio-impuls-refleks-sinaps",
-                                     "bio-impuls-refleks-hurd"}) {
-                SCOPED_TRACE(std::string(code) + " " + slug + " at " + window.name());
-                NrScreen x;
-                openAtWindow(x, slug, window);
-                x.frames(100);
-                QStringList faults = x.entryLayoutFaults();
-                faults.removeIf([](const QString& f) {
-                    return !f.contains(QLatin1String("too small to read")) && !f.contains(QLatin1String("breaks a word"))
-                           && !f.contains(QLatin1String("more lines than its box"));
-                });
-                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-            }
-    }
+    const QStringList faults = entryFaultsOfKind<BioNerveReflexSimulator>("bio_nerve_reflex").filter(
+        QRegularExpression(QStringLiteral("too small to read|breaks a word|more lines than its box")));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

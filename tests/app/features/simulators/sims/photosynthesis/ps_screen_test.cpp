@@ -265,5 +265,6 @@ INSTANTIATE_TEST_SUITE_P(PsScreenTest, PsEveryLanguage, ::testing::ValuesIn(kShi
 // text under a later part, no scroll area without its sign.
 TEST(PsScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<PsScreen>({"bio-fotosintez-gerel", "bio-fotosintez-indikator"});
+    const QStringList faults = entryFaultsOfKind<BioPhotosynthesisSimulator>("bio_photosynthesis");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

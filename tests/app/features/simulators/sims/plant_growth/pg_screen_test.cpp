@@ -278,5 +278,6 @@ INSTANTIATE_TEST_SUITE_P(PgScreenTest, PgEveryLanguage, ::testing::ValuesIn(kShi
 // text under a later part, no scroll area without its sign.
 TEST(PgScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<PgScreen>({"bio-hulemj-soyololt", "bio-hulemj-erdes-bordoo"});
+    const QStringList faults = entryFaultsOfKind<BioPlantGrowthSimulator>("bio_plant_growth");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

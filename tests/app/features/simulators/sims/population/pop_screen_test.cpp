@@ -202,5 +202,6 @@ TEST(PopScreenTest, EveryModeReadsWholeInEveryLanguage)
 // text under a later part, no scroll area without its sign.
 TEST(PopScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<PopScreen>({"bio-populyats"});
+    const QStringList faults = entryFaultsOfKind<BioPopulationSimulator>("bio_population");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -438,5 +438,6 @@ TEST(SnScreenTest, TheReflexArcShowsAllItsLinesOnTheSmallWindows)
 // text under a later part, no scroll area without its sign.
 TEST(SnScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<SnScreen>({"bio-nud", "bio-nud-gajig", "bio-huuhen-haraa", "bio-hoyor-tseg", "bio-chih"});
+    const QStringList faults = entryFaultsOfKind<BioSensesSimulator>("bio_senses");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -863,5 +863,6 @@ TEST(SmScreenTest, ThePairLessonShowsAllItsLinesOnTheSmallWindows)
 // text under a later part, no scroll area without its sign.
 TEST(SmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
-    expectEntriesWhole<SmScreen>({"bio-yas-bulchin", "bio-yas-bulchin-bie", "bio-yas-bulchin-hos", "bio-yas-bulchin-hoshuurge", "bio-yas-bulchin-yas"});
+    const QStringList faults = entryFaultsOfKind<BioSkeletonMuscleSimulator>("bio_skeleton_muscle");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
