@@ -72,6 +72,10 @@ QGraphicsWidget* makeHeader(SimSlot* badge, std::function<void(const QString&)> 
         AppText::display(34, {.color = AppColors::ink, .height = 1.0, .letterSpacing = -1.5,
                               .weight = 900}));
     title->setMinFontSize(20);
+    // Beside the search pill of a zoomed window the title takes a second line rather than
+    // losing its end.
+    title->setMaxLines(2);
+    title->setWholeWords(true);
     title->setObjectName(QStringLiteral("labs-title"));
     row->addFlex(title);
     row->addSpacing(16);
@@ -290,7 +294,8 @@ QGraphicsWidget* makeLabCard(const FunLab& lab, std::optional<int> bestStars,
     auto* subtitle = new FitText(
         lab.subtitle, AppText::body(12, {.color = AppColors::inkSoft, .height = 1.3, .weight = 600}));
     subtitle->setMaxLines(4);
-    subtitle->setMinFontSize(10);
+    // Four lines of a long translation under a two-line title fill the card to the button.
+    subtitle->setMinFontSize(9);
     subtitle->setWholeWords(true);
     subtitle->setTextAlign(Qt::AlignLeft | Qt::AlignTop);
     column->addFlex(subtitle);
