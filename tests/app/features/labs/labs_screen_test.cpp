@@ -405,6 +405,12 @@ TEST_F(LabsScreenTest, LongTranslationsKeepTheTitleAndCardTextsWhole)
         settle();
         for (const QString& fault : layoutFaults(false))
             ADD_FAILURE() << fault.toStdString();
+        // The title takes a second line only where one would lose its end.
+        int titleLines = 0;
+        for (QGraphicsItem* child : find("labs-title")->childItems())
+            if (auto* text = qobject_cast<FitText*>(child->toGraphicsObject()); text && text->isVisible())
+                titleLines = text->maxLines();
+        EXPECT_EQ(titleLines, c.zoomLevel > 100 ? 2 : 1);
         engine->setZoomRule({});
     }
 }
