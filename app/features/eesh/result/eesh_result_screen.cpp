@@ -211,7 +211,12 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
     QString top = eeshPaperTitle(a);
     if (a.isFirst)
         top += QStringLiteral(" · ") + zirvel::tr(QStringLiteral("анхны оролдлого"));
-    score->add(text(top, eeshText(13, kMuted), 10, Qt::AlignHCenter));
+    // The card is narrow beside the grid: a long paper name with the first-try mark takes a
+    // second line instead of losing its end.
+    auto* paper = text(top, eeshText(13, kMuted), 10, Qt::AlignHCenter, 2);
+    paper->setWholeWords(true);
+    paper->setObjectName(QStringLiteral("eesh-result-paper"));
+    score->add(paper);
     auto* big = text(QString::number(percent), eeshHead(54), 24, Qt::AlignHCenter);
     big->setObjectName(QStringLiteral("eesh-result-percent"));
     score->add(big);

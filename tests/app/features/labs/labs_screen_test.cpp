@@ -377,3 +377,40 @@ TEST_F(LabsScreenTest, ASmallWindowShowsThatTheListScrolls)
         engine->setZoomRule({});
     }
 }
+
+// The longer translations of the title and of the cards' words, in the window the learner sees
+// them in: nothing ends in an ellipsis it did not ask for and no line is hidden under the button.
+TEST_F(LabsScreenTest, LongTranslationsKeepTheTitleAndCardTextsWhole)
+{
+    struct Case {
+        const char* language;
+        const char* subject;
+        QSize window;
+        int zoomLevel;  // the level picked in the settings, in percent
+    } cases[] = {
+        {"mn", "chem", {1280, 720}, 200},  // the title beside the search pill
+        {"uz", "bio", {1280, 720}, 200},
+        {"uz", "bio", {854, 480}, 200},
+        {"ru", "bio", {1280, 720}, 100},  // «Корни растут вниз»: four lines of description
+        {"ru", "bio", {854, 480}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.window.width() << "x"
+                                        << c.window.height() << " at " << c.zoomLevel << "%");
+        useLanguage(c.language);
+        open("/labs", c.window);
+        setSubject(c.subject);
+        const int level = c.zoomLevel;
+        engine->setZoomRule([level](QSizeF size) { return desktopZoomFor(size, level); });
+        settle();
+        for (const QString& fault : layoutFaults(false))
+            ADD_FAILURE() << fault.toStdString();
+        // The title takes a second line only where one would lose its end.
+        int titleLines = 0;
+        for (QGraphicsItem* child : find("labs-title")->childItems())
+            if (auto* text = qobject_cast<FitText*>(child->toGraphicsObject()); text && text->isVisible())
+                titleLines = text->maxLines();
+        EXPECT_EQ(titleLines, c.zoomLevel > 100 ? 2 : 1);
+        engine->setZoomRule({});
+    }
+}

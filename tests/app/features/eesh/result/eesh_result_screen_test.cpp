@@ -141,6 +141,29 @@ TEST_F(EeshResultScreenTest, WeakChapterPillNeedsAChapter)
     EXPECT_TRUE(shown("eesh-result-weak"));
 }
 
+// A long paper name with the first-try mark reads whole over the score, in the wide window and
+// in the smallest.
+TEST_F(EeshResultScreenTest, TheLongPaperNameOfAFirstTryReadsWhole)
+{
+    EeshAttempt a = finished();
+    a.mode = EeshMode::assignment;
+    a.year = 2025;
+    a.variant = QStringLiteral("A");
+    a.isFirst = true;
+    auto* screen = open(a);
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        screen->resize(size);
+        settle(30);
+        auto* paper = qobject_cast<FitText*>(shown("eesh-result-paper"));
+        ASSERT_TRUE(paper);
+        EXPECT_EQ(paper->text(), QString::fromUtf8("Багшийн даалгавар · 2025 A · анхны оролдлого"));
+        EXPECT_FALSE(paper->paragraphExceeded()) << paper->shownText().toStdString();
+        EXPECT_FALSE(paper->cutByBox());
+        EXPECT_GE(paper->fittedSize(), 10);
+    }
+}
+
 TEST_F(EeshResultScreenTest, WideAndNarrowSummary)
 {
     EeshAttempt a = finished();
