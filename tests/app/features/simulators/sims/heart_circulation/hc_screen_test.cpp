@@ -210,3 +210,11 @@ TEST(HcScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
     expectEntriesWhole<HcScreen>({"bio-sim-zurh-ergelt", "bio-zurh-ajil-sim", "bio-sudasny-tsohilt", "bio-tsusny-sudas", "bio-pulse-guiltiin-daraa"});
 }
+
+// The pulse lessons in German and Mongolian at the small window and zoomed in twice: the chip
+// over the wrist gives its name in whole words, two lines at most.
+TEST(HcScreenTest, ThePulseLessonsReadWholeInGermanAndMongolian)
+{
+    const QStringList faults = entryFaultsOfKind<BioHeartCirculationSimulator>("bio_heart_circulation", {"de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
