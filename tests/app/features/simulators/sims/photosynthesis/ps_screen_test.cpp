@@ -267,3 +267,12 @@ TEST(PsScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
     expectEntriesWhole<PsScreen>({"bio-fotosintez-gerel", "bio-fotosintez-indikator"});
 }
+
+// Both lessons in Mongolian and German at the small window and zoomed in twice: the task bar's
+// progress keeps «7 см-ээс» on one line, the table's «Mittelwert» heading and the run button's
+// «2 Stunden stehen lassen» keep 9 px.
+TEST(PsScreenTest, TheLessonsReadWholeInMongolianAndGerman)
+{
+    const QStringList faults = entryFaultsOfKind<BioPhotosynthesisSimulator>("bio_photosynthesis", {"mn", "de"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
