@@ -520,7 +520,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"ion_test", "breaks a word across two lines", "a word broken across two lines: «Flammenfarbe» (de, 200 %)"},
     {"purity_curve", "breaks a word across two lines", "a word broken across two lines: «Bronzelegierung» (de, 200 %)"},
     {"water_cleanup", "is drawn too small to read", "texts under 9 px: «Bananenschale», «Plastikflasche» 8.0 (de)"},
-    {"bio_skeleton_muscle", "is drawn too small to read", "texts under 9 px: «ABSTAND DES BUCHS VOM ELLENBOGEN» 8.0 (de)"},
     {"diffusion_lab", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
     {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
     {"oxidation_number", "breaks a word across two lines", "a word broken after a hyphen: «S-/ийн» (mn, 200 %)"},
