@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 namespace zirvel {
 
@@ -186,42 +185,6 @@ double BioButton::wordRoom() const
     for (const QString& word : zirvel::tr(m_params.label).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         longest = std::max(longest, metrics.horizontalAdvance(word));
     return frameRoom() + std::ceil(longest);
-}
-
-double BioButton::linesRoom(int lines) const
-{
-    const QFontMetricsF metrics(labelStyle().font());
-    const QStringList words = zirvel::tr(m_params.label).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
-    std::vector<double> widths;
-    for (const QString& word : words)
-        widths.push_back(metrics.horizontalAdvance(word));
-    // The narrowest width at which the words, set greedily, take no more than `lines` lines:
-    // between the longest word and the whole label on one line.
-    const auto linesAt = [&](double width) {
-        int count = 1;
-        double line = -space;
-        for (double w : widths) {
-            if (line + space + w > width && line >= 0) {
-                ++count;
-                line = w;
-            } else {
-                line += space + w;
-            }
-        }
-        return count;
-    };
-    double low = 0, high = -space;
-    for (double w : widths) {
-        low = std::max(low, w);
-        high += space + w;
-    }
-    high = std::max(high, low);
-    for (int i = 0; i < 24 && high - low > 0.5; ++i) {
-        const double mid = (low + high) / 2;
-        (linesAt(mid) <= std::max(1, lines) ? high : low) = mid;
-    }
-    return frameRoom() + std::ceil(high);
 }
 
 double BioButton::frameRoom() const

@@ -117,9 +117,6 @@ public:
     // padding and the icon or figure: buttons sharing a row in proportion to it all keep their
     // words whole once any of them does.
     double wordRoom() const;
-    // The width that shows the label whole on at most `lines` lines of whole words at the
-    // label's size, with the padding and the icon or figure («2 Stunden / stehen lassen»).
-    double linesRoom(int lines) const;
     // The part of that width that does not hold text: the padding and the icon or figure.
     double frameRoom() const;
     // Whether the label stands whole in a button of that size.

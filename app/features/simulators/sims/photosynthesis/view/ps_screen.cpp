@@ -745,9 +745,9 @@ QGraphicsWidget* BioPhotosynthesisSimulator::actionRow(const QString& buttonKey,
         row->setCrossAlign(ui::CrossAlign::Stretch);
         row->addFlex(valueBox, 1);
         row->addSpacing(6);
-        // The button is as wide as its label needs on its two lines (within bounds): the rest
-        // goes to the status beside the value, where a colour name may be long.
-        row->add(bioSized(button, std::clamp(button->linesRoom(2), 72.0, 96.0), 42));
+        // The button is as wide as its longest word needs (within bounds): the rest goes to the
+        // status beside the value, where a colour name may be long.
+        row->add(bioSized(button, std::clamp(button->wordRoom(), 72.0, 96.0), 42));
         return row;
     }
     auto* col = new ui::Column;
