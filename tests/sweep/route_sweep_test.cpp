@@ -495,7 +495,6 @@ struct OpenEntryFault {
 };
 const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
-    {"bio_carbon", "lies under", "a text under a part drawn over it: «Почва, остатки», 1 entry"},
     {"bio_digestion", "breaks a word across two lines", "a word broken across two lines: «Tsuivan», 3 entries"},
     {"bio_digestion", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 1 entry"},
     {"bio_digestion", "is drawn too small to read", "texts under 9 px: «Сливочное масло», 1 entry"},
@@ -523,7 +522,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"diffusion_lab", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
     {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
     {"oxidation_number", "breaks a word across two lines", "a word broken after a hyphen: «S-/ийн» (mn, 200 %)"},
-    {"bio_carbon", "is drawn too small to read", "texts under 9 px: «GESCHLOSSENE GLÄSER» 8.0 (de)"},
     {"bio_evolution_evidence", "breaks a word across two lines", "a word broken across two lines: «Übergangsformen suchen» (de, 200 %)"},
 };
 
