@@ -522,7 +522,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"diffusion_lab", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
     {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
     {"oxidation_number", "breaks a word across two lines", "a word broken after a hyphen: «S-/ийн» (mn, 200 %)"},
-    {"bio_evolution_evidence", "breaks a word across two lines", "a word broken across two lines: «Übergangsformen suchen» (de, 200 %)"},
 };
 
 // The kind of the entry a page opens, or the lab's route.
