@@ -507,7 +507,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"bio_kidney", "breaks a word across two lines", "a word broken across two lines: «Аминокислота», 1 entry"},
     {"bio_kidney", "has more lines than its box shows", "lines its box hides: «Не повреждён», 1 entry"},
     {"bio_kidney", "is drawn too small to read", "texts under 9 px: «GLUCOSE AND SALT IN THE SOLUTION», 2 entries"},
-    {"bio_plant_transport", "is drawn too small to read", "texts under 9 px: «Dim», 1 entry"},
     {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
     {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
     // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
