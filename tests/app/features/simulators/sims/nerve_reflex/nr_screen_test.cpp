@@ -458,3 +458,11 @@ TEST(NrScreenTest, EveryEntryKeepsItsNamesReadableAtTheSweptWindows)
             }
     }
 }
+
+// In Kyrgyz zoomed in twice, the title the frame wrote again on one line stands alone: the one
+// it replaced left the scene's origin at once, where it overlapped the new one until deleted.
+TEST(NrScreenTest, TheReplacedTitleLeavesNoCopyInKyrgyz)
+{
+    const QStringList faults = entryFaultsOfKind<BioNerveReflexSimulator>("bio_nerve_reflex", {"ky"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
