@@ -147,13 +147,11 @@ QString FitText::shownText() const
     return zirvel::tr(m_source);  // QObject::tr would shadow it here
 }
 
-namespace {
-
 // A text that keeps its words whole and is not to break after hyphens is laid out with a word
 // joiner after a hyphen that ties a short ending or unit to its word ("мм-т", "1-р", "мм-де"):
 // the line breaker would otherwise leave "мм-" at a line's end, though the word was measured
 // whole. A compound of two long words ("окислительно-восстановительных") may still break there.
-QString joinedAtHyphens(QString text)
+QString joinedAtShortHyphens(QString text)
 {
     const auto run = [&text](qsizetype from, int step) {
         int n = 0;
@@ -168,8 +166,6 @@ QString joinedAtHyphens(QString text)
     return text;
 }
 
-}  // namespace
-
 platform::ui::FitRequest FitText::request(QSizeF box) const
 {
     return request(box, m_source);
@@ -179,7 +175,7 @@ platform::ui::FitRequest FitText::request(QSizeF box, const QString& source) con
 {
     platform::ui::FitRequest r;
     const QString shown = zirvel::tr(source);
-    r.text = m_wholeWords && !m_breakAfterHyphen ? joinedAtHyphens(shown) : shown;
+    r.text = m_wholeWords && !m_breakAfterHyphen ? joinedAtShortHyphens(shown) : shown;
     r.style = m_style.toUi(m_align);
     r.maxWidth = bound(box.width());
     r.maxHeight = bound(box.height());

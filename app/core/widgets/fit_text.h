@@ -111,4 +111,9 @@ private:
 // A translated text in a style, wrapping over at most `maxLines` lines.
 FitText* kitText(const QString& source, const TextStyle& style, int maxLines = 1);
 
+// The text with a word joiner after each hyphen that ties a short ending or unit to its word
+// ("7 см-ээс", "S-ийн", "1-р"), so that no line ends on "см-"; a hyphen between two longer
+// words stays a place to break.
+QString joinedAtShortHyphens(QString text);
+
 }  // namespace zirvel

@@ -167,7 +167,10 @@ protected:
         if (oneLine != m_oneLine || !m_titleBuilt) {
             m_oneLine = oneLine;
             m_titleBuilt = true;
+            // Out of the frame the old title would stand at the scene's origin, over the new
+            // one, until it is deleted.
             release(m_titleView);
+            m_titleView->hide();
             m_titleView->setParentItem(nullptr);
             m_titleView->deleteLater();
             m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(oneLine));

@@ -176,7 +176,9 @@ QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTa
         button = parts.ownButton();
     if (!button)
         return message;
-    return new BioBarRow(message, button, parts.buttonWidth);
+    auto* row = new BioBarRow(message, button, parts.buttonWidth);
+    row->setFollowsMessage(parts.messageGrows && !cycle.tasksOn());
+    return row;
 }
 
 QGraphicsWidget* BioTaskLabScreen::taskHintRow(const HintRow& hint)
@@ -229,6 +231,8 @@ QGraphicsWidget* BioTaskLabScreen::taskStageBody(const StageBody& parts, bool ta
     column->setObjectName(parts.prefix + QStringLiteral("-stage-column"));
     if (tasksOn)
         column->setFootGrowsTo(0.4);
+    else if (parts.ownGrowsTo > 0)
+        column->setFootGrowsTo(parts.ownGrowsTo);
     auto* body = new ui::Row;
     body->setCrossAlign(ui::CrossAlign::Stretch);
     body->addFlex(column, compact() ? parts.compactColumnShare : parts.columnShare);

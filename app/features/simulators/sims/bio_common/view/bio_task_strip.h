@@ -69,6 +69,9 @@ struct BioTaskBarParts {
     // The strip's look outside the compact layout (the shared one when not given); the compact
     // strip takes its task lines.
     std::optional<BioTaskLook> look;
+    // With the tasks closed, the bar asks for the lines its own message needs, so that a foot
+    // that grows (StageBody::ownGrowsTo) gives a long hint its lines.
+    bool messageGrows = false;
 };
 QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTaskBarParts& parts);
 
@@ -117,6 +120,9 @@ protected:
         double cardShare = 30;
         double compactColumnShare = 62;
         double compactCardShare = 32;
+        // With the tasks closed, the share of the column the bar may grow to for the lab's own
+        // message (0: it keeps its height).
+        double ownGrowsTo = 0;
     };
     // While the tasks are open the bar may grow to 0.4 of the column; on a compact screen it is at
     // least as tall as a task's two lines and its hint.

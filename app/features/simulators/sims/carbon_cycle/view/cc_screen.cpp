@@ -26,6 +26,8 @@
 #include "platform/time/curves.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zirvel {
@@ -186,11 +188,13 @@ protected:
         if (m_example) {
             const double example = measure(m_example).width();
             // The title may shrink to its room (at the usual sizes) or wrap (at a large zoom):
-            // it has its room beside the chip while it is whole there on one line.
+            // it has its room beside the chip while it is whole there on one line, at no less
+            // than 9 px at the small window («GESCHLOSSENE GLÄSER»).
             const double beside = std::max(0.0, right - left - example - kExampleGap);
             const FitText* text = firstText(m_title);
+            const QSizeF box(beside, content.height());
             const bool room = measure(m_title, {beside, -1}).height() <= measure(m_title).height() + 0.5
-                              && !(text && text->exceedsAt(QSizeF(beside, content.height())));
+                              && !(text && (text->exceedsAt(box) || text->fittedSizeAt(box) < kLeastBeside));
             m_example->setVisible(room);
             if (room) {
                 centred(m_example, right - example, example);
@@ -211,7 +215,7 @@ private:
         return nullptr;
     }
 
-    static constexpr double kGap = 6, kExampleGap = 4;
+    static constexpr double kGap = 6, kExampleGap = 4, kLeastBeside = 8.5;
     QGraphicsWidget* m_minute;
     QGraphicsWidget* m_title;
     QGraphicsWidget* m_example;
@@ -483,13 +487,43 @@ QGraphicsWidget* BioCarbonSimulator::cycleStage()
         {CcStore::ocean, "Нуур, далай", {0.015, 0.93}, kLeftMid, true},
         {CcStore::fossil, "Чулуужсан түлш", {0.99, 0.985}, kBottomRight, false},
     };
-    for (const Store& s : stores) {
+    std::array<QGraphicsWidget*, std::size(stores)> chips{};
+    for (size_t i = 0; i < std::size(stores); ++i) {
+        const Store& s = stores[i];
         QString text = ccText(s.text);
         if (ran && s.pct)
             text += QStringLiteral(" · ") + ccPct(last.of(s.store) / first.of(s.store));
-        placeAt(over, bioPassThrough(chip(text, QStringLiteral("cc-store-") + ccStoreKey(s.store))),
-                s.at, s.anchor);
+        chips[i] = bioPassThrough(chip(text, QStringLiteral("cc-store-") + ccStoreKey(s.store)));
+        if (s.store != CcStore::soil)
+            placeAt(over, chips[i], s.at, s.anchor);
     }
+    // The soil's chip stands on the ground between the lakes' and the fossil fuels' chips; where
+    // its words are too long for the gap (Russian zoomed in), it rises above the fossil fuels'.
+    const auto rectOf = [](QGraphicsWidget* child, QPointF point, QPointF anchor, QSizeF size) {
+        const QSizeF own = child->effectiveSizeHint(Qt::PreferredSize).boundedTo(size);
+        QRectF r(QPointF(point.x() * size.width() + anchor.x() * own.width(),
+                         point.y() * size.height() + anchor.y() * own.height()),
+                 own);
+        r.moveLeft(std::clamp(r.left(), 0.0, std::max(0.0, size.width() - own.width())));
+        r.moveTop(std::clamp(r.top(), 0.0, std::max(0.0, size.height() - own.height())));
+        return r;
+    };
+    const Store& soil = stores[3];
+    QGraphicsWidget* soilChip = chips[3];
+    over->addPlaced(soilChip, [=, ocean = chips[4], fossil = chips[5]](QSizeF size) {
+        QRectF r = rectOf(soilChip, soil.at, soil.anchor, size);
+        const QRectF left = rectOf(ocean, stores[4].at, stores[4].anchor, size);
+        const QRectF right = rectOf(fossil, stores[5].at, stores[5].anchor, size);
+        constexpr double gap = 4;
+        if (r.intersects(right.adjusted(-gap, -gap, 0, 0)))
+            r.moveRight(right.left() - gap);
+        if (r.left() < left.right() + gap && r.intersects(left.adjusted(0, -gap, gap, 0))) {
+            r.moveLeft(left.right() + gap);
+            if (r.right() > right.left() - gap)
+                r.moveBottom(right.top() - gap);
+        }
+        return r;
+    });
     if (ran) {
         auto* group = compact() ? static_cast<ui::LinearBox*>(new ui::Column)
                                 : static_cast<ui::LinearBox*>(new ui::Row);

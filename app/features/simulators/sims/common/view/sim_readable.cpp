@@ -713,7 +713,9 @@ SimFittedText::Fit SimFittedText::computeFit(QSizeF box) const
     const ui::TextStyle style = m_params.style.toUi(m_params.align);
     Fit out;
     if (m_params.kind == Kind::Bar)
-        out = {fitBarText(m_params.text, style, std::max(1, m_params.maxLines),
+        // A bar line never ends on a unit's hyphen («7 см-/ээс»): the joined text is fitted and
+        // shown, so the words measured are the words laid out.
+        out = {fitBarText(joinedAtShortHyphens(m_params.text), style, std::max(1, m_params.maxLines),
                           m_params.minFontSize.value_or(style.size), m_params.minWords, b),
                b.maxWidth, nullptr};
     else

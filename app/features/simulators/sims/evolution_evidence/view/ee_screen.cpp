@@ -353,7 +353,9 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
     const bool ready = d.allFound();
     const double size = compact() ? 12.1 : 10.5;
-    buttons->addFlex(new BioButton({.label = src("Насаар эрэмбэлэх"),
+    // The two share the row by their longest words, so that a long one («Übergangsformen»)
+    // stands whole beside a short one.
+    auto* order = new BioButton({.label = src("Насаар эрэмбэлэх"),
                                     .onTap = ready ? std::function<void()>([this] { m_controller->startOrdering(); })
                                                    : std::function<void()>(),
                                     .background = d.ordering() ? AppColors::yellow : AppColors::white,
@@ -362,9 +364,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
                                     .maxLines = 3,
                                     .key = QStringLiteral("ee-order"),
                                     .wholeWords = true,
-                                    .leastSize = 8.5}),
-                     1);
-    buttons->addFlex(new BioButton({.label = src("Завсрын хэлбэр хайх"),
+                                    .leastSize = 8.5});
+    auto* seek = new BioButton({.label = src("Завсрын хэлбэр хайх"),
                                     .onTap = ready ? std::function<void()>([this] { m_controller->startSeeking(); })
                                                    : std::function<void()>(),
                                     .background = d.seeking() ? AppColors::yellow : AppColors::white,
@@ -373,8 +374,9 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
                                     .maxLines = 3,
                                     .key = QStringLiteral("ee-seek"),
                                     .wholeWords = true,
-                                    .leastSize = 8.5}),
-                     1);
+                                    .leastSize = 8.5});
+    buttons->addFlex(order, order->wordRoom());
+    buttons->addFlex(seek, seek->wordRoom());
     // A strip that grows with its buttons when the frame's shrink raises their text; it holds
     // two lines of their labels at a readable size.
     col->add(new BioSlot(compact() ? 34 : 36, buttons));

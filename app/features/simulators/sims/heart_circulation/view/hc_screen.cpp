@@ -1015,7 +1015,9 @@ QGraphicsWidget* BioHeartCirculationSimulator::bottomBar()
             row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         }
         row->addSpacing(6);
-        const int lines = c.mode() == HcMode::heart && h.step() ? 3 : 2;
+        // Zoomed in, the hint takes four lines of the larger letters and the bar grows for them,
+        // where two showed only its first words.
+        const int lines = compact() ? 4 : c.mode() == HcMode::heart && h.step() ? 3 : 2;
         // At no less than 9 px at the small window: the rest of a long hint reads on its page.
         auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), lines,
                                 minSize(8.5), 3, QStringLiteral("hc-hint"));
@@ -1024,7 +1026,9 @@ QGraphicsWidget* BioHeartCirculationSimulator::bottomBar()
         left = row;
     }
     auto* box = bioBarMessageBox(left, c.tasksOn(), compact());
-    return new BioBarRow(box, rightButton(), [](double) { return 120.0; });
+    auto* bar = new BioBarRow(box, rightButton(), [](double) { return 120.0; });
+    bar->setFollowsMessage(compact() && !c.tasksOn());
+    return bar;
 }
 
 QGraphicsWidget* BioHeartCirculationSimulator::rightButton()

@@ -110,7 +110,7 @@ QGraphicsWidget* legendItem(QRgb swatch, const QString& text, double size)
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(bioSized(bioPainterView(std::make_shared<SwatchPainter>(swatch), {}, {14, 4}), 14, 4));
     row->addSpacing(4);
-    row->addFlex(label(text, size, AppColors::ink, 1, std::min(size, 8.0), Qt::AlignLeft | Qt::AlignVCenter), 1);
+    row->addFlex(label(text, size, AppColors::ink, 1, std::min(size, 8.5), Qt::AlignLeft | Qt::AlignVCenter), 1);
     return row;
 }
 
@@ -285,8 +285,9 @@ QGraphicsWidget* hmLoopDiagram(HmLoopNow loop, bool compact, double textSize, co
         {HmNode::blood, "Цусан дахь тироксин", "hm-node-t4", AppColors::white, AppColors::ink},
     };
     // Compact, a gland's name may shrink a little below the layout's least size rather than
-    // break its one long word (English «Hypothalamus» in a box held to 0.46 of the diagram).
-    const double least = compact ? 10.5 : 7.5;
+    // break its one long word (English «Hypothalamus» in a box held to 0.46 of the diagram); at
+    // the small window no name goes under 9 px.
+    const double least = compact ? 10.5 : 8.5;
     for (const Node& n : nodes) {
         auto* box = new HmNodeBox(label(t(n.name), textSize, n.ink, hmNodeLines(n.node, compact), least), n.fill);
         box->setObjectName(QString::fromLatin1(n.key));
@@ -402,20 +403,17 @@ QGraphicsWidget* hmGraphLegend(bool compact, double textSize)
     items->setCrossAlign(ui::CrossAlign::Center);
     items->add(legendItem(kHmTeal, QStringLiteral("TSH"), textSize));
     items->addSpacing(10);
-    items->addFlex(legendItem(kHmPurple, t("Тироксин"), textSize), 1);
-    auto* time = label(t("хугацаа") + QStringLiteral(" →"), textSize, AppColors::muted, 1, std::min(textSize, 8.0),
+    auto* time = label(t("хугацаа") + QStringLiteral(" →"), textSize, AppColors::muted, 1, std::min(textSize, 8.5),
                        Qt::AlignRight | Qt::AlignVCenter);
     time->setObjectName(QStringLiteral("hm-legend-time"));
-    if (!compact) {
-        items->addSpacing(6);
-        items->add(time);
-        return bioSized(items, -1, 14);
-    }
+    items->addFlex(legendItem(kHmPurple, t("Тироксин"), textSize), 1);
+    // The time's arrow stands under the names: beside them, the small window's card leaves
+    // «Тироксин» or «хугацаа →» too little room at a readable size.
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->addFlex(items, 1);
     col->addFlex(time, 1);
-    return bioSized(col, -1, 34);
+    return bioSized(col, -1, compact ? 34 : 28);
 }
 
 namespace {

@@ -480,8 +480,11 @@ namespace {
 QString hmTableShown(HmHormone hormone, bool known, bool compact)
 {
     QString text = compact ? hmTableRowShort(hormone, known) : hmTableRowText(hormone, known);
-    // The arrow stays with the word before it, and "?" with the arrow.
-    text.replace(QString::fromUtf8(" → "), QChar(0x00A0) + QString::fromUtf8("→ "));
+    // The arrow stays with the word before it, and "?" with the arrow; "→ ?" may take a line of
+    // its own, as the table's width is measured with every target known («Wachstumshormon» over
+    // «→ ?» beside «Vordere Hypophyse»).
+    if (known)
+        text.replace(QString::fromUtf8(" → "), QChar(0x00A0) + QString::fromUtf8("→ "));
     text.replace(QString::fromUtf8("→ ?"), QString::fromUtf8("→") + QChar(0x00A0) + QStringLiteral("?"));
     return text;
 }

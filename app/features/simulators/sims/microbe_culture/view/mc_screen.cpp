@@ -182,7 +182,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::body()
                                            .columnShare = 68,
                                            .cardShare = 32,
                                            .compactColumnShare = 64,
-                                           .compactCardShare = 36},
+                                           .compactCardShare = 36,
+                                           .ownGrowsTo = compact() ? 0.4 : 0},
                                           m_controller->tasks().tasksOn());
     renewLive();
     return body;
@@ -617,8 +618,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::bottomBar()
         return mcDiscHint(c.discs());
     };
     hint.size = 11.5;
-    // The compact bar holds two lines; the reading page opens the hint whole.
-    hint.lines = compact() ? 2 : 3;
+    // The compact bar grows to six lines of its larger letters; the reading page opens the
+    // hint whole.
+    hint.lines = compact() ? 6 : 3;
     hint.page = [this] {
         const McController& c = *m_controller;
         QStringList paragraphs;
@@ -669,7 +671,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::bottomBar()
                       .wholeWords = true,
                       .leastSize = 7.5});
              },
-         .buttonWidth = [](double width) { return std::min(width * 0.3, 120.0); }});
+         .buttonWidth = [](double width) { return std::min(width * 0.3, 120.0); },
+         .messageGrows = compact()});
 }
 
 }  // namespace zirvel

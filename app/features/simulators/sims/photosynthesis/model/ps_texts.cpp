@@ -128,7 +128,8 @@ double psCountFlex(bool compact)
 
 double psMeanFlex(bool compact)
 {
-    return compact ? 1.85 : 1.35;
+    // Wide enough for «Mittelwert» at 9 px at the small window.
+    return compact ? 1.85 : 1.5;
 }
 
 }  // namespace zirvel::photosynthesis

@@ -395,14 +395,14 @@ void PtPotometerPainter::paint(QPainter& p, QSizeF size) const
     bioKitPlace(
         p, look, QPointF(kApparatusX, kApparatusY),
         [this](QPainter& q, const BioKitLook& l) { paintApparatus(q, l, *this); }, kApparatusScale);
-    // The scale's numbers stay readable on a small stage: never below 8 px on the screen, the
+    // The scale's numbers stay readable on a small stage: never below 9 px on the screen, the
     // window's own scale (a small window shows the scene smaller) included.
     const QTransform onScreen = p.deviceTransform();
     const double screenScale = std::hypot(onScreen.m21(), onScreen.m22());
     const double fitScale = ptFitOf(size, kDesignW, kDesignH).scale;
-    // (A little over 8, as the glyphs' size on the screen rounds.)
+    // (A little over 9, as the glyphs' size on the screen rounds.)
     const double numberSize =
-        std::max({7.0, 8.0 / std::max(fitScale, 1e-9), 8.2 / std::max(screenScale, 1e-9)});
+        std::max({7.0, 9.0 / std::max(fitScale, 1e-9), 9.3 / std::max(screenScale, 1e-9)});
     for (int v = 0; v <= 200; v += 50) {
         const double x = kApparatusX + 0.75 * (200 - v) - (v == 200 ? 3 : 0);
         ptText(p, QString::number(v), QPointF(x, 117.165), numberSize,

@@ -501,9 +501,10 @@ QGraphicsWidget* BioPlantTransportSimulator::chip(const QString& key, const QStr
 QGraphicsWidget* BioPlantTransportSimulator::choiceRow(const std::vector<QGraphicsWidget*>& chips,
                                                        const QStringList& labels, bool stacked)
 {
-    // Side by side only where every label is short: the controls column is 150 wide at most.
+    // Side by side only where every label is short: the controls column is 150 wide at most
+    // (Polish «W worku» shrinks under 9 px in half of it at the small window).
     const bool longLabel = std::any_of(labels.begin(), labels.end(),
-                                       [](const QString& l) { return l.size() > 7; });
+                                       [](const QString& l) { return l.size() > 6; });
     if (stacked || compact() || longLabel) {
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -543,8 +544,9 @@ QGraphicsWidget* BioPlantTransportSimulator::titleRow(const QString& title, QGra
         r->addSpacing(4);
         r->add(trailing);
     }
-    // A button beside the title holds its label whole at the compact layout's larger letters.
-    return bioSized(r, -1, twoLines ? 30 : trailing && compact() ? 30 : 22);
+    // A button beside the title holds its label whole at the compact layout's larger letters,
+    // and at 9 px at the small window.
+    return bioSized(r, -1, twoLines || (trailing && compact()) ? 30 : trailing ? 26 : 22);
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::note(const QString& text, const QString& key,
@@ -624,12 +626,15 @@ QGraphicsWidget* BioPlantTransportSimulator::stageCard(const std::vector<QGraphi
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     if (!chips.empty()) {
-        if (compact()) {
+        if (compact() || chipFlex.empty()) {
+            // Without shares the chips share a row while their words stand whole there, the
+            // next going to a row of its own («Spaltöffnungen offen» under «Wasseraufnahme ≈
+            // Transpiration» at the small window) rather than shrinking past reading.
             auto* flow = new ui::Flow;
             flow->setSpacing(3);
             flow->setRunSpacing(3);
             for (QGraphicsWidget* c : chips)
-                flow->add(c);
+                flow->add(compact() ? c : bioSized(c, -1, 26));
             col->add(flow);
         } else {
             auto* r = new ui::Row;
@@ -749,7 +754,7 @@ QGraphicsWidget* BioPlantTransportSimulator::potControls()
             col->addSpacing(3);
         col->add(bioSized(chip(QStringLiteral("pt-light-%1").arg(lightKey(light)), say(text),
                                set(cond.withLight(light)), cond.light == light),
-                          -1, compact() ? 31 : 26));
+                          -1, compact() ? 31 : 29));
     }
     gap();
     col->add(label("Салхи"));
@@ -824,11 +829,7 @@ QGraphicsWidget* BioPlantTransportSimulator::potStage()
     QGraphicsWidget* actions = actionRow(
         {reset, run}, [this] { return m_controller->statusText(); },
         [this] { return m_controller->clockText(); }, [this] { return m_controller->subText(); });
-    // The two chips share the row by the room their words ask for.
-    const auto natural = [](QGraphicsWidget* chip) {
-        return std::max(1, int(std::lround(ui::LayoutBox::measure(chip, {-1, -1}).width())));
-    };
-    return stageCard({uptake, stomata}, {natural(uptake), natural(stomata)}, view, actions);
+    return stageCard({uptake, stomata}, {}, view, actions);
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::potResults()

@@ -64,7 +64,8 @@ private:
     // What the path labs show that a layout depends on.
     QString pathKey() const;
 
-    // The parts every lab's panel shares.
+    // The parts every lab's panel shares. `chipFlex`: the chips' shares of their row; with none,
+    // they keep their own widths, a chip that has no room beside the others taking a new row.
     QGraphicsWidget* stageCard(const std::vector<QGraphicsWidget*>& chips,
                                const std::vector<int>& chipFlex, QGraphicsWidget* drawing,
                                QGraphicsWidget* actions);

@@ -309,3 +309,13 @@ TEST(CcScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
         QRegularExpression(QStringLiteral("too small to read|breaks a word|ends in an ellipsis")));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The lessons in Russian, German and Mongolian at the small window and zoomed in twice: the
+// soil's chip stands clear of the fossil fuels' chip (Russian «Почва, остатки» zoomed in), and
+// the jars' title keeps 9 px, the example chip beside it giving way where both do not fit
+// («GESCHLOSSENE GLÄSER»).
+TEST(CcScreenTest, TheStoresAndTheJarTitleReadWholeInLongerLanguages)
+{
+    const QStringList faults = entryFaultsOfKind<BioCarbonSimulator>("bio_carbon", {"ru", "de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

@@ -313,3 +313,11 @@ TEST(CvScreenTest, LampNamesReadWholeAtTheSmallWindows)
     const QStringList faults = entryFaultsOfKind<BioColorVisionSimulator>("bio_color_vision", {"en", "ru"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// In Kyrgyz zoomed in twice, the frame writes its two-line title again on one line: the title
+// it replaced leaves the scene's origin at once, where it stood over the new one until deleted.
+TEST(CvScreenTest, TheReplacedTitleLeavesNoCopyInKyrgyz)
+{
+    const QStringList faults = entryFaultsOfKind<BioColorVisionSimulator>("bio_color_vision", {"ky"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

@@ -189,3 +189,11 @@ TEST(EeScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
     const QStringList faults = entryFaultsOfKind<BioEvolutionEvidenceSimulator>("bio_evolution_evidence");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson in German and Mongolian at the small window and zoomed in twice: the dig's two
+// buttons share their row by their longest words, so «Übergangsformen» stands whole.
+TEST(EeScreenTest, TheLessonsReadWholeInGermanAndMongolian)
+{
+    const QStringList faults = entryFaultsOfKind<BioEvolutionEvidenceSimulator>("bio_evolution_evidence", {"de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/heart_circulation/view/hc_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "../shipped_language.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/layout/scroll_view.h"
 
 using namespace zirvel;
@@ -210,4 +211,37 @@ TEST(HcScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
 {
     const QStringList faults = entryFaultsOfKind<BioHeartCirculationSimulator>("bio_heart_circulation");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The pulse lessons in German and Mongolian at the small window and zoomed in twice: the chip
+// over the wrist gives its name in whole words, two lines at most.
+TEST(HcScreenTest, ThePulseLessonsReadWholeInGermanAndMongolian)
+{
+    const QStringList faults = entryFaultsOfKind<BioHeartCirculationSimulator>("bio_heart_circulation", {"de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Zoomed in twice, each mode's hint under the stage shows whole in every language (the pulse's
+// «Press the “Beat” button at every pulse. After 15 seconds…» gave only its first two lines),
+// and its box hides none of its lines.
+TEST(HcScreenTest, TheHintReadsWholeWhenZoomedIn)
+{
+    const SmallWindow& zoomed = kSmallWindows[1];
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (HcMode mode : {HcMode::heart, HcMode::loop, HcMode::pulse}) {
+            SCOPED_TRACE(std::string(code) + " mode " + std::to_string(int(mode)));
+            HcScreen x;
+            openAtWindow(x, "", zoomed);
+            x.tap(QStringLiteral("hc-mode-%1").arg(int(mode)));
+            ASSERT_EQ(x.c().mode(), mode);
+            x.frames(100);
+            auto* hint = x.find<SimFittedText>(QStringLiteral("hc-hint"));
+            ASSERT_TRUE(hint);
+            const QString shown = hint->shownText().value_or(QString());
+            EXPECT_FALSE(hint->isCut()) << shown.toStdString();
+            const QStringList hidden = hiddenLines(x).filter(shown.left(20));
+            EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }

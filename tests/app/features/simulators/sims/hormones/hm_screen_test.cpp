@@ -140,3 +140,12 @@ TEST(HmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     const QStringList faults = entryFaultsOfKind<BioHormonesSimulator>("bio_hormones");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The German and Mongolian lessons at the small window and zoomed in twice: the pituitary's box
+// in the return loop gives its name whole words on lines of their own, and the graph's legend
+// keeps «Тироксин» at 9 px.
+TEST(HmScreenTest, TheLoopNamesReadWholeInGermanAndMongolian)
+{
+    const QStringList faults = entryFaultsOfKind<BioHormonesSimulator>("bio_hormones", {"de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

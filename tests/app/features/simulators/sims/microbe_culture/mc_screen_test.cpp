@@ -1,5 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_preview.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_screen.h"
@@ -200,3 +202,25 @@ TEST_P(McEveryLanguage, EachModeLaysOutOnTheSmallWindows)
 
 INSTANTIATE_TEST_SUITE_P(McScreenTest, McEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
+
+// Zoomed in twice, with the tasks closed, each mode's hint in the bar shows whole in every
+// language («1 million bacteria per mL in a closed flask. Press…» gave only its first two
+// lines), and its box hides none of its lines.
+TEST(McScreenTest, TheHintReadsWholeWhenZoomedIn)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const char* slug : {"bio-mc", "bio-mc-muruj", "bio-mc-antibiotik"}) {
+            SCOPED_TRACE(std::string(code) + " " + slug);
+            McScreen x;
+            openAtWindow(x, slug, kSmallWindows[1]);
+            x.frames(100);
+            auto* hint = x.find<SimFittedText>(QStringLiteral("mc-hint"));
+            ASSERT_TRUE(hint);
+            const QString shown = hint->shownText().value_or(QString());
+            EXPECT_FALSE(hint->isCut()) << shown.toStdString();
+            const QStringList hidden = hiddenLines(x).filter(shown.left(20));
+            EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}

@@ -445,3 +445,11 @@ TEST(NrScreenTest, EveryEntryKeepsItsNamesReadableAtTheSweptWindows)
         QRegularExpression(QStringLiteral("too small to read|breaks a word|more lines than its box")));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// In Kyrgyz zoomed in twice, the title the frame wrote again on one line stands alone: the one
+// it replaced left the scene's origin at once, where it overlapped the new one until deleted.
+TEST(NrScreenTest, TheReplacedTitleLeavesNoCopyInKyrgyz)
+{
+    const QStringList faults = entryFaultsOfKind<BioNerveReflexSimulator>("bio_nerve_reflex", {"ky"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

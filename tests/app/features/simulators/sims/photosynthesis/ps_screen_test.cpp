@@ -268,3 +268,12 @@ TEST(PsScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     const QStringList faults = entryFaultsOfKind<BioPhotosynthesisSimulator>("bio_photosynthesis");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Both lessons in Mongolian and German at the small window and zoomed in twice: the task bar's
+// progress keeps «7 см-ээс» on one line, the table's «Mittelwert» heading and the run button's
+// «2 Stunden stehen lassen» keep 9 px.
+TEST(PsScreenTest, TheLessonsReadWholeInMongolianAndGerman)
+{
+    const QStringList faults = entryFaultsOfKind<BioPhotosynthesisSimulator>("bio_photosynthesis", {"mn", "de"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

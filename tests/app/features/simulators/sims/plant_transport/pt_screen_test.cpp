@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -434,4 +435,15 @@ TEST(PtScreenTest, TheKeptTreeLooksOnTheWindowAsDrawnInFull)
         const QImage drawn = painted(false);
         EXPECT_LE(PtScreen::largestDifference(painted(true), drawn), 3);
     }
+}
+
+// The potometer in the entry sweep's languages, German and Mongolian, at the small window and
+// zoomed in twice: the light chips, the table's clear button, the scale's numbers and the chips
+// over the stage («Spaltöffnungen offen» on a row of its own where it has no room beside its
+// neighbour) keep 9 px, and nothing else the sweep reads is cut or covered.
+TEST(PtScreenTest, ThePotometerReadsWholeAtTheSweptWindows)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioPlantTransportSimulator>("bio_plant_transport", {"en", "ru", "ky", "de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -866,3 +866,11 @@ TEST(SmScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     const QStringList faults = entryFaultsOfKind<BioSkeletonMuscleSimulator>("bio_skeleton_muscle");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson in German and Mongolian at the small window and zoomed in twice: the lever's
+// section title over the book's slider keeps 9 px.
+TEST(SmScreenTest, TheLessonsReadWholeInGermanAndMongolian)
+{
+    const QStringList faults = entryFaultsOfKind<BioSkeletonMuscleSimulator>("bio_skeleton_muscle", {"de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
