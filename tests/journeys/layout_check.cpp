@@ -5,6 +5,7 @@
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/desktop_zoom.h"
 #include "app/shell/zirvel_app.h"
+#include "support/ui/open_layout_faults.h"
 
 #include <QGraphicsView>
 #include <gtest/gtest.h>
@@ -47,16 +48,21 @@ const std::vector<OpenJourneyFault> kOpenJourneyFaults = {
      "the lattice list's formula chip is shorter than its line"},
 };
 
-// The faults less those still open, which are printed instead.
+// The faults less those still open, which are printed instead: the journeys' own and those of the
+// simulator or lab shown now (the list the sweeps read).
 QStringList withoutOpen(QStringList faults)
 {
-    faults.removeIf([](const QString& fault) {
-        for (const OpenJourneyFault& open : kOpenJourneyFaults)
-            if (fault.contains(QString::fromUtf8(open.where)) && fault.contains(QString::fromUtf8(open.part))) {
-                std::cout << "[ open     ] " << fault.toStdString() << std::endl;
-                return true;
-            }
-        return false;
+    ZirvelApp* root = ZirvelApp::current();
+    const QString unit = ::test_support::layoutUnit(root ? root->currentLocation() : QString());
+    faults.removeIf([&unit](const QString& fault) {
+        bool open = ::test_support::openLayoutFault(unit, fault) != nullptr;
+        for (const OpenJourneyFault& journey : kOpenJourneyFaults)
+            open = open
+                   || (fault.contains(QString::fromUtf8(journey.where))
+                       && fault.contains(QString::fromUtf8(journey.part)));
+        if (open)
+            std::cout << "[ open     ] " << fault.toStdString() << std::endl;
+        return open;
     });
     return faults;
 }

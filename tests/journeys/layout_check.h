@@ -19,19 +19,19 @@ QString shownText(const JourneyApp& app, const QString& key);
 // "/route · de · 854×480 ×1.07": where the app is now.
 QString layoutPlace(const JourneyApp& app);
 
-// What the check asks of a page beyond the texts' own faults.
+// What the check asks of a page beyond the texts' own faults. The journeys and the sweeps hold
+// every rule; a fault still open in a simulator or fun lab is on the shared open list
+// (support/ui/open_layout_faults.h), printed instead of failing.
 struct LayoutRules {
     // A fitted text whose box hides one of its lines is a fault.
     bool linesCut = true;
     // A scroll area that hides part of its content with no sign that it scrolls is a fault.
-    bool scrollCue = false;
-    // The rules below are held by the sweeps (the route, simulator and entry sweeps, which list
-    // what is still open in the simulators and labs); the journeys leave them out until the pages
-    // they visit are mended: texts of 8 to 9 px, words broken across lines («Homogeneou/s» in the
-    // mixture lab's answer buttons), texts partly under a part drawn after them.
-    double minTextPx = 8.0;
-    bool brokenWords = false;
-    bool partlyCovered = false;
+    bool scrollCue = true;
+    // Texts under this size (device pixels), words broken across lines («Homogeneou/s»), texts
+    // partly under a part drawn after them.
+    double minTextPx = 9.0;
+    bool brokenWords = true;
+    bool partlyCovered = true;
 };
 
 // The faults of the texts drawn now, one line each. `checked` (optional) counts the texts a

@@ -68,8 +68,8 @@ public:
     }
 };
 
-// A page laid over home with one text of each fault: the check names each, with the place,
-// and leaves the whole texts alone.
+// A page laid over home with one text of each fault: the check, as every journey reads a page,
+// names each, with the place, and leaves the whole texts alone.
 TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
 {
     JourneyApp app;
@@ -121,7 +121,7 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
     textAt(QStringLiteral("Ringed"), at(300, 250, 90, 24), panel.get());
     (new OutlineRing(panel.get()))->setGeometry(at(296, 246, 98, 32));
 
-    const QStringList faults = textLayoutFaults(app, nullptr, {.partlyCovered = true});
+    const QStringList faults = textLayoutFaults(app);
     const QString place = layoutPlace(app);
     EXPECT_TRUE(place.startsWith(QStringLiteral("/ · mn · 1280×720 ×1.60"))) << place.toStdString();
     for (const QString& fault : faults)
@@ -198,7 +198,7 @@ private:
 
 // Words drawn below the readable size are named whoever draws them, with the scale on the
 // way to the screen counted: a text item scaled down, a picture's own small word, and a large
-// font scaled into a small one; a small font drawn large passes.
+// font scaled into a small one; a small font drawn large passes. Every journey holds the size.
 TEST(JourneyLayoutCheck, NamesTextsDrawnTooSmallToRead)
 {
     JourneyApp app;
@@ -246,7 +246,7 @@ TEST(JourneyLayoutCheck, NamesTextsDrawnTooSmallToRead)
         y += 70;
     }
     app.run(50);
-    const QStringList faults = textLayoutFaults(app, nullptr, {.minTextPx = 9.0});
+    const QStringList faults = textLayoutFaults(app);
     for (const Case& c : cases)
         EXPECT_EQ(faultsOf(faults, QString::fromLatin1(c.word), "too small to read").size(),
                   c.tooSmall ? 1 : 0)
@@ -257,7 +257,8 @@ TEST(JourneyLayoutCheck, NamesTextsDrawnTooSmallToRead)
 // A text squeezed into a box narrower than one of its words breaks the word where the line
 // runs out («methylcyclopent/ane»), or after a hyphen that ties a short locant or ending to its
 // word («2-methylpropan-/2-ol»); breaks at a space, a soft hyphen or a hyphen between two longer
-// parts are the text's own. And the journeys read the lines a fitted text's box hides without being asked.
+// parts are the text's own. The journeys read both, and the lines a fitted text's box hides,
+// without being asked.
 TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
 {
     JourneyApp app;
@@ -300,7 +301,7 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
     fit->setMaxLines(3);
     fit->setGeometry(QRectF(500 / zoom, 0, 120 / zoom, 20 / zoom));
     app.run(50);
-    const QStringList faults = textLayoutFaults(app, nullptr, {.brokenWords = true});
+    const QStringList faults = textLayoutFaults(app);
     for (const Case& c : cases) {
         const QStringList named =
             faultsOf(faults, QString::fromUtf8(c.text).simplified(), "breaks a word");
@@ -322,7 +323,8 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
 }
 
 // A list longer than its box says that it scrolls by its bar or by a faded edge; a bar shown only
-// while it moves says nothing to a learner who has not scrolled yet.
+// while it moves says nothing to a learner who has not scrolled yet. The journeys ask it of every
+// list they scroll.
 TEST(JourneyLayoutCheck, NamesAScrollAreaThatHidesContentWithNoSignOfIt)
 {
     JourneyApp app;
@@ -366,7 +368,7 @@ TEST(JourneyLayoutCheck, NamesAScrollAreaThatHidesContentWithNoSignOfIt)
     }
     app.run(100);
     const QStringList cued = scrollLayoutFaults(app, nullptr, {.scrollCue = false});
-    const QStringList faults = scrollLayoutFaults(app, nullptr, {.scrollCue = true});
+    const QStringList faults = scrollLayoutFaults(app);
     for (const Case& c : cases) {
         int named = 0;
         for (const QString& fault : faults)

@@ -20,6 +20,7 @@
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/text/number_format.h"
+#include "support/ui/open_layout_faults.h"
 #include "zirvel_source_dir.h"
 
 #include <QGraphicsView>
@@ -217,12 +218,13 @@ std::vector<SweptPage> routePages()
     return pages;
 }
 
-// Every rule of the layout check, the sweeps' own: texts of 9 px and more, no word broken across
-// lines, none partly under a part drawn after it, and every scroll area showing that it scrolls.
+// Every rule of the layout check, which the journeys hold as well: texts of 9 px and more, no word
+// broken across lines, none partly under a part drawn after it, and every scroll area showing
+// that it scrolls.
 const LayoutRules kEveryRule{
     .scrollCue = true, .minTextPx = 9.0, .brokenWords = true, .partlyCovered = true};
 
-// Whether a fault of a simulator entry or fun lab is one still open (the list below).
+// Whether a fault of a simulator entry or fun lab is one still open (the shared open list).
 bool isOpenEntryFault(const SweptPage& page, const QString& fault);
 
 // Opens each page from home at the app's language and size, reads it by `rules` and leads back;
@@ -485,64 +487,11 @@ std::vector<SweptPage> labPages()
     return pages;
 }
 
-// Faults the entry sweep finds that are still open, in one place: the simulator kind of the
-// entries (or the lab's route), the rule's words in the fault's line and what is wrong. Shown in
-// the output instead of failing, until the mend takes the line out.
-struct OpenEntryFault {
-    const char* unit;
-    const char* part;
-    const char* what;
-};
-const std::vector<OpenEntryFault> kOpenEntryFaults = {
-    {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
-    {"bio_digestion", "breaks a word across two lines", "a word broken across two lines: «Tsuivan», 3 entries"},
-    {"bio_digestion", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 1 entry"},
-    {"bio_digestion", "is drawn too small to read", "texts under 9 px: «Сливочное масло», 1 entry"},
-    {"bio_food_web", "ends in an ellipsis", "a text cut short by an ellipsis: «5 million», 4 entries"},
-    {"bio_food_web", "reaches past its parent", "a text past its parent: «Каждая точка — вещество в теле одн…», 1 entry"},
-    {"bio_genetic_cross", "breaks a word across two lines", "a word broken across two lines: «normal», 5 entries"},
-    {"bio_genetic_cross", "ends in an ellipsis", "a text cut short by an ellipsis: «Квадрат — мальчик, круг — девочка;…», 1 entry"},
-    {"bio_genetic_cross", "is drawn too small to read", "texts under 9 px: «алып жүрүүчү», 3 entries"},
-    {"bio_genetic_cross", "reaches past its parent", "a text past its parent: «dark grey», 1 entry"},
-    {"bio_kidney", "breaks a word across two lines", "a word broken across two lines: «Аминокислота», 1 entry"},
-    {"bio_kidney", "has more lines than its box shows", "lines its box hides: «Не повреждён», 1 entry"},
-    {"bio_kidney", "is drawn too small to read", "texts under 9 px: «GLUCOSE AND SALT IN THE SOLUTION», 2 entries"},
-    {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
-    {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
-    // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
-    {"/labs/dry-ice", "breaks a word across two lines", "a word broken across two lines: «Schutzbrille» (de), every size"},
-    {"acid_rain_cycle", "breaks a word across two lines", "a word broken across two lines: «Dieselgenerator» (de)"},
-    {"bio_food_web", "breaks a word across two lines", "a word broken across two lines: «Primärkonsument», «Sekundärkonsument», «Tertiärkonsument» (de, 200 %), 2 entries"},
-    {"diffusion_lab", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
-    {"diffusion_lab_rate", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
-    {"ion_test", "breaks a word across two lines", "a word broken across two lines: «Flammenfarbe» (de, 200 %)"},
-    {"purity_curve", "breaks a word across two lines", "a word broken across two lines: «Bronzelegierung» (de, 200 %)"},
-    {"water_cleanup", "is drawn too small to read", "texts under 9 px: «Bananenschale», «Plastikflasche» 8.0 (de)"},
-    {"diffusion_lab", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
-    {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
-    {"oxidation_number", "breaks a word across two lines", "a word broken after a hyphen: «S-/ийн» (mn, 200 %)"},
-};
-
-// The kind of the entry a page opens, or the lab's route.
-QString unitOf(const SweptPage& page)
-{
-    static const QHash<QString, QString> kinds = [] {
-        QHash<QString, QString> out;
-        for (const SimulatorPage& sim : shippedSimulators())
-            out.insert(QStringLiteral("/simulator/%1/run").arg(platform::router::encodeSegment(sim.id)),
-                       sim.kind);
-        return out;
-    }();
-    return kinds.value(page.location, page.location);
-}
-
+// Whether a fault of an entry or lab is one still open: the journeys' and sweeps' shared list,
+// by the simulator kind of the entry (or the lab's route).
 bool isOpenEntryFault(const SweptPage& page, const QString& fault)
 {
-    const QString unit = unitOf(page);
-    for (const OpenEntryFault& open : kOpenEntryFaults)
-        if (unit == QString::fromUtf8(open.unit) && fault.contains(QString::fromUtf8(open.part)))
-            return true;
-    return false;
+    return ::test_support::openLayoutFault(::test_support::layoutUnit(page.location), fault) != nullptr;
 }
 
 TEST_P(SimulatorEntrySweep, EveryEntryReadsWholeAndLeadsBack)

@@ -30,12 +30,14 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace zirvel {
 
@@ -56,6 +58,33 @@ TextStyle textStyle(double size, int weight, quint32 colour)
     return s;
 }
 
+// The smallest size of a full cell's name: the zoomed-in table stands at about ×1 in the small
+// window (×1.07 on its screen), where this draws the name at 9 px.
+constexpr double kCellNameMin = 8.6;
+
+// The size at which the text fits the width, shrinking from the style's size as drawFitText does.
+double oneLineSize(const QString& text, const TextStyle& style, double width)
+{
+    double size = style.size;
+    while (QFontMetricsF(style.fontAt(size)).horizontalAdvance(text) > width && size > style.size * 0.4)
+        size = std::max(style.size * 0.4, size * 0.92);
+    return size;
+}
+
+// A name that one line of the cell would draw under kCellNameMin, split at the space that lets
+// both lines stand largest, with that size; empty when no split reaches kCellNameMin.
+std::pair<QStringList, double> twoLineName(const QString& name, const TextStyle& style, double width)
+{
+    std::pair<QStringList, double> best{{}, 0};
+    for (qsizetype at = name.indexOf(QLatin1Char(' ')); at > 0; at = name.indexOf(QLatin1Char(' '), at + 1)) {
+        const QStringList lines{name.left(at), name.mid(at + 1)};
+        const double size = std::min(oneLineSize(lines[0], style, width), oneLineSize(lines[1], style, width));
+        if (size >= kCellNameMin && size > best.second)
+            best = {lines, size};
+    }
+    return best;
+}
+
 void paintCell(QPainter& p, const TableElement& e, const QRectF& r, bool compact)
 {
     drawStickerBox(p, r, QColor::fromRgba(categoryColor(e.category)), kInk, 2, 6, 2);
@@ -72,15 +101,29 @@ void paintCell(QPainter& p, const TableElement& e, const QRectF& r, bool compact
         drawFitText(p, QRectF(inner.left(), inner.top(), inner.width(), 11), number,
                     textStyle(9, 800, AppColors::muted), Qt::AlignLeft | Qt::AlignVCenter);
         const double bottom = inner.bottom();
-        const double nameTop = bottom - 12;
+        const QString name = zirvel::tr(e.name);
+        const TextStyle nameStyle = textStyle(9.6, 600, AppColors::inkSoft);
+        // A long name of two words («Цагаан тугалга») takes two lines, the symbol giving way,
+        // rather than shrinking on one.
+        const auto [nameLines, twoLineSize] = oneLineSize(name, nameStyle, inner.width()) < kCellNameMin
+                                                  ? twoLineName(name, nameStyle, inner.width())
+                                                  : std::pair<QStringList, double>{};
+        const double lineHeight = 11;
+        const double nameTop = bottom - (nameLines.isEmpty() ? 12 : 2 * lineHeight);
         double symbolBottom = nameTop - 1;
         if (const std::optional<double> mass = elementMass(e.number)) {
             drawFitText(p, QRectF(inner.left(), symbolBottom - 11, inner.width(), 11),
                         zirvel::tr(formatElementMass(*mass)), textStyle(9, 700, AppColors::muted));
             symbolBottom -= 11;
         }
-        drawFitText(p, QRectF(inner.left(), nameTop, inner.width(), 12), zirvel::tr(e.name),
-                    textStyle(9.6, 600, AppColors::inkSoft), Qt::AlignCenter, true);
+        if (nameLines.isEmpty()) {
+            drawFitText(p, QRectF(inner.left(), nameTop, inner.width(), 12), name, nameStyle,
+                        Qt::AlignCenter, true);
+        } else {
+            for (int line = 0; line < 2; ++line)
+                drawFitText(p, QRectF(inner.left(), nameTop + line * lineHeight, inner.width(), lineHeight),
+                            nameLines[line], nameStyle.withSize(twoLineSize));
+        }
         drawFitText(p, QRectF(inner.left(), inner.top() + 11, inner.width(),
                               symbolBottom - inner.top() - 11),
                     zirvel::tr(e.symbol), textStyle(18, 900, AppColors::ink));

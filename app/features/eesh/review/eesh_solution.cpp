@@ -38,6 +38,9 @@ FitText* wrapped(const QString& shown, const TextStyle& style, const QString& ke
     auto* t = new FitText(QString(), style);
     t->setText(shown);
     t->setMaxLines(1000);
+    // Whole words: a short ending stays on the line of its formula («O₂-ийн»), not after a
+    // line's closing hyphen.
+    t->setWholeWords(true);
     if (!key.isEmpty())
         t->setObjectName(key);
     return t;

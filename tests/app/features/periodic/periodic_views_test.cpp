@@ -197,6 +197,20 @@ TEST_F(PeriodicViewTest, TheCompactCellsReadInTheSmallWindow)
     EXPECT_GE(words.smallestPx * 480 / 450, 9.0);
 }
 
+// Zoomed in, the full cells stand at about ×1 in the same window: a long name of two words
+// (tin, «Цагаан тугалга») takes two lines there instead of shrinking under 9 px on one.
+TEST_F(PeriodicViewTest, TheFullCellsReadZoomedInInTheSmallWindow)
+{
+    PeriodicTableView* v = table({}, QSizeF(800, 450));
+    v->setZoomed(true);
+    ASSERT_FALSE(v->grid()->compact());
+    const PaintedWords words = paintedWords(v->grid());
+    EXPECT_TRUE(words.runs.contains(QStringLiteral("Цагаан"))) << words.runs.join(' ').toStdString();
+    EXPECT_TRUE(words.runs.contains(QStringLiteral("тугалга")));
+    EXPECT_TRUE(words.runs.contains(QStringLiteral("Устөрөгч")));
+    EXPECT_GE(words.smallestPx * 480 / 450, 9.0);
+}
+
 TEST_F(PeriodicViewTest, InitialElementOpensTheDrawerOnlyWithinTheTable)
 {
     const std::pair<std::optional<int>, bool> cases[] = {

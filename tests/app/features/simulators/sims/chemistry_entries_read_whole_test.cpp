@@ -4,6 +4,7 @@
 #include "entry_rules.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zirvel;
 
@@ -53,5 +54,35 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         const QStringList faults =
             entryFaultsAt(row.slug, row.language, row.window, QString::fromUtf8(row.text));
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Texts a learner reaches only by going on from the entry's start (a tab, a group built), which the
+// entry sweep does not see: each row takes those steps by taps and reads what the window shows.
+TEST(ChemistryEntriesReadWhole, WhatTheFirstStepsShowReadsWholeAtTheSmallWindow)
+{
+    struct Steps {
+        const char* slug;
+        const char* language;
+        std::vector<const char*> taps;
+        const char* fault;  // a part of the fault's line: the text quoted or the area named
+    };
+    const Steps rows[] = {
+        // The noble gas's shell sentence under the glow tube: no smaller than 9 px.
+        {"group-8a-lab", "mn", {"gl-tab-glow"}, "«Гадаад бүрхүүл"},
+        {"group-8a-lab", "ru", {"gl-tab-glow"}, "«Внешняя оболочка"},
+        // The builder's substituent rows run past their card: its bar shows it.
+        {"organic-names", "mn", {"on-mode-build", "on-group-hydroxyl", "on-sub0-methyl"}, "on-build-controls"},
+    };
+    for (const Steps& row : rows) {
+        SCOPED_TRACE(std::string(row.slug) + " " + row.language + ": " + row.fault);
+        const QStringList faults = entryFaultsAt(row.slug, row.language, kSmall, {}, [&row](EntryScreen& x) {
+            for (const char* key : row.taps) {
+                x.tap(QString::fromLatin1(key));
+                x.frames(200);
+            }
+        });
+        EXPECT_EQ(faults.filter(QString::fromUtf8(row.fault)), QStringList())
+            << faults.join(QLatin1Char('\n')).toStdString();
     }
 }

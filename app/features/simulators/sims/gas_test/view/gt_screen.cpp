@@ -321,10 +321,12 @@ QGraphicsWidget* GasTestSimulator::buildSamples()
         auto* dot = simCard(new ui::SizedBox(QSizeF(9, 9)),
                             simBox(swatch, argb(kInk), 1.5, gas ? 7 : 3), QMarginsF(2, 2, 2, 2));
         row->add(dot);
-        // Tight lines, so a long name takes two lines of a low row rather than one tiny line.
+        // Tight lines, so a long name takes two lines of a low row rather than one tiny line. The
+        // regular layout, drawn about ×1 in the small window, stops at the readable size; the
+        // compact one's low rows keep 7, which a window zoomed in twice draws at 14 px.
         row->addFlex(fitted(displayName(s),
-                            AppText::body(12, {.color = text, .height = 1.05, .weight = strong ? 900 : 600}),
-                            2, 7),
+                            AppText::body(12, {.color = text, .height = 1.0, .weight = strong ? 900 : 600}),
+                            2, m_compact ? 7 : kReadable),
                      1, ui::FlexFit::Tight);
         if (right)
             row->add(kitIcon(KitIcon::check, 14, kGreen));

@@ -371,9 +371,10 @@ QGraphicsWidget* GlPanelView::buildShell(const GlView& view) const
     diagram->setObjectName(QStringLiteral("gl-shells"));
     row->add(new ui::SizedBox(QSizeF(44, 44), diagram));
     auto* text = new ui::Column;
-    // A long translation in a narrow panel shortens at a word and opens whole on a tap.
+    // A long translation in a narrow panel shortens at a word, no smaller than a learner reads,
+    // and opens whole on a tap.
     auto* sentence = simReadableText(glShellText(el), textStyle(10, 800, AppColors::ink, 1.25),
-                                     {.maxLines = 3, .minFontSize = 8.0, .tapKey = QStringLiteral("gl-shell-text")});
+                                     {.maxLines = 3, .minFontSize = 8.5, .tapKey = QStringLiteral("gl-shell-text")});
     text->add(sentence, ui::CrossAlign::Stretch);
     text->add(simText(glShellFormula(el), textStyle(12, 900, AppColors::ink, 1.2), 1, 7.0), ui::CrossAlign::Stretch);
     row->addFlex(text, 1, ui::FlexFit::Tight);

@@ -450,6 +450,8 @@ QGraphicsWidget* IndustrialProcessSimulator::buildTable(const IpDataTable& table
                   ui::CrossAlign::Stretch);
     auto* scroll = new ui::ScrollView;
     scroll->setObjectName(QStringLiteral("ip-table-rows"));
+    // The rows may run past the card: the bar says so before a learner scrolls.
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     scroll->setContent(rows);
     column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return column;

@@ -427,16 +427,18 @@ QGraphicsWidget* MixtureSeparateSimulator::buildActionBar()
         row->addFlex(new ui::Align(Qt::AlignVCenter | Qt::AlignLeft, question), 3);
         const auto answer = [this](bool homo) {
             const QString text = homo ? QStringLiteral("Нэгэн төрлийн") : QStringLiteral("Нэгэн төрлийн биш");
+            // Whole words: «Heterogeneous» shrinks or takes the second line, never splits.
             auto* label = simText(text, AppText::body(12, {.color = homo ? kBlueText : kPeachText, .weight = 900}),
-                                  2, 7.5);
+                                  2, 8.5);
+            label->setWholeWords(true);
             label->setTextAlign(Qt::AlignCenter);
             auto* face = simCard(label, simBox(argb(homo ? kBlue : kPeach), argb(kInk), 2.5, 14, 3),
                                  QMarginsF(6, 2, 6, 2));
             return lab_panel::tappable(face, homo ? QStringLiteral("mx-homo") : QStringLiteral("mx-hetero"),
                                        tx(text), [this, homo] { guess(homo); });
         };
-        row->addFlex(answer(true), 4);
-        row->addFlex(answer(false), 4);
+        row->addFlex(answer(true), 5);
+        row->addFlex(answer(false), 5);
         return row;
     }
     QStringList lines;

@@ -176,6 +176,8 @@ QGraphicsWidget* controls(const OnBuildRecipe& recipe, const QColor& accent, con
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setContent(column);
     scroll->setObjectName(QStringLiteral("on-build-controls"));
+    // The substituent rows run past the card on a short window: the bar shows it.
+    scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
     return onCard(scroll, QMarginsF(12, 10, 12, 10), 0.45);
 }
 

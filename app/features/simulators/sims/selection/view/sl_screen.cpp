@@ -671,7 +671,8 @@ QGraphicsWidget* BioSelectionSimulator::dishChart()
                           QStringLiteral("sl-dish-chart"));
     const auto stripPainter = [this] {
         const SlDish& d = m_controller->dish();
-        return std::make_shared<SlDayStripPainter>(d.course, d.day, !compact(), textSize(8));
+        // The day numbers at 9, which the small window draws a little larger still.
+        return std::make_shared<SlDayStripPainter>(d.course, d.day, !compact(), textSize(9));
     };
     auto* strip = bioPainterView(stripPainter(), QStringLiteral("sl-day-strip"), {140, 16});
     keepRenewed(strip, [strip, stripPainter] { strip->setPainter(stripPainter()); });

@@ -1,0 +1,89 @@
+#include "support/ui/open_layout_faults.h"
+
+#include "platform/router/location.h"
+#include "zirvel_source_dir.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <vector>
+
+namespace test_support {
+namespace {
+
+const std::vector<OpenLayoutFault> kOpenLayoutFaults = {
+    {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
+    {"bio_digestion", "breaks a word across two lines", "a word broken across two lines: «Tsuivan», 3 entries"},
+    {"bio_digestion", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 1 entry"},
+    {"bio_digestion", "is drawn too small to read", "texts under 9 px: «Сливочное масло», 1 entry"},
+    {"bio_food_web", "ends in an ellipsis", "a text cut short by an ellipsis: «5 million», 4 entries"},
+    {"bio_food_web", "reaches past its parent", "a text past its parent: «Каждая точка — вещество в теле одн…», 1 entry"},
+    {"bio_genetic_cross", "breaks a word across two lines", "a word broken across two lines: «normal», 5 entries"},
+    {"bio_genetic_cross", "ends in an ellipsis", "a text cut short by an ellipsis: «Квадрат — мальчик, круг — девочка;…», 1 entry"},
+    {"bio_genetic_cross", "is drawn too small to read", "texts under 9 px: «алып жүрүүчү», 3 entries"},
+    {"bio_genetic_cross", "reaches past its parent", "a text past its parent: «dark grey», 1 entry"},
+    {"bio_kidney", "breaks a word across two lines", "a word broken across two lines: «Аминокислота», 1 entry"},
+    {"bio_kidney", "has more lines than its box shows", "lines its box hides: «Не повреждён», 1 entry"},
+    {"bio_kidney", "is drawn too small to read", "texts under 9 px: «GLUCOSE AND SALT IN THE SOLUTION», 2 entries"},
+    {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
+    {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
+    // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
+    {"/labs/dry-ice", "breaks a word across two lines", "a word broken across two lines: «Schutzbrille» (de), every size"},
+    {"acid_rain_cycle", "breaks a word across two lines", "a word broken across two lines: «Dieselgenerator» (de)"},
+    {"bio_food_web", "breaks a word across two lines", "a word broken across two lines: «Primärkonsument», «Sekundärkonsument», «Tertiärkonsument» (de, 200 %), 2 entries"},
+    {"diffusion_lab", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
+    {"diffusion_lab_rate", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
+    {"ion_test", "breaks a word across two lines", "a word broken across two lines: «Flammenfarbe» (de, 200 %)"},
+    {"purity_curve", "breaks a word across two lines", "a word broken across two lines: «Bronzelegierung» (de, 200 %)"},
+    {"water_cleanup", "is drawn too small to read", "texts under 9 px: «Bananenschale», «Plastikflasche» 8.0 (de)"},
+    {"diffusion_lab", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
+    {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
+    {"oxidation_number", "breaks a word across two lines", "a word broken after a hyphen: «S-/ийн» (mn, 200 %)"},
+    // Found by the journeys.
+    {"bio_chromosome_lab", "is drawn too small to read", "texts under 9 px in a 620×340 window (drawn ×1.00, smaller than any size the sweeps read): the comparison table's cells and heads 8.3–8.8 px, the gamete count 8.3, the chromosome legend 8.3 (mn, en)", " · 620×340 ×1.00: "},
+};
+
+// Each shipped entry's kind by its id: chemistry's records and those of the biology pack.
+const QHash<QString, QString>& kindsById()
+{
+    static const QHash<QString, QString> kinds = [] {
+        QHash<QString, QString> out;
+        for (const char* path : {ZIRVEL_SOURCE_DIR "/assets/data/simulators.json",
+                                 ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"}) {
+            QFile file(QString::fromUtf8(path));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QJsonValue& sim : QJsonDocument::fromJson(file.readAll()).array())
+                out.insert(sim[QLatin1String("_id")].toString(), sim[QLatin1String("kind")].toString());
+        }
+        return out;
+    }();
+    return kinds;
+}
+
+}  // namespace
+
+QString layoutUnit(const QString& location)
+{
+    const platform::router::Location parsed = platform::router::Location::parse(location);
+    const QStringList segments = parsed.segments();
+    if (segments.size() >= 2 && segments[0] == QLatin1String("simulator")) {
+        const auto kind = kindsById().constFind(segments[1]);
+        if (kind != kindsById().constEnd())
+            return *kind;
+    }
+    return parsed.path();
+}
+
+const OpenLayoutFault* openLayoutFault(const QString& unit, const QString& fault)
+{
+    for (const OpenLayoutFault& open : kOpenLayoutFaults)
+        if (unit == QString::fromUtf8(open.unit) && fault.contains(QString::fromUtf8(open.part))
+            && fault.contains(QString::fromUtf8(open.where)))
+            return &open;
+    return nullptr;
+}
+
+}  // namespace test_support
