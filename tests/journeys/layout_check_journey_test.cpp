@@ -282,6 +282,9 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
         {"3-methylbutan-2-ol", "3-methylbutan-2-", "3-methylbutan-2-"},
         {"oxidation-reduction", "oxidation-", ""},
         {"methyl\u00ADcyclo\u00ADpentane", "methylcyclo-", ""},
+        // A word joiner ties an ending to its hyphen; a line that ends there still breaks a word.
+        {"S-\u2060\u0438\u0439\u043D", "S-", "S-"},
+        {"\u0441\u043C-\u2060\u044D\u044D\u0441 \u0443\u0440\u0442", "\u0441\u043C-\u2060\u044D\u044D\u0441", ""},
         {"Fits on one line", "Fits on one line", ""},
     };
     double y = 0;

@@ -531,6 +531,12 @@ bool softBreak(QChar c)
 {
     return c.isSpace() || c == QChar(0x00AD) || c == QChar(0x200B);
 }
+// The word joiner: drawn as nothing, it marks a place where a line must not break («S-⁠ийн»).
+// A painted run may keep it or drop it, so the reading of lines skips it on both sides.
+bool joiner(QChar c)
+{
+    return c == QChar(0x2060) || c == QChar(0xFEFF);
+}
 
 // Whether a line that ends after the hyphen at `at` leaves a short piece on either side of it: a
 // locant, an ending or a unit of one or two letters or digits tied to its word («2-/метил»,
@@ -558,10 +564,10 @@ QString brokenWord(const QString& text, const QStringList& lines)
     qsizetype pos = 0;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         for (const QChar c : lines[k]) {
-            if (c.isSpace())
+            if (c.isSpace() || joiner(c))
                 continue;
             bool soft = false;
-            while (pos < text.size() && softBreak(text[pos])) {
+            while (pos < text.size() && (softBreak(text[pos]) || joiner(text[pos]))) {
                 soft = soft || text[pos] == QChar(0x00AD);
                 ++pos;
             }
@@ -575,15 +581,21 @@ QString brokenWord(const QString& text, const QStringList& lines)
         }
         if (k + 1 == lines.size() || pos == 0 || pos >= text.size())
             break;
-        if (softBreak(text[pos]) || breaksBefore(text[pos])
-            || (breaksAfter(text[pos - 1]) && !shortPieceAtHyphen(text, pos - 1)))
+        const bool joined = joiner(text[pos]);
+        if (!joined
+            && (softBreak(text[pos]) || breaksBefore(text[pos])
+                || (breaksAfter(text[pos - 1]) && !shortPieceAtHyphen(text, pos - 1))))
             continue;
         qsizetype start = pos - 1, end = pos;
         while (start > 0 && !softBreak(text[start - 1]))
             --start;
         while (end < text.size() && !softBreak(text[end]))
             ++end;
-        return text.mid(start, pos - start) + u'/' + text.mid(pos, end - pos);
+        const auto seen = [](QString piece) {
+            piece.removeIf([](QChar c) { return joiner(c); });
+            return piece;
+        };
+        return seen(text.mid(start, pos - start)) + u'/' + seen(text.mid(pos, end - pos));
     }
     return {};
 }
