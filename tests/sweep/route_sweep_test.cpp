@@ -496,9 +496,6 @@ struct OpenEntryFault {
 const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
     {"bio_carbon", "lies under", "a text under a part drawn over it: «Почва, остатки», 1 entry"},
-    {"bio_digestion", "breaks a word across two lines", "a word broken across two lines: «Tsuivan», 3 entries"},
-    {"bio_digestion", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 1 entry"},
-    {"bio_digestion", "is drawn too small to read", "texts under 9 px: «Сливочное масло», 1 entry"},
     {"bio_food_web", "ends in an ellipsis", "a text cut short by an ellipsis: «5 million», 4 entries"},
     {"bio_food_web", "reaches past its parent", "a text past its parent: «Каждая точка — вещество в теле одн…», 1 entry"},
     {"bio_genetic_cross", "breaks a word across two lines", "a word broken across two lines: «normal», 5 entries"},
