@@ -496,8 +496,6 @@ struct OpenEntryFault {
 const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
     {"bio_carbon", "lies under", "a text under a part drawn over it: «Почва, остатки», 1 entry"},
-    {"bio_food_web", "ends in an ellipsis", "a text cut short by an ellipsis: «5 million», 4 entries"},
-    {"bio_food_web", "reaches past its parent", "a text past its parent: «Каждая точка — вещество в теле одн…», 1 entry"},
     {"bio_genetic_cross", "breaks a word across two lines", "a word broken across two lines: «normal», 5 entries"},
     {"bio_genetic_cross", "ends in an ellipsis", "a text cut short by an ellipsis: «Квадрат — мальчик, круг — девочка;…», 1 entry"},
     {"bio_genetic_cross", "is drawn too small to read", "texts under 9 px: «алып жүрүүчү», 3 entries"},
@@ -508,7 +506,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
     {"/labs/dry-ice", "breaks a word across two lines", "a word broken across two lines: «Schutzbrille» (de), every size"},
     {"acid_rain_cycle", "breaks a word across two lines", "a word broken across two lines: «Dieselgenerator» (de)"},
-    {"bio_food_web", "breaks a word across two lines", "a word broken across two lines: «Primärkonsument», «Sekundärkonsument», «Tertiärkonsument» (de, 200 %), 2 entries"},
     {"bio_hormones", "is drawn too small to read", "texts under 9 px: «Hypophysenvorderlappen» 8.0 (de), «Тироксин» 8.5 (mn), 1 entry"},
     {"diffusion_lab", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
     {"diffusion_lab_rate", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},

@@ -275,3 +275,13 @@ TEST(FwScreenTest, EveryLessonReadsAtAReadableSizeAtTheSmallWindows)
         entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web").filter(QStringLiteral("too small to read"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson at the small window and zoomed in twice, in English, Russian, Kyrgyz and German:
+// the pyramid's counts («5 million») and the trophic levels' names («консумент второго
+// порядка», «Primärkonsument») stand whole, and the side panel's notes keep inside it.
+TEST(FwScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web", {"en", "ru", "ky", "de"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
