@@ -303,6 +303,7 @@ QString BioGeneticCrossSimulator::barKey() const
         const auto check = c.currentCheck();
         parts << QStringLiteral("task") << QString::number(int(c.tasksDone()))
               << QString::number(c.taskIndex()) << QString::number(int(c.taskSolved()))
+              << c.successNote().value_or(QStringLiteral("-"))
               << (c.currentTask() ? gcTaskText(*c.currentTask()) : QString())
               << (check && check->hint ? *check->hint : QStringLiteral("-"));
     } else {
@@ -462,7 +463,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
     const bool cross = m_controller->mode() == GcMode::cross;
     auto* top = new ui::Row;
     top->setCrossAlign(ui::CrossAlign::Stretch);
-    top->addFlex(withSuccess(cross ? punnettCard() : optionsCard()), compact() ? 48 : 47);
+    top->addFlex(cross ? punnettCard() : optionsCard(), compact() ? 48 : 47);
     top->addSpacing(6);
     auto* results = new SimSlot;
     results->setChild(cross ? resultsCard() : testResultsCard());
@@ -1038,7 +1039,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
                                   1, compact() ? 5 : 6.5);
     col->add(bioSized(keyed(m_live.genotypes, QStringLiteral("gc-gt-counts")), -1, compact() ? 14 : 13));
     col->addSpacing(3);
-    col->addFlex(field(), 1);
+    col->addFlex(withDoneBadge(field()), 1);
     col->addSpacing(2);
     QString note;
     if (gene.id == u"human-abo")
@@ -1108,7 +1109,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
         m_live.pasture = pasture;
         stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5), pasture));
     }
-    col->addFlex(boxed(stack, pea ? AppColors::white : 0x00FFFFFF, AppColors::ink, 2, 8, {}), 1);
+    col->addFlex(
+        withDoneBadge(boxed(stack, pea ? AppColors::white : 0x00FFFFFF, AppColors::ink, 2, 8, {})),
+        1);
 
     std::optional<std::pair<QString, quint32>> note;
     if (t.result) {
@@ -1147,33 +1150,17 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     return card(col, QStringLiteral("gc-test-results"));
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidget)
+QGraphicsWidget* BioGeneticCrossSimulator::withDoneBadge(QGraphicsWidget* picture)
 {
     GcController& c = *m_controller;
-    const auto note = c.successNote();
-    const bool finished = c.tasksOn() && c.tasksDone();
-    if (!note && !finished)
-        return cardWidget;
+    if (!c.tasksOn() || !c.tasksDone())
+        return picture;
+    // Over the offspring's picture, where it hides no text: over the Punnett card's foot it hid
+    // the ratio lines.
     auto* stack = new ui::Stack;
-    stack->add(cardWidget);
-    if (note) {
-        auto* col = new ui::Column;
-        col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->add(keyed(new BioBadge(*note, kGreen, 11.5, compact() ? 7 : 5),
-                       QStringLiteral("gc-task-success")));
-        col->addSpacing(5);
-        const bool last = c.taskIndex() == kGcTaskCount - 1;
-        col->add(bioSized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
-                                      .onTap = [this] { m_controller->nextTask(); },
-                                      .fontSize = compact() ? 12.5 : 11.5,
-                                      .maxLines = compact() ? 2 : 1,
-                                      .key = QStringLiteral("gc-task-next")}),
-                       -1, compact() ? 40 : 30));
-        stack->add(new ui::Padding(QMarginsF(8, 0, 8, 8), col), Qt::AlignBottom | Qt::AlignHCenter);
-    } else {
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
-                   Qt::AlignBottom | Qt::AlignHCenter);
-    }
+    stack->add(picture);
+    stack->add(new ui::Padding(QMarginsF(6, 0, 6, 6), bioAllTasksDoneBadge()),
+               Qt::AlignBottom | Qt::AlignHCenter);
     return stack;
 }
 
@@ -1248,6 +1235,39 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
     m_barKey = barKey();
     m_hintLabel = nullptr;
     QGraphicsWidget* left = nullptr;
+    const std::optional<QString> note = c.tasksOn() ? c.successNote() : std::nullopt;
+    if (note) {
+        // A met task's words stand in the bar, where the task stood, and its next button where the
+        // offspring buttons stood: over the Punnett card they hid its ratio lines, and under it
+        // they took the cells' room.
+        const QString text = note->isEmpty() ? taskState().text : *note;
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(kitIcon(KitIcon::checkCircle, 18, kGreen));
+        row->addSpacing(7);
+        row->addFlex(simBarText(text,
+                                AppText::body(compact() ? 12.5 : 11,
+                                              {.color = AppColors::ink, .weight = 800}),
+                                3, compact() ? 12.5 : 8.5, 1, QStringLiteral("gc-task-success")),
+                     1);
+        row->addSpacing(2);
+        row->add(new SimReadableIcon(22));
+        left = new BioReadableTap([text] { return simReadablePage({text}); }, row,
+                                  QStringLiteral("gc-task-success-open"));
+        const bool last = c.taskIndex() == kGcTaskCount - 1;
+        auto* next = new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
+                                    .onTap = [this] { m_controller->nextTask(); },
+                                    .background = kGreen,
+                                    .foreground = AppColors::white,
+                                    .fontSize = compact() ? 12.5 : 11.5,
+                                    .maxLines = 2,
+                                    .key = QStringLiteral("gc-task-next"),
+                                    .wholeWords = true,
+                                    .leastSize = 8.5});
+        return new BioBarRow(
+            bioBarMessageBox(left, true, compact()), next,
+            [compact = compact()](double width) { return gcActionAreaWidth(width, compact); });
+    }
     if (c.tasksOn()) {
         left = taskPanel();
     } else {
