@@ -496,10 +496,6 @@ struct OpenEntryFault {
 const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
     {"bio_carbon", "lies under", "a text under a part drawn over it: «Почва, остатки», 1 entry"},
-    {"bio_genetic_cross", "breaks a word across two lines", "a word broken across two lines: «normal», 5 entries"},
-    {"bio_genetic_cross", "ends in an ellipsis", "a text cut short by an ellipsis: «Квадрат — мальчик, круг — девочка;…», 1 entry"},
-    {"bio_genetic_cross", "is drawn too small to read", "texts under 9 px: «алып жүрүүчү», 3 entries"},
-    {"bio_genetic_cross", "reaches past its parent", "a text past its parent: «dark grey», 1 entry"},
     {"bio_plant_transport", "is drawn too small to read", "texts under 9 px: «Dim», 1 entry"},
     {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
     {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},

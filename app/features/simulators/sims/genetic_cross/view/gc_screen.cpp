@@ -23,6 +23,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -483,14 +484,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
             return cross ? crossControls(h) : testControls(h);
         });
     }
-    row->addFlex(card(controls,
-                      cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
-                 compact() ? 38 : 31);
+    row->addFlex(
+        card(controls, cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
+        compact() ? 38 : 33);
     row->addSpacing(7);
     auto* bar = new SimSlot;
     bar->setChild(bottomBar());
     m_barSlot = bar;
-    row->addFlex(new BioFootColumn(top, bar, 0.15, 44, 56), compact() ? 62 : 69);
+    row->addFlex(new BioFootColumn(top, bar, 0.15, 44, 56), compact() ? 62 : 67);
     return row;
 }
 
@@ -541,15 +542,19 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
     auto* name = bioFitText(notation, 13, 900, AppColors::ink, 1, compact() ? 12.1 : 7,
                             Qt::AlignCenter);
     // The notation keeps one line; the caption takes the rest, room for two lines when it has
-    // two words ("алып жүрүүчү").
-    const bool twoWords = caption.contains(QLatin1Char(' '));
-    auto* under = bioFitText(caption, compact() ? 12.5 : 8.5, 700, kNote,
-                             compact() || twoWords ? 2 : 1, compact() ? 12.1 : 6, Qt::AlignCenter);
+    // two words ("алып жүрүүчү") or two parts joined by a hyphen ("тёмно-серый"), which it may
+    // break after. It shrinks no further than 9 px at the small window.
+    const bool twoWords = caption.contains(QLatin1Char(' ')) || caption.contains(QLatin1Char('-'));
+    auto* under =
+        bioFitText(caption, compact() ? 12.5 : 8.5, 700, kNote, compact() || twoWords ? 2 : 1,
+                   compact() ? 12.1 : 8.5, Qt::AlignCenter);
+    under->setWholeWords(true);
+    under->setBreakAfterHyphen(true);
     if (compact()) {
         col->add(bioSized(name, -1, 15));
         col->addFlex(under, 1);
     } else if (twoWords) {
-        col->add(bioSized(name, -1, 14));
+        col->add(bioSized(name, -1, 13));
         col->addFlex(under, 1);
     } else {
         col->addFlex(name, 6);
@@ -559,7 +564,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
     if (!selected)
         border.setAlphaF(0.4);
     const QColor fill = selected ? QColor(0xF0, 0x66, 0x2B, 56) : QColor(Qt::white);
-    auto* box = simCard(col, simBox(fill, border, selected ? 2.2 : 1.6, 9), QMarginsF(2, 1, 2, 1));
+    // The picked chip's thicker outline takes nothing from its caption's room.
+    const double side = selected ? 1.4 : 2;
+    auto* box =
+        simCard(col, simBox(fill, border, selected ? 2.2 : 1.6, 9), QMarginsF(side, 1, side, 1));
     auto* area = new ui::GestureArea;
     area->setObjectName(key);
     area->setContent(box);
@@ -609,14 +617,27 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
     auto* genes = new ui::Row;
     genes->setSpacing(3);
     genes->setCrossAlign(ui::CrossAlign::Stretch);
+    std::vector<QGraphicsWidget*> geneSegments;
     for (const GcGene& g : genesShown) {
         const QString id = g.id;
-        genes->addFlex(seg(zirvel::tr(g.trait), id == gene.id,
-                           [this, id] { m_controller->pickGene(id); }, QStringLiteral("gc-gene-") + id,
-                           10),
-                       gcGeneSegmentWeight(zirvel::tr(g.trait), compact()));
+        QGraphicsWidget* segment = seg(
+            zirvel::tr(g.trait), id == gene.id, [this, id] { m_controller->pickGene(id); },
+            QStringLiteral("gc-gene-") + id, 10);
+        if (compact())
+            geneSegments.push_back(segment);
+        else
+            genes->addFlex(segment, gcGeneSegmentWeight(zirvel::tr(g.trait), compact()));
     }
-    col->add(bioSized(genes, -1, rows.gene));
+    if (compact()) {
+        // A trait that would break its word beside the others («Альбинизм» zoomed in) takes a row
+        // of its own; the compact pickers scroll.
+        delete genes;
+        auto* geneRows = new BioSegmentRows({geneSegments}, rows.gene);
+        geneRows->setGrowsToLabels(true);
+        col->add(geneRows);
+    } else {
+        col->add(bioSized(genes, -1, rows.gene));
+    }
     col->addSpacing(3);
     if (compact())
         col->add(keyed(bioFitText(zirvel::tr(gene.note), 13.5, 700, kNote, 6, 13.4),
@@ -624,41 +645,74 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
     else
         col->add(bioSized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
                        -1, rows.rule));
+    // A regular chip's share of its row: the width of its notation or of its caption's longest
+    // word, whichever is wider, with the chip's frame.
+    const QFontMetricsF notationMetrics(AppText::body(13, {.weight = 900}).font());
+    const QFontMetricsF captionMetrics(AppText::body(8.5, {.weight = 700}).font());
+    const auto chipRoom = [&](const QString& notation, const QString& caption) {
+        double widest = notationMetrics.horizontalAdvance(notation);
+        for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString& part : word.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+                widest =
+                    std::max(widest, captionMetrics.horizontalAdvance(part + QLatin1Char('-')));
+        return widest + 10;
+    };
     const auto chips = [&](bool mother) {
         const auto options = gcGenotypeOptions(gene, mother ? GcSex::female : GcSex::male);
         const GcGenotype current = mother ? c.mom() : c.dad();
         auto* box = new ui::Column;
         box->setSpacing(3);
         box->setCrossAlign(ui::CrossAlign::Stretch);
+        // Compact rows take a chip whose caption would not stand whole beside the others to a row
+        // of its own («гималайский», «нормалдуу» zoomed in), each row as tall as its chips ask.
+        std::vector<std::vector<QGraphicsWidget*>> compactRows;
         for (size_t i = 0; i < options.size(); i += 3) {
             auto* row = new ui::Row;
             row->setSpacing(3);
             row->setCrossAlign(ui::CrossAlign::Stretch);
-            // Regular rows keep three equal columns; compact rows share their width by the chips'
-            // words, with no empty column.
+            if (compact())
+                compactRows.emplace_back();
+            // Regular rows keep three columns, shared by the chips' longest words (an empty
+            // column as wide as the row's chips on average); compact rows share their width by
+            // the chips' words, with no empty column.
+            double rowWeight = 0;
+            for (size_t j = i; j < std::min(i + 3, options.size()); ++j)
+                rowWeight += chipRoom(options[j].notation(gene),
+                                      zirvel::tr(gcGenotypeCaption(gene, options[j])));
+            rowWeight /= double(std::min<size_t>(3, options.size() - i));
             for (size_t j = i; j < i + 3; ++j) {
                 if (j >= options.size()) {
                     if (!compact())
-                        row->addFlex(new ui::SizedBox(QSizeF(1, 1)), 1);
+                        row->addFlex(new ui::SizedBox(QSizeF(1, 1)), rowWeight);
                     continue;
                 }
                 const GcGenotype g = options[j];
                 const QString n = g.notation(gene);
                 const QString shownCaption = zirvel::tr(gcGenotypeCaption(gene, g));
-                row->addFlex(gtChip(n, shownCaption, g == current,
-                                    [this, g, mother] {
-                                        if (mother)
-                                            m_controller->setMom(g);
-                                        else
-                                            m_controller->setDad(g);
-                                    },
-                                    QStringLiteral("gc-%1-%2")
-                                        .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n)),
-                             compact() ? gcChipWeight(n, shownCaption)
-                                             + (shownCaption.contains(QLatin1Char(' ')) ? 2 : 0)
-                                       : 1);
+                QGraphicsWidget* chip = gtChip(
+                    n, shownCaption, g == current,
+                    [this, g, mother] {
+                        if (mother)
+                            m_controller->setMom(g);
+                        else
+                            m_controller->setDad(g);
+                    },
+                    QStringLiteral("gc-%1-%2")
+                        .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n));
+                if (compact())
+                    compactRows.back().push_back(chip);
+                else
+                    row->addFlex(chip, chipRoom(n, shownCaption));
             }
-            box->add(bioSized(row, -1, rows.chip));
+            if (compact())
+                delete row;
+            else
+                box->add(bioSized(row, -1, rows.chip));
+        }
+        if (compact()) {
+            auto* chipRows = new BioSegmentRows(std::move(compactRows), rows.chip);
+            chipRows->setGrowsToLabels(true);
+            box->add(chipRows);
         }
         return box;
     };
@@ -791,12 +845,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(zirvel::tr(src("ПЕННЕТИЙН ТОР"))));
     col->addSpacing(2);
-    col->add(bioSized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
-                                        QStringLiteral(" × ") + parentText(c.dad()),
-                                    compact() ? 12.5 : 11.5, 800, AppColors::ink, compact() ? 3 : 1,
-                                    compact() ? 12.1 : 7),
-                         QStringLiteral("gc-p")),
-                   -1, compact() ? 42 : 15));
+    // A long cross («P: Aa (алып жүрүүчү) × Aa (алып жүрүүчү)») takes a second line of a readable
+    // size in the regular card.
+    auto* parents = bioFitText(
+        QStringLiteral("P: ") + parentText(c.mom()) + QStringLiteral(" × ") + parentText(c.dad()),
+        compact() ? 12.5 : 11.5, 800, AppColors::ink, compact() ? 3 : 2, compact() ? 12.1 : 8.5);
+    parents->setWholeWords(true);
+    col->add(compact() ? bioSized(keyed(parents, QStringLiteral("gc-p")), -1, 42)
+                       : bioAtLeast(keyed(parents, QStringLiteral("gc-p")), 15));
     col->addSpacing(3);
 
     const auto pill = [this](const QString& label, quint32 colour) {
@@ -1050,7 +1106,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         note = zirvel::tr(src("Дөрвөлжин — хүү, дугуй — охин; будсан — гажигтай, цэгтэй — тээгч."));
     else
         note = trArgs(src("Шинэ {0} хамгийн сүүлд нэмэгдэнэ."), {zirvel::tr(organism.youngWord)});
-    col->add(bioSized(caption(note, 2, kNote, false), -1, 22));
+    // The compact card's key («Квадрат — мальчик, круг — девочка; …») takes the lines it needs.
+    col->add(compact() ? caption(note, 4, kNote, false)
+                       : bioSized(caption(note, 2, kNote, false), -1, 22));
     return card(col, QStringLiteral("gc-results"));
 }
 
@@ -1197,23 +1255,31 @@ QGraphicsWidget* BioGeneticCrossSimulator::actions()
     auto* row = new ui::Row;
     row->setSpacing(4);
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto add = [&](const QString& label, int n, const QString& key, int weight) {
-        row->addFlex(new BioButton({.label = label,
-                                    .onTap = canAdd ? std::function<void()>([this, n] { m_controller->add(n); })
-                                                    : std::function<void()>(),
-                                    .background = canAdd ? AppColors::yellow : kCream,
-                                    .foreground = canAdd ? AppColors::ink : kMuted,
-                                    .fontSize = 12.5,
-                                    .key = key}),
-                     compact() ? int(label.size()) + 1 : weight);
+    // The buttons share the row by their longest words, so «+100» keeps its room beside «+1» and
+    // «+10» beside «+1 телёнок», which takes two lines; no label shrinks under 9 px at the small
+    // window.
+    const auto add = [&](const QString& label, int n, const QString& key) {
+        auto* button = new BioButton(
+            {.label = label,
+             .onTap = canAdd ? std::function<void()>([this, n] { m_controller->add(n); })
+                             : std::function<void()>(),
+             .background = canAdd ? AppColors::yellow : kCream,
+             .foreground = canAdd ? AppColors::ink : kMuted,
+             .fontSize = 12.5,
+             .maxLines = 2,
+             .key = key,
+             .wholeWords = true,
+             .leastSize = 8.5});
+        row->addFlex(button, button->wordRoom());
     };
     if (cross) {
-        add(QStringLiteral("+1"), 1, QStringLiteral("gc-add1"), 1);
-        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"), 1);
-        add(QStringLiteral("+100"), 100, QStringLiteral("gc-add100"), 1);
+        add(QStringLiteral("+1"), 1, QStringLiteral("gc-add1"));
+        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"));
+        add(QStringLiteral("+100"), 100, QStringLiteral("gc-add100"));
     } else {
-        add(QStringLiteral("+1 ") + zirvel::tr(c.subject().youngWord), 1, QStringLiteral("gc-add1"), 2);
-        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"), 1);
+        add(QStringLiteral("+1 ") + zirvel::tr(c.subject().youngWord), 1,
+            QStringLiteral("gc-add1"));
+        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"));
     }
     const bool canClear = c.canClear();
     row->add(bioSized(keyed(new BioButton({.label = QString(),
@@ -1286,9 +1352,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
         } else {
             row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
             row->addSpacing(7);
-            // Three lines rather than two, so that the longest hint of the test mode stays
-            // legible in the smallest window the regular layout meets.
-            m_hintLabel = bioFitText(hint, 11, 800, AppColors::ink, 3, 7.6);
+            // Up to four lines, so that the longest hint of the test mode stays legible (9 px) in
+            // the smallest window the regular layout meets.
+            m_hintLabel = bioFitText(hint, 11, 800, AppColors::ink, 4, 8.5);
             row->addFlex(keyed(m_hintLabel, QStringLiteral("gc-hint")), 1);
             left = row;
         }

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
@@ -597,6 +598,15 @@ TEST_P(GcEveryLanguage, EachLessonLaysOutOnTheSmallWindows)
 
 INSTANTIATE_TEST_SUITE_P(GcScreenTest, GcEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// pedigree's and the Punnett cells' phenotypes («normal», «гималайский», «алып жүрүүчү») keep
+// their words whole at a readable size inside their cells, and the pedigree's key is not cut.
+TEST(GcScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioGeneticCrossSimulator>("bio_genetic_cross");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
 
 // A solved task's note and its next button stand clear of the Punnett card (over its foot they
 // hid «Фенотип: …»; under it they took the cells' room) at the large window, the small one and
