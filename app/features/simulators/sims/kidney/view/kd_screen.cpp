@@ -975,9 +975,12 @@ QGraphicsWidget* BioKidneySimulator::waterMain()
         words->add(bioSized(bioFitText(bioSay("Цуглуулах цорго"), size(10.5), 900, AppColors::ink, small ? 2 : 1,
                                        floor(7)),
                             -1, small ? 32 : 15));
-        auto* note = simBarText(kdDuctNote(m_controller->day().adh()),
-                                AppText::body(size(10.5), {.color = AppColors::ink, .weight = 700}), 8, floor(8), 1,
-                                QStringLiteral("kd-duct-note"));
+        // Shrinks a little rather than put a word's comma on a line of its own («zurückgezogen,»
+        // zoomed in).
+        auto* note = bioFitText(kdDuctNote(m_controller->day().adh()), size(10.5), 700,
+                                AppColors::ink, 8, floor(8), Qt::AlignLeft | Qt::AlignTop);
+        note->setWholeWords(true);
+        note->setObjectName(QStringLiteral("kd-duct-note"));
         live(note, [this] { return kdDuctNote(m_controller->day().adh()); });
         words->addFlex(note, 1);
         row->addFlex(words, 1);

@@ -360,6 +360,7 @@ TEST(KdScreenTest, TheChartTitleAndFollowChipsShowAllTheirLinesOnTheSmallWindows
 // every line of «Не повреждён», and the dialysis chart's head reads at 9 px.
 TEST(KdScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
 {
-    const QStringList faults = entryFaultsOfKind<BioKidneySimulator>("bio_kidney");
+    const QStringList faults =
+        entryFaultsOfKind<BioKidneySimulator>("bio_kidney", {"en", "ru", "ky", "de"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
