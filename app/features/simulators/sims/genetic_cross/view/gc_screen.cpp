@@ -1034,14 +1034,19 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
     m_resultsShape = resultsShape();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* head = new ui::Row;
-    head->setCrossAlign(ui::CrossAlign::Center);
-    head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
-    m_live.total = bioFitText(totalText(), compact() ? 12.5 : 12, 900, AppColors::ink, 1,
-                              compact() ? 12.1 : 7, Qt::AlignCenter);
+    // The compact head stands the count under the title: side by side a long title («NACHKOMMEN»
+    // beside «0 Kaninchen») would break its word.
+    ui::LinearBox* head = compact() ? static_cast<ui::LinearBox*>(new ui::Column) : new ui::Row;
+    head->setCrossAlign(compact() ? ui::CrossAlign::Stretch : ui::CrossAlign::Center);
+    if (compact())
+        head->add(title(zirvel::tr(src("ҮР ТӨЛ"))));
+    else
+        head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
+    m_live.total =
+        bioFitText(totalText(), compact() ? 12.5 : 12, 900, AppColors::ink, 1, compact() ? 12.1 : 7,
+                   compact() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     head->add(keyed(m_live.total, QStringLiteral("gc-total")));
-    // A compact title may take more lines (a long word broken across two): the head grows to
-    // them.
+    // A compact title may take more lines: the head grows to them.
     col->add(compact() ? head : bioSized(head, -1, 15));
     col->addSpacing(compact() ? 3 : 4);
     const auto classes = cross.classCounts();

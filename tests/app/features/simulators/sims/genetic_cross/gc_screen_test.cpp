@@ -604,7 +604,8 @@ INSTANTIATE_TEST_SUITE_P(GcScreenTest, GcEveryLanguage, ::testing::ValuesIn(kShi
 // their words whole at a readable size inside their cells, and the pedigree's key is not cut.
 TEST(GcScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
 {
-    const QStringList faults = entryFaultsOfKind<BioGeneticCrossSimulator>("bio_genetic_cross");
+    const QStringList faults =
+        entryFaultsOfKind<BioGeneticCrossSimulator>("bio_genetic_cross", {"en", "ru", "ky", "de"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
