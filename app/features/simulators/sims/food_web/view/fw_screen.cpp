@@ -21,6 +21,7 @@
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +47,15 @@ constexpr double kStageFrame = 2.5;
 QString src(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// The text with a short ending joined to the word before its hyphen («1 км²-т»), so that no line
+// ends at that hyphen: a word joiner after it.
+QString suffixesHeld(QString text)
+{
+    static const QRegularExpression ending(QStringLiteral("(?<=\\S)-(?=\\w{1,3}(\\W|$))"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return text.replace(ending, QStringLiteral("-\u2060"));
 }
 
 QString t(const char* text)
@@ -1098,7 +1108,7 @@ QGraphicsWidget* BioFoodWebSimulator::bottomBar()
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(6);
-        const auto hint = [this] { return m_controller->modeHint(); };
+        const auto hint = [this] { return suffixesHeld(m_controller->modeHint()); };
         // The large text needs more lines for a whole hint; the bar grows to them.
         auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}),
                                 compact() ? 5 : 3, minSize(7), 3, QStringLiteral("fw-hint"));

@@ -276,12 +276,13 @@ TEST(FwScreenTest, EveryLessonReadsAtAReadableSizeAtTheSmallWindows)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// Every lesson at the small window and zoomed in twice, in English, Russian, Kyrgyz and German:
-// the pyramid's counts («5 million») and the trophic levels' names («консумент второго
-// порядка», «Primärkonsument») stand whole, and the side panel's notes keep inside it.
+// Every lesson at the small window and zoomed in twice, in English, Russian, Kyrgyz, German and
+// Mongolian: the pyramid's counts («5 million») and the trophic levels' names («консумент второго
+// порядка», «Primärkonsument») stand whole, the side panel's notes keep inside it, and no line of
+// the hint ends at the hyphen of «1 км²-т».
 TEST(FwScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
 {
     const QStringList faults =
-        entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web", {"en", "ru", "ky", "de"});
+        entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web", {"en", "ru", "ky", "de", "mn"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
