@@ -333,13 +333,17 @@ QGraphicsWidget* BioDigestionSimulator::pill(const QString& label, bool selected
                                              std::function<void()> onTap, const QString& key,
                                              int maxLines)
 {
+    // A word too long for its pill shrinks, no further than 9 px at the small window, rather than
+    // break («Tsuivan», «Protein» zoomed in).
     return new BioButton({.label = label,
                           .onTap = std::move(onTap),
                           .background = selected ? AppColors::ink : AppColors::white,
                           .foreground = selected ? AppColors::white : AppColors::ink,
                           .fontSize = compact() ? 12.1 : 10.5,
                           .maxLines = maxLines,
-                          .key = key});
+                          .key = key,
+                          .wholeWords = true,
+                          .leastSize = 8.5});
 }
 
 QGraphicsWidget* BioDigestionSimulator::body()
@@ -500,17 +504,18 @@ QGraphicsWidget* BioDigestionSimulator::journeyControls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(panelTitle(zirvel::tr(src("ХООЛ СОНГО"))));
     col->addSpacing(3);
-    auto* meals = new ui::Row;
-    meals->setSpacing(3);
-    meals->setCrossAlign(ui::CrossAlign::Stretch);
-    static const int weights[] = {10, 10, 13, 10};
-    static const int compactWeights[] = {8, 8, 13, 11};
+    // The four meals share a row while their words stand whole there, else take two rows of two
+    // («Сливочное масло» and «Tsuivan» zoomed in).
+    std::vector<QGraphicsWidget*> meals;
     for (DgMeal meal : kDgMeals)
-        meals->addFlex(pill(src(mealLabel(meal)), c.meal() == meal,
-                            [this, meal] { m_controller->selectMeal(meal); },
-                            QStringLiteral("dg-meal-") + dgMember(meal)),
-                       compact() ? compactWeights[int(meal)] : weights[int(meal)]);
-    col->add(new BioSlot(compact() ? 32 : 28, meals));
+        meals.push_back(pill(
+            src(mealLabel(meal)), c.meal() == meal,
+            [this, meal] { m_controller->selectMeal(meal); },
+            QStringLiteral("dg-meal-") + dgMember(meal)));
+    auto* mealRows = new BioSegmentRows({meals}, compact() ? 32 : 28);
+    mealRows->setKeepsWordsWhole(true);
+    mealRows->setGrowsToLabels(true);
+    col->add(mealRows);
     col->addSpacing(5);
     col->addFlex(table(), 1);
     col->addSpacing(5);
@@ -678,26 +683,20 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
     col->add(panelTitle(zirvel::tr(src("2. ТААМАГ: АЛЬ НЬ ӨӨРЧЛӨГДӨХ ВЭ?"))));
     col->addSpacing(3);
     const DgGuess guesses[] = {DgGuess::starch, DgGuess::protein, DgGuess::fat, DgGuess::all};
-    const int perRow = compact() ? 2 : 4;
-    // Each pill is as wide as its word at the pill's text size with the pill's sides (10.5 each),
-    // so in a row too narrow for them all every word shrinks alike: shared by letter counts, a
-    // long word ("Цардуул") read far smaller than a short one ("Уураг") beside it.
-    const QFontMetricsF metrics(AppText::body(compact() ? 12.1 : 10.5, {.weight = 900}).font());
-    for (int r = 0; r < 4 / perRow; ++r) {
-        auto* row = new ui::Row;
-        row->setSpacing(3);
-        row->setCrossAlign(ui::CrossAlign::Stretch);
-        for (int i = 0; i < perRow; ++i) {
-            const DgGuess g = guesses[r * perRow + i];
-            const QString label = dgGuessName(g);
-            row->addFlex(pill(label, c.guess() == g, [this, g] { m_controller->setGuess(g); },
-                              QStringLiteral("dg-guess-") + dgMember(g), 1),
-                         int(std::ceil(metrics.horizontalAdvance(label))) + 23);
-        }
-        if (r)
-            col->addSpacing(3);
-        col->add(new BioSlot(28, row));
+    // Each pill is as wide as its word at the pill's text size, the rest of the row shared evenly,
+    // so every word reads at one size: shared by letter counts, a long word ("Цардуул") read far
+    // smaller than a short one ("Уураг") beside it. Where the four do not stand whole side by
+    // side (the compact layout, «Protein» zoomed in) they take two rows of two.
+    std::vector<std::vector<QGraphicsWidget*>> guessRows(compact() ? 2 : 1);
+    for (std::size_t i = 0; i < std::size(guesses); ++i) {
+        const DgGuess g = guesses[i];
+        guessRows[compact() ? i / 2 : 0].push_back(pill(
+            dgGuessName(g), c.guess() == g, [this, g] { m_controller->setGuess(g); },
+            QStringLiteral("dg-guess-") + dgMember(g), 1));
     }
+    auto* guessPills = new BioSegmentRows(std::move(guessRows), 28);
+    guessPills->setKeepsWordsWhole(true);
+    col->add(guessPills);
     col->addSpacing(6);
     col->add(panelTitle(zirvel::tr(src("3. ДҮН · ШИМЭГДСЭН / ЗАДРААГҮЙ ГАРСАН"))));
     col->addSpacing(3);

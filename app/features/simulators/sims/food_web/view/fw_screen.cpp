@@ -480,6 +480,7 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         labels->add(bioFitText(tArgs("{0}-р түвшин", {QString::number(level)}), textSize(10), 900, AppColors::ink, 1,
                                minSize(6)));
         labels->add(bioFitText(fwLevelName(level), textSize(9), 700, kNote, 2, minSize(6)));
+        const int amountShare = compact() ? 20 : 15;  // «35 million» on two lines when compact
         row->addFlex(labels, compact() ? 30 : 28);  // level names run long in some languages
         row->addSpacing(6);
         const std::size_t index = k;
@@ -495,16 +496,19 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         };
         bar->setPainter(barPainter());
         keepRenewed(bar, [bar, barPainter] { bar->setPainter(barPainter()); });
-        row->addFlex(bar, 100 - (compact() ? 30 : 28) - 15);
+        row->addFlex(bar, 100 - (compact() ? 30 : 28) - amountShare);
         row->addSpacing(6);
-        row->addFlex(live(named(bioFitText(fwAmount(pyramid.levels[k].total), textSize(11), 900,
-                                                   AppColors::ink, 1, minSize(6), Qt::AlignRight | Qt::AlignVCenter),
-                                        QStringLiteral("fw-level-%1").arg(level)),
+        // A count with its word («35 million») takes a second line where the column is narrow.
+        FitText* amount =
+            bioFitText(fwAmount(pyramid.levels[k].total), textSize(11), 900, AppColors::ink, 2,
+                       minSize(6), Qt::AlignRight | Qt::AlignVCenter);
+        amount->setWholeWords(true);
+        row->addFlex(live(named(amount, QStringLiteral("fw-level-%1").arg(level)),
                           [this, index, kind] {
                               const FwPyramid now = m_controller->sim().pyramid(kind);
                               return index < now.levels.size() ? fwAmount(now.levels[index].total) : QString();
                           }),
-                     15);
+                     amountShare);
         rows.push_back(row);
     }
     col->addFlex(new FwLevelRows(std::move(rows), rowH - 6, 6), 1);
@@ -890,9 +894,19 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
         noteText->setObjectName(now.kestrel ? QStringLiteral("fw-tox-note") : QString());
         noteText->setText(now.text);
     });
-    col->addFlex(spacer(), 1);
-    col->add(resetButton());
-    return col;
+    if (!small) {
+        col->addFlex(spacer(), 1);
+        col->add(resetButton());
+        return col;
+    }
+    // The large text leaves the note no room under the choices and the list: the panel scrolls
+    // above its reset button.
+    auto* outer = new ui::Column;
+    outer->setCrossAlign(ui::CrossAlign::Stretch);
+    outer->addFlex(m_panelScroll.wrap(col, QStringLiteral("fw-panel-scroll")), 1);
+    outer->addSpacing(5);
+    outer->add(resetButton());
+    return outer;
 }
 
 QGraphicsWidget* BioFoodWebSimulator::pyramidPanel()
@@ -956,9 +970,12 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidPanel()
         col->addSpacing(3);
         col->add(caption(t("Дунджаар 10% орчим (5–25%) дамжина.")));
     } else {
-        col->add(caption(t("Өргөн нь түвшний нийт хэмжээг заана — нэг бодгалийнхыг биш."), {}, kNote, 3));
+        // As many lines as the compact panel's larger text takes.
+        col->add(caption(t("Өргөн нь түвшний нийт хэмжээг заана — нэг бодгалийнхыг биш."), {},
+                         kNote, 6));
         col->addSpacing(4);
-        col->add(caption(t("Хярс, итэлгэ, бүргэд хоолноосоо хамаарч 3 ба 4-р түвшинд ордог."), {}, kNote, 3));
+        col->add(caption(t("Хярс, итэлгэ, бүргэд хоолноосоо хамаарч 3 ба 4-р түвшинд ордог."), {},
+                         kNote, 6));
     }
     col->addFlex(spacer(), 1);
     col->add(resetButton());
@@ -1073,7 +1090,7 @@ QGraphicsWidget* BioFoodWebSimulator::bottomBar()
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(6);
-        const auto hint = [this] { return m_controller->modeHint(); };
+        const auto hint = [this] { return joinedAtShortHyphens(m_controller->modeHint()); };
         // The large text needs more lines for a whole hint; the bar grows to them.
         auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}),
                                 compact() ? 5 : 3, minSize(7), 3, QStringLiteral("fw-hint"));

@@ -111,7 +111,9 @@ double gcChipRowHeight(const GcGene& gene, double h, bool compact)
     const int c = int(mothers.size() + 2) / 3;
     const int d = int(fathers.size() + 2) / 3;
     const double row = (h - (4 * a + 63 + b + 3 * (c + d - 2) + 0.5)) / (c + d);
-    return std::clamp(row, 24.0, 36.0);
+    // Up to 40: room for a caption's two lines («тёмно-/серый», «алып жүрүүчү») under its
+    // notation at 9 px in the small window.
+    return std::clamp(row, 24.0, 40.0);
 }
 
 int gcGeneSegmentWeight(const QString& trait, bool compact)

@@ -24,6 +24,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -295,6 +296,7 @@ QString BioGeneticCrossSimulator::barKey() const
         const auto check = c.currentCheck();
         parts << QStringLiteral("task") << QString::number(int(c.tasksDone()))
               << QString::number(c.taskIndex()) << QString::number(int(c.taskSolved()))
+              << c.successNote().value_or(QStringLiteral("-"))
               << (c.currentTask() ? gcTaskText(*c.currentTask()) : QString())
               << (check && check->hint ? *check->hint : QStringLiteral("-"));
     } else {
@@ -454,7 +456,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
     const bool cross = m_controller->mode() == GcMode::cross;
     auto* top = new ui::Row;
     top->setCrossAlign(ui::CrossAlign::Stretch);
-    top->addFlex(withSuccess(cross ? punnettCard() : optionsCard()), compact() ? 48 : 47);
+    top->addFlex(cross ? punnettCard() : optionsCard(), compact() ? 48 : 47);
     top->addSpacing(6);
     auto* results = new SimSlot;
     results->setChild(cross ? resultsCard() : testResultsCard());
@@ -474,14 +476,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
             return cross ? crossControls(h) : testControls(h);
         });
     }
-    row->addFlex(card(controls,
-                      cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
-                 compact() ? 38 : 31);
+    row->addFlex(
+        card(controls, cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
+        compact() ? 38 : 33);
     row->addSpacing(7);
     auto* bar = new SimSlot;
     bar->setChild(bottomBar());
     m_barSlot = bar;
-    row->addFlex(new BioFootColumn(top, bar, 0.15, 44, 56), compact() ? 62 : 69);
+    row->addFlex(new BioFootColumn(top, bar, 0.15, 44, 56), compact() ? 62 : 67);
     return row;
 }
 
@@ -532,15 +534,19 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
     auto* name = bioFitText(notation, 13, 900, AppColors::ink, 1, compact() ? 12.1 : 7,
                             Qt::AlignCenter);
     // The notation keeps one line; the caption takes the rest, room for two lines when it has
-    // two words ("алып жүрүүчү").
-    const bool twoWords = caption.contains(QLatin1Char(' '));
-    auto* under = bioFitText(caption, compact() ? 12.5 : 8.5, 700, kNote,
-                             compact() || twoWords ? 2 : 1, compact() ? 12.1 : 6, Qt::AlignCenter);
+    // two words ("алып жүрүүчү") or two parts joined by a hyphen ("тёмно-серый"), which it may
+    // break after. It shrinks no further than 9 px at the small window.
+    const bool twoWords = caption.contains(QLatin1Char(' ')) || caption.contains(QLatin1Char('-'));
+    auto* under =
+        bioFitText(caption, compact() ? 12.5 : 8.5, 700, kNote, compact() || twoWords ? 2 : 1,
+                   compact() ? 12.1 : 8.5, Qt::AlignCenter);
+    under->setWholeWords(true);
+    under->setBreakAfterHyphen(true);
     if (compact()) {
         col->add(bioSized(name, -1, 15));
         col->addFlex(under, 1);
     } else if (twoWords) {
-        col->add(bioSized(name, -1, 14));
+        col->add(bioSized(name, -1, 13));
         col->addFlex(under, 1);
     } else {
         col->addFlex(name, 6);
@@ -550,7 +556,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
     if (!selected)
         border.setAlphaF(0.4);
     const QColor fill = selected ? QColor(0xF0, 0x66, 0x2B, 56) : QColor(Qt::white);
-    auto* box = simCard(col, simBox(fill, border, selected ? 2.2 : 1.6, 9), QMarginsF(2, 1, 2, 1));
+    // The picked chip's thicker outline takes nothing from its caption's room.
+    const double side = selected ? 1.4 : 2;
+    auto* box =
+        simCard(col, simBox(fill, border, selected ? 2.2 : 1.6, 9), QMarginsF(side, 1, side, 1));
     auto* area = new ui::GestureArea;
     area->setObjectName(key);
     area->setContent(box);
@@ -600,14 +609,27 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
     auto* genes = new ui::Row;
     genes->setSpacing(3);
     genes->setCrossAlign(ui::CrossAlign::Stretch);
+    std::vector<QGraphicsWidget*> geneSegments;
     for (const GcGene& g : genesShown) {
         const QString id = g.id;
-        genes->addFlex(seg(zirvel::tr(g.trait), id == gene.id,
-                           [this, id] { m_controller->pickGene(id); }, QStringLiteral("gc-gene-") + id,
-                           10),
-                       gcGeneSegmentWeight(zirvel::tr(g.trait), compact()));
+        QGraphicsWidget* segment = seg(
+            zirvel::tr(g.trait), id == gene.id, [this, id] { m_controller->pickGene(id); },
+            QStringLiteral("gc-gene-") + id, 10);
+        if (compact())
+            geneSegments.push_back(segment);
+        else
+            genes->addFlex(segment, gcGeneSegmentWeight(zirvel::tr(g.trait), compact()));
     }
-    col->add(bioSized(genes, -1, rows.gene));
+    if (compact()) {
+        // A trait that would break its word beside the others («Альбинизм» zoomed in) takes a row
+        // of its own; the compact pickers scroll.
+        delete genes;
+        auto* geneRows = new BioSegmentRows({geneSegments}, rows.gene);
+        geneRows->setGrowsToLabels(true);
+        col->add(geneRows);
+    } else {
+        col->add(bioSized(genes, -1, rows.gene));
+    }
     col->addSpacing(3);
     if (compact())
         col->add(keyed(bioFitText(zirvel::tr(gene.note), 13.5, 700, kNote, 6, 13.4),
@@ -615,41 +637,74 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
     else
         col->add(bioSized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
                        -1, rows.rule));
+    // A regular chip's share of its row: the width of its notation or of its caption's longest
+    // word, whichever is wider, with the chip's frame.
+    const QFontMetricsF notationMetrics(AppText::body(13, {.weight = 900}).font());
+    const QFontMetricsF captionMetrics(AppText::body(8.5, {.weight = 700}).font());
+    const auto chipRoom = [&](const QString& notation, const QString& caption) {
+        double widest = notationMetrics.horizontalAdvance(notation);
+        for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString& part : word.split(QLatin1Char('-'), Qt::SkipEmptyParts))
+                widest =
+                    std::max(widest, captionMetrics.horizontalAdvance(part + QLatin1Char('-')));
+        return widest + 10;
+    };
     const auto chips = [&](bool mother) {
         const auto options = gcGenotypeOptions(gene, mother ? GcSex::female : GcSex::male);
         const GcGenotype current = mother ? c.mom() : c.dad();
         auto* box = new ui::Column;
         box->setSpacing(3);
         box->setCrossAlign(ui::CrossAlign::Stretch);
+        // Compact rows take a chip whose caption would not stand whole beside the others to a row
+        // of its own («гималайский», «нормалдуу» zoomed in), each row as tall as its chips ask.
+        std::vector<std::vector<QGraphicsWidget*>> compactRows;
         for (size_t i = 0; i < options.size(); i += 3) {
             auto* row = new ui::Row;
             row->setSpacing(3);
             row->setCrossAlign(ui::CrossAlign::Stretch);
-            // Regular rows keep three equal columns; compact rows share their width by the chips'
-            // words, with no empty column.
+            if (compact())
+                compactRows.emplace_back();
+            // Regular rows keep three columns, shared by the chips' longest words (an empty
+            // column as wide as the row's chips on average); compact rows share their width by
+            // the chips' words, with no empty column.
+            double rowWeight = 0;
+            for (size_t j = i; j < std::min(i + 3, options.size()); ++j)
+                rowWeight += chipRoom(options[j].notation(gene),
+                                      zirvel::tr(gcGenotypeCaption(gene, options[j])));
+            rowWeight /= double(std::min<size_t>(3, options.size() - i));
             for (size_t j = i; j < i + 3; ++j) {
                 if (j >= options.size()) {
                     if (!compact())
-                        row->addFlex(new ui::SizedBox(QSizeF(1, 1)), 1);
+                        row->addFlex(new ui::SizedBox(QSizeF(1, 1)), rowWeight);
                     continue;
                 }
                 const GcGenotype g = options[j];
                 const QString n = g.notation(gene);
                 const QString shownCaption = zirvel::tr(gcGenotypeCaption(gene, g));
-                row->addFlex(gtChip(n, shownCaption, g == current,
-                                    [this, g, mother] {
-                                        if (mother)
-                                            m_controller->setMom(g);
-                                        else
-                                            m_controller->setDad(g);
-                                    },
-                                    QStringLiteral("gc-%1-%2")
-                                        .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n)),
-                             compact() ? gcChipWeight(n, shownCaption)
-                                             + (shownCaption.contains(QLatin1Char(' ')) ? 2 : 0)
-                                       : 1);
+                QGraphicsWidget* chip = gtChip(
+                    n, shownCaption, g == current,
+                    [this, g, mother] {
+                        if (mother)
+                            m_controller->setMom(g);
+                        else
+                            m_controller->setDad(g);
+                    },
+                    QStringLiteral("gc-%1-%2")
+                        .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n));
+                if (compact())
+                    compactRows.back().push_back(chip);
+                else
+                    row->addFlex(chip, chipRoom(n, shownCaption));
             }
-            box->add(bioSized(row, -1, rows.chip));
+            if (compact())
+                delete row;
+            else
+                box->add(bioSized(row, -1, rows.chip));
+        }
+        if (compact()) {
+            auto* chipRows = new BioSegmentRows(std::move(compactRows), rows.chip);
+            chipRows->setGrowsToLabels(true);
+            box->add(chipRows);
         }
         return box;
     };
@@ -782,12 +837,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(zirvel::tr(src("ПЕННЕТИЙН ТОР"))));
     col->addSpacing(2);
-    col->add(bioSized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
-                                        QStringLiteral(" × ") + parentText(c.dad()),
-                                    compact() ? 12.5 : 11.5, 800, AppColors::ink, compact() ? 3 : 1,
-                                    compact() ? 12.1 : 7),
-                         QStringLiteral("gc-p")),
-                   -1, compact() ? 42 : 15));
+    // A long cross («P: Aa (алып жүрүүчү) × Aa (алып жүрүүчү)») takes a second line of a readable
+    // size in the regular card.
+    auto* parents = bioFitText(
+        QStringLiteral("P: ") + parentText(c.mom()) + QStringLiteral(" × ") + parentText(c.dad()),
+        compact() ? 12.5 : 11.5, 800, AppColors::ink, compact() ? 3 : 2, compact() ? 12.1 : 8.5);
+    parents->setWholeWords(true);
+    col->add(compact() ? bioSized(keyed(parents, QStringLiteral("gc-p")), -1, 42)
+                       : bioAtLeast(keyed(parents, QStringLiteral("gc-p")), 15));
     col->addSpacing(3);
 
     const auto pill = [this](const QString& label, quint32 colour) {
@@ -969,14 +1026,19 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
     m_resultsShape = resultsShape();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* head = new ui::Row;
-    head->setCrossAlign(ui::CrossAlign::Center);
-    head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
-    m_live.total = bioFitText(totalText(), compact() ? 12.5 : 12, 900, AppColors::ink, 1,
-                              compact() ? 12.1 : 7, Qt::AlignCenter);
+    // The compact head stands the count under the title: side by side a long title («NACHKOMMEN»
+    // beside «0 Kaninchen») would break its word.
+    ui::LinearBox* head = compact() ? static_cast<ui::LinearBox*>(new ui::Column) : new ui::Row;
+    head->setCrossAlign(compact() ? ui::CrossAlign::Stretch : ui::CrossAlign::Center);
+    if (compact())
+        head->add(title(zirvel::tr(src("ҮР ТӨЛ"))));
+    else
+        head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
+    m_live.total =
+        bioFitText(totalText(), compact() ? 12.5 : 12, 900, AppColors::ink, 1, compact() ? 12.1 : 7,
+                   compact() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     head->add(keyed(m_live.total, QStringLiteral("gc-total")));
-    // A compact title may take more lines (a long word broken across two): the head grows to
-    // them.
+    // A compact title may take more lines: the head grows to them.
     col->add(compact() ? head : bioSized(head, -1, 15));
     col->addSpacing(compact() ? 3 : 4);
     const auto classes = cross.classCounts();
@@ -1030,7 +1092,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
                                   1, compact() ? 5 : 6.5);
     col->add(bioSized(keyed(m_live.genotypes, QStringLiteral("gc-gt-counts")), -1, compact() ? 14 : 13));
     col->addSpacing(3);
-    col->addFlex(field(), 1);
+    col->addFlex(withDoneBadge(field()), 1);
     col->addSpacing(2);
     QString note;
     if (gene.id == u"human-abo")
@@ -1041,7 +1103,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         note = zirvel::tr(src("Дөрвөлжин — хүү, дугуй — охин; будсан — гажигтай, цэгтэй — тээгч."));
     else
         note = trArgs(src("Шинэ {0} хамгийн сүүлд нэмэгдэнэ."), {zirvel::tr(organism.youngWord)});
-    col->add(bioSized(caption(note, 2, kNote, false), -1, 22));
+    // The compact card's key («Квадрат — мальчик, круг — девочка; …») takes the lines it needs.
+    col->add(compact() ? caption(note, 4, kNote, false)
+                       : bioSized(caption(note, 2, kNote, false), -1, 22));
     return card(col, QStringLiteral("gc-results"));
 }
 
@@ -1100,7 +1164,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
         m_live.pasture = pasture;
         stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5), pasture));
     }
-    col->addFlex(boxed(stack, pea ? AppColors::white : 0x00FFFFFF, AppColors::ink, 2, 8, {}), 1);
+    col->addFlex(
+        withDoneBadge(boxed(stack, pea ? AppColors::white : 0x00FFFFFF, AppColors::ink, 2, 8, {})),
+        1);
 
     std::optional<std::pair<QString, quint32>> note;
     if (t.result) {
@@ -1139,33 +1205,17 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     return card(col, QStringLiteral("gc-test-results"));
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidget)
+QGraphicsWidget* BioGeneticCrossSimulator::withDoneBadge(QGraphicsWidget* picture)
 {
     GcController& c = *m_controller;
-    const auto note = c.successNote();
-    const bool finished = c.tasksOn() && c.tasksDone();
-    if (!note && !finished)
-        return cardWidget;
+    if (!c.tasksOn() || !c.tasksDone())
+        return picture;
+    // Over the offspring's picture, where it hides no text: over the Punnett card's foot it hid
+    // the ratio lines.
     auto* stack = new ui::Stack;
-    stack->add(cardWidget);
-    if (note) {
-        auto* col = new ui::Column;
-        col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->add(keyed(new BioBadge(*note, kGreen, 11.5, compact() ? 7 : 5),
-                       QStringLiteral("gc-task-success")));
-        col->addSpacing(5);
-        const bool last = c.taskIndex() == kGcTaskCount - 1;
-        col->add(bioSized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
-                                      .onTap = [this] { m_controller->nextTask(); },
-                                      .fontSize = compact() ? 12.5 : 11.5,
-                                      .maxLines = compact() ? 2 : 1,
-                                      .key = QStringLiteral("gc-task-next")}),
-                       -1, compact() ? 40 : 30));
-        stack->add(new ui::Padding(QMarginsF(8, 0, 8, 8), col), Qt::AlignBottom | Qt::AlignHCenter);
-    } else {
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
-                   Qt::AlignBottom | Qt::AlignHCenter);
-    }
+    stack->add(picture);
+    stack->add(new ui::Padding(QMarginsF(6, 0, 6, 6), bioAllTasksDoneBadge()),
+               Qt::AlignBottom | Qt::AlignHCenter);
     return stack;
 }
 
@@ -1202,23 +1252,31 @@ QGraphicsWidget* BioGeneticCrossSimulator::actions()
     auto* row = new ui::Row;
     row->setSpacing(4);
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto add = [&](const QString& label, int n, const QString& key, int weight) {
-        row->addFlex(new BioButton({.label = label,
-                                    .onTap = canAdd ? std::function<void()>([this, n] { m_controller->add(n); })
-                                                    : std::function<void()>(),
-                                    .background = canAdd ? AppColors::yellow : kCream,
-                                    .foreground = canAdd ? AppColors::ink : kMuted,
-                                    .fontSize = 12.5,
-                                    .key = key}),
-                     compact() ? int(label.size()) + 1 : weight);
+    // The buttons share the row by their longest words, so «+100» keeps its room beside «+1» and
+    // «+10» beside «+1 телёнок», which takes two lines; no label shrinks under 9 px at the small
+    // window.
+    const auto add = [&](const QString& label, int n, const QString& key) {
+        auto* button = new BioButton(
+            {.label = label,
+             .onTap = canAdd ? std::function<void()>([this, n] { m_controller->add(n); })
+                             : std::function<void()>(),
+             .background = canAdd ? AppColors::yellow : kCream,
+             .foreground = canAdd ? AppColors::ink : kMuted,
+             .fontSize = 12.5,
+             .maxLines = 2,
+             .key = key,
+             .wholeWords = true,
+             .leastSize = 8.5});
+        row->addFlex(button, button->wordRoom());
     };
     if (cross) {
-        add(QStringLiteral("+1"), 1, QStringLiteral("gc-add1"), 1);
-        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"), 1);
-        add(QStringLiteral("+100"), 100, QStringLiteral("gc-add100"), 1);
+        add(QStringLiteral("+1"), 1, QStringLiteral("gc-add1"));
+        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"));
+        add(QStringLiteral("+100"), 100, QStringLiteral("gc-add100"));
     } else {
-        add(QStringLiteral("+1 ") + zirvel::tr(c.subject().youngWord), 1, QStringLiteral("gc-add1"), 2);
-        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"), 1);
+        add(QStringLiteral("+1 ") + zirvel::tr(c.subject().youngWord), 1,
+            QStringLiteral("gc-add1"));
+        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"));
     }
     const bool canClear = c.canClear();
     row->add(bioSized(keyed(new BioButton({.label = QString(),
@@ -1240,6 +1298,39 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
     m_barKey = barKey();
     m_hintLabel = nullptr;
     QGraphicsWidget* left = nullptr;
+    const std::optional<QString> note = c.tasksOn() ? c.successNote() : std::nullopt;
+    if (note) {
+        // A met task's words stand in the bar, where the task stood, and its next button where the
+        // offspring buttons stood: over the Punnett card they hid its ratio lines, and under it
+        // they took the cells' room.
+        const QString text = note->isEmpty() ? taskState().text : *note;
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(kitIcon(KitIcon::checkCircle, 18, kGreen));
+        row->addSpacing(7);
+        row->addFlex(simBarText(text,
+                                AppText::body(compact() ? 12.5 : 11,
+                                              {.color = AppColors::ink, .weight = 800}),
+                                3, compact() ? 12.5 : 8.5, 1, QStringLiteral("gc-task-success")),
+                     1);
+        row->addSpacing(2);
+        row->add(new SimReadableIcon(22));
+        left = new BioReadableTap([text] { return simReadablePage({text}); }, row,
+                                  QStringLiteral("gc-task-success-open"));
+        const bool last = c.taskIndex() == kGcTaskCount - 1;
+        auto* next = new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
+                                    .onTap = [this] { m_controller->nextTask(); },
+                                    .background = kGreen,
+                                    .foreground = AppColors::white,
+                                    .fontSize = compact() ? 12.5 : 11.5,
+                                    .maxLines = 2,
+                                    .key = QStringLiteral("gc-task-next"),
+                                    .wholeWords = true,
+                                    .leastSize = 8.5});
+        return new BioBarRow(
+            bioBarMessageBox(left, true, compact()), next,
+            [compact = compact()](double width) { return gcActionAreaWidth(width, compact); });
+    }
     if (c.tasksOn()) {
         left = taskPanel();
     } else {
@@ -1258,9 +1349,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
         } else {
             row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
             row->addSpacing(7);
-            // Three lines rather than two, so that the longest hint of the test mode stays
-            // legible in the smallest window the regular layout meets.
-            m_hintLabel = bioFitText(hint, 11, 800, AppColors::ink, 3, 7.6);
+            // Up to four lines, so that the longest hint of the test mode stays legible (9 px) in
+            // the smallest window the regular layout meets.
+            m_hintLabel = bioFitText(hint, 11, 800, AppColors::ink, 4, 8.5);
             row->addFlex(keyed(m_hintLabel, QStringLiteral("gc-hint")), 1);
             left = row;
         }

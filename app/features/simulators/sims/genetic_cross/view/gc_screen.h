@@ -88,7 +88,8 @@ private:
     QGraphicsWidget* actions();
     QGraphicsWidget* taskPanel();
     BioTaskState taskState();
-    QGraphicsWidget* withSuccess(QGraphicsWidget* card);
+    // The all-done badge over the foot of the offspring's picture once every task is done.
+    QGraphicsWidget* withDoneBadge(QGraphicsWidget* picture);
     QGraphicsWidget* card(QGraphicsWidget* child, const QString& key);
     QGraphicsWidget* title(const QString& shown);
     QGraphicsWidget* seg(const QString& label, bool selected, std::function<void()> onTap,

@@ -25,6 +25,7 @@
 #include "platform/ui/view/positioned_stack.h"
 #include "platform/ui/view/layer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,8 @@ constexpr quint32 kCream = 0xFFFFF8EC;
 constexpr quint32 kPaleBlue = 0xFFEEF5FB;
 constexpr quint32 kBeige = 0xFFEDE3D6;
 constexpr quint32 kPurple = 0xFF8E5CD4;
-constexpr double kLeastRegular = 7.5;
+// The least size of a regular layout's text: 9 px at the small window (854×480, drawn at 480/450).
+constexpr double kLeastRegular = 8.5;
 
 constexpr std::array<quint32, 6> kSwatches{0xFFF6F3E0, 0xFFF7EBAF, 0xFFF7ED8C,
                                            0xFFFADD3B, 0xFFF4BE14, 0xFFE18E26};
@@ -474,11 +476,15 @@ std::vector<QRectF> kdShareRow(const std::vector<BioButton*>& chips, QSizeF area
     return boxes;
 }
 
-// A row of pills shared as above, at least `height` high and as tall as a pill whose name takes
-// two lines of a larger text needs at its share.
+// Pills in rows, in their order, each row shared as above, at least `height` high and as tall as
+// a pill whose name takes two lines of a larger text needs at its share. At most `perRow` pills
+// share a row, and fewer where a name would break its word beside the others (Kyrgyz «Мочевина»
+// beside «Глюкоза» and «Туздар» at the small window).
 class KdPillRow : public ui::LayoutBox {
 public:
-    KdPillRow(std::vector<QGraphicsWidget*> pills, double height) : m_height(height)
+    KdPillRow(std::vector<QGraphicsWidget*> pills, double height, std::size_t perRow = 4)
+        : m_height(height)
+        , m_perRow(perRow)
     {
         for (QGraphicsWidget* pill : pills)
             m_chips.push_back(static_cast<BioButton*>(adopted(pill)));
@@ -488,25 +494,77 @@ protected:
     QSizeF measureContent(QSizeF constraint) const override
     {
         const double width = constraint.width() > 0 ? constraint.width() : 200;
-        const std::vector<QRectF> shares = boxes(width);
-        double h = m_height;
-        for (std::size_t i = 0; i < m_chips.size(); ++i)
-            if (!m_chips[i]->labelFitsAt(shares[i].size()))
-                h = std::max(h, measure(m_chips[i], QSizeF(shares[i].width(), -1)).height());
+        double h = 0;
+        for (const Line& line : lines(width))
+            h += line.height + (h > 0 ? kGap : 0);
         return {width, h};
     }
     void arrange(const QRectF& content) override
     {
-        const std::vector<QRectF> shares = kdShareRow(m_chips, content.size(), 3);
-        for (std::size_t i = 0; i < m_chips.size(); ++i)
-            place(m_chips[i], shares[i].translated(content.topLeft()));
+        double y = content.top();
+        for (const Line& line : lines(content.width())) {
+            const std::vector<QRectF> shares =
+                kdShareRow(line.chips, QSizeF(content.width(), line.height), kGap);
+            for (std::size_t i = 0; i < line.chips.size(); ++i)
+                place(line.chips[i], shares[i].translated(content.left(), y));
+            y += line.height + kGap;
+        }
     }
 
 private:
-    std::vector<QRectF> boxes(double width) const { return kdShareRow(m_chips, QSizeF(width, m_height), 3); }
+    static constexpr double kGap = 3;
+    struct Line {
+        std::vector<BioButton*> chips;
+        double height = 0;
+    };
+
+    bool keepsWords(const std::vector<BioButton*>& chips, double width) const
+    {
+        // Tall enough for any count of lines: only the width may break a word.
+        const std::vector<QRectF> shares = kdShareRow(chips, QSizeF(width, 1000), kGap);
+        for (std::size_t i = 0; i < chips.size(); ++i)
+            if (chips[i]->labelBreaksWordAt(shares[i].size()))
+                return false;
+        return true;
+    }
+    // The fewest rows, as even as they can be (the first ones a pill longer), that keep every
+    // word whole: seven chips take four and three, else three, two and two.
+    std::vector<Line> lines(double width) const
+    {
+        const std::size_t count = m_chips.size();
+        std::vector<Line> out;
+        for (std::size_t rows = std::max<std::size_t>(1, (count + m_perRow - 1) / m_perRow);
+             rows <= count; ++rows) {
+            out.clear();
+            bool whole = true;
+            std::size_t next = 0;
+            for (std::size_t r = 0; r < rows; ++r) {
+                const std::size_t n = count / rows + (r < count % rows ? 1 : 0);
+                out.push_back({std::vector<BioButton*>(m_chips.begin() + long(next),
+                                                       m_chips.begin() + long(next + n)),
+                               0});
+                next += n;
+                whole = whole && keepsWords(out.back().chips, width);
+            }
+            if (whole)
+                break;
+        }
+        for (Line& line : out) {
+            const std::vector<QRectF> shares =
+                kdShareRow(line.chips, QSizeF(width, m_height), kGap);
+            line.height = m_height;
+            for (std::size_t i = 0; i < line.chips.size(); ++i)
+                if (!line.chips[i]->labelFitsAt(shares[i].size()))
+                    line.height =
+                        std::max(line.height,
+                                 measure(line.chips[i], QSizeF(shares[i].width(), -1)).height());
+        }
+        return out;
+    }
 
     std::vector<BioButton*> m_chips;
     double m_height;
+    std::size_t m_perRow;
 };
 
 // A row of pills shared as above, so that no pill breaks a word while the row has room.
@@ -534,28 +592,23 @@ QGraphicsWidget* BioKidneySimulator::nephronControls()
         column->addSpacing(3);
     }
     const double rowHeight = small ? 36 : 26;
-    const std::array<std::array<int, 4>, 2> slots{{{0, 1, 2, 3}, {4, 5, 6, -1}}};
     // Each chip keeps the room of its glyph and margins, and the rest of the row is shared by the
     // widths of the chips' longest words (a name may take two lines): a row with room for every
-    // name breaks none of them, and a short name never loses its room to a long one. The second
-    // row's three chips share the whole row.
-    for (const auto& line : slots) {
-        std::vector<QGraphicsWidget*> chips;
-        for (int index : line) {
-            if (index < 0)
-                continue;
-            const KdKind kind = kKdKinds[std::size_t(index)];
-            const bool on = c.followed() && c.followed()->route().kind == kind;
-            QString label = kdKindName(kind);
-            if (c.doneKinds().count(kind))
-                label += QStringLiteral(" ✓");
-            chips.push_back(pill(label, on, [this, kind] { m_controller->follow(kind); },
-                                 QStringLiteral("kd-follow-") + QLatin1String(kdKindKey(kind)),
-                                 std::make_shared<KdParticleIcon>(kind)));
-        }
-        column->add(new KdPillRow(std::move(chips), rowHeight));
-        column->addSpacing(3);
+    // name breaks none of them, and a short name never loses its room to a long one. Four chips
+    // to a row at most, fewer where a name would break beside the others.
+    std::vector<QGraphicsWidget*> chips;
+    for (const KdKind kind : kKdKinds) {
+        const bool on = c.followed() && c.followed()->route().kind == kind;
+        QString label = kdKindName(kind);
+        if (c.doneKinds().count(kind))
+            label += QStringLiteral(" ✓");
+        chips.push_back(pill(
+            label, on, [this, kind] { m_controller->follow(kind); },
+            QStringLiteral("kd-follow-") + QLatin1String(kdKindKey(kind)),
+            std::make_shared<KdParticleIcon>(kind)));
     }
+    column->add(new KdPillRow(std::move(chips), rowHeight, 4));
+    column->addSpacing(3);
     if (!small)
         column->add(title("СИЙВЭН → АНХДАГЧ → ЭЦСИЙН ШЭЭС"));
     column->addSpacing(3);
@@ -569,14 +622,31 @@ QGraphicsWidget* BioKidneySimulator::table()
 {
     const KdController& c = *m_controller;
     const bool small = compact();
-    // The compact columns lean to the names: a kind's name and the plasma heading are the longest
-    // single words there.
-    const std::array<double, 4> flex = small ? std::array<double, 4>{100, 66, 82, 62}
-                                             : std::array<double, 4>{26, 18, 32, 24};
-    const auto cell = [this, small](const QString& text, quint32 bg, quint32 fg, bool bold, const QString& key) {
-        // A long single word (a kind's name, a heading) shrinks a little further in the compact
-        // table rather than break across its lines.
-        auto* t = bioFitText(text, size(10), bold ? 900 : 700, fg, 2, small ? 10.5 : floor(6.5));
+    // Each column is as wide as its longest word asks, beside the others' (a kind's name
+    // «Аминокислота», a heading «Биринчилик», a value «beaucoup»), measured on the texts it shows
+    // once every kind is followed: a table too narrow for them shrinks every column's words alike
+    // instead of breaking the longest.
+    std::array<QStringList, 4> columns{QStringList{bioSay("Бодис")}, QStringList{bioSay("Сийвэн")},
+                                       QStringList{bioSay("Анхдагч")},
+                                       QStringList{bioSay("Эцсийн")}};
+    for (const KdTableRow& r : kKdTableRows) {
+        columns[0] << kdKindName(r.kind);
+        columns[1] << bioSay(r.plasma);
+        columns[2] << bioSay(r.primaryUrine);
+        columns[3] << bioSay(r.finalUrine);
+    }
+    const QFontMetricsF metrics(AppText::body(size(10), {.weight = 900}).font());
+    std::array<double, 4> flex{};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        for (const QString& text : columns[i])
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                flex[i] =
+                    std::max(flex[i], std::ceil(metrics.horizontalAdvance(word)) + (small ? 4 : 6));
+    const auto cell = [this, small](const QString& text, quint32 bg, quint32 fg, bool bold,
+                                    const QString& key) {
+        // A long single word (a kind's name, a heading: «Вторичная», «Биринчилик») shrinks a
+        // little further in the compact table rather than break across its lines.
+        auto* t = bioFitText(text, size(10), bold ? 900 : 700, fg, 2, small ? 9.5 : floor(6.5));
         t->setWholeWords(true);
         if (!key.isEmpty())
             t->setObjectName(key);
@@ -827,11 +897,15 @@ QGraphicsWidget* BioKidneySimulator::analysisControls()
     column->addSpacing(6);
     column->add(title("ТҮҮДГЭНЦРИЙН ШҮҮЛТҮҮР"));
     column->addSpacing(3);
-    auto* row = kdPillRow({pill(bioSay("Гэмтээгүй"), !a.damaged, [this] { m_controller->setDamaged(false); },
-                                QStringLiteral("kd-filter-ok")),
-                           pill(bioSay("Гэмтсэн"), a.damaged, [this] { m_controller->setDamaged(true); },
-                                QStringLiteral("kd-filter-bad"))});
-    column->add(bioSized(row, -1, small ? 31 : 28));
+    // As tall as a name that takes two lines («Не повреждён» zoomed in) needs.
+    column->add(new KdPillRow(
+        {pill(
+             bioSay("Гэмтээгүй"), !a.damaged, [this] { m_controller->setDamaged(false); },
+             QStringLiteral("kd-filter-ok")),
+         pill(
+             bioSay("Гэмтсэн"), a.damaged, [this] { m_controller->setDamaged(true); },
+             QStringLiteral("kd-filter-bad"))},
+        small ? 31 : 28));
     column->addStretch(1);
     BioButton::Params reset;
     reset.label = bioSay("Анхны байдал");
@@ -901,9 +975,12 @@ QGraphicsWidget* BioKidneySimulator::waterMain()
         words->add(bioSized(bioFitText(bioSay("Цуглуулах цорго"), size(10.5), 900, AppColors::ink, small ? 2 : 1,
                                        floor(7)),
                             -1, small ? 32 : 15));
-        auto* note = simBarText(kdDuctNote(m_controller->day().adh()),
-                                AppText::body(size(10.5), {.color = AppColors::ink, .weight = 700}), 8, floor(8), 1,
-                                QStringLiteral("kd-duct-note"));
+        // Shrinks a little rather than put a word's comma on a line of its own («zurückgezogen,»
+        // zoomed in).
+        auto* note = bioFitText(kdDuctNote(m_controller->day().adh()), size(10.5), 700,
+                                AppColors::ink, 8, floor(8), Qt::AlignLeft | Qt::AlignTop);
+        note->setWholeWords(true);
+        note->setObjectName(QStringLiteral("kd-duct-note"));
         live(note, [this] { return kdDuctNote(m_controller->day().adh()); });
         words->addFlex(note, 1);
         row->addFlex(words, 1);
@@ -1131,7 +1208,8 @@ QGraphicsWidget* BioKidneySimulator::dialysisControls()
     const bool small = compact();
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
-    column->add(new BioPanelTitle(bioSay("УУСМАЛД ГЛЮКОЗ, ДАВС"), 12.0, 2));
+    // Two lines of a readable size where the head («GLUCOSE AND SALT IN THE SOLUTION») is long.
+    column->add(new BioPanelTitle(bioSay("УУСМАЛД ГЛЮКОЗ, ДАВС"), std::nullopt, 2));
     column->addSpacing(3);
     auto* row = kdPillRow({pill(bioSay("Сийвэнтэй ижил"), d.matched(), [this] { m_controller->setMatched(true); },
                                 QStringLiteral("kd-dial-matched")),

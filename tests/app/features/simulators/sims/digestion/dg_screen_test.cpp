@@ -1,6 +1,7 @@
 #include "../common/reading_fixture.h"
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/digestion/model/dg_text.h"
@@ -589,6 +590,15 @@ TEST(DgScreenTest, TheGuessPillsShowTheirWordsAtOneSize)
             }
             EXPECT_LE(most, least * 1.12) << least << " to " << most;
         }
+}
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the meal
+// and nutrient pills keep their words whole («Tsuivan», «Сливочное масло», «Protein») at a
+// readable size, with no ellipsis.
+TEST(DgScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioDigestionSimulator>("bio_digestion");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -275,3 +275,14 @@ TEST(FwScreenTest, EveryLessonReadsAtAReadableSizeAtTheSmallWindows)
         entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web").filter(QStringLiteral("too small to read"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson at the small window and zoomed in twice, in English, Russian, Kyrgyz, German and
+// Mongolian: the pyramid's counts («5 million») and the trophic levels' names («консумент второго
+// порядка», «Primärkonsument») stand whole, the side panel's notes keep inside it, and no line of
+// the hint ends at the hyphen of «1 км²-т».
+TEST(FwScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web", {"en", "ru", "ky", "de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

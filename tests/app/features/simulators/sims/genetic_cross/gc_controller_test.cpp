@@ -304,11 +304,11 @@ TEST(GcLayout, MeasuresFollowTheRoom)
         {"compact, long captions", rabbit, 400, true, 46},
         {"compact, short captions", abo, 400, true, 34},
         {"very low card", pea, 100, false, 24},
-        {"very tall card", pea, 2000, false, 36},
+        {"very tall card", pea, 2000, false, 40},
         // a = 27, b = 28; c = d = 1: (420 − 199.5) / 2.
-        {"pea in between", pea, 420, false, 36},
+        {"pea in between", pea, 420, false, 40},
         // rabbit: c = d = 2, so (420 − (108 + 63 + 28 + 6 + 0.5)) / 4.
-        {"rabbit's four rows, capped", rabbit, 420, false, 36},
+        {"rabbit's four rows, capped", rabbit, 420, false, 40},
         {"rabbit, lower card", rabbit, 300, false, (300 - (4 * 22.5 + 63 + 25.5 + 6 + 0.5)) / 4},
     };
     for (const Chip& c : chips)

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
@@ -11,6 +12,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -596,3 +598,52 @@ TEST_P(GcEveryLanguage, EachLessonLaysOutOnTheSmallWindows)
 
 INSTANTIATE_TEST_SUITE_P(GcScreenTest, GcEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// pedigree's and the Punnett cells' phenotypes («normal», «гималайский», «алып жүрүүчү») keep
+// their words whole at a readable size inside their cells, and the pedigree's key is not cut.
+TEST(GcScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioGeneticCrossSimulator>("bio_genetic_cross", {"en", "ru", "ky", "de"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A solved task's note and its next button stand clear of the Punnett card (over its foot they
+// hid «Фенотип: …»; under it they took the cells' room) at the large window, the small one and
+// the small one zoomed in: the card's lines and cells read whole at 9 px or more, and no text lies
+// under a part drawn over it.
+TEST(GcScreenTest, TheSolvedNoteLeavesThePunnettCardWhole)
+{
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window :
+         {Window{{1280, 720}, 1.0}, Window{{854, 480}, 480 / 450.0}, Window{{1334, 750}, 2.0}}) {
+        SCOPED_TRACE(window.size.width());
+        GcScreen x;
+        x.open(QSizeF(window.size) / window.zoom);
+        x.zoom(x.screen, window.size, window.zoom);
+        x.c().toggleTasks();
+        for (int i = 0; i < 10; ++i)
+            x.c().add(100);
+        x.frames(200);
+        ASSERT_TRUE(x.c().successNote().has_value());
+        const QGraphicsWidget* note = x.find(QStringLiteral("gc-task-success"));
+        const QGraphicsWidget* next = x.find(QStringLiteral("gc-task-next"));
+        const QGraphicsWidget* grid = x.find(QStringLiteral("gc-grid"));
+        ASSERT_TRUE(note && next && grid);
+        EXPECT_FALSE(grid->sceneBoundingRect().intersects(note->sceneBoundingRect()));
+        EXPECT_FALSE(grid->sceneBoundingRect().intersects(next->sceneBoundingRect()));
+        const QStringList faults =
+            x.entryFaults(false).filter(QRegularExpression(QStringLiteral("lies under|too small")));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+        // Moving on takes the note away and brings the offspring buttons back.
+        x.tap(QStringLiteral("gc-task-next"));
+        x.frames(100);
+        EXPECT_FALSE(x.find(QStringLiteral("gc-task-success")));
+        EXPECT_TRUE(x.find(QStringLiteral("gc-add1")));
+    }
+}

@@ -354,3 +354,13 @@ TEST(KdScreenTest, TheChartTitleAndFollowChipsShowAllTheirLinesOnTheSmallWindows
 {
     expectEveryLineShown<KdScreen>({"bio-nefron", "bio-nefron-tentsver"});
 }
+
+// Every lesson at the small window and zoomed in twice, in English, Russian and Kyrgyz: the
+// follow chips and the table keep «Аминокислота» whole at a readable size, the filter chip shows
+// every line of «Не повреждён», and the dialysis chart's head reads at 9 px.
+TEST(KdScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioKidneySimulator>("bio_kidney", {"en", "ru", "ky", "de"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
