@@ -605,7 +605,12 @@ QGraphicsWidget* BioDigestionSimulator::table()
     const int w0 = compact() ? 24 : 27, w1 = compact() ? 32 : 31, w2 = compact() ? 44 : 42;
     const double size = compact() ? 12.1 : 10;
     const auto cell = [&](const QString& text, quint32 bg, quint32 fg, bool bold, const QString& key) {
-        auto* t = bioFitText(text, size, bold ? 900 : 800, fg, 2, 7);
+        // At the small window a long list of products takes a third line between its words
+        // rather than shrinking under 9 px.
+        const bool list = !compact() && text.size() > 30;
+        auto* t = bioFitText(text, size, bold ? 900 : 800, fg, list ? 3 : 2, list ? 8.5 : 7);
+        if (list)
+            t->setWholeWords(true);
         if (!key.isEmpty())
             t->setObjectName(key);
         return bioBoxed(t, bioColour(bg), bioColour(bg), 0, 0, QMarginsF(4, 1, 3, 1));

@@ -267,7 +267,13 @@ void paintPedigree(QPainter& p, const GcGene& gene, const GcGenotype& genotype, 
     if (!symbol->letter.isEmpty()) {
         QFont font(QStringLiteral("Nunito"));
         font.setWeight(QFont::Black);
-        font.setPixelSize(std::max(1, int(std::lround((symbol->letter.size() < 4 ? 0.46 : 0.36) * a))));
+        // The letter keeps 9 px on the screen in a small symbol (the results' key at the small
+        // window), up to what the symbol holds; the font takes whole pixels, so it rounds up.
+        const QTransform onScreen = p.deviceTransform();
+        const double screenScale = std::max(std::hypot(onScreen.m21(), onScreen.m22()), 1e-9);
+        const double share = symbol->letter.size() < 4 ? 0.46 : 0.36;
+        const double readable = std::min(std::ceil(9.3 / screenScale), (share + 0.16) * a);
+        font.setPixelSize(std::max(1, int(std::lround(std::max(share * a, readable)))));
         p.setFont(font);
         p.setPen(QColor::fromRgba(kInk));
         p.drawText(QRectF(0, 0, a, a), Qt::AlignCenter, tr(symbol->letter));

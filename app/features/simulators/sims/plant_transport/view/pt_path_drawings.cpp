@@ -157,11 +157,11 @@ void PtDyePainter::paint(QPainter& p, QSizeF size) const
             bkInk(q, l, ruler, 2.2);
         },
         kDyeFigScale);
-    // The ruler's numbers never below 8 px on the screen; the font takes whole pixels, so the
+    // The ruler's numbers never below 9 px on the screen; the font takes whole pixels, so the
     // size is rounded up, never to the nearest.
     const QTransform onScreen = p.deviceTransform();
     const double numberSize = std::max(
-        7.0, std::ceil(8.2 / std::max(std::hypot(onScreen.m21(), onScreen.m22()), 1e-9)));
+        7.0, std::ceil(9.3 / std::max(std::hypot(onScreen.m21(), onScreen.m22()), 1e-9)));
     for (const int v : {0, 10, 20})
         ptText(p, QString::number(v), QPointF(120, 140 - 5.5 * v), numberSize,
                {PtAlign::left, 0xFF2A1F1D, 800});

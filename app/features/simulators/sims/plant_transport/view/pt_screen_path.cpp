@@ -79,9 +79,10 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
     col->add(titleRow(say("ТУРШИЛТ")));
     col->addSpacing(4);
     const auto lab = [this](PtPathLab l) { return [this, l] { m_controller->setPathLab(l); }; };
-    // A long label takes two lines on the compact layout's larger letters.
+    // A long label takes two lines on the compact layout's larger letters; at the small window
+    // a chip's one line keeps 9 px, as the potometer's light chips do.
     const auto chipHeight = [this](const QString& label) {
-        return compact() ? (label.size() > 12 ? 42 : 31) : 26;
+        return compact() ? (label.size() > 12 ? 42 : 31) : 29;
     };
     col->add(bioSized(chip(QStringLiteral("pt-path-dye"), say("Будагтай ус"), lab(PtPathLab::dye), dye),
                       -1, chipHeight(say("Будагтай ус"))));
