@@ -80,7 +80,12 @@ COUNTED_NOUNS = {
     "beats", "characters",
     "colours", "conditions", "groups", "minutes", "parts", "players", "questions", "spoons",
     "squares", "stars", "taps", "tasks", "topics", "wins",
+    "exams", "kinds", "molecules", "offspring", "pairs", "points", "pts", "times", "traps", "units",
+    "young",
 }
+# Words that may stand between a count and its noun ("{0} chromosome pairs", "{0} more times").
+COUNT_MODIFIERS = {"new", "more", "different", "mini", "pitfall", "chromosome", "glucose", "fat",
+                   "exam"}
 COUNTED_IN = "app/"
 # Such texts whose number before the noun is no count of whole things.
 NOT_COUNTS = {
@@ -93,16 +98,70 @@ NOT_COUNTS = {
     "Хоёр эс үүснэ: {0} хромосомтой. Хромосом бүр хоёр хроматидтай.",  # a list of counts
     "Дөрвөн эс: {0} хромосомтой — {1} ба {2} гамет гарлаа.",  # a list of counts
     "Сар шувууны оргил оготныхоос {0} жил хоцорлоо: хоол элбэгшсэний дараа махчин олширдог.",  # a decimal
+    "Албан ёсны шалгалт биш. {0}–{1} оны ЭЕШ-ийн бүтцээр бэлдсэн бэлтгэл.",  # years
+    "Гарц оновчтойгоос {0} нэгжээр их — үнэтэй нөхцөл.",  # a decimal
+    "Гарц оновчтойгоос {0} нэгжээр бага.",  # a decimal
+    "Нэг долгион {0} с: 60 ÷ {1} = {2} удаа",  # a decimal
+    "Тайван: {0} л/мин, дасгалын дараа: {1} л/мин — {2} дахин их. Дасгалын дараа амьсгал түргэн, гүн болдог.",  # a ratio, a decimal
+    "Ачаанаас {0} дахин их",  # a ratio, a decimal
 }
 # Count texts still shown through trArgs, to be given their forms; a text mended is taken off.
-OPEN_COUNTS = set()
-_COUNTED = re.compile(r"\{\d\}[\s\u00a0]+(?:new |more )?([A-Za-z]+)(?![/A-Za-z])")
+OPEN_COUNTS = {
+    "{0} оноо",
+    "Мини шалгалт {0} удаа",
+    "Өмнөхөөс {0}{1} оноо",
+    "≈{0} ЭЕШ оноо",
+    "{0} — {1} ({2} оноо)",
+    "Даалгавар {0}: {1}, {2}/{3} оноо",
+    "{0} ОНОО ДУТУУ",
+    "Задардаггүй бодис түвшин дамжих бүрд төвлөрнө: {0} хялганаас {1} дахин их.",
+    "Хэрэв {0} {1} бол {2} {3} бүгд {4} гарах магадлал {5}.",
+    "{0} электрон АЛДАВ → исэлдэв",
+    "{0} электрон АВАВ → ангижрав",
+    "{0} нүхэн хавх",
+    "{0} удаа",
+    "Зөв! {0} хос → 2{1} = {2} янзын гамет. Хүний 23 хосоос 2²³ ≈ 8,4 сая янз.",
+    "g = {0} мин: 1 цагт n = 60 ÷ {1} = {2}, тоо 2{3} = {4} дахин өснө.",
+    "атом бүр {0} электрон алдав",
+    "{0} электрон алдав",
+    "атом бүр {0} электрон авав",
+    "{0} электрон авав",
+    "Цардуул: {0} глюкозын нэгж орсноос {1} шимэгдэж, {2} задраагүй гарав.",
+    "Өөх тос: {0} өөх тосны молекул орсноос {1} шимэгдэж, {2} задраагүй гарав.",
+    "Дахиад {0} удаа хэмж",
+    " Мутацаар {0} төл эцэг эхээсээ өөр хэлбэртэй төрлөө.",
+    "{0} хос хромосомтой бол",
+    "{0} хос хромосом",
+    "2{0} = {1} янзын бэлгийн эс",
+    "{0} хос хромосом — {1} янзын бэлгийн эс",
+    "{0} электрон алдана",
+    "{0} электрон авна",
+    "Сэгсэрсэн: {0} удаа",
+    "Нэг шүүс — {0} өөр өнгө",
+}
+_COUNT = re.compile(r"\{\d\}")
+_WORD = re.compile(r"[\s\u00a0]+([A-Za-z]+)(\(s\))?(?![A-Za-z])")
 
 
 def counted_in_english(english):
-    """Whether an English translation writes a count before a counted noun."""
-    return isinstance(english, str) and any(
-        m.group(1).lower() in COUNTED_NOUNS for m in _COUNTED.finditer(english))
+    """Whether an English translation writes a count before a counted noun, or before a noun
+    with a plural ending in brackets ("{0} electron(s)", a form for every count)."""
+    if not isinstance(english, str):
+        return False
+    for m in _COUNT.finditer(english):
+        at = m.end()
+        for _ in range(3):
+            word = _WORD.match(english, at)
+            if not word:
+                break
+            at = word.end()
+            if english.startswith("/", at):  # a rate: "{0} beats/min"
+                break
+            if word.group(2) or word.group(1).lower() in COUNTED_NOUNS:
+                return True
+            if word.group(1).lower() not in COUNT_MODIFIERS:
+                break
+    return False
 
 
 def uncounted_problems(uses, tables):
