@@ -2,6 +2,8 @@
 
 #include "app/core/l10n/l10n_string.h"
 
+#include "../shipped_language.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -309,6 +311,17 @@ TEST(ClLabTasks, ChecksPassOnlyOnTheWorkAsked)
             EXPECT_EQ(c.done ? got.success : got.hint, s(c.text));
         EXPECT_EQ(got.hint.isEmpty(), c.done);
     }
+}
+
+// Two pairs give four kinds of gamete: each count takes the form of its own number
+// («2 пары → 2² = 4 типа»).
+TEST(ClLabTasks, TheAssortmentVerdictCountsPairsAndKindsEachInTheirForm)
+{
+    const ShippedLanguage ru("ru");
+    const QSet<QString> four = {"p0P,p1M", "p0M,p1P", "p0P,p1P", "p0M,p1M"};
+    const ClCheck got = clCheckTask(ClTask::assortment, state(ClMode::meiosis, meiosis(2), 0, four));
+    ASSERT_TRUE(got.done);
+    EXPECT_EQ(got.success, s("Верно! 2 пары → 2² = 4 типа гамет. Из 23 пар человека 2²³ ≈ 8,4 млн типов."));
 }
 
 }  // namespace
