@@ -124,6 +124,11 @@ QString authErrorMessage(const HttpError& failure, const QString& fallback)
             {"TOO_MANY_ATTEMPTS", u"Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу."},
             {"TOKEN_EXPIRED", u"Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү."},
             {"BAD_CODE", u"Код буруу эсвэл хугацаа нь дууссан байна. Шинэ код авна уу."},
+            {"UNAUTHORIZED", u"Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү."},
+            {"HAS_PASSWORD", u"Энэ бүртгэлд нууц үг аль хэдийн байна."},
+            {"PROVIDER_UNAVAILABLE", u"Энэ сервер зөвхөн и-мэйл, нууц үгээр нэвтрүүлнэ."},
+            {"BIRTH_YEAR_SET", u"Төрсөн он аль хэдийн хадгалагдсан байна."},
+            {"NAME_LOCKED", u"Нэрээ зөвхөн нэг удаа солих боломжтой."},
         };
         const auto* code = obj->if_contains("code");
         const auto* error = obj->if_contains("error");

@@ -56,7 +56,7 @@ const texts = {
     attemptFinished: ["Энэ оролдлого дууссан байна.", "This attempt is finished."],
     notInNotebook: ["Энэ даалгавар алдааны дэвтэрт алга.", "This task is not in the notebook."],
     badMessage: ["Асуулт 1-1000 тэмдэгттэй байна.", "A question has 1 to 1000 characters."],
-    dailyLimit: ["Өнөөдрийн асуултын тоо дууслаа. Маргааш дахин асуугаарай.", "Today's questions are used up. Ask again tomorrow."],
+    dailyLimit: ["Өнөөдрийн асуултын тоо дууслаа. Маргааш дахин асууна уу.", "Today's questions are used up. Ask again tomorrow."],
     badFriendCode: ["Найзын код буруу байна.", "The friend code is not valid."],
     friendCodeNotFound: ["Ийм кодтой хэрэглэгч олдсонгүй.", "No one has this friend code."],
     friendSelf: ["Өөрийгөө найзаар нэмэх боломжгүй.", "You cannot add yourself as a friend."],

@@ -69,6 +69,7 @@ test("fifteen questions a day: the sixteenth is refused with the state, the next
     const refused = await ask(call, token, "Дахиад нэг асуулт");
     assert.equal(refused.status, 429);
     assert.equal(refused.json.code, "DAILY_LIMIT");
+    assert.equal(refused.json.error, "Өнөөдрийн асуултын тоо дууслаа. Маргааш дахин асууна уу.", "worded formally");
     assert.deepEqual([refused.json.state.usedToday, refused.json.state.limit], [15, 15]);
     assert.equal((await call("GET", "/api/me/assistant", { token })).json.messages.length, 30, "the refused one is not kept");
 

@@ -24,6 +24,15 @@ std::optional<QString> refusalText(const std::optional<QString>& code,
             if (*code == QLatin1String(k.code))
                 return tr(QString::fromUtf16(k.text));
     }
+    return serverRefusalText(serverText);
+}
+
+std::optional<QString> serverRefusalText(const std::optional<QString>& serverText)
+{
+    // The server words its refusals in Mongolian: in any other language an unknown code leaves
+    // the caller its general text rather than the server's words.
+    if (L10n::current().languageCode() != QLatin1String("mn"))
+        return std::nullopt;
     if (serverText && !serverText->trimmed().isEmpty())
         return *serverText;
     return std::nullopt;

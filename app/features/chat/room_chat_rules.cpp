@@ -1,6 +1,7 @@
 #include "app/features/chat/room_chat_rules.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/refusal_text.h"
 #include "app/data/models/duel_mode.h"
 #include "app/state/chat/chat_core.h"
 
@@ -17,11 +18,6 @@ const RoomInfo* findRoom(const std::vector<RoomInfo>& rooms, const std::optional
     const auto it = std::find_if(rooms.begin(), rooms.end(),
                                  [&](const RoomInfo& r) { return r.room == *id; });
     return it == rooms.end() ? nullptr : &*it;
-}
-
-bool filled(const std::optional<QString>& text)
-{
-    return text && !text->trimmed().isEmpty();
 }
 
 }  // namespace
@@ -90,27 +86,21 @@ RoomBodyKind roomBodyKind(const RoomMessage& message, const RoomBodyContext& con
 
 RoomFailure roomSendFailure(const AckResult& result, const QString& otherText)
 {
+    // The server's own words first to a learner who reads Mongolian; to any other the app's.
+    const std::optional<QString> server = serverRefusalText(result.message);
     if (result.code == QLatin1String("PROFANITY") || result.code == QLatin1String("MUTED"))
-        return {filled(result.message) ? tr(*result.message)
-                                       : tr(QStringLiteral("Хараалын үг хориотой.")),
-                false};
+        return {server.value_or(tr(QStringLiteral("Хараалын үг хориотой."))), false};
     if (result.code == QLatin1String("NOT_MEMBER"))
-        return {filled(result.message) ? tr(*result.message)
-                                       : tr(QStringLiteral("Та энэ чатын гишүүн биш байна.")),
-                true};
+        return {server.value_or(tr(QStringLiteral("Та энэ чатын гишүүн биш байна."))), true};
     return {otherText, false};
 }
 
 QString challengeFailureText(const AckResult& result)
 {
-    if (filled(result.message))
-        return tr(*result.message);
-    if (result.code == QLatin1String("ALREADY_IN_DUEL"))
-        return tr(QStringLiteral("Та дуэлд орчихсон байна."));
-    if (result.code == QLatin1String("ALREADY_IN_RACE"))
-        return tr(QStringLiteral("Та шоо уралдаанд байна."));
-    if (result.code == QLatin1String("CHALLENGE_CLOSED"))
-        return tr(QStringLiteral("Энэ урилга хаагдсан байна."));
+    if (auto server = serverRefusalText(result.message))
+        return *server;
+    if (auto own = chatRefusalText(AckResult{false, result.code, std::nullopt}))
+        return *own;
     return sendFailedText();
 }
 

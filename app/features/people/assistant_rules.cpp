@@ -44,8 +44,8 @@ std::optional<QString> questionsLeftText(const AssistantStatus& st)
 
 QString dailyLimitBoxText(const AssistantStatus& st)
 {
-    return trCount(QStringLiteral("Өнөөдрийн {0} асуулт дууслаа. Маргааш дахин асуугаарай. "
-                                  "Хүнтэй ярих бол «Хүнтэй ярих» товчийг дар."),
+    return trCount(QStringLiteral("Өнөөдрийн {0} асуулт дууслаа. Маргааш дахин асууна уу. "
+                                  "Хүнтэй ярих бол «Хүнтэй ярих» товчийг дарна уу."),
                    st.limit);
 }
 
@@ -56,7 +56,7 @@ QString assistantErrorText(const QString& code)
     if (code == u"RATE_LIMITED")
         return tr(QStringLiteral("Хэт олон мессеж илгээлээ. Түр хүлээгээд дахин оролдоорой."));
     if (code == u"DAILY_LIMIT")
-        return tr(QStringLiteral("Өнөөдрийн асуултын хязгаар дууслаа. Маргааш дахин асуугаарай."));
+        return tr(QStringLiteral("Өнөөдрийн асуултын хязгаар дууслаа. Маргааш дахин асууна уу."));
     if (code == u"OFF")
         return tr(QStringLiteral("Туслах одоогоор ажиллахгүй байна."));
     if (code == u"AGE_RESTRICTED")

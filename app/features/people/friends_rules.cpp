@@ -37,6 +37,9 @@ QString friendFailureText(const QByteArray& replyBody)
     static constexpr KnownRefusal kKnown[] = {
         {"CODE_NOT_FOUND", u"Ийм кодтой хэрэглэгч олдсонгүй."},
         {"BLOCKED", u"Энэ хэрэглэгчтэй холбогдох боломжгүй."},
+        {"USER_NOT_FOUND", u"Хэрэглэгч олдсонгүй."},
+        {"REQUEST_NOT_FOUND", u"Найзын хүсэлт олдсонгүй."},
+        {"SELF", u"Өөрийгөө нэмэх боломжгүй 😄"},
     };
     const QJsonDocument doc = QJsonDocument::fromJson(replyBody);
     if (doc.isObject()) {

@@ -1,5 +1,6 @@
 #include "app/features/people/leaderboard_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/bounded_panel.h"
@@ -38,7 +39,7 @@ QGraphicsWidget* rowContent(const LeaderboardEntry& entry)
     row->add(new UserAvatar(entry.avatarUrl, entry.name, 36));
     row->addFlex(verbatimText(leaderboardRowName(entry),
                               AppText::body(15, {.weight = entry.isMe ? 900 : 700}), 1));
-    row->add(verbatimText(trArgs(QStringLiteral("{0} оноо"), {QString::number(entry.xp)}),
+    row->add(verbatimText(trCount(QStringLiteral("{0} оноо"), entry.xp),
                           AppText::body(14, {.color = kGrey, .weight = 800}), 1));
     return new Padding(QMarginsF(14, 8, 14, 8), row);
 }
@@ -170,7 +171,7 @@ void LeaderboardScreen::rebuild(platform::state::Consumer& consumer)
                                                           .weight = 900}),
                                     1));
         strip->add(verbatimText(
-            trArgs(QStringLiteral("{0} оноо"), {QString::number(snapshot->me.xp)}),
+            trCount(QStringLiteral("{0} оноо"), snapshot->me.xp),
             AppText::body(14, {.color = AppColors::white, .weight = 800}), 1));
         auto* card = new StickerButton(new Padding(QMarginsF(14, 8, 14, 8), strip));
         card->setObjectName(QStringLiteral("board-me"));

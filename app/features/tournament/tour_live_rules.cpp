@@ -1,5 +1,6 @@
 #include "app/features/tournament/tour_live_rules.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/race/race_rules.h"
 
@@ -21,7 +22,7 @@ QString tourSideStatus(const TourSnapPlayer& player, const TourSnapPlayer* other
     const int behind = other ? other->score - player.score : 0;
     if (behind < 1)
         return tr(QStringLiteral("ТЭНЦҮҮ"));
-    return trArgs(QStringLiteral("{0} ОНОО ДУТУУ"), {QString::number(behind)});
+    return trCount(QStringLiteral("{0} ОНОО ДУТУУ"), behind);
 }
 
 int tourCurrentQuestion(const TourLiveSnap& snap, int rounds)

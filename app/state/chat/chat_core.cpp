@@ -15,16 +15,36 @@ QString sendFailedText()
     return tr(QStringLiteral("Илгээж чадсангүй. Холболтоо шалгаарай."));
 }
 
+namespace {
+// Every refusal of the chats, of a send, a reaction, a challenge or a load. The server words
+// them in Mongolian whatever the learner reads; the app says them itself.
+constexpr KnownRefusal kKnown[] = {
+    {"BLOCKED", u"Энэ хэрэглэгчид бичих боломжгүй."},
+    {"NOT_FRIENDS", u"Зөвхөн найздаа бичих боломжтой."},
+    {"RATE_LIMITED", u"Хэт олон мессеж илгээлээ. Түр хүлээгээд дахин бичээрэй."},
+    {"NOT_EARNED", u"Энэ шагналыг та аваагүй байна."},
+    {"INVALID", u"Мессеж хоосон эсвэл хэт урт байна."},
+    {"TOO_LONG", u"Мессеж хоосон эсвэл хэт урт байна."},
+    {"PROFANITY", u"Хараалын үг хориотой."},
+    {"MUTED", u"Та түр хугацаанд чатлах эрхгүй байна."},
+    {"NOT_MEMBER", u"Та энэ чатын гишүүн биш байна."},
+    {"NOT_FOUND", u"Мессеж олдсонгүй."},
+    {"USER_NOT_FOUND", u"Хэрэглэгч олдсонгүй."},
+    {"CHALLENGE_CLOSED", u"Энэ урилга хаагдсан байна."},
+    {"ALREADY_IN_DUEL", u"Та дуэлд орчихсон байна."},
+    {"ALREADY_IN_RACE", u"Та шоо уралдаанд байна."},
+    {"BAD_MODE", u"Энэ тоглоом одоогоор боломжгүй байна."},
+};
+}  // namespace
+
+std::optional<QString> chatRefusalText(const AckResult& result)
+{
+    return refusalText(result.code, result.message, kKnown);
+}
+
 QString sendRefusalText(const AckResult& result)
 {
-    // The server words these in Mongolian whatever the learner reads; the app says them itself.
-    static constexpr KnownRefusal kKnown[] = {
-        {"BLOCKED", u"Энэ хэрэглэгчид бичих боломжгүй."},
-        {"NOT_FRIENDS", u"Зөвхөн найздаа бичих боломжтой."},
-        {"RATE_LIMITED", u"Хэт олон мессеж илгээлээ. Түр хүлээгээд дахин бичээрэй."},
-        {"NOT_EARNED", u"Энэ шагналыг та аваагүй байна."},
-    };
-    if (auto text = refusalText(result.code, result.message, kKnown))
+    if (auto text = chatRefusalText(result))
         return *text;
     if (!result.code)
         return result.message ? tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."))
@@ -44,10 +64,15 @@ QString loadFailedText(const std::exception_ptr& failure)
     try {
         std::rethrow_exception(failure);
     } catch (const platform::http::HttpError& error) {
-        if (error.body().is_object())
-            if (const bj::value* text = error.body().as_object().if_contains("error");
-                text && !text->is_null())
-                return jsonf::textForm(*text);
+        if (const bj::object* body = error.body().if_object()) {
+            const auto field = [&](const char* key) -> std::optional<QString> {
+                const bj::value* v = body->if_contains(key);
+                return v && !v->is_null() ? std::optional<QString>(jsonf::textForm(*v))
+                                          : std::nullopt;
+            };
+            if (auto text = refusalText(field("code"), field("error"), kKnown))
+                return *text;
+        }
     } catch (...) {
     }
     return tr(QStringLiteral("Ачаалж чадсангүй"));

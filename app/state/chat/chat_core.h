@@ -25,10 +25,14 @@ QString sendFailedText();
 // as it came when it is not blank, else the general failure with the code in brackets; only a
 // missing acknowledgement (no code, no message) is told as a connection problem.
 QString sendRefusalText(const AckResult& result);
+// The app's own text for a chat refusal whose code it knows, in the learner's language; else the
+// server's text to a learner who reads Mongolian (see refusalText).
+std::optional<QString> chatRefusalText(const AckResult& result);
 // Refusals that the room chat answers in its own way (the mute notice, the join prompt) rather
 // than with a failure text.
 bool refusalHasOwnPath(const AckResult& result);
-// The text of a failed history load: the server's "error" when it gave one.
+// The text of a failed history load: the app's text for the server's code, or the server's
+// "error" to a learner who reads Mongolian.
 QString loadFailedText(const std::exception_ptr& failure);
 
 template <typename Message>

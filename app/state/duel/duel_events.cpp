@@ -68,12 +68,7 @@ QString DuelController::ackError(const DuelAck& ack)
         {"NO_TRIES", u"Энэ нүүдэл тооцогдсонгүй."},
         {"GONE", u"Энэ нүүдэл тооцогдсонгүй."},
     };
-    // The server writes its own words in Mongolian: in any other language a code the app does
-    // not know reads as the app's general text rather than as the server's.
-    const bool mongolian = L10n::current().languageCode() == QLatin1String("mn");
-    const std::optional<QString> serverText =
-        mongolian ? string(*ack, "message") : std::optional<QString>();
-    if (auto text = refusalText(string(*ack, "code"), serverText, table))
+    if (auto text = refusalText(string(*ack, "code"), string(*ack, "message"), table))
         return *text;
     return tr(QStringLiteral("Алдаа гарлаа. Дахин оролдоорой."));
 }

@@ -50,6 +50,13 @@ QString raceAckError(const std::optional<json::object>& ack)
             {"NOT_ENOUGH_PLAYERS", u"Дор хаяж 2 тоглогч хэрэгтэй."},
             {"NOT_HOST", u"Зөвхөн хост эхлүүлнэ."},
             {"INVITE_EXPIRED", u"Урилгын хугацаа дууссан."},
+            {"OFFLINE", u"Найз тань одоо холбогдоогүй байна."},
+            {"RACE_NOT_FOUND", u"Уралдаан дууссан байна."},
+            {"RACE_GONE", u"Уралдаан дууссан байна."},
+            {"NOT_YOUR_TURN", u"Одоо таны ээлж биш байна."},
+            {"NOT_NOW", u"Түр хүлээгээд дахин оролдоорой."},
+            {"BUSY", u"Түр хүлээгээд дахин оролдоорой."},
+            {"NOT_FOUND", u"Энэ тоглогч өрөөнд алга."},
         };
         const auto textOf = [&](const char* key) -> std::optional<QString> {
             const json::value* v = ack->if_contains(key);

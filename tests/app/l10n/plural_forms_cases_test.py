@@ -38,7 +38,13 @@ FORMS = [
 
 # Simulator texts that count things: (name, path, code, problems).
 COUNTED_TABLES = {"en": {"{0} цох барилаа.": "{0} beetles caught.", "{0} цох": "{0} beetle|{0} beetles",
-                         "Дөл {0} өнгөтэй.": "Flame: {0}."}}
+                         "Дөл {0} өнгөтэй.": "Flame: {0}.",
+                         "Дахин {0} удаа оролд": "Try {0} more times",
+                         "{0} хос бөөм": "{0} chromosome pairs",
+                         "{0} электрон өгөв": "gave {0} electron(s)",
+                         "{0} ион дөлийг будна": "The {0} ion colours the flame",
+                         "{0} найзаас хасах уу?": "Remove {0} from friends?",
+                         "{0} цохилт/мин": "{0} beats/min"}}
 COUNTED = [
     ("a count of beetles through trArgs", "app/features/simulators/sims/x/x.cpp",
      'fsTextArgs("{0} цох барилаа.", {QString::number(n)});', 1),
@@ -50,6 +56,12 @@ COUNTED = [
      'trArgs(QStringLiteral("{0} цох барилаа."), {QString::number(n)});', 1),
     ("the same through the count call there", "app/features/home/x.cpp",
      'trCount(QStringLiteral("{0} цох барилаа."), n);', 0),
+    ("a count of times, after a modifier", "app/features/x.cpp", 'trArgs(QStringLiteral("Дахин {0} удаа оролд"), {n});', 1),
+    ("a noun after the noun it counts", "app/features/x.cpp", 'trArgs(QStringLiteral("{0} хос бөөм"), {n});', 1),
+    ("a plural in brackets", "app/features/x.cpp", 'trArgs(QStringLiteral("{0} электрон өгөв"), {n});', 1),
+    ("a verb of the same spelling", "app/features/x.cpp", 'trArgs(QStringLiteral("{0} ион дөлийг будна"), {ion});', 0),
+    ("a name before a preposition", "app/features/x.cpp", 'trArgs(QStringLiteral("{0} найзаас хасах уу?"), {name});', 0),
+    ("a rate", "app/features/x.cpp", 'trArgs(QStringLiteral("{0} цохилт/мин"), {n});', 0),
     ("outside the app", "platform/ui/x.cpp",
      'trArgs(QStringLiteral("{0} цох барилаа."), {QString::number(n)});', 0),
 ]

@@ -34,9 +34,12 @@ FORMS = {"en": ("one", "other"), "de": ("one", "other"), "es": ("one", "other"),
 INVARIANT = {
     "de": {"{0} туулай", "{0} унага", "{0} үр", "{0} / {1} тэмдэг", "{0} · {1} тоглогч",
            "{0} тоглогч · үзэх", "{0} · {1} ХҮН НЭГ LOBBY", "{0} тоглогч · {1}/{2} дууссан",
-           "{0} халбага элсэн чихэр"},
-    # "choix": the same word for one and more
-    "fr": {"Өрсөлдөгч: {0} товшилт"},
+           "{0} халбага элсэн чихэр",
+           # "-mal" after the count
+           "Задардаггүй бодис түвшин дамжих бүрд төвлөрнө: {0} хялганаас {1} дахин их."},
+    # "choix": the same word for one and more; "fois", the same for one time and more
+    "fr": {"Өрсөлдөгч: {0} товшилт", "{0} удаа", "Дахиад {0} удаа хэмж", "Сэгсэрсэн: {0} удаа",
+           "Задардаггүй бодис түвшин дамжих бүрд төвлөрнө: {0} хялганаас {1} дахин их."},
     "sv": {"{0} унага", "{0} хүүхэд", "{0} · {1} тоглогч", "{0} тоглогч · үзэх",
            "Буруу байна. Дахин оролдоно уу. ({0} оролдлого үлдлээ)",
            "Зорилго {0} / 100 · {1} оноо дутуу",
@@ -56,17 +59,24 @@ INVARIANT = {
            "Цуу · {0} хоног",
            "Чи {0} тоолсон, {1} цохилт байв — дахин тоол.",
            "Өвөл: {0}\u00a0мал хорогдлоо.",
+           "{0}\u00a0мал зуны өвсний {1}-ийг идэв — {2}.",
+           "Зудад {0}\u00a0мал хорогдож, хавар төл +{1}.",
+           "Өвөлд {0}\u00a0мал хорогдож, хавар төл +{1}.",
            "өмнөх тоондоо {0} жилийн дараа хүрнэ",
            "{0} · {1} ХҮН НЭГ LOBBY", "{0} тоглогч · {1}/{2} дууссан", "Өрсөлдөгч: {0} товшилт",
            "{0} нөхцөл ялгаатай — аль нь нөлөөлснийг мэдэх боломжгүй",
-           "{0} нөхцөл ялгаатай — {1} сонго.", "{0} нөхцөл өөр"},
+           "{0} нөхцөл ялгаатай — {1} сонго.", "{0} нөхцөл өөр",
+           # "poäng", "prov": one form in the plural too
+           "{0} ОНОО ДУТУУ", "Мини шалгалт {0} удаа", "≈{0} ЭЕШ оноо", "Өмнөхөөс {0}{1} оноо",
+           # "par"
+           "{0} хос", "{0} хос хромосом", "{0} хос хромосомтой бол"},
     # "ударов было {1}", "uderzeń było {1}": the count after its noun, as a label
     "ru": {"{0} Гарсан цохилт {1} байсан — дахин тоолоод үз."},
     "pl": {"{0} Гарсан цохилт {1} байсан — дахин тоолоод үз."},
 }
 
-# Unit symbols after a count read the same for every count ("5 min", "через 2 ч", "1 pkt").
-UNITS = {"min", "h", "j", "d", "s", "pkt", "мин", "ч", "с"}
+# Unit symbols after a count read the same for every count ("5 min", "через 2 ч", "1 pkt", "1 p").
+UNITS = {"min", "h", "j", "d", "s", "pkt", "p", "мин", "ч", "с"}
 
 # In the app, a text whose English translation writes a count before one of these nouns
 # ("{0} beetles") counts things: shown through trArgs it reads "1 beetles" and «1 жуков».
@@ -77,7 +87,12 @@ COUNTED_NOUNS = {
     "beats", "characters",
     "colours", "conditions", "groups", "minutes", "parts", "players", "questions", "spoons",
     "squares", "stars", "taps", "tasks", "topics", "wins",
+    "exams", "kinds", "molecules", "offspring", "pairs", "points", "pts", "times", "traps", "units",
+    "young",
 }
+# Words that may stand between a count and its noun ("{0} chromosome pairs", "{0} more times").
+COUNT_MODIFIERS = {"new", "more", "different", "mini", "pitfall", "chromosome", "glucose", "fat",
+                   "exam"}
 COUNTED_IN = "app/"
 # Such texts whose number before the noun is no count of whole things.
 NOT_COUNTS = {
@@ -88,22 +103,40 @@ NOT_COUNTS = {
     "{0} лонхонцор ажиллахгүй: тархи зөвхөн {1}, хөх лонхонцрын хариугаар өнгө ялгана — улаан, шар, "
     "ногоон гэрэл зөвхөн тод бүдгээрээ ялгагдана.",
     "Хоёр эс үүснэ: {0} хромосомтой. Хромосом бүр хоёр хроматидтай.",  # a list of counts
+    "Дөрвөн эс: {0} хромосомтой — {1} ба {2} гамет гарлаа.",  # a list of counts
     "Сар шувууны оргил оготныхоос {0} жил хоцорлоо: хоол элбэгшсэний дараа махчин олширдог.",  # a decimal
+    "Албан ёсны шалгалт биш. {0}–{1} оны ЭЕШ-ийн бүтцээр бэлдсэн бэлтгэл.",  # years
+    "Гарц оновчтойгоос {0} нэгжээр их — үнэтэй нөхцөл.",  # a decimal
+    "Гарц оновчтойгоос {0} нэгжээр бага.",  # a decimal
+    "Нэг долгион {0} с: 60 ÷ {1} = {2} удаа",  # a decimal
+    "Тайван: {0} л/мин, дасгалын дараа: {1} л/мин — {2} дахин их. Дасгалын дараа амьсгал түргэн, гүн болдог.",  # a ratio, a decimal
+    "Ачаанаас {0} дахин их",  # a ratio, a decimal
 }
 # Count texts still shown through trArgs, to be given their forms; a text mended is taken off.
-OPEN_COUNTS = {
-    "{0}\u00a0мал зуны өвсний {1}-ийг идэв — {2}. {3} {4} {5}\u00a0мал хорогдож, хавар төл +{6}.",
-    "Дөрвөн эс: {0} хромосомтой — n + 1 = {1} ба n − 1 = {2} хромосомтой гамет гарлаа.",
-    "Зөв! Хоёр гамет n + 1 = {0}, хоёр нь n − 1 = {1} хромосомтой. n + 1 гамет хэвийн гаметтай "
-    "нийлбэл зигот 2n + 1 = {2} (хүнд 47) хромосомтой болно.",
-}
-_COUNTED = re.compile(r"\{\d\}[\s\u00a0]+(?:new |more )?([A-Za-z]+)(?![/A-Za-z])")
+OPEN_COUNTS = set()
+_COUNT = re.compile(r"\{\d\}")
+_WORD = re.compile(r"[\s\u00a0]+([A-Za-z]+)(\(s\))?(?![A-Za-z])")
 
 
 def counted_in_english(english):
-    """Whether an English translation writes a count before a counted noun."""
-    return isinstance(english, str) and any(
-        m.group(1).lower() in COUNTED_NOUNS for m in _COUNTED.finditer(english))
+    """Whether an English translation writes a count before a counted noun, or before a noun
+    with a plural ending in brackets ("{0} electron(s)", a form for every count)."""
+    if not isinstance(english, str):
+        return False
+    for m in _COUNT.finditer(english):
+        at = m.end()
+        for _ in range(3):
+            word = _WORD.match(english, at)
+            if not word:
+                break
+            at = word.end()
+            if english.startswith("/", at):  # a rate: "{0} beats/min"
+                break
+            if word.group(2) or word.group(1).lower() in COUNTED_NOUNS:
+                return True
+            if word.group(1).lower() not in COUNT_MODIFIERS:
+                break
+    return False
 
 
 def uncounted_problems(uses, tables):

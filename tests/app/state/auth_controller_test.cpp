@@ -1,5 +1,6 @@
 #include "state_fixture.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/services/net_error.h"
 #include "app/data/repositories/progress_repository.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -362,6 +363,27 @@ TEST_F(AuthControllerTest, ASignInThatNeverCompletesEndsWithTheTimeoutTextAtTheD
     ASSERT_TRUE(waitUntil([&] { return !auth().loading; }));
     EXPECT_EQ(auth().error, netErrorMessage(NetErrorKind::timeout));
     EXPECT_FALSE(auth().user);
+}
+
+// The server words its refusals in Mongolian (in English to an English app): a learner of
+// another language reads the app's own text for a code it knows and the caller's text for any
+// other, never the server's words.
+TEST_F(AuthControllerTest, OutsideMongolianTheServersTextIsNeverShown)
+{
+    const QUrl url("http://x/api");
+    L10n::current().setTable(QStringLiteral("ru"),
+                             {{QString::fromUtf8("И-мэйл эсвэл нууц үг буруу байна."),
+                               QString::fromUtf8("Неверный e-mail или пароль.")}});
+    const auto reply = [&](const char* body) {
+        return HttpError::fromResponse("POST", url, 401, {}, QByteArray(body));
+    };
+    EXPECT_EQ(authErrorMessage(reply(R"({"error":"И-мэйл эсвэл нууц үг буруу байна.","code":"INVALID_CREDENTIALS"})"),
+                               "fallback"),
+              QString::fromUtf8("Неверный e-mail или пароль."));
+    EXPECT_EQ(authErrorMessage(reply(R"({"error":"Шинэ шалтгаан","code":"SOMETHING_NEW"})"), "fallback"),
+              "fallback");
+    EXPECT_EQ(authErrorMessage(reply(R"({"error":"Шинэ шалтгаан"})"), "fallback"), "fallback");
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 TEST_F(AuthControllerTest, FailureTextsFollowTheRuleOrder)

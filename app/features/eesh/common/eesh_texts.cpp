@@ -1,6 +1,7 @@
 #include "app/features/eesh/common/eesh_texts.h"
 
 #include "app/core/format/number_text.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/data/catalogue/catalogue_records.h"
@@ -191,7 +192,7 @@ QString eeshTaskLabel(const EeshTask& task, bool withSource)
     }
     pieces << trArgs("{0}-р даалгавар", {task.no});
     if (task.points > 0)
-        pieces << trArgs("{0} оноо", {formatScore(task.points)});
+        pieces << trCount("{0} оноо", std::llround(task.points), {formatScore(task.points)});
     return joinPieces(pieces);
 }
 

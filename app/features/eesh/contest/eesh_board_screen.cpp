@@ -1,5 +1,6 @@
 #include "app/features/eesh/contest/eesh_board_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/motion/guarded_task.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel {
 
@@ -155,8 +157,10 @@ QGraphicsWidget* EeshBoardScreen::buildRankCard()
         auto* fit = new platform::ui::FitBox(platform::ui::FitBox::Fit::ScaleDown, rankLine);
         fit->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         col->add(fit);
-        QString line = trArgs(QStringLiteral("{0} оноо"),
-                              {eeshScoreText(me.score, m_contest ? m_contest->maxScore : std::nullopt)});
+        // "45 / 50 points" counts the points of the whole contest, a score alone its own.
+        const std::optional<double> max = m_contest ? m_contest->maxScore : std::nullopt;
+        QString line = trCount(QStringLiteral("{0} оноо"), std::llround(max && *max > 0 ? *max : me.score),
+                               {eeshScoreText(me.score, max)});
         if (me.durationSec)
             line += QStringLiteral(" · ") + eeshMinSec(me.durationSec);
         auto* score = eeshLabel(line, eeshText(14, kInk, std::nullopt, 800), 1, Qt::AlignLeft, 11);

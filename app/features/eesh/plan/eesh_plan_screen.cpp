@@ -66,7 +66,7 @@ std::optional<EeshPlanItemText> eeshPlanItemText(const EeshPlanItem& item,
     const QString of = QString::number(item.of);
     if (item.key == u"mini")
         return EeshPlanItemText{item.of < 2 ? zirvel::tr(QStringLiteral("Мини шалгалт 1 удаа"))
-                                            : trArgs(QStringLiteral("Мини шалгалт {0} удаа"), {of}),
+                                            : trCount(QStringLiteral("Мини шалгалт {0} удаа"), item.of, {of}),
                                 zirvel::tr(QStringLiteral("Эхлэх")), {}};
     if (item.key == u"mistakes")
         return EeshPlanItemText{trCount(QStringLiteral("Алдааны дэвтэр {0} өдөр давтах"), item.of),

@@ -1,5 +1,6 @@
 #include "app/features/eesh/result/eesh_result_figures.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_texts.h"
@@ -54,7 +55,7 @@ ChangeLine changeLine(int change)
     if (change == 0)
         return {tr(QStringLiteral("Өмнөхтэй ижил")), eesh_look::kGreen};
     const QString sign = change < 0 ? QString(QChar(0x2212)) : QStringLiteral("+");
-    return {trArgs(QStringLiteral("Өмнөхөөс {0}{1} оноо"), {sign, QString::number(std::abs(change))}),
+    return {trCount(QStringLiteral("Өмнөхөөс {0}{1} оноо"), std::abs(change), {sign, QString::number(std::abs(change))}),
             change < 0 ? eesh_look::kRed : eesh_look::kGreen};
 }
 

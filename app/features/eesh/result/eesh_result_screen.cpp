@@ -1,5 +1,6 @@
 #include "app/features/eesh/result/eesh_result_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -222,7 +223,7 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
     score->add(big);
     score->add(text(QStringLiteral("100-аас"), eeshText(13, kMuted), 10, Qt::AlignHCenter));
     if (a.isFullPaper() && a.scaled) {
-        auto* scaled = text(trArgs(QStringLiteral("≈{0} ЭЕШ оноо"), {QString::number(*a.scaled)}),
+        auto* scaled = text(trCount(QStringLiteral("≈{0} ЭЕШ оноо"), *a.scaled),
                             eeshHead(15), 10, Qt::AlignHCenter);
         scaled->setObjectName(QStringLiteral("eesh-result-scaled"));
         score->add(scaled);
@@ -424,8 +425,8 @@ QGraphicsWidget* EeshResultScreen::buildTiming(const EeshAttempt& a, double widt
     QString slowest = QStringLiteral("—");
     if (const auto i = timing->slowest()) {
         const EeshTimingBar& b = timing->bars[*i];
-        slowest = trArgs(QStringLiteral("{0} — {1} ({2} оноо)"),
-                         {b.task.no, eeshDur(b.sec), formatScore(b.task.points)});
+        slowest = trCount(QStringLiteral("{0} — {1} ({2} оноо)"), std::llround(b.task.points),
+                          {b.task.no, eeshDur(b.sec), formatScore(b.task.points)});
     }
     const auto rushed = timing->rushedWrong();
     auto* insights = new Row;

@@ -1,5 +1,6 @@
 #include "app/features/eesh/task/eesh_scroll_image.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
+
+#include <cmath>
 
 namespace zirvel {
 
@@ -35,7 +38,7 @@ EeshScrollImage::EeshScrollImage(EeshScrollImageParams params, QGraphicsItem* pa
     auto* head = new FitText(title, eeshHead(14));
     titleRow->addFlex(head, 1);
     if (!params.title && params.task.points > 0)
-        titleRow->add(new FitText(trArgs("{0} оноо", {formatScore(params.task.points)}),
+        titleRow->add(new FitText(trCount("{0} оноо", std::llround(params.task.points), {formatScore(params.task.points)}),
                                   eeshText(13, kInk, std::nullopt, 800)));
     column->add(titleRow);
     column->addSpacing(4);

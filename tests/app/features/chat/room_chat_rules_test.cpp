@@ -2,6 +2,8 @@
 // locked rooms, the room controls' figures, a message's body and the failure texts.
 #include "app/features/chat/room_chat_rules.h"
 
+#include "app/core/l10n/l10n_string.h"
+
 #include <QDateTime>
 #include <gtest/gtest.h>
 
@@ -226,6 +228,27 @@ TEST(RoomFailures, ChallengeTextsTheServersFirstThenByCode)
     for (const Case& c : cases)
         EXPECT_EQ(challengeFailureText({false, c.code, c.message}), QString::fromUtf8(c.text))
             << c.code.value_or("-").toStdString();
+}
+
+// The server words its refusals in Mongolian: a learner of another language reads the app's
+// own text, never the server's words.
+TEST(RoomFailures, OutsideMongolianTheServersTextIsNeverShown)
+{
+    L10n::current().setTable(
+        QStringLiteral("en"),
+        {{QString::fromUtf8("Хараалын үг хориотой."), QStringLiteral("Swear words are not allowed.")},
+         {QString::fromUtf8("Та дуэлд орчихсон байна."), QStringLiteral("You are in a duel already.")},
+         {QString::fromUtf8("Илгээж чадсангүй. Холболтоо шалгаарай."), QStringLiteral("Could not send.")}});
+    const QString swearing = QString::fromUtf8("Зохисгүй үг агуулсан байна");
+    EXPECT_EQ(roomSendFailure({false, QStringLiteral("PROFANITY"), swearing}, QStringLiteral("other")).text,
+              "Swear words are not allowed.");
+    EXPECT_EQ(challengeFailureText({false, QStringLiteral("ALREADY_IN_DUEL"), QString::fromUtf8("Та дуэль тоглож байна")}),
+              "You are in a duel already.");
+    EXPECT_EQ(challengeFailureText({false, QStringLiteral("WHATEVER"), QString::fromUtf8("Шинэ шалтгаан")}),
+              "Could not send.");
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_EQ(roomSendFailure({false, QStringLiteral("PROFANITY"), swearing}, QStringLiteral("other")).text,
+              swearing);
 }
 
 }  // namespace

@@ -88,7 +88,10 @@ TEST(AssistantComposer, QuestionsLeftOnlyNearTheLimitInAiMode)
     }
     AssistantStatus st;
     st.limit = 15;
-    EXPECT_TRUE(dailyLimitBoxText(st).startsWith(QString::fromUtf8("Өнөөдрийн 15 асуулт")));
+    // Formal, as the rest of the interface addresses the learner.
+    EXPECT_EQ(dailyLimitBoxText(st),
+              QString::fromUtf8("Өнөөдрийн 15 асуулт дууслаа. Маргааш дахин асууна уу. Хүнтэй ярих "
+                                "бол «Хүнтэй ярих» товчийг дарна уу."));
     st.limit = 0;
     st.usedToday = 5;
     EXPECT_FALSE(questionsLeftText(st)) << "no quota, no line";
@@ -99,7 +102,7 @@ TEST(AssistantComposer, EveryRefusalCodeHasItsText)
     const std::pair<const char*, const char*> table[] = {
         {"BUSY", "Туслах өмнөх асуултад хариулж байна. Түр хүлээгээрэй."},
         {"RATE_LIMITED", "Хэт олон мессеж илгээлээ. Түр хүлээгээд дахин оролдоорой."},
-        {"DAILY_LIMIT", "Өнөөдрийн асуултын хязгаар дууслаа. Маргааш дахин асуугаарай."},
+        {"DAILY_LIMIT", "Өнөөдрийн асуултын хязгаар дууслаа. Маргааш дахин асууна уу."},
         {"OFF", "Туслах одоогоор ажиллахгүй байна."},
         {"AGE_RESTRICTED", "Туслах 13-аас доош насны хэрэглэгчдэд хаалттай."},
         {"INVALID", "Мессеж хоосон эсвэл хэт урт байна."},

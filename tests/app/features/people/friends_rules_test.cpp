@@ -1,6 +1,8 @@
 // Adding a friend by code, refusal texts, the requests badge, the list rows and row busy flags.
 #include "app/features/people/friends_rules.h"
 
+#include "app/core/l10n/l10n_string.h"
+
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -59,6 +61,21 @@ TEST(AddByCode, TheFailureTextIsTheServersNonEmptyErrorElseTheGeneralOne)
         EXPECT_EQ(friendFailureText(QByteArray(c.body)),
                   c.text ? QString::fromUtf8(c.text) : general)
             << c.body;
+}
+
+// The server words its refusals in Mongolian: a learner of another language reads the app's
+// own text for a code it knows and its general text for any other, never the server's words.
+TEST(AddByCode, OutsideMongolianTheServersTextIsNeverShown)
+{
+    L10n::current().setTable(
+        QStringLiteral("en"),
+        {{QString::fromUtf8("Ийм кодтой хэрэглэгч олдсонгүй."), QStringLiteral("No one has this code.")},
+         {QString::fromUtf8("Алдаа гарлаа. Дахин оролдоорой."), QStringLiteral("Something went wrong.")}});
+    EXPECT_EQ(friendFailureText(R"({"error":"Ийм кодтой хэрэглэгч олдсонгүй.","code":"CODE_NOT_FOUND"})"),
+              "No one has this code.");
+    EXPECT_EQ(friendFailureText(R"({"error":"Шинэ шалтгаан","code":"SOMETHING_NEW"})"), "Something went wrong.");
+    EXPECT_EQ(friendFailureText(R"({"error":"Код олдсонгүй"})"), "Something went wrong.");
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 TEST(FriendCode, AnEmptyCodeShowsDotsAndCannotBeCopied)

@@ -2,6 +2,7 @@
 // scorer strip, the feed's lines and ages, the race lanes, and the live watch it holds.
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/race/race_rules.h"
 #include "app/features/tournament/tour_live_rules.h"
 #include "app/features/tournament/tour_wait_clock.h"
@@ -37,6 +38,18 @@ TEST(TourLiveRules, SideStatusLines)
     EXPECT_FALSE(tourSideLeads(a, &c));
     EXPECT_EQ(tourSideStatus(a, nullptr), QString::fromUtf8("ТЭНЦҮҮ"));  // alone
     EXPECT_EQ(tourSideStatus(snapPlayer("d", 9, false), &b), QString::fromUtf8("ХОЛБОЛТ ТАСАРСАН"));
+}
+
+// The points behind take the form of their number: "1 POINT BEHIND", "2 POINTS BEHIND".
+TEST(TourLiveRules, PointsBehindTakeTheFormOfTheirNumber)
+{
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{QString::fromUtf8("{0} ОНОО ДУТУУ"),
+                               QStringLiteral("{0} POINT BEHIND|{0} POINTS BEHIND")}});
+    const TourSnapPlayer a = snapPlayer("a", 5);
+    EXPECT_EQ(tourSideStatus(snapPlayer("b", 4), &a), QStringLiteral("1 POINT BEHIND"));
+    EXPECT_EQ(tourSideStatus(snapPlayer("b", 3), &a), QStringLiteral("2 POINTS BEHIND"));
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 TEST(TourLiveRules, QuestionStripFeedAndGoal)

@@ -5,6 +5,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/state/chat/chat_controller.h"
 #include "app/state/social/friends_controller.h"
+#include "platform/http/http_error.h"
 
 #include <deque>
 
@@ -206,18 +207,39 @@ TEST(SendRefusal, OnlyAMissingAckIsAConnectionProblemAndThreeCodesHaveTheirOwnPa
               general + QStringLiteral(" (X)"));
     EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("X"), QStringLiteral(" Why ")}),
               QStringLiteral(" Why "));
-    // A code the app knows reads in the learner's language, not in the server's Mongolian; a
-    // server text is never looked up in the table.
+    // A code the app knows reads in the learner's language, not in the server's Mongolian; for
+    // an unknown code the app's general text stands in the server's Mongolian, which is never
+    // looked up in the table.
     L10n::current().setTable(
         QStringLiteral("en"),
         {{QString::fromUtf8("Энэ хэрэглэгчид бичих боломжгүй."), QStringLiteral("You can't write to this user.")},
-         {QString::fromUtf8("Мессеж олдсонгүй"), QStringLiteral("Message not found")}});
+         {QString::fromUtf8("Мессеж олдсонгүй."), QStringLiteral("Message not found.")},
+         {general, QStringLiteral("Something went wrong. Please try again.")}});
     EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("BLOCKED"),
                                         QString::fromUtf8("Энэ хэрэглэгчид бичих боломжгүй")}),
               "You can't write to this user.");
     EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("NOT_FOUND"), QString::fromUtf8("Мессеж олдсонгүй")}),
-              QString::fromUtf8("Мессеж олдсонгүй"));
+              QStringLiteral("Message not found."));
+    EXPECT_EQ(sendRefusalText(AckResult{false, QStringLiteral("NEW_CODE"), QString::fromUtf8("Шинэ шалтгаан")}),
+              QStringLiteral("Something went wrong. Please try again. (NEW_CODE)"));
+    EXPECT_EQ(sendRefusalText(AckResult{false, std::nullopt, QString::fromUtf8("Мессеж олдсонгүй")}),
+              QStringLiteral("Something went wrong. Please try again."));
+    // A failed load: the app's text for the server's code; an unknown code's Mongolian "error"
+    // gives way to the caller's text.
+    const auto loadFailure = [](const char* body) {
+        return std::make_exception_ptr(platform::http::HttpError::fromResponse(
+            "GET", QUrl("http://x/api"), 404, {}, QByteArray(body)));
+    };
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{QString::fromUtf8("Хэрэглэгч олдсонгүй."), QStringLiteral("User not found.")},
+                              {QString::fromUtf8("Ачаалж чадсангүй"), QStringLiteral("Could not load")}});
+    EXPECT_EQ(loadFailedText(loadFailure(R"({"error":"Хүссэн зүйл олдсонгүй.","code":"USER_NOT_FOUND"})")),
+              "User not found.");
+    EXPECT_EQ(loadFailedText(loadFailure(R"({"error":"Хүссэн зүйл олдсонгүй.","code":"NEW_CODE"})")),
+              "Could not load");
     L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_EQ(loadFailedText(loadFailure(R"({"error":"Хүссэн зүйл олдсонгүй.","code":"NEW_CODE"})")),
+              QString::fromUtf8("Хүссэн зүйл олдсонгүй."));
     for (const char* code : {"PROFANITY", "MUTED", "NOT_MEMBER"})
         EXPECT_TRUE(refusalHasOwnPath(AckResult{false, QString::fromUtf8(code), std::nullopt}))
             << code;

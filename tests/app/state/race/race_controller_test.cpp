@@ -2,6 +2,7 @@
 // actions against the Socket.IO server on loopback; the banner texts from injected events.
 #include "realtime_fixture.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/state/race/race_controller.h"
 #include "support/outside_peer.h"
 
@@ -216,6 +217,25 @@ TEST_F(RaceTest, RefusalsBecomeNotices)
     }
     EXPECT_EQ(received("race:invite").back(), parseJson(R"({"roomId":"r9","toUserId":"f1"})"));
     EXPECT_EQ(raceAckError(std::nullopt), "Алдаа гарлаа. Дахин оролдоорой.");
+}
+
+// The server words its refusals in Mongolian: in another language an unknown code reads as the
+// app's general text, a known one in the app's own words.
+TEST(RaceAckError, OutsideMongolianTheServersTextIsNeverShown)
+{
+    L10n::current().setTable(
+        QStringLiteral("en"),
+        {{QString::fromUtf8("Өрөө дүүрсэн байна (дээд тал нь 5)."), QStringLiteral("The room is full (5 at most).")},
+         {QString::fromUtf8("Алдаа гарлаа. Дахин оролдоорой."), QStringLiteral("Something went wrong.")}});
+    const auto ack = [](const char* text) {
+        return std::optional<boost::json::object>(boost::json::parse(text).as_object());
+    };
+    EXPECT_EQ(raceAckError(ack(R"({"ok":false,"code":"ROOM_FULL","message":"Дүүрэн"})")),
+              "The room is full (5 at most).");
+    EXPECT_EQ(raceAckError(ack(R"({"ok":false,"code":"NEW_CODE","message":"Шинэ шалтгаан"})")),
+              "Something went wrong.");
+    EXPECT_EQ(raceAckError(ack(R"({"ok":false,"message":"Шинэ шалтгаан"})")), "Something went wrong.");
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 TEST_F(RaceTest, InvitationsAreDeclinedWhileBusy)

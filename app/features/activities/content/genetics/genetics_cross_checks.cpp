@@ -1,5 +1,6 @@
 #include "app/features/activities/content/genetics/genetics_cross_checks.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_numbers.h"
 
@@ -332,7 +333,7 @@ QString gxStepHint(GxStepKind kind, bool xLinked, bool sexOnly, int hybridParent
 
 QString gxCountLabel(int pairs)
 {
-    return trArgs(QStringLiteral("{0} хос хромосомтой бол"), {QString::number(pairs)});
+    return trCount(QStringLiteral("{0} хос хромосомтой бол"), pairs);
 }
 
 QString gxCellLabel(int pairs)

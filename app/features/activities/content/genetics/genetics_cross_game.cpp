@@ -1,5 +1,6 @@
 #include "app/features/activities/content/genetics/genetics_cross_game.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_entry.h"
@@ -391,9 +392,9 @@ std::vector<BioReviewItem> GeneticsCrossGame::reviewItems() const
 {
     std::vector<BioReviewItem> items;
     if (m_def.mode == GxMode::gametes) {
-        items.push_back({trArgs(QStringLiteral("{0} хос хромосом"), {QString::number(m_def.pairs)}),
-                         trArgs(QStringLiteral("2{0} = {1} янзын бэлгийн эс"),
-                                {superscript(m_def.pairs), QString::number(1 << m_def.pairs)}),
+        items.push_back({trCount(QStringLiteral("{0} хос хромосом"), m_def.pairs),
+                         trCount(QStringLiteral("2{0} = {1} янзын бэлгийн эс"), 1 << m_def.pairs,
+                                 {superscript(m_def.pairs), QString::number(1 << m_def.pairs)}),
                          m_def.explain});
         return items;
     }

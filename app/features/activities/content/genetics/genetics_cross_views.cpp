@@ -1,5 +1,6 @@
 // The stage of the genetics-cross game: the Punnett square and step panel, or the mother cell,
 // the built sex cells and the counting card.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -686,8 +687,8 @@ QGraphicsWidget* GeneticsCrossGame::countCard(bool wide)
                                  {QString::number(m_stepIndex + 1), QString::number(m_steps.size()),
                                   gxStepName(GxStepKind::count).toUpper()}),
                           wide));
-    column->add(text(trArgs(QStringLiteral("{0} хос хромосом — {1} янзын бэлгийн эс"),
-                            {QString::number(p), QString::number(1 << p)}),
+    column->add(text(trCount(QStringLiteral("{0} хос хромосом"), p) + QStringLiteral(" — ")
+                         + trCount(QStringLiteral("{0} янзын бэлгийн эс"), 1 << p),
                      AppText::body(wide ? 16 : 13, {.color = kCountGreen, .weight = 800}), 2));
     column->add(text(m_showHint ? hintText() : gxStepInstruction(GxStepKind::count),
                      AppText::body(wide ? 15 : 13, {.color = m_showHint ? kHint : AppColors::ink,

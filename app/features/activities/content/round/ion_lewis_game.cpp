@@ -1,5 +1,6 @@
 #include "app/features/activities/content/round/ion_lewis_game.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/content_readers.h"
@@ -273,8 +274,8 @@ void IonLewisGame::paintGoal(QPainter& p, const QRectF& r) const
         return;
     const QString size = QString::number(std::abs(round.targetCharge));
     const QString hint = round.targetCharge > 0
-                             ? trArgs(QStringLiteral("{0} электрон алдана"), {size})
-                             : trArgs(QStringLiteral("{0} электрон авна"), {size});
+                             ? trCount(QStringLiteral("{0} электрон алдана"), std::abs(round.targetCharge), {size})
+                             : trCount(QStringLiteral("{0} электрон авна"), std::abs(round.targetCharge), {size});
     p.setFont(roundFont(15, 800));
     p.setPen(color);
     p.drawText(QRectF(12, top + 92, r.width() - 24, 48), Qt::AlignHCenter | Qt::AlignTop

@@ -816,8 +816,8 @@ QGraphicsWidget* CabbageLabScreen::resultStage()
                              AppText::display(22, {.color = kInk, .weight = 900}), 1, 12, Qt::AlignCenter);
     title->setObjectName(QStringLiteral("cabbage-stars-title"));
     column->add(title);
-    auto* colours = labFitText(zirvel::trArgs(QStringLiteral("Нэг шүүс — {0} өөр өнгө"),
-                                              {QString::number(m_lab.colorCount())}),
+    auto* colours = labFitText(zirvel::trCount(QStringLiteral("Нэг шүүс — {0} өөр өнгө"),
+                                               m_lab.colorCount()),
                                AppText::body(13, {.color = kBrown, .weight = 700}), 1, 9, Qt::AlignCenter);
     colours->setObjectName(QStringLiteral("cabbage-colors"));
     column->add(colours);

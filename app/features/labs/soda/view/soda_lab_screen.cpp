@@ -2,6 +2,7 @@
 
 #include "app/core/content/content_image.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -611,7 +612,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, LabStageBox& b)
     }
     case SodaStep::open:
         if (!lab.opened) {
-            b.add(white(zirvel::trArgs(QStringLiteral("Сэгсэрсэн: {0} удаа"), {QString::number(lab.shakes)}), 14,
+            b.add(white(zirvel::trCount(QStringLiteral("Сэгсэрсэн: {0} удаа"), lab.shakes), 14,
                          QStringLiteral("soda-shakes")),
                    QRectF(12, 10, -1, -1));
         } else {

@@ -271,9 +271,10 @@ QString clStageCaption(const ClRun& run, int index)
         break;
     }
     if (c.nondisjunction != ClNondisjunction::none)
-        return ta("Дөрвөн эс: {0} хромосомтой — n + 1 = {1} ба n − 1 = {2} хромосомтой гамет "
-                  "гарлаа.",
-                  {chromosomeCounts(cells, QStringLiteral(", ")), n2(n + 1), n2(n - 1)});
+        return ta("Дөрвөн эс: {0} хромосомтой — {1} ба {2} гамет гарлаа.",
+                  {chromosomeCounts(cells, QStringLiteral(", ")),
+                   taCount("n + 1 = {0} хромосомтой", n + 1, {n2(n + 1)}),
+                   taCount("n − 1 = {0} хромосомтой", n - 1, {n2(n - 1)})});
     if (clDistinctCells(cells) == 4)
         return ta("Дөрвөн гаплоид эс (n = {0}), хромосом бүр нэг хроматидтай. Дөрвүүлээ "
                   "ялгаатай.",
@@ -444,9 +445,10 @@ ClCheck clCheckTask(ClTask task, const ClTaskState& s)
     case ClTask::assortment:
         if (plain && s.combos.size() >= clPowValue(n)) {
             const QString pow = clPow(n);
-            return done(ta("Зөв! {0} хос → 2{1} = {2} янзын гамет. Хүний 23 хосоос 2²³ ≈ 8,4 сая "
-                           "янз.",
-                           {n2(n), pow.mid(1, 1), n2(clPowValue(n))}));
+            return done(ta("Зөв! {0} → {1}. Хүний 23 хосоос 2²³ ≈ 8,4 сая янз.",
+                           {taCount("{0} хос", n, {n2(n)}),
+                            taCount("2{1} = {0} янзын гамет", clPowValue(n),
+                                    {n2(clPowValue(n)), pow.mid(1, 1)})}));
         }
         if (plain)
             return hint(ta("Олсон хослол: {0} / {1}. Чиглэлийг сольж дахин гүйлгэ.",
@@ -469,10 +471,13 @@ ClCheck clCheckTask(ClTask task, const ClTaskState& s)
     }
     if (meiosis && c.nondisjunction == ClNondisjunction::meiosis1) {
         if (at == ClStage::telophase2)
-            return done(ta("Зөв! Хоёр гамет n + 1 = {0}, хоёр нь n − 1 = {1} хромосомтой. n + 1 "
-                           "гамет хэвийн гаметтай нийлбэл зигот 2n + 1 = {2} (хүнд 47) "
-                           "хромосомтой болно.",
-                           {n2(n + 1), n2(n - 1), n2(2 * n + 1)}));
+            return done(QStringList{
+                taCount("Зөв! Хоёр гамет n + 1 = {0} хромосомтой.", n + 1, {n2(n + 1)}),
+                taCount("Нөгөө хоёр нь n − 1 = {0} хромосомтой.", n - 1, {n2(n - 1)}),
+                taCount("n + 1 гамет хэвийн гаметтай нийлбэл зигот 2n + 1 = {0} (хүнд 47) "
+                        "хромосомтой болно.",
+                        2 * n + 1, {n2(2 * n + 1)})}
+                            .join(u' '));
         return hint(t("Телофаз II хүртэл яв."));
     }
     return hint(t("«Салахгүй байх» — «Мейоз I» сонго."));

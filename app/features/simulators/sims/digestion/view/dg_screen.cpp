@@ -726,10 +726,11 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
             content.heading = zirvel::tr(src("ДҮН"));
             return content;
         }
+        // Each count stands after its label, which reads right for any number.
         static const char* const lines[] = {
-            "Цардуул: {0} глюкозын нэгж орсноос {1} шимэгдэж, {2} задраагүй гарав.",
-            "Уураг: {0} амин хүчлийн нэгж орсноос {1} шимэгдэж, {2} задраагүй гарав.",
-            "Өөх тос: {0} өөх тосны молекул орсноос {1} шимэгдэж, {2} задраагүй гарав."};
+            "Цардуул: орсон глюкозын нэгж — {0}, шимэгдсэн нь — {1}, задраагүй гарсан нь — {2}.",
+            "Уураг: орсон амин хүчлийн нэгж — {0}, шимэгдсэн нь — {1}, задраагүй гарсан нь — {2}.",
+            "Өөх тос: орсон өөх тосны молекул — {0}, шимэгдсэн нь — {1}, задраагүй гарсан нь — {2}."};
         QStringList paragraphs;
         for (DgGuess g : {DgGuess::starch, DgGuess::protein, DgGuess::fat}) {
             const DgNutrientResult r = d.missTrip()->result(g);

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/electron_transfer/view/electron_transfer_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
@@ -263,9 +264,9 @@ QGraphicsWidget* ElectronTransferSimulator::panelBody()
         top->setObjectName(metal ? QStringLiteral("et-row-metal")
                                  : QStringLiteral("et-row-nonmetal"));
         column->add(top, ui::CrossAlign::Stretch);
-        column->add(simText(trArgs(metal ? QStringLiteral("{0} электрон АЛДАВ → исэлдэв")
-                                         : QStringLiteral("{0} электрон АВАВ → ангижрав"),
-                                   {QString::number(n)}),
+        column->add(simText(trCount(metal ? QStringLiteral("{0} электрон АЛДАВ → исэлдэв")  // l10n: count
+                                          : QStringLiteral("{0} электрон АВАВ → ангижрав"),  // l10n: count
+                                    n),
                             body(10.5, 800, side), 2, 8.0),
                     ui::CrossAlign::Stretch);
         const QColor colour = QColor::fromRgba(side);

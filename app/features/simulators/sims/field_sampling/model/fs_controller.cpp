@@ -509,7 +509,7 @@ QString FsController::mrStatus() const
     const FsRecaptureSim& mr = *m_mr;
     switch (mr.step()) {
     case FsMrStep::start:
-        return fsTextArgs("{0} нүхэн хавх", {QString::number(mr.trapCount())});
+        return fsTextCount("{0} нүхэн хавх", mr.trapCount());
     case FsMrStep::caught1:
         return fsTextArgs("Эхний барилт: {0}", {QString::number(mr.n1())});
     case FsMrStep::released:

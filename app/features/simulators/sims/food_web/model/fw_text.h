@@ -1,5 +1,6 @@
 #pragma once
 // The food web's one door to the translation table.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 namespace zirvel::foodweb {
@@ -12,6 +13,12 @@ inline QString fwText(const QString& source)
 inline QString fwTextArgs(const QString& source, const QStringList& args)
 {
     return trArgs(source, args);
+}
+
+// A count text in the form the language uses for n, {0}… filled with `args` (see trCount).
+inline QString fwTextCount(const QString& source, qint64 n, const QStringList& args)
+{
+    return trCount(source, n, args);
 }
 
 // The code of the interface language ("mn", "en", …).

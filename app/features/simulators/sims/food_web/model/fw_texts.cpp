@@ -304,10 +304,11 @@ QString fwToxinHint(const FwSim& sim)
         if (!sim.persistent)
             return fwText(u8("Задардаг бодис биед удаан үлдэхгүй тул түвшин дамжихдаа "
                              "хуримтлагдахгүй."));
-        return fwTextArgs(u8("Задардаггүй бодис түвшин дамжих бүрд төвлөрнө: {0} хялганаас {1} "
-                             "дахин их."),
-                          {toxinHolder(*most),
-                           QString::number(std::llround(sim.conc(*most) / grass))});
+        const qint64 times = std::llround(sim.conc(*most) / grass);
+        // l10n: count
+        return fwTextCount(u8("Задардаггүй бодис түвшин дамжих бүрд төвлөрнө: {0} хялганаас {1} "
+                              "дахин их."),
+                           times, {toxinHolder(*most), QString::number(times)});
     }
     return fwText(u8("Хорт бодис ургамлаас эхэлж, идэгдэх бүрд дараагийн түвшинд дамжина."));
 }

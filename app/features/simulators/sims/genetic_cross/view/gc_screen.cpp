@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -339,9 +340,9 @@ std::optional<QString> BioGeneticCrossSimulator::testNoteText() const
     const GcTestCross& t = c.test();
     if (t.result || !t.partnerRecessive || t.total() == 0 || t.recessive > 0)
         return std::nullopt;
-    return trArgs(src("Хэрэв {0} {1} бол {2} {3} бүгд {4} гарах магадлал {5}."),
-                  {zirvel::tr(sj.subjectWord), sj.het(), QString::number(t.total()),
-                   zirvel::tr(sj.youngWord), zirvel::tr(sj.domPheno()), allDominantText(t.total())});
+    return trCount(src("Хэрэв {0} {1} бол {2} {3} бүгд {4} гарах магадлал {5}."), t.total(),
+                   {zirvel::tr(sj.subjectWord), sj.het(), QString::number(t.total()),
+                    zirvel::tr(sj.youngWord), zirvel::tr(sj.domPheno()), allDominantText(t.total())});
 }
 
 void BioGeneticCrossSimulator::setFieldPainters()

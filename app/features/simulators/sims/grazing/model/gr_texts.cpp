@@ -293,11 +293,18 @@ QString oneYearText(const GrController& lab)
     const QString spring =
         r->thinned() ? grTextArgs("Үндэс суларч, ирэх хавар нөмрөг сийрэгжлээ ({0}).", {change})
                      : grTextArgs("Үндэс сэргэж, ирэх хавар нөмрөг {0}.", {change});
-    const QString when = r->input.winter == GrWinter::zud ? grText("Зудад") : grText("Өвөлд");
-    return grTextArgs(
-        "{0}\u00a0мал зуны өвсний {1}-ийг идэв — {2}. {3} {4} {5}\u00a0мал хорогдож, хавар төл +{6}.",
-        {num(r->herd()), grPct(r->eatenShare), halfWord(r->eatenShare), spring, when,
-         num(r->lost), num(r->born)});
+    // The herd and the animals lost are counted in sentences of their own, so that each noun
+    // takes the form of its own number.
+    const QString summer = grTextCount("{0}\u00a0мал зуны өвсний {1}-ийг идэв — {2}.", r->herd(),
+                                       {num(r->herd()), grPct(r->eatenShare),
+                                        halfWord(r->eatenShare)});
+    const QString winter =
+        r->input.winter == GrWinter::zud
+            ? grTextCount("Зудад {0}\u00a0мал хорогдож, хавар төл +{1}.", r->lost,
+                          {num(r->lost), num(r->born)})
+            : grTextCount("Өвөлд {0}\u00a0мал хорогдож, хавар төл +{1}.", r->lost,
+                          {num(r->lost), num(r->born)});
+    return QStringList{summer, spring, winter}.join(u' ');
 }
 
 QString yearsText(const GrController& lab)

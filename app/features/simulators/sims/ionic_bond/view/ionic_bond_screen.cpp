@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/ionic_bond/view/ionic_bond_screen.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
@@ -60,12 +61,12 @@ QString ionRowLine(int electrons, bool positive, int count)
 {
     const QString n = QString::number(electrons);
     if (positive)
-        return trArgs(count >= 2 ? QStringLiteral("атом бүр {0} электрон алдав")
-                                 : QStringLiteral("{0} электрон алдав"),
-                      {n});
-    return trArgs(count >= 2 ? QStringLiteral("атом бүр {0} электрон авав")
-                             : QStringLiteral("{0} электрон авав"),
-                  {n});
+        return trCount(count >= 2 ? QStringLiteral("атом бүр {0} электрон алдав")  // l10n: count
+                                  : QStringLiteral("{0} электрон алдав"),  // l10n: count
+                       electrons, {n});
+    return trCount(count >= 2 ? QStringLiteral("атом бүр {0} электрон авав")  // l10n: count
+                              : QStringLiteral("{0} электрон авав"),  // l10n: count
+                   electrons, {n});
 }
 
 IonicBondSimulator::IonicBondSimulator(Simulator record, QGraphicsItem* parent)

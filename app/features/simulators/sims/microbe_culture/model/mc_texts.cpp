@@ -228,10 +228,10 @@ QString mcDoublingText(const McCurveParams& params)
         return bioSay("g = 1 цаг: 3 цагт n = 3, тоо 2³ = 8 дахин өснө.");
     const long n = std::lround(60 / g);
     const QString gText = QString::number(std::lround(g));
-    return bioSayArgs("g = {0} мин: 1 цагт n = 60 ÷ {1} = {2}, тоо 2{3} = {4} дахин өснө.",
-                      {gText, gText, QString::number(n),
-                       n == 3 ? QStringLiteral("³") : QStringLiteral("²"),
-                       QString::number(n == 3 ? 8 : 4)});
+    const qint64 times = n == 3 ? 8 : 4;
+    return bioSayCount("g = {0} мин: 1 цагт n = 60 ÷ {1} = {2}, тоо 2{3} = {4} дахин өснө.", times,
+                       {gText, gText, QString::number(n),
+                        n == 3 ? QStringLiteral("³") : QStringLiteral("²"), QString::number(times)});
 }
 
 QString mcHours(double hours)

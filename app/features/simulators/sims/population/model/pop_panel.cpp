@@ -225,7 +225,7 @@ void PanelBuilder::harvest()
         row({std::move(dzud), std::move(transport)}, h + 2);
         values({{bioSay("Тахь"), popInt(hv.now())},
                 {bioSay("Зуд"),
-                 bioSayArgs("{0} удаа", {QString::number(hv.dzudYears.size())})}});
+                 bioSayCount("{0} удаа", qint64(hv.dzudYears.size()), {QString::number(hv.dzudYears.size())})}});
         panel.note = bioSay("Өнөөгийн бүх тахь 12–14 орчим өвгөөс гаралтай.");
         return;
     }

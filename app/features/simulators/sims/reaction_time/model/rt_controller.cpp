@@ -622,7 +622,7 @@ QString RtController::taskHint() const
             return bioSay("«Шугам унагах» горимд хэмжинэ");
         if (task == RtTask::mean) {
             if (tries < kRtTriesPerSet)
-                return bioSayArgs("Дахиад {0} удаа хэмж", {num(kRtTriesPerSet - tries)});
+                return bioSayCount("Дахиад {0} удаа хэмж", kRtTriesPerSet - tries, {num(kRtTriesPerSet - tries)});
             return bioSay("Гажиг утга байвал зурааслаад дунджаа оруулж «Шалгах» дар");
         }
         if (tries < kRtTriesPerSet)

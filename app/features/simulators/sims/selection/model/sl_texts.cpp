@@ -91,7 +91,7 @@ QString slMothHint(const SlMothPop& pop, bool hunting, bool learnerHunts)
     const int mutants = pop.mutants();
     const QString mutantNote = mutants == 0
         ? QString()
-        : bioSayArgs(" Мутацаар {0} төл эцэг эхээсээ өөр хэлбэртэй төрлөө.",
+        : bioSayCount(" Мутацаар {0} төл эцэг эхээсээ өөр хэлбэртэй төрлөө.", mutants,
               {QString::number(mutants)});
     return bioSayCount(
         "{0} эрвээхэй идэгдэж, үлдсэн нь үржлээ. Бараан эрвээхэйн эзлэх хувь {1}.{2}", last.caught,

@@ -359,8 +359,8 @@ TEST_F(ClControllerTest, TaskSeriesResumesAtTheFirstUnsolvedAndCompareSolvesNoth
     steps(9);
     EXPECT_TRUE(cl.taskSolved());
     EXPECT_EQ(cl.currentCheck().success,
-              s("Зөв! Хоёр гамет n + 1 = 3, хоёр нь n − 1 = 1 хромосомтой. n + 1 гамет хэвийн "
-                "гаметтай нийлбэл зигот 2n + 1 = 5 (хүнд 47) хромосомтой болно."));
+              s("Зөв! Хоёр гамет n + 1 = 3 хромосомтой. Нөгөө хоёр нь n − 1 = 1 хромосомтой. n + 1 "
+                "гамет хэвийн гаметтай нийлбэл зигот 2n + 1 = 5 (хүнд 47) хромосомтой болно."));
     // Back to G1: still solved, but the fresh test no longer passes.
     cl.reset();
     EXPECT_TRUE(cl.taskSolved());

@@ -2,6 +2,8 @@
 
 #include "app/core/l10n/l10n_string.h"
 
+#include "../shipped_language.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,7 +116,8 @@ TEST_F(ClLabText, CaptionsNameTheCountsOfTheStage)
         {"nondisjunction I, telophase I", meiosis(2, {}, N::meiosis1), 5,
          "Хоёр эс үүснэ: 3 ба 1 хромосомтой. Хромосом бүр хоёр хроматидтай."},
         {"nondisjunction I, telophase II", meiosis(2, {}, N::meiosis1), 9,
-         "Дөрвөн эс: 3, 3, 1, 1 хромосомтой — n + 1 = 3 ба n − 1 = 1 хромосомтой гамет гарлаа."},
+         "Дөрвөн эс: 3, 3, 1, 1 хромосомтой — n + 1 = 3 хромосомтой ба n − 1 = 1 хромосомтой гамет "
+         "гарлаа."},
         {"no crossover, two kinds of gamete", meiosis(2), 9,
          "Дөрвөн гаплоид эс (n = 2), хромосом бүр нэг хроматидтай. Кроссинговергүй тул хос "
          "хосоороо ижил."},
@@ -133,6 +136,28 @@ TEST_F(ClLabText, CaptionsNameTheCountsOfTheStage)
     }
     EXPECT_EQ(clPow(4), s("2⁴ = 16"));
     EXPECT_EQ(clPow(2), s("2² = 4"));
+}
+
+// After a nondisjunction in a cell of two pairs the gametes have n + 1 = 3 and n − 1 = 1
+// chromosomes: the caption and the verdict give each count its own form.
+TEST_F(ClLabText, NondisjunctionCountsEachTakeTheirOwnForm)
+{
+    L10n::current().setTable(
+        QStringLiteral("en"),
+        {{s("Дөрвөн эс: {0} хромосомтой — {1} ба {2} гамет гарлаа."), s("Cells: {0}; gametes {1} and {2}.")},
+         {s("n + 1 = {0} хромосомтой"), s("with {0} chromosome|with {0} chromosomes")},
+         {s("n − 1 = {0} хромосомтой"), s("with {0} chromosome|with {0} chromosomes")},
+         {s("Зөв! Хоёр гамет n + 1 = {0} хромосомтой."), s("Two have {0} chromosome.|Two have {0} chromosomes.")},
+         {s("Нөгөө хоёр нь n − 1 = {0} хромосомтой."), s("Two have {0} chromosome.|Two have {0} chromosomes.")},
+         {s("n + 1 гамет хэвийн гаметтай нийлбэл зигот 2n + 1 = {0} (хүнд 47) хромосомтой болно."),
+          s("The zygote has {0} chromosome.|The zygote has {0} chromosomes.")}});
+    const ClRun run = meiosis(2, {}, N::meiosis1);
+    EXPECT_EQ(clStageCaption(run, 9), s("Cells: 3, 3, 1, 1; gametes with 3 chromosomes and with 1 chromosome."));
+    const ClCheck verdict =
+        clCheckTask(ClTask::nondisjunction, ClTaskState{ClMode::meiosis, run, 9, {}, false, false});
+    EXPECT_TRUE(verdict.done);
+    EXPECT_EQ(verdict.success,
+              s("Two have 3 chromosomes. Two have 1 chromosome. The zygote has 5 chromosomes."));
 }
 
 TEST(ClLabCells, KeysTellMaterialAndCombinationsTellHomologs)
@@ -263,8 +288,8 @@ TEST(ClLabTasks, ChecksPassOnlyOnTheWorkAsked)
          state(ClMode::meiosis, meiosis(2, {{0, 0.7}}), 5), false, "Телофаз II хүртэл яв."},
         {"nondisjunction I at telophase II", ClTask::nondisjunction,
          state(ClMode::meiosis, meiosis(2, {}, N::meiosis1), 9), true,
-         "Зөв! Хоёр гамет n + 1 = 3, хоёр нь n − 1 = 1 хромосомтой. n + 1 гамет хэвийн "
-         "гаметтай нийлбэл зигот 2n + 1 = 5 (хүнд 47) хромосомтой болно."},
+         "Зөв! Хоёр гамет n + 1 = 3 хромосомтой. Нөгөө хоёр нь n − 1 = 1 хромосомтой. n + 1 "
+         "гамет хэвийн гаметтай нийлбэл зигот 2n + 1 = 5 (хүнд 47) хромосомтой болно."},
         {"nondisjunction II", ClTask::nondisjunction,
          state(ClMode::meiosis, meiosis(2, {}, N::meiosis2), 9), false,
          "«Салахгүй байх» — «Мейоз I» сонго."},
@@ -286,6 +311,17 @@ TEST(ClLabTasks, ChecksPassOnlyOnTheWorkAsked)
             EXPECT_EQ(c.done ? got.success : got.hint, s(c.text));
         EXPECT_EQ(got.hint.isEmpty(), c.done);
     }
+}
+
+// Two pairs give four kinds of gamete: each count takes the form of its own number
+// («2 пары → 2² = 4 типа»).
+TEST(ClLabTasks, TheAssortmentVerdictCountsPairsAndKindsEachInTheirForm)
+{
+    const ShippedLanguage ru("ru");
+    const QSet<QString> four = {"p0P,p1M", "p0M,p1P", "p0P,p1P", "p0M,p1M"};
+    const ClCheck got = clCheckTask(ClTask::assortment, state(ClMode::meiosis, meiosis(2), 0, four));
+    ASSERT_TRUE(got.done);
+    EXPECT_EQ(got.success, s("Верно! 2 пары → 2² = 4 типа гамет. Из 23 пар человека 2²³ ≈ 8,4 млн типов."));
 }
 
 }  // namespace

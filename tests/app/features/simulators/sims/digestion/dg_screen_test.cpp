@@ -545,9 +545,9 @@ TEST_F(DgResultPage, APageOpenedDuringARunFollowsItToItsResults)
     ASSERT_TRUE(screen->controller().ran());
     EXPECT_EQ(openOverlays(), 1);
     EXPECT_EQ(openPageParagraphs(),
-              (QStringList{s("Цардуул: 12 глюкозын нэгж орсноос 4 шимэгдэж, 8 задраагүй гарав."),
-                           s("Уураг: 16 амин хүчлийн нэгж орсноос 0 шимэгдэж, 16 задраагүй гарав."),
-                           s("Өөх тос: 4 өөх тосны молекул орсноос 0 шимэгдэж, 4 задраагүй гарав."),
+              (QStringList{s("Цардуул: орсон глюкозын нэгж — 12, шимэгдсэн нь — 4, задраагүй гарсан нь — 8."),
+                           s("Уураг: орсон амин хүчлийн нэгж — 16, шимэгдсэн нь — 0, задраагүй гарсан нь — 16."),
+                           s("Өөх тос: орсон өөх тосны молекул — 4, шимэгдсэн нь — 0, задраагүй гарсан нь — 4."),
                            dgOffReason(DgOff::pancreas)}));
     host->topOverlay()->close();
     settle();

@@ -47,13 +47,11 @@ TEST_F(GrTextsTest, JoinedPartsAreTranslatedEachOnTheirOwn)
 {
     L10n::current().setTable(
         QStringLiteral("en"),
-        {{s("{0}\u00a0мал зуны өвсний {1}-ийг идэв — {2}. {3} {4} {5}\u00a0мал хорогдож, хавар төл "
-            "+{6}."),
-          s("{0} ate {1} — {2}. {3} {4} {5} lost, +{6}.")},
+        {{s("{0}\u00a0мал зуны өвсний {1}-ийг идэв — {2}."), s("{0} ate {1} — {2}.")},
          {s("талаас их"), s("more than half")},
          {s("Үндэс суларч, ирэх хавар нөмрөг сийрэгжлээ ({0})."), s("Thinned ({0}).")},
-         {s("Зудад"), s("In the zud")},
-         {s("Өвөлд"), s("In winter")},
+         {s("Зудад {0}\u00a0мал хорогдож, хавар төл +{1}."), s("In the zud {0} lost, +{1}.")},
+         {s("Өвөлд {0}\u00a0мал хорогдож, хавар төл +{1}."), s("In winter {0} lost, +{1}.")},
          {s("{0}-р жил: {1} зун{2}, мал зуны өвсний {3}-ийг идэв."), s("Year {0}: {1}{2}, {3}.")},
          {s(", отор хийсэн"), s(", on otor")},
          {s("Гантай"), s("Dry")}});
@@ -72,6 +70,21 @@ TEST_F(GrTextsTest, JoinedPartsAreTranslatedEachOnTheirOwn)
     const QString text = grInfoText(gr);
     EXPECT_TRUE(text.startsWith(s("Year 9: dry, on otor, "))) << text.toStdString();
     EXPECT_FALSE(text.contains(s("отор"))) << text.toStdString();
+}
+
+// The herd and the animals lost are two counts in one summary: each noun takes the form of its
+// own number (120 → «голов», 2 → «головы»).
+TEST_F(GrTextsTest, FinishedYearGivesEachCountItsOwnForm)
+{
+    L10n::current().setTable(
+        QStringLiteral("ru"),
+        {{s("{0}\u00a0мал зуны өвсний {1}-ийг идэв — {2}."),
+          s("{0} голова съела {1}.|{0} головы съели {1}.|{0} голов съели {1}.")},
+         {s("Өвөлд {0}\u00a0мал хорогдож, хавар төл +{1}."),
+          s("Зимой пала {0} голова, +{1}.|Зимой пало {0} головы, +{1}.|Зимой пало {0} голов, +{1}.")},
+         {s("Үндэс суларч, ирэх хавар нөмрөг сийрэгжлээ ({0})."), s("Редеет ({0}).")}});
+    finishYear();
+    EXPECT_EQ(grInfoText(gr), s("120 голов съели 50%. Редеет (70% → 69%). Зимой пало 2 головы, +18."));
 }
 
 TEST_F(GrTextsTest, SeasonTextsAsTheYearPlays)

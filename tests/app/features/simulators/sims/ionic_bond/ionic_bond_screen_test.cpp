@@ -106,7 +106,7 @@ TEST(IonicBondScreen, TheSummarySpeaksTheLearnersLanguage)
     QCoreApplication::processEvents();
     EXPECT_EQ(host.text("ib-neutral"),
               QStringLiteral("Total charge: 0 — the compound is electrically neutral"));
-    EXPECT_EQ(host.text("ib-anion-line"), QStringLiteral("each atom gained 1 electron(s)"));
+    EXPECT_EQ(host.text("ib-anion-line"), QStringLiteral("each atom gained 1 electron"));
     EXPECT_EQ(host.text("ib-status"), QStringLiteral("Mg + 2Cl — press “Form the bond”"));
     test::runTask(L10n::current().load(QStringLiteral("mn")));
 }

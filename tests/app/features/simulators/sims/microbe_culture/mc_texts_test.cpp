@@ -76,6 +76,16 @@ TEST(McTexts, DoublingTextFollowsTheSettings)
     EXPECT_EQ(mcHours(24), mn("24 цаг"));
 }
 
+// The growth factor is a count of its own: «в 4 раза», «в 8 раз».
+TEST(McTexts, TheGrowthFactorTakesTheFormOfItsNumber)
+{
+    const ShippedLanguage ru("ru");
+    EXPECT_EQ(mcDoublingText({McGen::min30, 37, McFood::mid}),
+              QString::fromUtf8("g = 30 мин: за 1 ч n = 60 ÷ 30 = 2, число вырастет в 2² = 4 раза."));
+    EXPECT_EQ(mcDoublingText({McGen::min20, 37, McFood::mid}),
+              QString::fromUtf8("g = 20 мин: за 1 ч n = 60 ÷ 20 = 3, число вырастет в 2³ = 8 раз."));
+}
+
 TEST(McTexts, TheEndOfACultureSaysWhatItsDishesShow)
 {
     L10n::current().setTable(QStringLiteral("mn"), {});
