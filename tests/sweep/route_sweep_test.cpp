@@ -494,7 +494,6 @@ struct OpenEntryFault {
     const char* what;
 };
 const std::vector<OpenEntryFault> kOpenEntryFaults = {
-    {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
     {"bio_carbon", "lies under", "a text under a part drawn over it: «Почва, остатки», 1 entry"},
     {"bio_digestion", "breaks a word across two lines", "a word broken across two lines: «Tsuivan», 3 entries"},
     {"bio_digestion", "ends in an ellipsis", "a text cut short by an ellipsis: «Сливочное масло», 1 entry"},
@@ -509,18 +508,14 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"bio_kidney", "has more lines than its box shows", "lines its box hides: «Не повреждён», 1 entry"},
     {"bio_kidney", "is drawn too small to read", "texts under 9 px: «GLUCOSE AND SALT IN THE SOLUTION», 2 entries"},
     {"bio_plant_transport", "is drawn too small to read", "texts under 9 px: «Dim», 1 entry"},
-    {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
-    {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
     // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
     {"/labs/dry-ice", "breaks a word across two lines", "a word broken across two lines: «Schutzbrille» (de), every size"},
-    {"acid_rain_cycle", "breaks a word across two lines", "a word broken across two lines: «Dieselgenerator» (de)"},
     {"bio_food_web", "breaks a word across two lines", "a word broken across two lines: «Primärkonsument», «Sekundärkonsument», «Tertiärkonsument» (de, 200 %), 2 entries"},
     {"bio_hormones", "is drawn too small to read", "texts under 9 px: «Hypophysenvorderlappen» 8.0 (de), «Тироксин» 8.5 (mn), 1 entry"},
     {"diffusion_lab", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
     {"diffusion_lab_rate", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
     {"ion_test", "breaks a word across two lines", "a word broken across two lines: «Flammenfarbe» (de, 200 %)"},
     {"purity_curve", "breaks a word across two lines", "a word broken across two lines: «Bronzelegierung» (de, 200 %)"},
-    {"water_cleanup", "is drawn too small to read", "texts under 9 px: «Bananenschale», «Plastikflasche» 8.0 (de)"},
     {"bio_heart_circulation", "breaks a word across two lines", "a word broken across two lines: «Handgelenksarterie» (de, 200 %), 2 entries"},
     {"bio_hormones", "breaks a word across two lines", "a word broken across two lines: «Hypophysenvorderlappen» (de, both sizes)"},
     {"bio_photosynthesis", "breaks a word across two lines", "a word broken after a hyphen: «см-/ээс» (mn, 200 %)"},

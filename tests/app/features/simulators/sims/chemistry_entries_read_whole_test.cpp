@@ -24,6 +24,13 @@ struct EntryText {
 TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
 {
     const EntryText rows[] = {
+        {"acid-rain-cycle", "de", kSmall, "Dieselgenerator"},
+        {"acid-rain-cycle", "de", kZoomed, "Dieselgenerator"},
+        {"air-cycle", "ky", kSmall, "Жакшыртылган отун"},
+        {"eco-cycle", "ru", kSmall, "Разбросанный мусор"},
+        {"eco-cycle", "ru", kZoomed, "Разбросанный мусор"},
+        {"eco-cycle", "de", kSmall, "Sortiertonnen"},
+        {"eco-cycle", "de", kZoomed, "Sortiertonnen"},
         // The carbon of dry ice, lettered smaller than the oxygens beside it.
         {"ionic-lattice", "en", kSmall, "C»"},
         {"ionic-lattice", "ru", kSmall, "МОЛЕКУЛЯРНАЯ КРИСТАЛЛИЧЕСКАЯ"},
@@ -46,6 +53,8 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"virtual-lab", "ru", kSmall, "Добавляемое количество"},
         {"virtual-lab", "ru", kZoomed, "Добавляемое количество"},
         {"virtual-lab", "ky", kZoomed, "Кошулуучу өлчөм"},
+        {"water-cleanup", "de", kSmall, "Bananenschale"},
+        {"water-cleanup", "de", kSmall, "Plastikflasche"},
     };
     for (const EntryText& row : rows) {
         SCOPED_TRACE(std::string(row.slug) + " " + row.language + " at " + row.window.name() + ": "
