@@ -16,7 +16,7 @@ struct EntryText {
     const char* slug;
     const char* language;
     SmallWindow window;
-    const char* text;  // the text as the language shows it, or the start of it
+    const char* text;  // the text as the language shows it, or the start of it; empty: every text
 };
 
 }  // namespace
@@ -27,6 +27,9 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"acid-rain-cycle", "de", kSmall, "Dieselgenerator"},
         {"acid-rain-cycle", "de", kZoomed, "Dieselgenerator"},
         {"air-cycle", "ky", kSmall, "Жакшыртылган отун"},
+        // Every text of the screen: the medium's segments and the note under the progress bar.
+        {"diffusion-lab", "de", kSmall, ""},
+        {"diffusion-lab-rate", "de", kSmall, ""},
         {"eco-cycle", "ru", kSmall, "Разбросанный мусор"},
         {"eco-cycle", "ru", kZoomed, "Разбросанный мусор"},
         {"eco-cycle", "de", kSmall, "Sortiertonnen"},
