@@ -34,6 +34,7 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"eco-cycle", "ru", kZoomed, "Разбросанный мусор"},
         {"eco-cycle", "de", kSmall, "Sortiertonnen"},
         {"eco-cycle", "de", kZoomed, "Sortiertonnen"},
+        {"ion-test", "de", kZoomed, "Flammenfarbe"},
         // The carbon of dry ice, lettered smaller than the oxygens beside it.
         {"ionic-lattice", "en", kSmall, "C»"},
         {"ionic-lattice", "ru", kSmall, "МОЛЕКУЛЯРНАЯ КРИСТАЛЛИЧЕСКАЯ"},
@@ -51,7 +52,10 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"organic-oxygen-names", "en", kZoomed, "CH₃–C(CH₃)(OH)–CH₃"},
         // A hyphen of a name ties its locants: no line of the list ends at one.
         {"organic-oxygen-names", "en", kSmall, "2-methylpropan-2-ol"},
+        // A formula with its case ending («S-ийн») holds to its hyphen.
+        {"oxidation-number", "mn", kZoomed, "Дүрэм: нэгдэл"},
         {"ph-scale", "ru", kZoomed, "Аккумуляторная кислота"},
+        {"purity-curve", "de", kZoomed, "Bronzelegierung"},
         {"redox-balance", "ru", kSmall, "Окисляется: Zn"},
         {"virtual-lab", "ru", kSmall, "Добавляемое количество"},
         {"virtual-lab", "ru", kZoomed, "Добавляемое количество"},
