@@ -509,7 +509,6 @@ const std::vector<OpenEntryFault> kOpenEntryFaults = {
     {"bio_kidney", "is drawn too small to read", "texts under 9 px: «GLUCOSE AND SALT IN THE SOLUTION», 2 entries"},
     {"bio_plant_transport", "is drawn too small to read", "texts under 9 px: «Dim», 1 entry"},
     // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
-    {"/labs/dry-ice", "breaks a word across two lines", "a word broken across two lines: «Schutzbrille» (de), every size"},
     {"bio_food_web", "breaks a word across two lines", "a word broken across two lines: «Primärkonsument», «Sekundärkonsument», «Tertiärkonsument» (de, 200 %), 2 entries"},
     {"bio_hormones", "is drawn too small to read", "texts under 9 px: «Hypophysenvorderlappen» 8.0 (de), «Тироксин» 8.5 (mn), 1 entry"},
     {"bio_heart_circulation", "breaks a word across two lines", "a word broken across two lines: «Handgelenksarterie» (de, 200 %), 2 entries"},

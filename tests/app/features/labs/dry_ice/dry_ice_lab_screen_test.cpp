@@ -233,3 +233,21 @@ TEST_F(DryIceScreenTest, TheThermometerReadsWhatTheChipSays)
     EXPECT_TRUE(pill().contains(reading)) << pill().toStdString();
     EXPECT_EQ(thermometer(), reading);
 }
+
+// The gear's names keep their words whole beside their icons in every window the lab is drawn
+// in, German's «Schutzbrille» the longest of them, whether the gear is on or off.
+TEST_F(DryIceScreenTest, TheGearNamesKeepTheirWordsWhole)
+{
+    useLanguage("de");
+    for (const QSize size : {QSize(1280, 720), QSize(800, 450), QSize(667, 375)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        openLab(size);
+        for (int on = 0; on < 2; ++on) {
+            EXPECT_EQ(zirvel::tr(text("dryice-goggles")), QStringLiteral("Schutzbrille"));
+            const QStringList broken = layoutFaults(false).filter(QStringLiteral("breaks a word"));
+            EXPECT_TRUE(broken.isEmpty()) << broken.join("\n").toStdString();
+            tap("dryice-goggles");
+            tap("dryice-gloves");
+        }
+    }
+}
