@@ -26,6 +26,8 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
     const EntryText rows[] = {
         {"acid-rain-cycle", "de", kSmall, "Dieselgenerator"},
         {"acid-rain-cycle", "de", kZoomed, "Dieselgenerator"},
+        // Every text: a wider chip widens the tray rather than letting it scale its texts down.
+        {"acid-rain-cycle", "fr", kSmall, ""},
         {"air-cycle", "ky", kSmall, "Жакшыртылган отун"},
         // Every text of the screen: the medium's segments and the note under the progress bar.
         {"diffusion-lab", "de", kSmall, ""},

@@ -9,7 +9,7 @@
 
 namespace zirvel::eco {
 
-using platform::ui::TextBox;
+using platform::ui::cachedTextBox;
 using platform::ui::TextBoxOptions;
 
 QColor ecoMeterColour(double value)
@@ -42,7 +42,7 @@ double ecoLabelRoom(const QString& shown, const platform::ui::TextStyle& style, 
     TextBoxOptions one;
     one.maxLines = 1;
     const auto width = [&](const QStringList& words) {
-        return TextBox(words.join(QLatin1Char(' ')), at, one).naturalWidth();
+        return cachedTextBox(words.join(QLatin1Char(' ')), at, one).naturalWidth();
     };
     const QStringList words = shown.split(kSpace, Qt::SkipEmptyParts);
     if (words.size() < 2)
