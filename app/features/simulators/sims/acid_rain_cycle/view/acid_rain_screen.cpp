@@ -502,8 +502,10 @@ QGraphicsWidget* AcidRainCycleSimulator::buildTray(bool roomy)
     showTrayStatus();
     column->add(m_status, ui::CrossAlign::Stretch);
     m_chips.clear();
-    // Two chips a row: a pair wider than the panel's inside (a chip widened for a long label)
-    // widens the panel, so that the chips stay in two rows and the tray keeps its size.
+    // Two chips a row: a pair a little wider than the panel's inside (a chip widened for a
+    // longer label) widens the panel by up to 12, so that the chips stay in two rows and the tray
+    // keeps its height; a chip wider still («Dieselgenerator») takes a row of its own rather than
+    // the panel reaching over the loop's labels.
     double rowWidth = 0, widestRow = 0;
     if (m_puzzle.trayItems().empty()) {
         auto* all = simText(QStringLiteral("Бүгд шийдэгдлээ ✓"),
@@ -577,7 +579,10 @@ QGraphicsWidget* AcidRainCycleSimulator::buildTray(bool roomy)
     // 6 px at the sides leave the chips room for two in a row (2 × 67 + 6 in 144).
     auto* panel = simCard(column, style, QMarginsF(6, 7, 6, 7));
     panel->setObjectName(roomy ? QStringLiteral("arc-tray-roomy") : QStringLiteral("arc-tray"));
-    auto* sized = new ui::SizedBox(QSizeF(std::max(roomy ? 176.0 : 156.0, std::ceil(widestRow) + 2 * (6 + 2)), -1), panel);
+    const double panelWidth = roomy ? 176 : 156;
+    const double pairWidth = std::ceil(widestRow) + 2 * (6 + 2);
+    auto* sized = new ui::SizedBox(
+        QSizeF(pairWidth <= panelWidth + 12 ? std::max(panelWidth, pairWidth) : panelWidth, -1), panel);
     if (roomy)
         return new ui::Align(Qt::AlignCenter,
                              new ui::SizedBox(QSizeF(237.6, -1), new ui::FitBox(ui::FitBox::Fit::Contain, sized)));
