@@ -14,20 +14,7 @@ namespace test_support {
 namespace {
 
 const std::vector<OpenLayoutFault> kOpenLayoutFaults = {
-    {"air_cycle", "is drawn too small to read", "texts under 9 px: «Жакшыртылган отун», 1 entry"},
-    {"eco_cycle", "breaks a word across two lines", "a word broken across two lines: «Разбросанный мусор», 1 entry"},
-    {"eco_cycle", "is drawn too small to read", "texts under 9 px: «Разбросанный мусор», 1 entry"},
     // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
-    {"/labs/dry-ice", "breaks a word across two lines", "a word broken across two lines: «Schutzbrille» (de), every size"},
-    {"acid_rain_cycle", "breaks a word across two lines", "a word broken across two lines: «Dieselgenerator» (de)"},
-    {"diffusion_lab", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
-    {"diffusion_lab_rate", "is drawn too small to read", "texts under 9 px: «Wasser», «Die Zeit auf dem Bildschirm läuft» 8.5 (de)"},
-    {"ion_test", "breaks a word across two lines", "a word broken across two lines: «Flammenfarbe» (de, 200 %)"},
-    {"purity_curve", "breaks a word across two lines", "a word broken across two lines: «Bronzelegierung» (de, 200 %)"},
-    {"water_cleanup", "is drawn too small to read", "texts under 9 px: «Bananenschale», «Plastikflasche» 8.0 (de)"},
-    {"diffusion_lab", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
-    {"diffusion_lab_rate", "breaks a word across two lines", "a word broken across two lines: «Wasser» (de)"},
-    {"oxidation_number", "breaks a word across two lines", "a word broken after a hyphen: «S-/ийн» (mn, 200 %)"},
     // Found by the journeys.
     {"bio_chromosome_lab", "is drawn too small to read", "texts under 9 px in a 620×340 window (drawn ×1.00, smaller than any size the sweeps read): the comparison table's cells and heads 8.3–8.8 px, the gamete count 8.3, the chromosome legend 8.3 (mn, en)", " · 620×340 ×1.00: "},
 };

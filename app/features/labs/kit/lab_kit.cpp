@@ -1045,6 +1045,9 @@ QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const
     auto* sub = new FitText(caption, AppText::body(11, {.color = lab_kit::kBrown, .height = 1.2, .weight = 700}));
     sub->setMaxLines(2);
     sub->setMinFontSize(9);
+    // Lines break between words, and a hyphen keeps a short ending with its word
+    // («to‘g‘ridan-to‘g‘ri»).
+    sub->setWholeWords(true);
     sub->setObjectName(key + QStringLiteral("-caption"));
     column->add(sub);
     auto* chip = boxed(column, inkBox(0xFFFFFFFF, lab_kit::kInk, 2.5, 14), QMarginsF(12, 6, 12, 6));

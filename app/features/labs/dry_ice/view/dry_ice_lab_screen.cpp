@@ -60,8 +60,9 @@ QGraphicsWidget* gearToggle(DryIceGearIcon icon, const QString& key, const char*
     auto* iconView = new ui::PainterView(std::make_shared<DryIceGearIconPainter>(icon));
     row->add(new ui::SizedBox(QSizeF(18, 18), iconView));
     row->addSpacing(5);
-    row->addFlex(labFitText(QString::fromUtf8(label), AppText::body(12.5, {.color = kInk, .weight = 800}), 2,
-                            11));
+    // A long one-word name («Schutzbrille») shrinks as far as 9 to keep its word whole beside
+    // the icon in the narrowest panel.
+    row->addFlex(labFitText(QString::fromUtf8(label), AppText::body(12.5, {.color = kInk, .weight = 800}), 2, 9));
     auto* box = labBox(row, {.fill = on ? kMint : 0xFFFFFFFF,
                              .border = on ? kGreen : kInk,
                              .borderWidth = 2.5,

@@ -233,3 +233,24 @@ TEST_F(DryIceScreenTest, TheThermometerReadsWhatTheChipSays)
     EXPECT_TRUE(pill().contains(reading)) << pill().toStdString();
     EXPECT_EQ(thermometer(), reading);
 }
+
+// The safety step keeps its words whole in every window the lab is drawn in, whether the gear is
+// on or off: German's «Schutzbrille» beside its icon, and the Uzbek caption's
+// «to‘g‘ridan-to‘g‘ri», which keeps the short syllable after its hyphen on the same line.
+TEST_F(DryIceScreenTest, TheSafetyStepKeepsItsWordsWhole)
+{
+    for (const char* language : {"de", "uz"}) {
+        useLanguage(language);
+        for (const QSize size : {QSize(1280, 720), QSize(800, 450), QSize(667, 375)}) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.width() << "x" << size.height());
+            openLab(size);
+            EXPECT_NE(zirvel::tr(text("dryice-goggles")), text("dryice-goggles"));  // shown translated
+            for (int on = 0; on < 2; ++on) {
+                const QStringList broken = layoutFaults(false).filter(QStringLiteral("breaks a word"));
+                EXPECT_TRUE(broken.isEmpty()) << broken.join("\n").toStdString();
+                tap("dryice-goggles");
+                tap("dryice-gloves");
+            }
+        }
+    }
+}

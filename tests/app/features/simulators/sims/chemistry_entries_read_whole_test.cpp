@@ -17,7 +17,7 @@ struct EntryText {
     const char* slug;
     const char* language;
     SmallWindow window;
-    const char* text;  // the text as the language shows it, or the start of it
+    const char* text;  // the text as the language shows it, or the start of it; empty: every text
 };
 
 }  // namespace
@@ -25,6 +25,19 @@ struct EntryText {
 TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
 {
     const EntryText rows[] = {
+        {"acid-rain-cycle", "de", kSmall, "Dieselgenerator"},
+        {"acid-rain-cycle", "de", kZoomed, "Dieselgenerator"},
+        // Every text: a wider chip widens the tray rather than letting it scale its texts down.
+        {"acid-rain-cycle", "fr", kSmall, ""},
+        {"air-cycle", "ky", kSmall, "Жакшыртылган отун"},
+        // Every text of the screen: the medium's segments and the note under the progress bar.
+        {"diffusion-lab", "de", kSmall, ""},
+        {"diffusion-lab-rate", "de", kSmall, ""},
+        {"eco-cycle", "ru", kSmall, "Разбросанный мусор"},
+        {"eco-cycle", "ru", kZoomed, "Разбросанный мусор"},
+        {"eco-cycle", "de", kSmall, "Sortiertonnen"},
+        {"eco-cycle", "de", kZoomed, "Sortiertonnen"},
+        {"ion-test", "de", kZoomed, "Flammenfarbe"},
         // The carbon of dry ice, lettered smaller than the oxygens beside it.
         {"ionic-lattice", "en", kSmall, "C»"},
         {"ionic-lattice", "ru", kSmall, "МОЛЕКУЛЯРНАЯ КРИСТАЛЛИЧЕСКАЯ"},
@@ -42,11 +55,16 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"organic-oxygen-names", "en", kZoomed, "CH₃–C(CH₃)(OH)–CH₃"},
         // A hyphen of a name ties its locants: no line of the list ends at one.
         {"organic-oxygen-names", "en", kSmall, "2-methylpropan-2-ol"},
+        // A formula with its case ending («S-ийн») holds to its hyphen.
+        {"oxidation-number", "mn", kZoomed, "Дүрэм: нэгдэл"},
         {"ph-scale", "ru", kZoomed, "Аккумуляторная кислота"},
+        {"purity-curve", "de", kZoomed, "Bronzelegierung"},
         {"redox-balance", "ru", kSmall, "Окисляется: Zn"},
         {"virtual-lab", "ru", kSmall, "Добавляемое количество"},
         {"virtual-lab", "ru", kZoomed, "Добавляемое количество"},
         {"virtual-lab", "ky", kZoomed, "Кошулуучу өлчөм"},
+        {"water-cleanup", "de", kSmall, "Bananenschale"},
+        {"water-cleanup", "de", kSmall, "Plastikflasche"},
     };
     for (const EntryText& row : rows) {
         SCOPED_TRACE(std::string(row.slug) + " " + row.language + " at " + row.window.name() + ": "

@@ -502,6 +502,11 @@ QGraphicsWidget* AcidRainCycleSimulator::buildTray(bool roomy)
     showTrayStatus();
     column->add(m_status, ui::CrossAlign::Stretch);
     m_chips.clear();
+    // Two chips a row: a pair a little wider than the panel's inside (a chip widened for a
+    // longer label) widens the panel by up to 12, so that the chips stay in two rows and the tray
+    // keeps its height; a chip wider still («Dieselgenerator») takes a row of its own rather than
+    // the panel reaching over the loop's labels.
+    double rowWidth = 0, widestRow = 0;
     if (m_puzzle.trayItems().empty()) {
         auto* all = simText(QStringLiteral("Бүгд шийдэгдлээ ✓"),
                             AppText::body(11, {.color = kEcoGreen, .weight = 900}), 1, 7.0);
@@ -512,13 +517,17 @@ QGraphicsWidget* AcidRainCycleSimulator::buildTray(bool roomy)
         flow->setSpacing(6);
         flow->setRunSpacing(6);
         flow->setRunAlign(ui::MainAlign::Center);
+        int index = 0;
         for (const EcoItem& item : m_puzzle.trayItems()) {
             const bool cleaned = m_puzzle.isCleaned(item.id);
-            QGraphicsWidget* chip = ecoChip({.item = item,
-                                             .size = roomy ? 44.0 : 41.0,
-                                             .emojiSize = roomy ? std::nullopt : std::optional<double>(18),
-                                             .draggable = !cleaned,
-                                             .key = QStringLiteral("arc-src-") + item.id});
+            const EcoChipOptions options{.item = item,
+                                         .size = roomy ? 44.0 : 41.0,
+                                         .emojiSize = roomy ? std::nullopt : std::optional<double>(18),
+                                         .draggable = !cleaned,
+                                         .key = QStringLiteral("arc-src-") + item.id};
+            rowWidth = index++ % 2 == 0 ? ecoChipWidth(options) : rowWidth + 6 + ecoChipWidth(options);
+            widestRow = std::max(widestRow, rowWidth);
+            QGraphicsWidget* chip = ecoChip(options);
             if (cleaned) {
                 const auto it = m_shrink.find(item.id);
                 const double v = it == m_shrink.end() ? 0.0 : it->second->value();
@@ -570,7 +579,10 @@ QGraphicsWidget* AcidRainCycleSimulator::buildTray(bool roomy)
     // 6 px at the sides leave the chips room for two in a row (2 × 67 + 6 in 144).
     auto* panel = simCard(column, style, QMarginsF(6, 7, 6, 7));
     panel->setObjectName(roomy ? QStringLiteral("arc-tray-roomy") : QStringLiteral("arc-tray"));
-    auto* sized = new ui::SizedBox(QSizeF(roomy ? 176 : 156, -1), panel);
+    const double panelWidth = roomy ? 176 : 156;
+    const double pairWidth = std::ceil(widestRow) + 2 * (6 + 2);
+    auto* sized = new ui::SizedBox(
+        QSizeF(pairWidth <= panelWidth + 12 ? std::max(panelWidth, pairWidth) : panelWidth, -1), panel);
     if (roomy)
         return new ui::Align(Qt::AlignCenter,
                              new ui::SizedBox(QSizeF(237.6, -1), new ui::FitBox(ui::FitBox::Fit::Contain, sized)));

@@ -24,6 +24,9 @@
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zirvel::eco {
 
 namespace ui = platform::ui;
@@ -241,13 +244,20 @@ QGraphicsWidget* AirCycleSimulator::buildTray(QSizeF space)
     flow->setSpacing(6);
     flow->setRunSpacing(6);
     flow->setRunAlign(ui::MainAlign::Center);
+    // Two chips a row; a chip whose label needs more room than the others widens the block, so
+    // that the rows stay two by two and the label keeps its size.
+    double blockWidth = kAirChipBlockWidth;
+    double rowWidth = 0;
     for (int i = 0; i < 4; ++i) {
         const AirSource& s = airSources()[size_t(i)];
         const bool fixed = m_puzzle.status(i) == AirStatus::Fixed;
-        QGraphicsWidget* chip = ecoChip({.item = s.solution,
-                                         .size = 46,
-                                         .draggable = !fixed,
-                                         .key = QStringLiteral("air-sol-") + QString::number(i)});
+        const EcoChipOptions options{.item = s.solution,
+                                     .size = 46,
+                                     .draggable = !fixed,
+                                     .key = QStringLiteral("air-sol-") + QString::number(i)};
+        rowWidth = i % 2 == 0 ? ecoChipWidth(options) : rowWidth + 6 + ecoChipWidth(options);
+        blockWidth = std::max(blockWidth, std::ceil(rowWidth));
+        QGraphicsWidget* chip = ecoChip(options);
         if (fixed) {
             chip->setOpacity(0.32);
             chip->setAcceptedMouseButtons(Qt::NoButton);
@@ -261,7 +271,7 @@ QGraphicsWidget* AirCycleSimulator::buildTray(QSizeF space)
             flow->add(press);
         }
     }
-    auto* block = new ui::SizedBox(QSizeF(kAirChipBlockWidth, -1), flow);
+    auto* block = new ui::SizedBox(QSizeF(blockWidth, -1), flow);
     const AirTrayLayout layout = airTrayLayout(space.height(), kAirChipBlockWidth, 0, 1e9);
     QGraphicsWidget* chips = nullptr;
     if (layout.tall) {

@@ -19,14 +19,17 @@
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QConicalGradient>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zirvel::dl {
@@ -158,28 +161,71 @@ private:
 };
 
 // A box of two segments.
-QGraphicsWidget* segment(const QString& key, const QString& label, bool selected,
-                         quint32 colour, std::optional<quint32> dot, bool compact,
-                         std::function<void()> onTap)
+// The least size a segment's label reads at.
+constexpr double kSegmentMinText = 9;
+
+TextStyle segmentStyle(bool selected)
+{
+    return AppText::body(12, {.color = selected ? AppColors::white : AppColors::ink, .weight = 900});
+}
+
+struct SegmentDef {
+    QString key;
+    QString label;  // a source text
+    bool selected = false;
+    quint32 colour = 0;
+    std::optional<quint32> dot = {};
+    std::function<void()> onTap = {};
+};
+
+QGraphicsWidget* segment(const SegmentDef& def, bool withDot, bool compact)
 {
     auto* row = new ui::Row;
     row->setSpacing(5);
     row->setCrossAlign(ui::CrossAlign::Center);
-    if (dot && !compact) {
+    if (def.dot && withDot) {
         auto* d = new DecoratedBox(new ui::SizedBox(QSizeF(9, 9)));
-        d->setBoxStyle(simBox(argb(*dot), selected ? QColor(Qt::white) : ink(), 1.5, 4.5));
+        d->setBoxStyle(simBox(argb(*def.dot), def.selected ? QColor(Qt::white) : ink(), 1.5, 4.5));
         row->add(d);
     }
-    auto* text = simText(label, AppText::body(12, {.color = selected ? AppColors::white : AppColors::ink,
-                                                   .weight = 900}),
-                         2, 8.0);
+    auto* text = simText(def.label, segmentStyle(def.selected), 2, kSegmentMinText);
     text->setWholeWords(true);
     text->setTextAlign(Qt::AlignCenter);
     row->addFlex(text, 1, ui::FlexFit::Tight);
-    auto* box = simCard(row, simBox(selected ? argb(colour) : QColor(Qt::white), ink(), 2, 10),
+    auto* box = simCard(row, simBox(def.selected ? argb(def.colour) : QColor(Qt::white), ink(), 2, 10),
                         QMarginsF(6, 0, 6, 0));
-    return tappable(new ui::SizedBox(QSizeF(-1, compact ? 26 : 30), box), key, label,
-                    std::move(onTap));
+    return tappable(new ui::SizedBox(QSizeF(-1, compact ? 26 : 30), box), def.key, def.label, def.onTap);
+}
+
+// Two segments side by side, each with its dot. Where a label's longest word would not read at
+// the least size beside its dot the dots go; where it would not even then (a long word in a
+// narrow panel) the two stand one over the other, each the panel's width.
+QGraphicsWidget* segmentPair(std::array<SegmentDef, 2> defs, bool compact)
+{
+    return new ui::LayoutBuilder([defs = std::move(defs), compact](QSizeF space, QGraphicsWidget*) {
+        // The card's padding and frame at each side, and the dot with its rim and the gap after it.
+        constexpr double gap = 5, frame = 2 * (6 + 2), dot = 9 + 2 * 1.5 + 5;
+        double word = 0;
+        for (const SegmentDef& def : defs)
+            for (const QString& w : zirvel::tr(def.label).split(u' ', Qt::SkipEmptyParts))
+                word = std::max(word, ui::singleLineWidth(w, segmentStyle(def.selected).toUi().withSize(kSegmentMinText),
+                                                          ui::TextScale::app()));
+        const double room = space.width() < 0 ? ui::kUnbounded : (space.width() - gap) / 2 - frame;
+        word = std::ceil(word);
+        if (word <= room) {
+            const bool dots = !compact && word <= room - dot;
+            auto* row = new ui::Row;
+            row->setSpacing(gap);
+            for (const SegmentDef& def : defs)
+                row->addFlex(segment(def, dots, compact), 1, ui::FlexFit::Tight);
+            return static_cast<QGraphicsWidget*>(row);
+        }
+        auto* column = new ui::Column;
+        column->setSpacing(gap);
+        for (const SegmentDef& def : defs)
+            column->add(segment(def, false, compact), ui::CrossAlign::Stretch);
+        return static_cast<QGraphicsWidget*>(column);
+    });
 }
 
 // A chip laid over the stage: strong (the name, the temperature) or plain.
@@ -493,29 +539,21 @@ QGraphicsWidget* DiffusionLabSimulator::buildLeft(bool compact)
     auto* column = new ui::Column;
     column->setSpacing(5);
     column->add(caption(QStringLiteral("ОРЧИН")), ui::CrossAlign::Stretch);
-    auto* media = new ui::Row;
-    media->setSpacing(5);
     const bool water = m_run.medium() == DlMedium::water;
-    media->addFlex(segment(QStringLiteral("dl-medium-water"), QStringLiteral("Ус"), water,
-                           AppColors::ink, 0xFF3D84C6, compact,
-                           [this] { m_run.pickMedium(DlMedium::water); }),
-                   1, ui::FlexFit::Tight);
-    media->addFlex(segment(QStringLiteral("dl-medium-air"), QStringLiteral("Агаар"), !water,
-                           AppColors::ink, 0xFFB9AFA6, compact,
-                           [this] { m_run.pickMedium(DlMedium::air); }),
-                   1, ui::FlexFit::Tight);
-    column->add(media, ui::CrossAlign::Stretch);
+    column->add(segmentPair({SegmentDef{QStringLiteral("dl-medium-water"), QStringLiteral("Ус"), water,
+                                        AppColors::ink, 0xFF3D84C6, [this] { m_run.pickMedium(DlMedium::water); }},
+                             SegmentDef{QStringLiteral("dl-medium-air"), QStringLiteral("Агаар"), !water,
+                                        AppColors::ink, 0xFFB9AFA6, [this] { m_run.pickMedium(DlMedium::air); }}},
+                            compact),
+                ui::CrossAlign::Stretch);
     if (!m_run.rate()) {
         column->add(caption(QStringLiteral("ТЕМПЕРАТУР")), ui::CrossAlign::Stretch);
-        auto* temps = new ui::Row;
-        temps->setSpacing(5);
-        temps->addFlex(segment(QStringLiteral("dl-temp-hot"), QStringLiteral("Халуун"), m_run.hot(),
-                               0xFFE05A24, std::nullopt, compact, [this] { m_run.setHot(true); }),
-                       1, ui::FlexFit::Tight);
-        temps->addFlex(segment(QStringLiteral("dl-temp-cold"), QStringLiteral("Хүйтэн"), !m_run.hot(),
-                               0xFF3D84C6, std::nullopt, compact, [this] { m_run.setHot(false); }),
-                       1, ui::FlexFit::Tight);
-        column->add(temps, ui::CrossAlign::Stretch);
+        column->add(segmentPair({SegmentDef{QStringLiteral("dl-temp-hot"), QStringLiteral("Халуун"), m_run.hot(),
+                                            0xFFE05A24, std::nullopt, [this] { m_run.setHot(true); }},
+                                 SegmentDef{QStringLiteral("dl-temp-cold"), QStringLiteral("Хүйтэн"), !m_run.hot(),
+                                            0xFF3D84C6, std::nullopt, [this] { m_run.setHot(false); }}},
+                                compact),
+                    ui::CrossAlign::Stretch);
     }
     column->add(caption(QStringLiteral("БОДИС")), ui::CrossAlign::Stretch);
     auto* list = new ui::Column;

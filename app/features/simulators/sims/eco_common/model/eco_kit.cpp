@@ -9,7 +9,7 @@
 
 namespace zirvel::eco {
 
-using platform::ui::TextBox;
+using platform::ui::cachedTextBox;
 using platform::ui::TextBoxOptions;
 
 QColor ecoMeterColour(double value)
@@ -35,46 +35,29 @@ EcoSlotLook ecoSlotLook(const QColor& accent, bool hovered)
     return {platform::ui::overWhite(accent, 0.14), QColor::fromRgba(kEcoInk), 2};
 }
 
-namespace {
-
-// Whether every word of the text fits the width alone at `size`.
-bool wordsFit(const QString& shown, const platform::ui::TextStyle& style, double width, double size)
+double ecoLabelRoom(const QString& shown, const platform::ui::TextStyle& style, double textScale)
 {
     static const QRegularExpression kSpace(QStringLiteral("\\s+"));
-    const platform::ui::TextStyle at = style.withSize(size);
+    const platform::ui::TextStyle at = style.withSize(kEcoChipLabelSize * textScale);
     TextBoxOptions one;
     one.maxLines = 1;
-    for (const QString& word : shown.split(kSpace, Qt::SkipEmptyParts))
-        if (std::ceil(TextBox(word, at, one).naturalWidth()) > width)
-            return false;
-    return true;
+    const auto width = [&](const QStringList& words) {
+        return cachedTextBox(words.join(QLatin1Char(' ')), at, one).naturalWidth();
+    };
+    const QStringList words = shown.split(kSpace, Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return std::ceil(width(words));
+    double best = platform::ui::kUnbounded;
+    for (qsizetype cut = 1; cut < words.size(); ++cut)
+        best = std::min(best, std::max(width(words.mid(0, cut)), width(words.mid(cut))));
+    return std::ceil(best);
 }
 
-}  // namespace
-
-EcoLabelFit ecoWideLabelFit(const QString& shown, const platform::ui::TextStyle& style,
-                            double width, double textScale)
+double ecoChipWidthFor(double size, const QString& shown, const platform::ui::TextStyle& style,
+                       double side, double textScale)
 {
-    if (!std::isfinite(width))
-        return {7, false};
-    return {7, wordsFit(shown, style, width, 7 * textScale)};
-}
-
-EcoLabelFit ecoCompactLabelFit(const QString& shown, const platform::ui::TextStyle& style,
-                               double width, double textScale)
-{
-    const EcoLabelFit fallback{7, false};
-    if (!std::isfinite(width))
-        return fallback;
-    const platform::ui::TextStyle at9 = style.withSize(9 * textScale);
-    if (!wordsFit(shown, style, width, 9 * textScale))
-        return fallback;
-    TextBoxOptions two;
-    two.maxWidth = width;
-    two.maxLines = 2;
-    if (TextBox(shown, at9, two).didExceedMaxLines())
-        return fallback;
-    return {9, true};
+    // The card's frame and the fit's margin take 4 more besides the padding.
+    return std::max(ecoChipWidth(size), ecoLabelRoom(shown, style, textScale) + 1 + 2 * side + 4);
 }
 
 bool ecoCompact(double screenWidth)

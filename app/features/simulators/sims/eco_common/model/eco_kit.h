@@ -1,6 +1,6 @@
 #pragma once
 // The look rules of the ecology puzzle kit that do not need a scene: the meter's colour, text
-// and fill, the slot's colours while an item hovers or not, and how a compact chip fits its
+// and fill, the slot's colours while an item hovers or not, and how wide a chip is for its
 // label. The kit's items (eco_common/view) paint from these.
 #include "platform/ui/text/text_box.h"
 
@@ -40,23 +40,16 @@ inline double ecoChipEmojiBox(double size, std::optional<double> emojiSize = {})
     return emojiSize.value_or(0.62 * size);
 }
 
-// How a chip label is fitted: at most two lines, shrinking from the style's size down to
-// `minSize`, centred; `wholeWords` keeps every word unbroken.
-struct EcoLabelFit {
-    double minSize = 7;
-    bool wholeWords = false;
-    friend bool operator==(const EcoLabelFit&, const EcoLabelFit&) = default;
-};
-// The compact label rule. `shown` is the translated label; `style` the chip label style (its
-// size is replaced by 9); `textScale` the screen's text scaling. When every word fits the width
-// alone at size 9 and the whole text fits two lines there, the label stays at 9 with whole
-// words; otherwise (or when the width is unbounded) it may shrink to 7 and break words.
-EcoLabelFit ecoCompactLabelFit(const QString& shown, const platform::ui::TextStyle& style,
-                               double width, double textScale = 1.0);
-// The label fit of a chip on a wide screen: two lines shrinking down to 7, keeping words whole
-// when each fits the width alone at 7 (else a word too long for the chip may break).
-EcoLabelFit ecoWideLabelFit(const QString& shown, const platform::ui::TextStyle& style,
-                            double width, double textScale = 1.0);
+// The size a chip's label is set at: it never shrinks below it, and it keeps its words whole.
+inline constexpr double kEcoChipLabelSize = 9;
+// The narrowest width at which the label reads at `kEcoChipLabelSize` (times `textScale`) on
+// at most two lines, breaking only between words: the wider of the two halves at the best
+// break, or the whole label when it is one word.
+double ecoLabelRoom(const QString& shown, const platform::ui::TextStyle& style, double textScale = 1.0);
+// The chip's width for its shown label: `ecoChipWidth(size)`, or wider where the label needs
+// more room than that leaves it (`side` is the card's padding at each side).
+double ecoChipWidthFor(double size, const QString& shown, const platform::ui::TextStyle& style,
+                       double side, double textScale = 1.0);
 
 // Whether the kit lays out compactly for a screen this wide (below 700 logical pixels).
 bool ecoCompact(double screenWidth);

@@ -18,6 +18,7 @@
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/subtree_cache.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -36,7 +37,7 @@ constexpr double kEcoMinReadable = 8.5;
 
 TextStyle chipLabelStyle()
 {
-    return AppText::body(9, {.color = kEcoInk, .height = 1.1, .weight = 800});
+    return AppText::body(kEcoChipLabelSize, {.color = kEcoInk, .height = 1.1, .weight = 800});
 }
 
 // The meter's bar: a cream track and, from the left, the fill in the meter's colour.
@@ -81,21 +82,18 @@ QString ecoNoteText(const EcoNote& note)
 
 QGraphicsWidget* ecoChipBody(const EcoChipOptions& o, bool ghost)
 {
-    const double width = ecoChipWidth(o.size);
     const double side = o.compact ? 1 : 3;
+    // The chip takes the room its label needs to read whole at the label's size: a long word
+    // («Dieselgenerator») widens it rather than shrinking or breaking.
+    const double width = ecoChipWidth(o);
     auto* column = new ui::Column;
     column->setSpacing(1);
     column->setCrossAlign(ui::CrossAlign::Center);
     const double box = ecoChipEmojiBox(o.size, o.emojiSize);
     column->add(new EmojiIcon(o.item.emoji, box, 0.5 * o.size));
-    auto* label = simText(o.item.label, chipLabelStyle(), 2, 7.0);
+    auto* label = simText(o.item.label, chipLabelStyle(), 2, kEcoChipLabelSize);
     label->setTextAlign(Qt::AlignCenter);
-    const double inner = width - 2 * side - 4;
-    const QString shown = zirvel::tr(o.item.label);
-    const auto ui = chipLabelStyle().toUi(Qt::AlignCenter);
-    const EcoLabelFit fit = o.compact ? ecoCompactLabelFit(shown, ui, inner) : ecoWideLabelFit(shown, ui, inner);
-    label->setMinFontSize(fit.minSize);
-    label->setWholeWords(fit.wholeWords);
+    label->setWholeWords(true);
     column->add(label, ui::CrossAlign::Stretch);
     ui::BoxStyle style = simBox(ui::withAlpha(Qt::white, 0.92), argb(kEcoInk), 2, 12);
     style.shadows = {ui::BoxShadow{ui::withAlpha(Qt::black, 0.12), QPointF(0, 2), 4, 0}};
@@ -103,6 +101,12 @@ QGraphicsWidget* ecoChipBody(const EcoChipOptions& o, bool ghost)
     auto* sized = new ui::SizedBox(QSizeF(width, -1), card);
     sized->setOpacity(ghost ? 0.35 : 1.0);
     return sized;
+}
+
+double ecoChipWidth(const EcoChipOptions& o)
+{
+    return ecoChipWidthFor(o.size, zirvel::tr(o.item.label), chipLabelStyle().toUi(Qt::AlignCenter),
+                           o.compact ? 1 : 3, ui::TextScale::app());
 }
 
 QGraphicsWidget* ecoChip(const EcoChipOptions& o)

@@ -30,7 +30,7 @@ namespace zirvel::eco {
 
 struct EcoChipOptions {
     EcoItem item;
-    double size = 46;                       // icon scale; the chip is size + 26 wide
+    double size = 46;                       // icon scale; the chip is size + 26 wide or its label's room
     std::optional<double> emojiSize = {};   // icon box side; 0.62 size by default
     bool draggable = false;
     bool compact = false;                   // the screen is narrower than 700 px
@@ -38,6 +38,8 @@ struct EcoChipOptions {
     std::function<void()> onTap = {};
     QString key = {};
 };
+// The chip's width: its icon scale's, or more where its label needs it.
+double ecoChipWidth(const EcoChipOptions& options);
 // The chip's card: the icon over the label; `ghost` draws it at 35 %.
 QGraphicsWidget* ecoChipBody(const EcoChipOptions& options, bool ghost = false);
 // The chip: a tap calls onTap; a draggable chip carries its item to any slot, leaving its ghost

@@ -217,12 +217,16 @@ EcoCycleSimulator::EcoCycleSimulator(QGraphicsItem* parent)
     m_scene->phase = [this] { return m_amb.value(); };
     m_scene->onSizeChanged = [this] { changed(); };
     // A slot's caption keeps its words whole at the smallest readable size: the box widens for
-    // the longest word ("байгууламж") where the chip size alone would cut it.
+    // the longest word ("байгууламж") where the chip size alone would cut it. A polluter's chip
+    // widens for its label the same way.
     m_scene->minWidth = [this](size_t i) {
         const EcoSpot& spot = ecoSpots()[i];
         const EcoItem* placed = m_puzzle.placedAt(spot.id);
         if (!m_puzzle.isRemoved(spot.id))
-            return 0.0;
+            return ecoChipWidth({.item = {spot.id, spot.emoji, spot.polluterLabel, {}},
+                                 .size = ecoSceneSizes(m_scene->size()).chip,
+                                 .compact = simCompactWidth(this)})
+                   + 4;
         const QString caption = zirvel::tr(placed ? placed->label : spot.slotLabel);
         const auto style = AppText::body(8.5, {.weight = 900}).toUi();
         platform::ui::TextBoxOptions one;

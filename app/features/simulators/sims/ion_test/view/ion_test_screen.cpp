@@ -712,8 +712,10 @@ QGraphicsWidget* IonTestSimulator::buildReagents()
         texts->setSpacing(1);
         texts->setMainAlign(ui::MainAlign::Center);
         const QString title = ionReagentTitle(r.reagent);
-        texts->add(simText(title, AppText::display(13, {.color = AppColors::ink, .weight = 900}), compact ? 2 : 1, 7.0),
-                   ui::CrossAlign::Stretch);
+        // The name shrinks rather than break inside a word («Flammenfarbe»).
+        auto* name = simText(title, AppText::display(13, {.color = AppColors::ink, .weight = 900}), compact ? 2 : 1, 7.0);
+        name->setWholeWords(true);
+        texts->add(name, ui::CrossAlign::Stretch);
         // A narrow bar keeps the names whole and leaves out what each reagent is for.
         if (!compact)
             texts->add(simText(r.subtitle, AppText::body(10.5, {.color = AppColors::muted, .weight = 700}), 1, 6.5),

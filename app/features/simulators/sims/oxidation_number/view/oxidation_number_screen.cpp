@@ -311,6 +311,8 @@ void OxidationNumberSimulator::rebuildBoard()
         text(oxFeedback(task, m_drill.result()), AppText::body(12, {.color = kText, .weight = 800}),
              Qt::AlignLeft, 40);
     feedbackText->setMinFontSize(12);
+    // Lines break between words only, so a symbol keeps its case ending («S-ийн») on its line.
+    feedbackText->setWholeWords(true);
     feedbackText->setObjectName(QStringLiteral("ox-feedback-text"));
     auto* scroll = new ui::ScrollView;
     scroll->setContent(feedbackText);

@@ -338,6 +338,8 @@ QGraphicsWidget* PurityCurveSimulator::buildList()
         row->add(new EmojiIcon(s.icon, 18));
         auto* name = simText(s.name, AppText::display(11.5, {.color = AppColors::ink, .height = 1.0, .weight = 900}),
                              m_narrow ? 2 : 1, m_narrow ? 8.0 : 7.0);
+        // A one-word name («Bronzelegierung») shrinks rather than break across the two lines.
+        name->setWholeWords(true);
         row->addFlex(name, 1, ui::FlexFit::Tight);
         auto* melt = simText(s.meltLabel(), AppText::display(10.5, {.color = s.color, .weight = 900}), 1, 7.0);
         melt->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/eco_common/model/eco_kit.h"
+#include "platform/ui/text/fit_text.h"
 #include "platform/ui/text/text_box.h"
 #include "support/test_env.h"
 
@@ -72,35 +73,49 @@ TEST(EcoSlot, AnAcceptedHoverTintsAndFramesInTheAccent)
     EXPECT_EQ(hover.frameWidth, 3);
 }
 
-TEST(EcoChip, CompactLabelsKeepSizeNineAndWholeWordsWhereTheyFit)
+TEST(EcoChip, ALabelGetsTheRoomToReadAtNineOnTwoLinesWithWordsWhole)
 {
     test_support::TestEnv env;
     const auto style = labelStyle();
-    const QString longWord = QStringLiteral("Цэвэрлэх");
-    const double longest = std::ceil(wordWidth(longWord));
+    const auto phrase = [](const char* text) { return std::ceil(wordWidth(QString::fromUtf8(text))); };
     struct Case {
         const char* name;
-        QString text;
-        double width;
-        EcoLabelFit fit;
+        const char* text;
+        double room;
     };
     const Case cases[] = {
-        {"two short words fit", QStringLiteral("Мод тарих"), 60, {9, true}},
-        {"the word exactly fits", longWord, longest, {9, true}},
-        {"the word is a pixel too wide", longWord, longest - 1, {7, false}},
-        {"too many lines at size 9",
-         QStringLiteral("Мод Мод Мод Мод Мод Мод Мод Мод Мод Мод Мод Мод"), longest, {7, false}},
-        {"unbounded width", QStringLiteral("Мод тарих"), platform::ui::kUnbounded, {7, false}},
+        {"one word takes its own width", "Dieselgenerator", phrase("Dieselgenerator")},
+        {"two words, one a line: the longer", "Разбросанный мусор", phrase("Разбросанный")},
+        // Three words: the break that leaves the narrower of the two lines the wider.
+        {"three words, the best break", "Мод Мод Цэвэрлэх", std::max(phrase("Мод Мод"), phrase("Цэвэрлэх"))},
+        {"a short word beside a long one stays on its own line", "Жакшыртылган отун",
+         phrase("Жакшыртылган")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ecoCompactLabelFit(c.text, style, c.width), c.fit);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_DOUBLE_EQ(ecoLabelRoom(text, style), c.room);
+        // The label laid out at 9 in that room takes two lines at most and breaks no word.
+        platform::ui::FitRequest fit{text, style.withSize(9), c.room, platform::ui::kUnbounded, 2, 9, true};
+        EXPECT_TRUE(platform::ui::textFits(fit, 9));
+        EXPECT_TRUE(platform::ui::wordsFitWidth(fit, 9));
     }
-    // A larger text scale measures the words larger: a width that held them at 1 no longer does.
-    EXPECT_EQ(ecoCompactLabelFit(longWord, style, longest, 1.5), (EcoLabelFit{7, false}));
-    // On a wide screen the label shrinks to 7 and keeps its words whole while each fits at 7.
-    EXPECT_EQ(ecoWideLabelFit(longWord, style, longest - 1), (EcoLabelFit{7, true}));
-    EXPECT_EQ(ecoWideLabelFit(longWord, style, 10), (EcoLabelFit{7, false}));
+    // A larger text scale asks for more room.
+    EXPECT_GT(ecoLabelRoom(QStringLiteral("Dieselgenerator"), style, 1.5),
+              1.4 * ecoLabelRoom(QStringLiteral("Dieselgenerator"), style));
+}
+
+TEST(EcoChip, AChipIsAsWideAsItsIconScaleOrItsLabelsRoom)
+{
+    test_support::TestEnv env;
+    const auto style = labelStyle();
+    // A short label keeps the icon scale's width.
+    EXPECT_EQ(ecoChipWidthFor(46, QStringLiteral("Мод тарих"), style, 3), ecoChipWidth(46));
+    // A long word widens the chip to its room, the padding and the frame.
+    const QString word = QStringLiteral("Dieselgenerator");
+    EXPECT_GT(ecoLabelRoom(word, style) + 2 * 3 + 4, ecoChipWidth(41));
+    EXPECT_DOUBLE_EQ(ecoChipWidthFor(41, word, style, 3), ecoLabelRoom(word, style) + 1 + 2 * 3 + 4);
+    EXPECT_DOUBLE_EQ(ecoChipWidthFor(41, word, style, 1), ecoLabelRoom(word, style) + 1 + 2 * 1 + 4);
 }
 
 TEST(EcoChip, CompactBelowSevenHundredPixels)
