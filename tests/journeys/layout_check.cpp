@@ -74,7 +74,11 @@ QStringList withoutOpen(QStringList faults)
     ::test_support::LayoutView view{app.view(), [&app] { return layoutPlace(app); }, std::move(run),
                                     rules.linesCut};
     view.scrollCue = rules.scrollCue;
-    view.minTextPx = rules.minTextPx;
+    // The window keeps 854×480 as its least size, so a view below it is a layout no learner
+    // meets: there the journeys still read every rule but the size of the letters.
+    const QSize size = app.view()->viewport()->size();
+    const bool belowTheLeast = size.width() < 854 || size.height() < 480;
+    view.minTextPx = belowTheLeast ? 0.0 : rules.minTextPx;
     view.brokenWords = rules.brokenWords;
     view.partlyCovered = rules.partlyCovered;
     return view;

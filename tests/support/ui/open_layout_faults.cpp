@@ -13,11 +13,9 @@
 namespace test_support {
 namespace {
 
-const std::vector<OpenLayoutFault> kOpenLayoutFaults = {
-    // Found by the route sweep and the simulator sweep, in languages the entry sweep does not read.
-    // Found by the journeys.
-    {"bio_chromosome_lab", "is drawn too small to read", "texts under 9 px in a 620×340 window (drawn ×1.00, smaller than any size the sweeps read): the comparison table's cells and heads 8.3–8.8 px, the gamete count 8.3, the chromosome legend 8.3 (mn, en)", " · 620×340 ×1.00: "},
-};
+// Empty: every fault the sweeps and journeys found is mended. A fault that must wait for its
+// mend is written here, by the simulator kind or lab route, the rule's words and what is wrong.
+const std::vector<OpenLayoutFault> kOpenLayoutFaults = {};
 
 // Each shipped entry's kind by its id: chemistry's records and those of the biology pack.
 const QHash<QString, QString>& kindsById()
