@@ -719,8 +719,10 @@ SimFittedText::Fit SimFittedText::computeFit(QSizeF box) const
                           m_params.minFontSize.value_or(style.size), m_params.minWords, b),
                b.maxWidth, nullptr};
     else
-        // Without a line limit or a minimum size the text is shown whole, wrapping freely.
-        out = {fitReadableText(m_params.text, style, m_params.maxLines, m_params.minFontSize, b),
+        // Without a line limit or a minimum size the text is shown whole, wrapping freely, but
+        // never after a hyphen that ties a short ending to its formula («SO₂-/ыг»).
+        out = {fitReadableText(joinedAtShortHyphens(m_params.text), style, m_params.maxLines,
+                               m_params.minFontSize, b),
                b.maxWidth, nullptr};
     out.box = std::make_shared<const ui::TextBox>(layoutOf(out.fit, style, textScale(), out.width,
                                                            m_params.maxLines,
