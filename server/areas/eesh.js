@@ -15,7 +15,7 @@ const ID = /^[A-Za-z0-9._:-]{1,128}$/;
 const LETTERS = ["A", "B", "C", "D", "E"];
 const UB_OFFSET_MS = 8 * 3600 * 1000; // Ulaanbaatar, UTC+8 all year
 const DAY_MS = 86400000;
-const MINI_TASKS = 5;
+const MINI_TASKS = 9;
 const CONTEST_TASKS = 9;
 const SHORT_LIMIT_SEC = 1200;
 // Days until a missed task is due again, by how often it has been answered right since.
@@ -216,6 +216,10 @@ function register(server) {
     };
     const papersOf = (subject) => papers.filter((p) => p.subject === subject);
     const poolOf = (subject) => papersOf(subject).flatMap((p) => p.tasks);
+    // A short paper draws from every year, or from one year when it names one; a pool smaller
+    // than a short paper gives all it has, and the catalogue says how many that is.
+    const miniPoolOf = (subject, year) => (year === undefined ? poolOf(subject) : poolOf(subject).filter((t) => t.year === year));
+    const miniCount = (subject, year) => Math.min(MINI_TASKS, miniPoolOf(subject, year).length);
 
     // --- contests ---
 
@@ -373,7 +377,7 @@ function register(server) {
             return { mode, year: paper.year, variant: paper.variant, tasks: paper.tasks, limit: paper.timeLimitSec, key: { year: paper.year, variant: paper.variant } };
         }
         if (mode === "mini") {
-            const pool = b.year === undefined ? poolOf(subject) : poolOf(subject).filter((t) => t.year === b.year);
+            const pool = miniPoolOf(subject, b.year);
             if (b.year !== undefined && !Number.isInteger(b.year))
                 throw badInput("year");
             if (pool.length === 0)
@@ -435,7 +439,7 @@ function register(server) {
                 if (done.length)
                     variant.bestPercent = Math.max(...done.map((r) => r.percent));
                 if (!years.has(paper.year))
-                    years.set(paper.year, { year: paper.year, variants: [] });
+                    years.set(paper.year, { year: paper.year, miniTaskCount: miniCount(subject, paper.year), variants: [] });
                 years.get(paper.year).variants.push(variant);
             }
             const active = rows.find((r) => r.finished_at === null && r.mode !== "contest");
@@ -443,6 +447,7 @@ function register(server) {
                 json: {
                     subject,
                     years: [...years.values()].sort((a, b) => b.year - a.year),
+                    miniTaskCount: miniCount(subject, undefined),
                     ...(active ? { activeAttemptId: active.id } : {}),
                 },
             };

@@ -104,7 +104,7 @@ test("time running out finishes the attempt as it stood at its deadline", async 
     const { call, clock } = await startServer(t);
     const { token } = await registerLearner(call);
     const { attempt } = (await start(call, token, { mode: "mini" })).json;
-    assert.equal(attempt.tasks.length, 5);
+    assert.equal(attempt.tasks.length, 9);
     assert.equal(attempt.timeLimitSec, 1200);
     const [first, second] = attempt.tasks.filter((task) => task.kind === "mc");
     assert.equal((await save(call, token, attempt.id, { answers: { [first.id]: "A" } })).status, 200);
@@ -115,6 +115,28 @@ test("time running out finishes the attempt as it stood at its deadline", async 
     assert.equal(settled.status, "finished");
     assert.equal(settled.finishedAt, attempt.deadlineAt);
     assert.deepEqual(Object.keys(settled.answers), [first.id]);
+});
+
+test("a short paper holds as many tasks as the catalogue says, of every year or of the one chosen", async (t) => {
+    const { call } = await startServer(t);
+    const { token } = await registerLearner(call);
+    for (const headers of [undefined, BIO]) {
+        const catalog = await get(call, token, "/api/eesh/catalog", headers);
+        const choices = [[undefined, catalog.miniTaskCount], ...catalog.years.map((y) => [y.year, y.miniTaskCount])];
+        for (const [year, count] of choices) {
+            const started = await start(call, token, { mode: "mini", ...(year ? { year } : {}) }, headers);
+            assert.equal(started.status, 201);
+            const { attempt } = started.json;
+            assert.equal(attempt.tasks.length, count, `${catalog.subject} ${year ?? "all years"}`);
+            assert.ok(count >= 1 && count <= 9);
+            if (year)
+                assert.ok(attempt.tasks.every((task) => task.year === year));
+            assert.equal((await finish(call, token, attempt.id, headers)).status, 200);
+        }
+    }
+    // Chemistry's two sample years hold enough for a whole short paper; biology's one year does not.
+    assert.equal((await get(call, token, "/api/eesh/catalog")).miniTaskCount, 9);
+    assert.equal((await get(call, token, "/api/eesh/catalog", BIO)).miniTaskCount, 7);
 });
 
 test("a subject other than chemistry is named in the header and in every reply; an unknown one is refused", async (t) => {

@@ -5,6 +5,7 @@
 #include "app/data/models/eesh_json.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <boost/json/array.hpp>
 
@@ -350,8 +351,14 @@ EeshAttempt EeshAttempt::fromJson(const json::object& m, std::optional<QDateTime
     const bool mix = a.isMix();
     a.id = firstStr(m, {"id", "_id", "attemptId"}).value_or(QString());
     a.year = integer(at(m, "year"));
-    if (!a.year && !mix && first)
-        a.year = wholeNumber(eeshIdParts(first->id).front());
+    // Without a year of its own an attempt is of its tasks' year, when they all share one: a
+    // short paper drawn from several years has none.
+    if (!a.year && !mix && first) {
+        const auto yearOf = [](const EeshTask& t) { return wholeNumber(eeshIdParts(t.id).front()); };
+        const auto year = yearOf(*first);
+        if (std::all_of(a.tasks.begin(), a.tasks.end(), [&](const EeshTask& t) { return yearOf(t) == year; }))
+            a.year = year;
+    }
     a.variant = str(at(m, "variant"));
     if (!a.variant && !mix && a.mode != EeshMode::mini && a.mode != EeshMode::contest && first)
         a.variant = first->variant();

@@ -94,6 +94,8 @@ EeshCatalog EeshCatalog::fromJson(const json::object& m)
     std::stable_sort(c.years.begin(), c.years.end(),
                      [](const EeshYearInfo& a, const EeshYearInfo& b) { return a.year > b.year; });
     c.activeAttemptId = str(at(m, "activeAttemptId"));
+    if (const auto count = integer(at(m, "miniTaskCount")); count && *count >= 1)
+        c.miniTaskCount = *count;
     return c;
 }
 

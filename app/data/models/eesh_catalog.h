@@ -42,6 +42,8 @@ struct EeshCatalog {
 
     std::vector<EeshYearInfo> years;  // newest first
     std::optional<QString> activeAttemptId;
+    // How many tasks a short paper of all years holds, when the server says; at least 1 when set.
+    std::optional<int> miniTaskCount;
 };
 
 struct EeshAttemptSummary {

@@ -486,7 +486,9 @@ AuthStepCardParts AuthScreen::partsFor(Step step)
     const bool signup = m_path == Path::registration || m_path == Path::social;
     AuthStepCardParts parts;
     parts.step = numberOf(step);
-    parts.count = int(steps().size());
+    // Before the address is checked the path, and so the number of steps, is not known: a new
+    // account has more steps than a sign-in.
+    parts.count = m_path == Path::unknown ? 0 : int(steps().size());
     parts.accent = signup ? AppColors::green : AppColors::orange;
     parts.error = shownError();
     const auto finalAction = [&parts] {
@@ -583,7 +585,11 @@ AuthStepCardParts AuthScreen::partsFor(Step step)
                              ? QStringLiteral("Багш бол сургууль, утасны дугаараа бичнэ.")
                              : QStringLiteral("Багш бол дараагийн алхамд утасны дугаараа үлдээнэ.");
         parts.input = roleOptions();
-        if (m_path == Path::social && m_role != SignupRole::teacher) {
+        // A tap on a role goes on by itself; the button is there only to go on with the role
+        // picked before, when the learner comes back to this step.
+        if (!m_role) {
+            parts.actionLabel.clear();
+        } else if (m_path == Path::social && m_role != SignupRole::teacher) {
             parts.actionLabel = kStart;
             finalAction();
         } else {

@@ -308,6 +308,16 @@ void AuthSidePane::arrange(const QRectF& content)
 
 // ---- AuthStepDots ----
 
+namespace {
+// Without a count (the steps ahead are not known yet) only the step's own number.
+QString counterText(int step, int count)
+{
+    if (count <= 0)
+        return zirvel::trArgs(QStringLiteral("АЛХАМ {0}"), {QString::number(step)});
+    return zirvel::trArgs(QStringLiteral("АЛХАМ {0}/{1}"), {QString::number(step), QString::number(count)});
+}
+}  // namespace
+
 AuthStepDots::AuthStepDots(int step, int count, quint32 accent, QGraphicsWidget* trailing,
                            QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -319,8 +329,7 @@ AuthStepDots::AuthStepDots(int step, int count, quint32 accent, QGraphicsWidget*
                                                          platform::time::curves::easeOut))
 {
     setObjectName(QStringLiteral("auth-step-dots"));
-    m_counter = kitText(zirvel::trArgs(QStringLiteral("АЛХАМ {0}/{1}"),
-                                       {QString::number(step), QString::number(count)}),
+    m_counter = kitText(counterText(step, count),
                         AppText::body(11, {.color = accent, .letterSpacing = 2, .weight = 900}));
     m_counter->setObjectName(QStringLiteral("auth-step-counter"));
     adopt(m_counter);
@@ -339,8 +348,7 @@ void AuthStepDots::setStep(int step, int count, quint32 accent)
     m_step = step;
     m_count = count;
     m_accent = accent;
-    m_counter->setText(zirvel::trArgs(QStringLiteral("АЛХАМ {0}/{1}"),
-                                      {QString::number(step), QString::number(count)}));
+    m_counter->setText(counterText(step, count));
     m_counter->setStyle(AppText::body(11, {.color = accent, .letterSpacing = 2, .weight = 900}));
     if (m_from.empty())
         m_progress->jumpTo(1.0);
@@ -709,7 +717,8 @@ void AuthStepCard::build()
     } else {
         inputRow->addStretch();
     }
-    if (m_compact)
+    const bool hasAction = !m_parts.actionLabel.isEmpty();
+    if (m_compact && hasAction)
         inputRow->add(actionButton());
     column->add(inputRow);
     if (!m_compact && m_parts.afterInput)
@@ -727,7 +736,10 @@ void AuthStepCard::build()
         actions->setSpacing(10);
         if (m_parts.onBack)
             actions->add(backButton());
-        actions->addFlex(actionButton());
+        if (hasAction)
+            actions->addFlex(actionButton());
+        else
+            actions->addStretch();
         column->add(actions);
         if (m_parts.footer)
             column->add(m_parts.footer());

@@ -132,7 +132,7 @@ private:
 // given again; the optional parts are made anew on every update.
 struct AuthStepCardParts {
     int step = 1;  // 0 makes every dot a later one
-    int count = 1;
+    int count = 1;  // 0: not known yet; the counter shows the step alone, with no dots
     quint32 accent = AppColors::orange;
     QString title;  // source texts are translated; translated ones pass unchanged
     std::optional<QString> subtitle;
@@ -142,7 +142,7 @@ struct AuthStepCardParts {
     std::function<QGraphicsWidget*()> footer;
     std::optional<QString> error;
     std::function<void()> onBack;  // none: no back button
-    QString actionLabel;
+    QString actionLabel;  // empty: no action button (the step's choices act by themselves)
     std::function<void()> onAction;  // none: the button is disabled
     bool busy = false;
     quint32 actionColor = AppColors::ink;

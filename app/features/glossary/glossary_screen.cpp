@@ -629,10 +629,16 @@ QGraphicsWidget* GlossaryScreen::makeTermBody(const GlossaryTerm& t, bool inSens
     col->setCrossAlign(CrossAlign::Stretch);
     col->add(keyed(text(t.definition, AppText::body(inSense ? 15 : 16), 40),
                    QStringLiteral("glossary-def-") + t.id));
-    if (!t.also.isEmpty()) {
-        QStringList shown;
-        for (const QString& a : t.also)
-            shown << zirvel::tr(a);
+    // A spelling that reads as the term itself (a Latin name kept beside its translation, "DNA"
+    // for "DNA") still finds the term in a search, but is no other spelling to show.
+    QStringList shown;
+    const QString title = zirvel::tr(t.term).trimmed();
+    for (const QString& a : t.also) {
+        const QString spelling = zirvel::tr(a).trimmed();
+        if (spelling.compare(title, Qt::CaseInsensitive) != 0 && !shown.contains(spelling))
+            shown << spelling;
+    }
+    if (!shown.isEmpty()) {
         col->addSpacing(8);
         col->add(text(trArgs(QStringLiteral("Ингэж бас бичдэг: {0}"), {shown.join(QStringLiteral(", "))}),
                       AppText::body(13, {.color = AppColors::muted}), 4));

@@ -605,9 +605,9 @@ QGraphicsWidget* EeshHubScreen::buildRight()
                          blue.tile, blue.accent, onRandom}));
     auto* second = new Row;
     second->setCrossAlign(CrossAlign::Stretch);
+    const EeshHubMiniTexts miniTexts = eeshHubMiniTexts(m_catalog ? &*m_catalog : nullptr);
     second->addFlex(mode({QStringLiteral("eesh-mode-mini"), zirvel::tr(QStringLiteral("Мини 20%")),
-                          zirvel::tr(QStringLiteral("9 даалгавар · 20 мин · нэг он эсвэл бүх оноос")),
-                          zirvel::tr(QStringLiteral("9 даалгавар · 20 мин")), EeshHubModeCard::Glyph::bolt,
+                          miniTexts.body, miniTexts.compact, EeshHubModeCard::Glyph::bolt,
                           yellow.tile, yellow.accent, onMini}));
     second->addSpacing(10);
     second->addFlex(mode({QStringLiteral("eesh-mode-playground"),

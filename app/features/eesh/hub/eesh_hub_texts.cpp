@@ -24,6 +24,14 @@ QString rawTargetText(int target)
 
 }  // namespace
 
+EeshHubMiniTexts eeshHubMiniTexts(const EeshCatalog* catalog)
+{
+    constexpr int kWholeShortPaper = 9;
+    const int count = catalog && catalog->miniTaskCount ? *catalog->miniTaskCount : kWholeShortPaper;
+    return {trCount(QStringLiteral("{0} даалгавар · 20 мин · нэг он эсвэл бүх оноос"), count),
+            trCount(QStringLiteral("{0} даалгавар · 20 мин"), count)};
+}
+
 EeshHubCardText eeshHubStatusText(const EeshCatalog* catalog)
 {
     if (!catalog)

@@ -49,6 +49,15 @@ struct EeshHubModeTexts {
 // and shown as they are.
 EeshHubModeTexts eeshHubModeTexts(const Subject& subject, std::optional<int> timeLimitSec);
 
+// The short-paper card's subtitle and its compact form, with the number of tasks the catalogue
+// says a paper of all years holds (a whole short paper of 9 while there is no catalogue or it
+// does not say).
+struct EeshHubMiniTexts {
+    QString body;
+    QString compact;
+};
+EeshHubMiniTexts eeshHubMiniTexts(const EeshCatalog* catalog);
+
 // "ЭЕШ · Биологи".
 QString eeshSubjectHubTitle(const Subject& subject);
 

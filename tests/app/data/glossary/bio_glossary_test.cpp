@@ -197,6 +197,46 @@ TEST(BioGlossaryParse, AnEntrySpelledAsTheTermItPointsToGivesWayToIt)
     }
 }
 
+// A plural of the term's own word ("alleles", «аллели», "Allele", «аллельдер»): the term, or the
+// term without its soft sign, followed by a plural ending of one of the app's languages.
+bool isPluralOfTerm(const QString& also, const QString& term)
+{
+    static const QStringList endings{QStringLiteral("s"),   QStringLiteral("es"),  QStringLiteral("e"),
+                                     QStringLiteral("er"),  QStringLiteral("en"),  QStringLiteral("lar"),
+                                     QStringLiteral("ler"), q(u"и"),               q(u"ы"),
+                                     q(u"дер"),             q(u"дар"),             q(u"тер"),
+                                     q(u"тар"),             q(u"лер"),             q(u"лар"),
+                                     q(u"ууд"),             q(u"үүд")};
+    const QString a = also.trimmed().toLower();
+    const QString t = term.trimmed().toLower();
+    QStringList stems{t};
+    if (t.endsWith(u'ь'))
+        stems << t.chopped(1);
+    for (const QString& stem : stems)
+        for (const QString& ending : endings)
+            if (a == stem + ending)
+                return true;
+    return false;
+}
+
+// "Also written" names other spellings of a term; a plural is the same spelling in another form.
+TEST(BioGlossaryParse, NoShippedOtherSpellingIsThePluralOfTheTerm)
+{
+    EXPECT_TRUE(isPluralOfTerm(QStringLiteral("alleles"), QStringLiteral("Allele")));
+    EXPECT_TRUE(isPluralOfTerm(q(u"аллели"), q(u"Аллель")));
+    EXPECT_FALSE(isPluralOfTerm(QStringLiteral("chlorophyll a"), QStringLiteral("Chlorophyll")));
+    EXPECT_FALSE(isPluralOfTerm(QStringLiteral("mitosis"), QStringLiteral("Mitos")));
+    for (const char* code : {"", "ru/", "kk/", "uz/", "ky/", "en/", "de/", "fr/", "es/", "pl/", "sv/"}) {
+        SCOPED_TRACE(code);
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/%1bio/glossary.json").arg(QLatin1String(code)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const BioGlossary shipped = BioGlossary::parse(QString::fromUtf8(file.readAll()));
+        for (const GlossaryTerm& t : shipped.terms())
+            for (const QString& also : t.also)
+                EXPECT_FALSE(isPluralOfTerm(also, t.term)) << t.term.toStdString() << " / " << also.toStdString();
+    }
+}
+
 TEST(BioGlossaryParse, CompanionFiles)
 {
     const QString one = q(uR"([{"id": "a", "term": "эс", "def": "d", "level": "S",

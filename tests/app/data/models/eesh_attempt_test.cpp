@@ -220,6 +220,14 @@ TEST(EeshAttemptRecords, DerivedFacts)
         EeshAttempt::fromJson(O(R"({"mode": "mini", "tasks": [{"id": "2021-B-3"}]})"));
     EXPECT_EQ(mini.year, 2021);
     EXPECT_FALSE(mini.variant);
+    // A short paper of all years is of no one year, even when its first task is; of one year when
+    // every task is (the only year there is).
+    const auto allYears = EeshAttempt::fromJson(O(
+        R"({"mode": "mini", "year": null, "tasks": [{"id": "2025-A-3"}, {"id": "2024-A-1"}, {"id": "2025-A-5"}]})"));
+    EXPECT_FALSE(allYears.year);
+    const auto oneYear = EeshAttempt::fromJson(
+        O(R"({"mode": "mini", "tasks": [{"id": "bio-2025-A-3"}, {"id": "bio-2025-A-1"}]})"));
+    EXPECT_EQ(oneYear.year, 2025);
 
     EXPECT_EQ(EeshAttempt::fromJson(O(R"({"subject": "", "tasks": [{"id": "bio-2023-A-12"}]})"))
                   .subjectId(),

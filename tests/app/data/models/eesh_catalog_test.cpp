@@ -35,6 +35,11 @@ TEST(EeshCatalogRecords, CatalogueOrderAndSharedLimit)
         {"timeLimitSec": 4800}, {"timeLimitSec": 6000}, {"timeLimitSec": 4800},
         {"timeLimitSec": 6000}]}]})"));
     EXPECT_EQ(tie.commonTimeLimitSec(), 6000);
+
+    // The size of a short paper of all years, when the server gives a usable one.
+    EXPECT_FALSE(c.miniTaskCount);
+    EXPECT_EQ(EeshCatalog::fromJson(O(R"({"miniTaskCount": "7"})")).miniTaskCount, 7);
+    EXPECT_FALSE(EeshCatalog::fromJson(O(R"({"miniTaskCount": 0})")).miniTaskCount);
 }
 
 TEST(EeshCatalogRecords, HistoryAndAssignments)

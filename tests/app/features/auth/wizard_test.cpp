@@ -44,6 +44,59 @@ TEST_F(WizardTest, RegisterOpensAtEmailAndTheCheckPicksThePath)
     EXPECT_EQ(counter(), "АЛХАМ 2/5");
 }
 
+// The step's action button, when the card shows one.
+QGraphicsWidget* actionOf(QGraphicsWidget* card)
+{
+    QList<QGraphicsItem*> todo{card};
+    while (!todo.isEmpty()) {
+        QGraphicsItem* next = todo.takeFirst();
+        if (auto* w = qobject_cast<QGraphicsWidget*>(next->toGraphicsObject()))
+            if (w->objectName() == QLatin1String("auth-action") && w->isVisible())
+                return w;
+        todo.append(next->childItems());
+    }
+    return nullptr;
+}
+
+TEST_F(WizardTest, TheCounterClaimsNoTotalBeforeThePathIsKnownAndARoleTapGoesOn)
+{
+    serve(R"({"exists":false})");
+    AuthScreen* w = openWizard(QStringLiteral("/register"));
+    // A sign-in has two steps and a new account five: not known before the check.
+    EXPECT_EQ(counter(), "АЛХАМ 1");
+    type(QStringLiteral("new@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::name; }));
+    EXPECT_EQ(counter(), "АЛХАМ 2/5");
+    w->back();
+    ASSERT_TRUE(until([&] { return w->step() == Step::email; }));
+    EXPECT_EQ(counter(), "АЛХАМ 1/5");
+    w->primaryAction();
+    ASSERT_TRUE(until([&] { return w->step() == Step::name; }));
+    type({});
+    type(QStringLiteral("2001"));
+    ASSERT_EQ(w->step(), Step::role);
+
+    // Nothing picked: the roles are the step's only action.
+    QGraphicsWidget* card = key(QStringLiteral("auth-step-role"));
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(actionOf(card));
+    EXPECT_TRUE(key(QStringLiteral("auth-back")));
+    tap(QStringLiteral("auth-role-student"));
+    ASSERT_EQ(w->step(), Step::newPassword);
+    EXPECT_EQ(counter(), "АЛХАМ 5/5");
+
+    // Back again, the picked role stays and the button goes on with it.
+    w->back();
+    ASSERT_TRUE(until([&] { return w->step() == Step::role; }));
+    card = key(QStringLiteral("auth-step-role"));
+    ASSERT_TRUE(card);
+    QGraphicsWidget* next = actionOf(card);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isEnabled());
+    w->primaryAction();
+    EXPECT_EQ(w->step(), Step::newPassword);
+}
+
 TEST_F(WizardTest, StepListsFollowPathRoleAndCountry)
 {
     struct Case {
@@ -414,7 +467,8 @@ TEST_F(WizardTest, SocialStudentSignsUpFromTheRoleStep)
     ASSERT_TRUE(key(QStringLiteral("auth-social-identity")));
     shot(QStringLiteral("12-social-birth-year"));
     type(QStringLiteral("2010"));
-    EXPECT_EQ(textOf(QStringLiteral("auth-action-label")), QStringLiteral("ЭХЛЭХ"));
+    ASSERT_EQ(w->step(), Step::role);
+    EXPECT_FALSE(actionOf(key(QStringLiteral("auth-step-role"))));
     shot(QStringLiteral("13-social-role"));
     w->chooseRole(SignupRole::student);
     ASSERT_TRUE(until([&] { return router->top()->item->objectName() == "heard-page"; }));

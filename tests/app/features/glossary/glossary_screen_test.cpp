@@ -1,6 +1,7 @@
 // The glossary page over a generated glossary of 3,000 terms: the reveal of a term given by the
 // route, the scroll rules of typing and filtering, the wide threshold and the narrow back order.
 #include "../../data/catalogue/catalogue_fixture.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/glossary/glossary_screen.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"
@@ -141,6 +142,28 @@ TEST_F(GlossaryScreenTest, ARouteTermFarDownIsSelectedAndRevealedAtThreeTenths)
     open(QStringLiteral("/glossary?t=") + first);
     EXPECT_EQ(screen()->selectedId(), first);
     EXPECT_EQ(screen()->list()->offset(), 0);
+}
+
+TEST_F(GlossaryScreenTest, AlsoWrittenNamesOnlySpellingsOtherThanTheTermItself)
+{
+    catalogue.put(QStringLiteral("bio/glossary.json"), QString::fromUtf8(R"([
+        {"id": "dna", "term": "DNA", "def": "the molecule", "level": "D", "topics": ["bio-topic-1-1"], "also": ["dna", "ДНХ"]},
+        {"id": "mitosis", "term": "Mitosis", "def": "division", "level": "D", "topics": ["bio-topic-1-1"], "also": ["mitosis"]}
+    ])"));
+    const auto alsoLines = [this] {
+        QStringList out;
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (auto* fit = qobject_cast<FitText*>(item->toGraphicsObject()); fit && fit->isVisible())
+                if (fit->text().startsWith(QString::fromUtf8("Ингэж бас бичдэг")))
+                    out << fit->text();
+        return out;
+    };
+    open(QStringLiteral("/glossary?t=dna"));
+    ASSERT_EQ(screen()->selectedId(), QStringLiteral("dna"));
+    EXPECT_EQ(alsoLines(), QStringList{QString::fromUtf8("Ингэж бас бичдэг: ДНХ")});
+    open(QStringLiteral("/glossary?t=mitosis"));
+    ASSERT_EQ(screen()->selectedId(), QStringLiteral("mitosis"));
+    EXPECT_TRUE(alsoLines().isEmpty()) << alsoLines().join(u'|').toStdString();
 }
 
 TEST_F(GlossaryScreenTest, AnAgeHiddenTermIsNeitherSelectedNorScrolledTo)

@@ -199,6 +199,27 @@ TEST_F(EeshHubScreenTest, ModeCardsGoCompactBelow200AndAFailedContestLeavesItsCa
     EXPECT_TRUE(shown(QStringLiteral("eesh-hub-scroll")));
 }
 
+TEST_F(EeshHubScreenTest, TheMiniCardCountsTheTasksTheCatalogueSaysAShortPaperHolds)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> count;
+        const char* body;
+    };
+    for (const Case& k : {Case{"a pool smaller than a short paper", 7, "7 даалгавар · 20 мин · нэг он эсвэл бүх оноос"},
+                          Case{"not said", std::nullopt, "9 даалгавар · 20 мин · нэг он эсвэл бүх оноос"}}) {
+        SCOPED_TRACE(k.name);
+        reset();
+        catalog = catalogOf();
+        catalog->miniTaskCount = k.count;
+        auto* hub = open(QSizeF(1280, 720));
+        EXPECT_TRUE(hasText(QString::fromUtf8(k.body)));
+        hub->resize(QSizeF(640, 400));
+        settle(30);
+        EXPECT_TRUE(hasText(QString::fromUtf8(k.body).section(QString::fromUtf8(" · "), 0, 1)));
+    }
+}
+
 TEST_F(EeshHubScreenTest, TheMiniQuestionStartsAllYearsOrOneYearAndClosingStartsNothing)
 {
     std::vector<std::optional<int>> answers;
