@@ -220,6 +220,8 @@ function register(server) {
     // than a short paper gives all it has, and the catalogue says how many that is.
     const miniPoolOf = (subject, year) => (year === undefined ? poolOf(subject) : poolOf(subject).filter((t) => t.year === year));
     const miniCount = (subject, year) => Math.min(MINI_TASKS, miniPoolOf(subject, year).length);
+    // A weekly contest draws from the whole pool the same way.
+    const contestCount = (subject) => Math.min(CONTEST_TASKS, poolOf(subject).length);
 
     // --- contests ---
 
@@ -448,6 +450,7 @@ function register(server) {
                     subject,
                     years: [...years.values()].sort((a, b) => b.year - a.year),
                     miniTaskCount: miniCount(subject, undefined),
+                    contestTaskCount: contestCount(subject),
                     ...(active ? { activeAttemptId: active.id } : {}),
                 },
             };

@@ -139,6 +139,27 @@ test("a short paper holds as many tasks as the catalogue says, of every year or 
     assert.equal((await get(call, token, "/api/eesh/catalog", BIO)).miniTaskCount, 7);
 });
 
+test("the catalogue counts the tasks of a weekly contest and of each full paper as they are served", async (t) => {
+    const { call } = await startServer(t);
+    const { token } = await registerLearner(call);
+    for (const headers of [undefined, BIO]) {
+        const catalog = await get(call, token, "/api/eesh/catalog", headers);
+        const { contest } = await get(call, token, "/api/eesh/contests/current", headers);
+        assert.equal(catalog.contestTaskCount, contest.taskCount, catalog.subject);
+        const { attempt } = (await start(call, token, { mode: "contest" }, headers)).json;
+        assert.equal(attempt.tasks.length, contest.taskCount, catalog.subject);
+        assert.equal((await finish(call, token, attempt.id, headers)).status, 200);
+        for (const { year, variants } of catalog.years)
+            for (const { variant, taskCount } of variants) {
+                const full = (await start(call, token, { mode: "full", year, variant }, headers)).json.attempt;
+                assert.equal(full.tasks.length, taskCount, `${catalog.subject} ${year} ${variant}`);
+                assert.equal((await finish(call, token, full.id, headers)).status, 200);
+            }
+    }
+    // Biology's sample pool is smaller than a contest.
+    assert.equal((await get(call, token, "/api/eesh/catalog", BIO)).contestTaskCount, 7);
+});
+
 test("a subject other than chemistry is named in the header and in every reply; an unknown one is refused", async (t) => {
     const { call } = await startServer(t);
     const { token } = await registerLearner(call);

@@ -127,6 +127,9 @@ TEST(JourneyExamPracticeServer, AThirtyPercentPaperLeavesReadinessAndTheWeeksGoa
     const QString goalBefore = weekGoal(app);
     EXPECT_EQ(goalBefore, QString::fromUtf8("7 хоног 0/4")) << textUnder(app, "eesh-plan-card").toStdString();
     EXPECT_EQ(textUnder(app, "eesh-readiness-value"), QString::fromUtf8("—"));
+    // The full-paper card counts the tasks of the server's own papers.
+    EXPECT_TRUE(clock.untilText(QString::fromUtf8("Он, хувилбараа сонгоно · 6–7 даалгавар · 100 мин")))
+        << textUnder(app, "eesh-mode-full").toStdString();
 
     // The newest chemistry paper: its first three tasks right (one point each), the rest left.
     app.click("eesh-mode-full");
@@ -210,6 +213,14 @@ TEST(JourneyExamPracticeServer, TheContestsTaskListNumbersItsTasksByTheirPlace)
     WallClock& clock = *me.clock;
 
     app.click("home-tile/eesh");
+    // Each year's short paper is counted as the server will deal it; closing asks for nothing.
+    ASSERT_TRUE(arrives(clock, app, "eesh-mode-mini")) << textsOf(app);
+    ASSERT_TRUE(clock.untilText(QString::fromUtf8("Он, хувилбараа сонгоно · 6–7 даалгавар · 100 мин")));
+    app.click("eesh-mode-mini");
+    ASSERT_TRUE(arrives(clock, app, "eesh-mini-close")) << textsOf(app);
+    for (const char* pill : {"Бүх оноос · 9 даалгавар", "2025 · 7 даалгавар", "2024 · 6 даалгавар"})
+        EXPECT_TRUE(clock.untilText(QString::fromUtf8(pill))) << pill << textsOf(app);
+    app.click("eesh-mini-close");
     ASSERT_TRUE(arrives(clock, app, "eesh-contest-row")) << textsOf(app);
     app.click("eesh-contest-row");
     ASSERT_TRUE(arrives(clock, app, "eesh-contest-start")) << textsOf(app);

@@ -84,6 +84,8 @@ EeshYearInfo EeshYearInfo::fromJson(const json::object& m)
     y.variants = readAll<EeshVariantInfo>(at(m, "variants"));
     y.label = str(at(m, "label"));
     y.forecast = boolean(at(m, "forecast")) || y.label.has_value();
+    if (const auto count = integer(at(m, "miniTaskCount")); count && *count >= 1)
+        y.miniTaskCount = *count;
     return y;
 }
 
@@ -96,6 +98,8 @@ EeshCatalog EeshCatalog::fromJson(const json::object& m)
     c.activeAttemptId = str(at(m, "activeAttemptId"));
     if (const auto count = integer(at(m, "miniTaskCount")); count && *count >= 1)
         c.miniTaskCount = *count;
+    if (const auto count = integer(at(m, "contestTaskCount")); count && *count >= 1)
+        c.contestTaskCount = *count;
     return c;
 }
 
@@ -123,6 +127,21 @@ int EeshCatalog::variantCount() const
     for (const EeshYearInfo& y : years)
         n += int(y.variants.size());
     return n;
+}
+
+std::optional<std::pair<int, int>> EeshCatalog::taskCountRange() const
+{
+    std::optional<std::pair<int, int>> range;
+    for (const EeshYearInfo& y : years)
+        for (const EeshVariantInfo& v : y.variants) {
+            if (v.taskCount < 1)
+                continue;
+            if (!range)
+                range = std::pair(v.taskCount, v.taskCount);
+            range->first = std::min(range->first, v.taskCount);
+            range->second = std::max(range->second, v.taskCount);
+        }
+    return range;
 }
 
 // --- history and assignments ---

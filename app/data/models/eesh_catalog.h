@@ -9,6 +9,7 @@
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zirvel {
@@ -31,6 +32,8 @@ struct EeshYearInfo {
     std::vector<EeshVariantInfo> variants;
     bool forecast = false;  // a forecast paper for the coming exam
     std::optional<QString> label;
+    // How many tasks a short paper of this year holds, when the server says; at least 1 when set.
+    std::optional<int> miniTaskCount;
 };
 
 struct EeshCatalog {
@@ -39,11 +42,15 @@ struct EeshCatalog {
     // The limit most variants share; on a tie the larger one.
     std::optional<int> commonTimeLimitSec() const;
     int variantCount() const;
+    // The fewest and the most tasks a variant holds, over the variants that say; none without one.
+    std::optional<std::pair<int, int>> taskCountRange() const;
 
     std::vector<EeshYearInfo> years;  // newest first
     std::optional<QString> activeAttemptId;
     // How many tasks a short paper of all years holds, when the server says; at least 1 when set.
     std::optional<int> miniTaskCount;
+    // How many tasks a weekly contest holds, when the server says; at least 1 when set.
+    std::optional<int> contestTaskCount;
 };
 
 struct EeshAttemptSummary {

@@ -1,5 +1,6 @@
 #include "app/features/eesh/hub/eesh_hub_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -253,8 +254,20 @@ void EeshHubModeCard::arrange(const QRectF& content)
 // --- mini year dialog --------------------------------------------------------------------------
 
 QGraphicsWidget* eeshMiniYearPanel(const std::vector<int>& years,
-                                   std::function<void(std::optional<int>)> done)
+                                   std::function<void(std::optional<int>)> done,
+                                   const EeshCatalog* catalog)
 {
+    const auto counted = [](const QString& name, std::optional<int> count) {
+        return count ? trCount(QStringLiteral("{0} · {1} даалгавар"), *count, {name, QString::number(*count)})
+                     : name;
+    };
+    const auto countOf = [catalog](int year) -> std::optional<int> {
+        if (catalog)
+            for (const EeshYearInfo& y : catalog->years)
+                if (y.year == year)
+                    return y.miniTaskCount;
+        return std::nullopt;
+    };
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     auto* head = new Row;
@@ -273,10 +286,13 @@ QGraphicsWidget* eeshMiniYearPanel(const std::vector<int>& years,
     auto* pills = new platform::ui::Flow;
     pills->setSpacing(8);
     pills->setRunSpacing(10);
-    pills->add(eeshPill({.label = QStringLiteral("Бүх оноос"), .onTap = [done] { done(0); },
+    pills->add(eeshPill({.label = counted(zirvel::tr(QStringLiteral("Бүх оноос")),
+                                          catalog ? catalog->miniTaskCount : std::nullopt),
+                         .onTap = [done] { done(0); },
                          .color = kYellow, .height = 44, .key = QStringLiteral("eesh-mini-all")}));
     for (const int year : years)
-        pills->add(eeshPill({.label = QString::number(year), .onTap = [done, year] { done(year); },
+        pills->add(eeshPill({.label = counted(QString::number(year), countOf(year)),
+                             .onTap = [done, year] { done(year); },
                              .height = 44, .key = QStringLiteral("eesh-mini-") + QString::number(year)}));
     column->add(pills);
     auto* scroll = new platform::ui::ScrollView(Qt::Vertical);
@@ -416,10 +432,13 @@ void EeshHubScreen::mini()
     if (!host)
         return;
     auto overlay = std::make_shared<QPointer<platform::ui::Overlay>>();
-    auto* panel = eeshMiniYearPanel(years, [overlay](std::optional<int> year) {
-        if (*overlay)
-            (*overlay)->close(year ? QVariant(*year) : QVariant());
-    });
+    auto* panel = eeshMiniYearPanel(
+        years,
+        [overlay](std::optional<int> year) {
+            if (*overlay)
+                (*overlay)->close(year ? QVariant(*year) : QVariant());
+        },
+        m_catalog ? &*m_catalog : nullptr);
     platform::ui::DialogOptions options;
     options.insets = QMarginsF(24, 16, 24, 16);
     options.opener = this;
@@ -581,7 +600,8 @@ QGraphicsWidget* EeshHubScreen::buildRight()
     }
 
     const std::optional<int> limit = m_catalog ? m_catalog->commonTimeLimitSec() : std::nullopt;
-    const EeshHubModeTexts texts = eeshHubModeTexts(m_subject, limit);
+    const EeshHubModeTexts texts =
+        eeshHubModeTexts(m_subject, limit, m_catalog ? m_catalog->taskCountRange() : std::nullopt);
     const EeshLinkKind orange = eeshLinkKind(QStringLiteral("topic"));
     const EeshLinkKind blue = eeshLinkKind(QStringLiteral("intro"));
     const EeshLinkKind green = eeshLinkKind(QStringLiteral("sim"));
@@ -632,7 +652,8 @@ QGraphicsWidget* EeshHubScreen::buildRight()
         rows->addSpacing(10);
         auto* contest = new EeshRowCard(EeshIcon::trophy, kViolet, kLilac,
                                         zirvel::tr(QStringLiteral("7 хоногийн сорил")),
-                                        eeshHubContestText(m_contest ? &*m_contest : nullptr, m_now),
+                                        eeshHubContestText(m_contest ? &*m_contest : nullptr, m_now,
+                                                           m_catalog ? &*m_catalog : nullptr),
                                         push(QStringLiteral("/eesh/contest")));
         contest->setObjectName(QStringLiteral("eesh-contest-row"));
         rows->addFlex(contest);

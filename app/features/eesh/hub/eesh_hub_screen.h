@@ -50,8 +50,10 @@ private:
 };
 
 // The mini paper's year question: "Бүх оноос" gives 0, a year pill its year, the close pill none.
+// A pill also counts the tasks the paper will hold where `catalog` says.
 QGraphicsWidget* eeshMiniYearPanel(const std::vector<int>& years,
-                                   std::function<void(std::optional<int>)> done);
+                                   std::function<void(std::optional<int>)> done,
+                                   const EeshCatalog* catalog = nullptr);
 
 class EeshHubScreen : public EeshScreen {
     Q_OBJECT

@@ -80,10 +80,14 @@ QString eeshHubMistakesText(std::optional<int> dueToday)
     return trCount(QStringLiteral("Өнөөдөр {0} даалгавар"), *dueToday, {num(*dueToday)});
 }
 
-QString eeshHubContestText(const EeshContestCurrent* current, const QDateTime& now)
+QString eeshHubContestText(const EeshContestCurrent* current, const QDateTime& now,
+                           const EeshCatalog* catalog)
 {
-    if (!current || !current->contest)
-        return tr(QStringLiteral("Бүгдтэй ижил 9 даалгавар"));
+    if (!current || !current->contest) {
+        constexpr int kWholeContest = 9;
+        const int count = catalog && catalog->contestTaskCount ? *catalog->contestTaskCount : kWholeContest;
+        return trCount(QStringLiteral("Бүгдтэй ижил {0} даалгавар"), count);
+    }
     const EeshContest& contest = *current->contest;
     const auto& mine = current->myAttempt;
     if (!mine || !mine->finished()) {
@@ -133,11 +137,17 @@ EeshHubBannerText eeshHubBannerText(const EeshAssignment& a, const QDateTime& no
     return out;
 }
 
-EeshHubModeTexts eeshHubModeTexts(const Subject& subject, std::optional<int> timeLimitSec)
+EeshHubModeTexts eeshHubModeTexts(const Subject& subject, std::optional<int> timeLimitSec,
+                                  std::optional<std::pair<int, int>> taskCounts)
 {
+    constexpr int kWholePaper = 44;
+    const auto [fewest, most] = taskCounts.value_or(std::pair(kWholePaper, kWholePaper));
     if (!subject.idPrefix)
         return {
-            tr(QStringLiteral("Он, хувилбараа сонгоно · 44 даалгавар · 100 мин")),
+            fewest == most
+                ? trCount(QStringLiteral("Он, хувилбараа сонгоно · {0} даалгавар · 100 мин"), most)
+                : trCount(QStringLiteral("Он, хувилбараа сонгоно · {0}–{1} даалгавар · 100 мин"), most,
+                          {num(fewest), num(most)}),
             tr(QStringLiteral("Он сонгоно · 100 мин")),
             tr(QStringLiteral("Хийгээгүй хувилбараас сонгоно · 100 мин")),
             tr(QStringLiteral("Хийгээгүйгээс · 100 мин")),

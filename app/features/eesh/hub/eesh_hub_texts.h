@@ -26,8 +26,10 @@ EeshHubCardText eeshHubPlanText(const EeshPlan& plan);
 
 // The notebook row's subtitle; none while the count is missing.
 QString eeshHubMistakesText(std::optional<int> dueToday);
-// The contest row's subtitle; `current` null when there is no contest.
-QString eeshHubContestText(const EeshContestCurrent* current, const QDateTime& now);
+// The contest row's subtitle; `current` null when there is no contest. Without a contest it
+// counts the tasks the catalogue says a contest holds (9 while it does not say).
+QString eeshHubContestText(const EeshContestCurrent* current, const QDateTime& now,
+                           const EeshCatalog* catalog = nullptr);
 
 struct EeshHubBannerText {
     QString headline;
@@ -45,9 +47,11 @@ struct EeshHubModeTexts {
     QString randomShort;
     QString randomConfirm;
 };
-// Translated for the base subject; for the others assembled with the minutes of `timeLimitSec`
-// and shown as they are.
-EeshHubModeTexts eeshHubModeTexts(const Subject& subject, std::optional<int> timeLimitSec);
+// Translated for the base subject, whose full-paper text counts the tasks of its variants
+// (`taskCounts`, the fewest and the most; a whole paper of 44 without them); for the others
+// assembled with the minutes of `timeLimitSec` and shown as they are.
+EeshHubModeTexts eeshHubModeTexts(const Subject& subject, std::optional<int> timeLimitSec,
+                                  std::optional<std::pair<int, int>> taskCounts = std::nullopt);
 
 // The short-paper card's subtitle and its compact form, with the number of tasks the catalogue
 // says a paper of all years holds (a whole short paper of 9 while there is no catalogue or it

@@ -40,6 +40,16 @@ TEST(EeshCatalogRecords, CatalogueOrderAndSharedLimit)
     EXPECT_FALSE(c.miniTaskCount);
     EXPECT_EQ(EeshCatalog::fromJson(O(R"({"miniTaskCount": "7"})")).miniTaskCount, 7);
     EXPECT_FALSE(EeshCatalog::fromJson(O(R"({"miniTaskCount": 0})")).miniTaskCount);
+
+    // A year's short paper, a contest and the variants' span of lengths.
+    const EeshCatalog counted = EeshCatalog::fromJson(O(R"({"contestTaskCount": 7, "years": [
+        {"year": 2024, "miniTaskCount": 6, "variants": [{"taskCount": 6}]},
+        {"year": 2025, "miniTaskCount": 0, "variants": [{"taskCount": 7}, {}]}]})"));
+    EXPECT_EQ(counted.contestTaskCount, 7);
+    EXPECT_FALSE(counted.years[0].miniTaskCount);
+    EXPECT_EQ(counted.years[1].miniTaskCount, 6);
+    EXPECT_EQ(counted.taskCountRange(), std::pair(6, 7));
+    EXPECT_FALSE(EeshCatalog{}.taskCountRange());
 }
 
 TEST(EeshCatalogRecords, HistoryAndAssignments)

@@ -220,6 +220,72 @@ TEST_F(EeshHubScreenTest, TheMiniCardCountsTheTasksTheCatalogueSaysAShortPaperHo
     }
 }
 
+TEST_F(EeshHubScreenTest, TheFullPaperAndContestCardsCountTheTasksTheCatalogueSays)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> variantTasks;  // one year each, newest first
+        std::optional<int> contestTasks;
+        const char* full;
+        const char* contest;
+    };
+    for (const Case& k : {Case{"papers of different lengths and a small pool", {7, 6}, 7,
+                               "Он, хувилбараа сонгоно · 6–7 даалгавар · 100 мин", "Бүгдтэй ижил 7 даалгавар"},
+                          Case{"papers of one length, contest not said", {40, 40}, std::nullopt,
+                               "Он, хувилбараа сонгоно · 40 даалгавар · 100 мин", "Бүгдтэй ижил 9 даалгавар"},
+                          Case{"no variant says its length", {0}, 5,
+                               "Он, хувилбараа сонгоно · 44 даалгавар · 100 мин", "Бүгдтэй ижил 5 даалгавар"}}) {
+        SCOPED_TRACE(k.name);
+        reset();
+        catalog = EeshCatalog{};
+        int year = 2025;
+        for (const int tasks : k.variantTasks) {
+            EeshYearInfo y;
+            y.year = year--;
+            y.variants.push_back(EeshVariantInfo{.variant = QStringLiteral("A"), .taskCount = tasks});
+            catalog->years.push_back(y);
+        }
+        catalog->contestTaskCount = k.contestTasks;
+        open(QSizeF(1280, 720));
+        EXPECT_TRUE(hasText(QString::fromUtf8(k.full)));
+        EXPECT_TRUE(hasText(QString::fromUtf8(k.contest)));
+    }
+}
+
+TEST(EeshHubMiniQuestion, EachPillCountsTheTasksItsPaperWillHold)
+{
+    EeshCatalog catalog;
+    catalog.miniTaskCount = 9;
+    for (const auto& [year, count] : std::vector<std::pair<int, std::optional<int>>>{{2025, 7}, {2024, 6}, {2023, {}}}) {
+        EeshYearInfo y;
+        y.year = year;
+        y.miniTaskCount = count;
+        catalog.years.push_back(y);
+    }
+    const auto pillTexts = [](const EeshCatalog* c) {
+        std::unique_ptr<QGraphicsWidget> panel(eeshMiniYearPanel({2025, 2024, 2023}, [](std::optional<int>) {}, c));
+        QGraphicsScene dialogScene;
+        dialogScene.addItem(panel.get());
+        panel->resize(500, 300);
+        QStringList texts;
+        for (const char* key : {"eesh-mini-all", "eesh-mini-2025", "eesh-mini-2024", "eesh-mini-2023"})
+            for (QGraphicsItem* item : dialogScene.items())
+                if (auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject());
+                    w && w->objectName() == QLatin1String(key))
+                    for (QGraphicsItem* inner : dialogScene.items())
+                        if (auto* t = qobject_cast<FitText*>(inner->toGraphicsObject()); t && w->isAncestorOf(t))
+                            texts << t->text();
+        dialogScene.removeItem(panel.get());
+        return texts;
+    };
+    EXPECT_EQ(pillTexts(&catalog), QStringList({QString::fromUtf8("Бүх оноос · 9 даалгавар"),
+                                                QString::fromUtf8("2025 · 7 даалгавар"),
+                                                QString::fromUtf8("2024 · 6 даалгавар"), QStringLiteral("2023")}));
+    // Without a catalogue the pills name the years only.
+    EXPECT_EQ(pillTexts(nullptr), QStringList({QString::fromUtf8("Бүх оноос"), QStringLiteral("2025"),
+                                               QStringLiteral("2024"), QStringLiteral("2023")}));
+}
+
 TEST_F(EeshHubScreenTest, TheMiniQuestionStartsAllYearsOrOneYearAndClosingStartsNothing)
 {
     std::vector<std::optional<int>> answers;
