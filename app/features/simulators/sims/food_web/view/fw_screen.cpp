@@ -766,9 +766,14 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
     // The large text leaves the chart no room under the species' words and buttons: the panel
     // scrolls above its reset button, and the chart keeps a height to read its lines in.
     col->add(bioSized(graphCard(), -1, 150));
+    return scrolledAboveReset(col);
+}
+
+QGraphicsWidget* BioFoodWebSimulator::scrolledAboveReset(QGraphicsWidget* content)
+{
     auto* outer = new ui::Column;
     outer->setCrossAlign(ui::CrossAlign::Stretch);
-    outer->addFlex(m_panelScroll.wrap(col, QStringLiteral("fw-panel-scroll")), 1);
+    outer->addFlex(m_panelScroll.wrap(content, QStringLiteral("fw-panel-scroll")), 1);
     outer->addSpacing(5);
     outer->add(resetButton());
     return outer;
@@ -901,12 +906,7 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
     }
     // The large text leaves the note no room under the choices and the list: the panel scrolls
     // above its reset button.
-    auto* outer = new ui::Column;
-    outer->setCrossAlign(ui::CrossAlign::Stretch);
-    outer->addFlex(m_panelScroll.wrap(col, QStringLiteral("fw-panel-scroll")), 1);
-    outer->addSpacing(5);
-    outer->add(resetButton());
-    return outer;
+    return scrolledAboveReset(col);
 }
 
 QGraphicsWidget* BioFoodWebSimulator::pyramidPanel()

@@ -61,6 +61,8 @@ private:
                           const QStringList& widest = {});
     FitText* chipText(const QString& text, const QString& key, bool dark, int lines = 1);
     QGraphicsWidget* resetButton();
+    // A compact panel's content scrolling above the reset button, which stays in view.
+    QGraphicsWidget* scrolledAboveReset(QGraphicsWidget* content);
     QGraphicsWidget* face(const QString& id, bool absent, bool selected, double side);
     QGraphicsWidget* legend(quint32 colour, const QString& text, bool dashed);
     bool questionAsked() const;
