@@ -735,6 +735,10 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
 
             if (transfer.forcedKind)
                 throw HttpError(*transfer.forcedKind, method, url, transfer.forcedDetail);
+            // The client closed after the answer came in but before this turn: its manager took
+            // the reply with it, and the answer went with them.
+            if (!transfer.reply)
+                throw HttpError(HttpErrorKind::cancelled, method, url, closed);
             QNetworkReply& reply = *transfer.reply;
             const auto netError = reply.error();
             const QVariant statusValue = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -624,6 +625,33 @@ TEST_F(HttpClientTest, CancelTokenAndClientDestructionAbortRequestsInFlight)
     EXPECT_EQ(expectError(std::move(orphan)).kind(), HttpErrorKind::cancelled);
     EXPECT_TRUE(QTest::qWaitFor([&] { return silent.closedByPeer() == 2; }, 2000));
     EXPECT_EQ(errorInterceptorRuns, 0);
+}
+
+// The answer is in, and the caller's resumption waits for its turn of the event loop; the client
+// closes before that turn and its manager's replies go at once. The caller learns that its
+// client closed; before, it read the answer from a reply that was gone.
+TEST_F(HttpClientTest, AClientClosedBetweenItsAnswerAndTheCallersTurnEndsTheRequestCancelled)
+{
+    auto doomed = std::make_unique<HttpClient>(HttpClientOptions{.baseUrl = server.baseUrl()});
+    auto* manager = doomed->findChild<QNetworkAccessManager*>();
+    ASSERT_TRUE(manager);
+    bool closed = false;
+    // The manager hears of the answer before the client does, so this turn is queued ahead of
+    // the caller's resumption.
+    QObject::connect(manager, &QNetworkAccessManager::finished, manager, [&] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                doomed.reset();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                closed = true;
+            },
+            Qt::QueuedConnection);
+    });
+    const HttpError error = expectError(doomed->get("/echo"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(error.kind(), HttpErrorKind::cancelled);
+    EXPECT_EQ(server.hits(), 1);
 }
 
 TEST_F(HttpClientTest, RedirectsAreFollowedWithinHttpOnly)
