@@ -1,6 +1,7 @@
 #include "host/host_window.h"
 #include "platform/ui/engine.h"
 #include "support/outside_peer.h"
+#include "support/xvfb_server.h"
 
 #include <QGraphicsView>
 #include <QProcess>
@@ -67,42 +68,17 @@ TEST(HostWindow, MinimumSizeFollowsDpi)
 }
 
 // The real program under a virtual X server: the window system must see the computed size and
-// the minimum size hint. Skips where no X server can start.
+// the minimum size hint.
 TEST(HostWindowX11, RealWindowGetsComputedGeometry)
 {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
     ZIRVEL_REQUIRE_PEER(!xvfb.isEmpty() && !xwininfo.isEmpty(), "Xvfb or xwininfo");
 
-    // A display number of our own (other test programs may run Xvfb at the same time); the
-    // server must still be running once it answers, or another one took the number first.
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QString display = QStringLiteral(":%1").arg(1000 + QCoreApplication::applicationPid() % 30000);
-    server.start(xvfb, {display, "-screen", "0", "1920x1040x24", "-nolisten", "tcp"});
-    if (!server.waitForStarted(5000))
-        GTEST_SKIP() << "Xvfb did not start";
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("QT_QPA_PLATFORM", "xcb");
-
-    // Wait for the server to accept clients.
-    bool up = false;
-    for (int i = 0; i < 50 && !up; ++i) {
-        QProcess probe;
-        probe.setProcessEnvironment(env);
-        probe.start(xwininfo, {"-root"});
-        probe.waitForFinished(2000);
-        up = probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-        if (!up)
-            QTest::qWait(100);
-    }
-    if (!up || server.state() != QProcess::Running) {
-        server.kill();
-        server.waitForFinished();
-        GTEST_SKIP() << "X server not reachable";
-    }
+    // A server of its own, on a display number it found free.
+    test_support::XvfbServer server;
+    ASSERT_TRUE(server.isUp()) << server.fault().toStdString();
+    auto env = server.environment();
 
     // A profile of its own: the app lets one instance run per profile, and another test (or a
     // second suite on the same machine) may have one open on the user's.
@@ -135,8 +111,6 @@ TEST(HostWindowX11, RealWindowGetsComputedGeometry)
 
     app.terminate();
     app.waitForFinished(5000);
-    server.terminate();
-    server.waitForFinished(5000);
 
     auto number = [&](const QString& pattern) {
         const auto match = QRegularExpression(pattern).match(info);
@@ -148,4 +122,28 @@ TEST(HostWindowX11, RealWindowGetsComputedGeometry)
     EXPECT_EQ(number(R"(Absolute upper-left Y:\s+(\d+))"), 160) << info.toStdString();
     EXPECT_EQ(number(R"(minimum size:\s+(\d+) by)"), 854) << info.toStdString();
     EXPECT_EQ(number(R"(minimum size:\s+\d+ by (\d+))"), 480) << info.toStdString();
+}
+
+// Test programs run side by side, each with a server of its own: two servers started at once
+// take different displays and each answers on its own. (Numbers made from the process id could
+// meet, and then a window went to the other program's server.)
+TEST(HostWindowX11, ServersStartedSideBySideEachTakeADisplayOfTheirOwn)
+{
+    const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
+    ZIRVEL_REQUIRE_PEER(!QStandardPaths::findExecutable("Xvfb").isEmpty() && !xwininfo.isEmpty(),
+                        "Xvfb or xwininfo");
+    test_support::XvfbServer first({640, 480});
+    test_support::XvfbServer second({800, 600});
+    ASSERT_TRUE(first.isUp()) << first.fault().toStdString();
+    ASSERT_TRUE(second.isUp()) << second.fault().toStdString();
+    EXPECT_NE(first.display(), second.display());
+    for (const auto* server : {&first, &second}) {
+        QProcess probe;
+        probe.setProcessEnvironment(server->environment());
+        probe.start(xwininfo, {"-root"});
+        ASSERT_TRUE(probe.waitForFinished(10000));
+        const QString info = QString::fromUtf8(probe.readAllStandardOutput());
+        const QString size = server == &first ? "640" : "800";
+        EXPECT_TRUE(info.contains(QRegularExpression("Width: +" + size + "\\b"))) << info.toStdString();
+    }
 }

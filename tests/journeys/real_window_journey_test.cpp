@@ -7,6 +7,7 @@
 #include "support/run_task.h"
 
 #include "support/outside_peer.h"
+#include "support/xvfb_server.h"
 
 #include <QGraphicsView>
 #include <QImage>
@@ -123,21 +124,10 @@ TEST(JourneyRealWindow, ClickEscapeAndTypeInTheProgram)
     const Places places = placesInProcess();
     ASSERT_FALSE(places.tile.isNull()) << "the way through does not work in-process";
 
-    // A display number of our own: other test programs may run a server at the same time.
-    const QString display =
-        QStringLiteral(":%1").arg(2000 + QCoreApplication::applicationPid() % 30000);
-    QProcess server;
-    server.start(QStandardPaths::findExecutable("Xvfb"),
-                 {display, "-screen", "0", "1920x1040x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForStarted(5000));
-    RealWindow x(display);
-    bool up = false;
-    for (int i = 0; i < 100 && !up; ++i) {
-        up = !x.run(QStandardPaths::findExecutable("xwininfo"), {"-root"}).isEmpty();
-        if (!up)
-            QTest::qWait(100);
-    }
-    ASSERT_TRUE(up && server.state() == QProcess::Running) << "the X server did not start";
+    // A server of its own, on a display number it found free.
+    test_support::XvfbServer server;
+    ASSERT_TRUE(server.isUp()) << server.fault().toStdString();
+    RealWindow x(server.display());
 
     QTemporaryDir home;
     {
@@ -164,8 +154,6 @@ TEST(JourneyRealWindow, ClickEscapeAndTypeInTheProgram)
         app.terminate();
         if (!app.waitForFinished(5000))
             app.kill();
-        server.terminate();
-        server.waitForFinished(5000);
     });
 
     const QString window = QString::fromUtf8(
