@@ -79,12 +79,14 @@ bool hasText(const JourneyApp& app, const QString& text)
     return app.visibleTexts().contains(text);
 }
 
-// The cup's life, from the server's start: registration for the first 30 s, check-in for the
-// next 20 s, the start at 50 s; a match's room waits a minute; duels count down 0.3 s.
+// The cup's life, from the server's start: registration for the first 20 s, check-in for the
+// next 10 s, the start at 30 s; a match's room waits a minute; duels count down 0.3 s. (The app
+// is registered within a few seconds and checks in within one, even on a busy machine; a longer
+// wait only makes the test slower.)
 void quickTimings(LocalServer& server)
 {
     server.setEnv(QStringLiteral("ZIRVEL_TOURNAMENT_TIMINGS"),
-                  QStringLiteral(R"({"leadMs": 50000, "checkInMs": 20000, "windowMs": 60000})"));
+                  QStringLiteral(R"({"leadMs": 30000, "checkInMs": 10000, "windowMs": 60000})"));
     server.setEnv(QStringLiteral("ZIRVEL_DUEL_TIMINGS"), QStringLiteral(R"({"--countdown-ms": 300})"));
 }
 
