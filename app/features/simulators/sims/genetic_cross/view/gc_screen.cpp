@@ -1043,16 +1043,40 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
     col->add(compact() ? head : bioSized(head, -1, 15));
     col->addSpacing(compact() ? 3 : 4);
     const auto classes = cross.classCounts();
+    const auto classLabel = [&](const GcClass& cls) {
+        QString label = zirvel::tr(cls.phenotype);
+        if (cls.sex)
+            label = zirvel::tr(*cls.sex == GcSex::female ? organism.femaleWord : organism.maleWord) +
+                    QStringLiteral(" — ") + label;
+        return label;
+    };
+    // The labels stand in a column of their own width; where one would not fit it on a line at
+    // reading size («dziewczynka — prawidłowy», «qoramtir kulrang») every label may take two
+    // lines, broken between words, and the rows grow to hold them.
+    // (The compact card, zoomed, has the room for a wider column instead.)
+    const double labelWidth = gene.xLinked() ? (compact() ? 118 : 96) : 66;
+    const QFontMetricsF labelMetrics(AppText::body(9.5, {.weight = 800}).font());
+    const QFontMetricsF leastMetrics(AppText::body(8.5, {.weight = 800}).font());
+    // Two lines where one would not hold the label at reading size and each of its words holds a
+    // line («гималайский» alone shrinks on its one line, as before).
+    const auto onTwoLines = [&](const QString& label) {
+        if (compact() || labelMetrics.horizontalAdvance(label) <= labelWidth)
+            return false;
+        const QStringList words = label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return words.size() > 1 && std::all_of(words.begin(), words.end(), [&](const QString& w) {
+                   return leastMetrics.horizontalAdvance(w) <= labelWidth - 2;
+               });
+    };
+    bool twoLineLabels = false;
+    for (const auto& entry : classes)
+        twoLineLabels = twoLineLabels || onTwoLines(classLabel(entry.first));
     QStringList expected;
     for (const auto& [cls, n] : classes) {
         const quint32 colour = gcPhenotypeColor(gene.id, cls.phenotype);
         const double e = cross.expected(cls);
         expected << gcPct(e, 0);
         const QString key = sexName(cls.sex) + QLatin1Char('|') + cls.phenotype;
-        QString label = zirvel::tr(cls.phenotype);
-        if (cls.sex)
-            label = zirvel::tr(*cls.sex == GcSex::female ? organism.femaleWord : organism.maleWord) +
-                    QStringLiteral(" — ") + label;
+        const QString label = classLabel(cls);
         const bool square = cls.sex == GcSex::male;
         auto* swatch = bioSized(boxed(new ui::SizedBox(QSizeF(1, 1)), colour, AppColors::ink, 1.4,
                                    square ? 3 : 6, {}),
@@ -1068,13 +1092,15 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         m_live.counts.emplace_back(count);
         m_live.shares.emplace_back(pct);
         m_live.bars.emplace_back(bar);
-        const double rowH = classes.size() < 4 ? 17 : 15;
+        const double rowH = twoLineLabels ? 21 : classes.size() < 4 ? 17 : 15;
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(swatch);
         row->addSpacing(4);
-        row->add(bioSized(bioFitText(label, compact() ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
-                       gene.xLinked() ? 96 : 66, rowH));
+        row->add(bioSized(onTwoLines(label)
+                              ? bioFitText(label, 9.5, 800, AppColors::ink, 2, 8.5)
+                              : bioFitText(label, compact() ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
+                          labelWidth, rowH));
         row->add(bioSized(count, 34, rowH));
         row->addSpacing(5);
         row->addFlex(bioSized(bar, -1, rowH), 1);

@@ -609,6 +609,15 @@ TEST(GcScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// The other shipped languages, whose words run longest in the cells and chips: «тасымалдаушы»,
+// «ciemnoszary» and «DESCENDENCIA» ended in an ellipsis, shrank under 9 px or broke inside.
+TEST(GcScreenTest, EveryLessonReadsWholeInTheOtherLanguages)
+{
+    const QStringList faults = entryFaultsOfKind<BioGeneticCrossSimulator>(
+        "bio_genetic_cross", {"mn", "kk", "uz", "fr", "es", "pl", "sv"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // A solved task's note and its next button stand clear of the Punnett card (over its foot they
 // hid «Фенотип: …»; under it they took the cells' room) at the large window, the small one and
 // the small one zoomed in: the card's lines and cells read whole at 9 px or more, and no text lies
