@@ -747,7 +747,8 @@ QGraphicsWidget* BioDnaProteinSimulator::repControls()
     }
     col->add(sized(gens, -1, m_compact ? 34 : 34));
     col->addSpacing(6);
-    col->add(new BioPanelTitle(src("ТААМАГ: ЗУРВАС ХААНА?"), 12));
+    // The question takes a second line rather than shrinking ("PREDICCIÓN: ¿DÓNDE ESTÁN LAS BANDAS?").
+    col->add(new BioPanelTitle(src("ТААМАГ: ЗУРВАС ХААНА?"), std::nullopt, 2));
     col->addSpacing(4);
     const std::pair<DpBandKind, const char*> bands[] = {
         {DpBandKind::light, "Хөнгөн"}, {DpBandKind::mid, "Дунд"}, {DpBandKind::heavy, "Хүнд"}};

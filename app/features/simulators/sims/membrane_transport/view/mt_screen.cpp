@@ -252,10 +252,11 @@ QGraphicsWidget* BioMembraneTransportSimulator::stageRow()
     auto* r = new ui::Row;
     r->setCrossAlign(ui::CrossAlign::Stretch);
     // Compact, the count card takes nearly half the row: its column names keep their compact
-    // size and need the room ("Tashqarida", "Na zewnątrz"), down to the window zoomed in.
-    r->addFlex(stageCard(), compact() ? 52 : 60);
+    // size and need the room ("Tashqarida", "Na zewnątrz"), down to the window zoomed in; on the
+    // small regular window too the longest name keeps 9 px.
+    r->addFlex(stageCard(), compact() ? 52 : 56);
     r->addSpacing(6);
-    r->addFlex(countCard(), compact() ? 48 : 40);
+    r->addFlex(countCard(), compact() ? 48 : 44);
     return r;
 }
 
@@ -520,7 +521,8 @@ QGraphicsWidget* BioMembraneTransportSimulator::labControls()
                               .onTap = [this, side] { m_controller->add(side); },
                               .background = kYellow,
                               .fontSize = textSize(11),
-                              .maxLines = 1,
+                              // "+5 na zewnątrz" takes two lines rather than shrinking past 9 px.
+                              .maxLines = 2,
                               .key = key,
                               .wholeWords = true});
     };

@@ -460,6 +460,9 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::station(SmBoneKind kind)
     const bool small = compact();
     FitText* label = bioFitText(smStationLabel(kind, m_controller->lab()), textSize(10.5), 900, AppColors::ink,
                                 small ? 2 : 1, minSize(7), Qt::AlignLeft | Qt::AlignTop);
+    // Lines tall enough for the marks over a capital («Ättika»), which would rise above a tighter
+    // line into the card's border.
+    label->setStyle(AppText::body(textSize(10.5), {.color = AppColors::ink, .height = 1.3, .weight = 900}));
     label->setObjectName(QStringLiteral("sm-station-label-") + boneKey(kind));
     live(label, [this, kind] { return smStationLabel(kind, m_controller->lab()); });
     auto* stack = new ui::PositionedStack;

@@ -320,3 +320,10 @@ TEST(ClScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
     const QStringList faults = entryFaultsOfKind<BioChromosomeLabSimulator>("bio_chromosome_lab");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson in French and Uzbek at the small window and zoomed in twice: the comparison table's row names keep 9 px.
+TEST(ClScreenTest, TheLessonsReadWholeInFrenchUzbek)
+{
+    const QStringList faults = entryFaultsOfKind<BioChromosomeLabSimulator>("bio_chromosome_lab", {"fr", "uz"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

@@ -601,4 +601,11 @@ TEST(DgScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every lesson in French at the small window and zoomed in twice: the restart button keeps its word whole at 9 px.
+TEST(DgScreenTest, TheLessonsReadWholeInFrench)
+{
+    const QStringList faults = entryFaultsOfKind<BioDigestionSimulator>("bio_digestion", {"fr"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/dna_protein/view/dp_expression_paint.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -799,4 +800,12 @@ TEST(DpScreenTest, TheTemplateChipCoversNoBase)
             EXPECT_LE(chip.bottom(), g.templateTop());
         }
     }
+}
+
+// Every lesson in Spanish, French and Polish at the small window and zoomed in twice: the bands' question takes a second line rather than shrinking,
+// and the reset button keeps its word whole.
+TEST(DpScreenTest, TheLessonsReadWholeInSpanishFrenchPolish)
+{
+    const QStringList faults = entryFaultsOfKind<BioDnaProteinSimulator>("bio_dna_protein", {"es", "fr", "pl"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/l10n/l10n_string.h"
 #include "../shipped_language.h"
 #include "app/core/services/desktop_zoom.h"
@@ -519,4 +520,12 @@ TEST(ExScreenTest, TheChartLabelsReadWholeAndApartInEveryLanguage)
             EXPECT_EQ(pulse.textFaultsInSight().join(QStringLiteral(" | ")).toStdString(), "");
         }
     }
+}
+
+// Every lesson in Kazakh and Polish at the small window and zoomed in twice: the guess's title and answers and the two people's buttons read whole at
+// 9 px.
+TEST(ExScreenTest, TheLessonsReadWholeInKazakhPolish)
+{
+    const QStringList faults = entryFaultsOfKind<BioExerciseSimulator>("bio_exercise", {"kk", "pl"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -199,3 +199,10 @@ TEST(FmScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
     const QStringList faults = entryFaultsOfKind<BioFermentationSimulator>("bio_fermentation", {"en", "ru", "ky", "kk"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson in Uzbek at the small window and zoomed in twice: the thermos's sterile or not sterile caption keeps 9 px whole.
+TEST(FmScreenTest, TheLessonsReadWholeInUzbek)
+{
+    const QStringList faults = entryFaultsOfKind<BioFermentationSimulator>("bio_fermentation", {"uz"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

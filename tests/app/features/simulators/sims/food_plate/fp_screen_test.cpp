@@ -227,4 +227,11 @@ TEST(FpDrawingTest, ThePreviewBarsShowNineFullAnEmptyVitaminDAndIodineAtThreeEig
     EXPECT_EQ(fpNutrientColor(FpNutrient::fat), 0xFFC9A227u);
 }
 
+// Every lesson in Spanish at the small window and zoomed in twice: the carbohydrates' row keeps its name whole.
+TEST(FpScreenTest, TheLessonsReadWholeInSpanish)
+{
+    const QStringList faults = entryFaultsOfKind<BioFoodPlateSimulator>("bio_food_plate", {"es"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/food_tests/view/ft_paint.h"
 #include "app/features/simulators/sims/food_tests/view/ft_screen.h"
@@ -537,4 +538,11 @@ TEST(FtScreenTest, AFocusedLessonFillsTheWindowAsTheWholeLabDoes)
             EXPECT_EQ(s.layoutFaults(), QStringList());
         }
     }
+}
+
+// Every lesson in Spanish at the small window and zoomed in twice: every sample's name on the shelf reads whole at 9 px.
+TEST(FtScreenTest, TheLessonsReadWholeInSpanish)
+{
+    const QStringList faults = entryFaultsOfKind<BioFoodTestsSimulator>("bio_food_tests", {"es"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -353,3 +353,10 @@ TEST(InfScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     const QStringList faults = entryFaultsOfKind<BioInfectionSimulator>("bio_infection_spread");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson in Swedish at the small window and zoomed in twice: the stay-home toggle shows all its lines.
+TEST(InfScreenTest, TheLessonsReadWholeInSwedish)
+{
+    const QStringList faults = entryFaultsOfKind<BioInfectionSimulator>("bio_infection_spread", {"sv"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

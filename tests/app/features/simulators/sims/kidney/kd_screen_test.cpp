@@ -364,3 +364,10 @@ TEST(KdScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
         entryFaultsOfKind<BioKidneySimulator>("bio_kidney", {"en", "ru", "ky", "de"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson in Uzbek at the small window and zoomed in twice: the cortex's chip keeps 9 px.
+TEST(KdScreenTest, TheLessonsReadWholeInUzbek)
+{
+    const QStringList faults = entryFaultsOfKind<BioKidneySimulator>("bio_kidney", {"uz"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

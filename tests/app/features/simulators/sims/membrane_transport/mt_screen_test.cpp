@@ -199,3 +199,11 @@ TEST(MtScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
                 }
     }
 }
+
+// Every lesson in Polish and Uzbek at the small window and zoomed in twice: the add buttons keep «+5 na zewnątrz» at 9 px on two lines and the count card
+// gives «Tashqarida» its room whole.
+TEST(MtScreenTest, TheLessonsReadWholeInPolishUzbek)
+{
+    const QStringList faults = entryFaultsOfKind<BioMembraneTransportSimulator>("bio_membrane_transport", {"pl", "uz"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

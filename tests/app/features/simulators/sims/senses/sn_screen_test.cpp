@@ -441,3 +441,10 @@ TEST(SnScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     const QStringList faults = entryFaultsOfKind<BioSensesSimulator>("bio_senses");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson in Spanish at the small window and zoomed in twice: the send-a-sound button shows all its lines zoomed in.
+TEST(SnScreenTest, TheLessonsReadWholeInSpanish)
+{
+    const QStringList faults = entryFaultsOfKind<BioSensesSimulator>("bio_senses", {"es"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

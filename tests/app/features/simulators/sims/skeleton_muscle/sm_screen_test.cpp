@@ -874,3 +874,11 @@ TEST(SmScreenTest, TheLessonsReadWholeInGermanAndMongolian)
     const QStringList faults = entryFaultsOfKind<BioSkeletonMuscleSimulator>("bio_skeleton_muscle", {"de", "mn"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every lesson in Spanish, French, Kazakh, Swedish and Uzbek at the small window and zoomed in twice: the hinge joints' examples, the lever's section titles,
+// the vinegar station's day count and the bone's mineral button read whole at 9 px.
+TEST(SmScreenTest, TheLessonsReadWholeInSpanishFrenchKazakhSwedishUzbek)
+{
+    const QStringList faults = entryFaultsOfKind<BioSkeletonMuscleSimulator>("bio_skeleton_muscle", {"es", "fr", "kk", "sv", "uz"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
