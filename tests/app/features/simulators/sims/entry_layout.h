@@ -41,7 +41,7 @@ inline std::optional<Simulator> shippedChemistryEntry(const QString& id)
 }
 
 // The layout faults of entry `id` in `language` at `window` once it has run for a moment,
-// its scroll areas moved to their ends and back.
+// read by the screen host's entry check (its scroll areas moved to their ends and back).
 inline QStringList entryLayoutFaults(const QString& id, const char* language,
                                      const EntryWindow& window)
 {
@@ -55,19 +55,7 @@ inline QStringList entryLayoutFaults(const QString& id, const char* language,
     x.openRecord(*record, QSizeF(window.pixels) / window.zoom);
     x.zoom(x.screen, window.pixels, window.zoom);
     x.frames(400);
-    ::test_support::LayoutView host{&x.view,
-                                    [&] {
-                                        return QStringLiteral("%1 · %2 · %3")
-                                            .arg(id, QLatin1String(language),
-                                                 QLatin1String(window.name));
-                                    },
-                                    [&x](int ms) { x.frames(ms); }};
-    host.linesCut = true;
-    host.scrollCue = true;
-    QStringList faults = ::test_support::textLayoutFaults(host);
-    faults << ::test_support::scrollLayoutFaults(host);
-    faults.removeDuplicates();
-    return faults;
+    return x.entryFaults();
 }
 
 }  // namespace zirvel

@@ -7,6 +7,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/beers_law/model/beer_model.h"
 #include "app/features/simulators/sims/beers_law/view/beer_painter.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/ui/layout/linear_box.h"
@@ -98,15 +99,8 @@ BeersLawSimulator::BeersLawSimulator(Simulator record, QGraphicsItem* parent)
     stage->add(new ui::Padding(QMarginsF(0, 6, 6, 0), m_readout), Qt::AlignTop | Qt::AlignRight);
 
     m_controls = new platform::ui::Slot;
-    auto* panel = simCard(m_controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
-
-    auto* column = new ui::Column;
-    column->setPadding(QMarginsF(16, 12, 16, 12));
-    column->setSpacing(10);
-    column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    column->addFlex(stage, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(panel, ui::CrossAlign::Stretch);
-    m_body = column;
+    m_body = simHeaderColumn(new SimHeader(m_record, [this] { reset(); }), stage,
+                             simControlsPanel(m_controls));
     adopt(m_body);
     rebuild();
 }

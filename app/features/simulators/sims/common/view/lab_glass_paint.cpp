@@ -392,4 +392,19 @@ void paintLabBurette(QPainter* painter, std::optional<QColor> color, bool open, 
                             boxes[i].topLeft());
 }
 
+QPainterPath labBeakerPath(const QRectF& b, double top, bool closed, double corner)
+{
+    const double d = corner * b.width();
+    QPainterPath path;
+    path.moveTo(b.left(), top);
+    path.lineTo(b.left(), b.bottom() - d);
+    path.quadTo(b.bottomLeft(), QPointF(b.left() + d, b.bottom()));
+    path.lineTo(b.right() - d, b.bottom());
+    path.quadTo(b.bottomRight(), QPointF(b.right(), b.bottom() - d));
+    path.lineTo(b.right(), top);
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
 }  // namespace zirvel

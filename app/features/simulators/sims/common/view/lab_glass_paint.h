@@ -34,6 +34,11 @@ void paintGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& lo
                      std::optional<quint32> behindMarks = std::nullopt,
                      std::optional<double> liquidTop = std::nullopt);
 
+// A flat beaker's outline in `box`: the left wall from the height `top` down, the bottom with its
+// corners rounded over `corner` of the width, the right wall back up to `top`; `closed` shuts it
+// along `top`, for the liquid standing that high.
+QPainterPath labBeakerPath(const QRectF& box, double top, bool closed, double corner = 0.05);
+
 // The dropper with its tip at `tip`, `size` pixels from the tip to the top of the bulb.
 void paintLabDropper(QPainter* painter, const LabLook& look, const QColor& color, QPointF tip,
                      double size);

@@ -72,8 +72,8 @@ void SimBareScreen::setColumnBody(std::initializer_list<SimColumnPart> parts)
     setBody(column);
 }
 
-void SimBareScreen::setHeaderBody(SimHeader* header, QGraphicsWidget* middle,
-                                  QGraphicsWidget* bottom)
+platform::ui::Column* simHeaderColumn(QGraphicsWidget* header, QGraphicsWidget* middle,
+                                      QGraphicsWidget* bottom)
 {
     namespace ui = platform::ui;
     auto* column = new ui::Column;
@@ -83,7 +83,13 @@ void SimBareScreen::setHeaderBody(SimHeader* header, QGraphicsWidget* middle,
     column->addFlex(middle, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     if (bottom)
         column->add(bottom, ui::CrossAlign::Stretch);
-    m_body = column;
+    return column;
+}
+
+void SimBareScreen::setHeaderBody(SimHeader* header, QGraphicsWidget* middle,
+                                  QGraphicsWidget* bottom)
+{
+    m_body = simHeaderColumn(header, middle, bottom);
     m_header = header;
     adopt(m_body);
 }

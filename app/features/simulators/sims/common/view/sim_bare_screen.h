@@ -50,6 +50,11 @@ struct SimPictureTop {
 };
 platform::ui::Column* simPictureColumn(const SimPictureTop& top);
 
+// The body of a screen opened with its record: `header` over `middle`, which takes the height the
+// others leave, over `bottom` (none: nothing); 16 at the sides, 12 above and below, 10 between.
+platform::ui::Column* simHeaderColumn(QGraphicsWidget* header, QGraphicsWidget* middle,
+                                      QGraphicsWidget* bottom);
+
 class SimBareScreen : public platform::ui::LayoutBox {
     Q_OBJECT
 public:

@@ -556,4 +556,9 @@ QGraphicsWidget* simHoldButton(const QString& key, const QString& label, quint32
     return area;
 }
 
+DecoratedBox* simControlsPanel(QGraphicsWidget* controls)
+{
+    return simCard(controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
+}
+
 }  // namespace zirvel

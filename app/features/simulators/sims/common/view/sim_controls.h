@@ -37,6 +37,8 @@ platform::ui::BoxStyle simBox(const QColor& fill, const QColor& border, double b
                               double radius, double drop = 0);
 DecoratedBox* simCard(QGraphicsWidget* child, const platform::ui::BoxStyle& style,
                       const QMarginsF& padding);
+// The white panel a screen's controls stand in under its stage.
+DecoratedBox* simControlsPanel(QGraphicsWidget* controls);
 // A translated, fitted text (`source` is a Mongolian source text, or a text already filled in);
 // it shrinks down to `minSize` within `maxLines` and then cuts.
 FitText* simText(const QString& source, const TextStyle& style, int maxLines = 1,

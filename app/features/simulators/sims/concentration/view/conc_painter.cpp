@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/common/view/lab_glass_paint.h"
 #include "app/features/simulators/sims/concentration/model/conc_model.h"
 #include "app/features/simulators/sims/concentration/model/conc_text.h"
 #include "platform/ui/paint/colour.h"
@@ -79,21 +80,6 @@ void label(QPainter& p, const QString& source, QPointF centre, double size, bool
     shownLabel(p, tr(source), centre, size, halo);
 }
 
-QPainterPath beakerPath(const QRectF& b, double top, bool closed)
-{
-    const double a = 0.04 * b.width();
-    QPainterPath path;
-    path.moveTo(b.left(), top);
-    path.lineTo(b.left(), b.bottom() - a);
-    path.quadTo(QPointF(b.left(), b.bottom()), QPointF(b.left() + a, b.bottom()));
-    path.lineTo(b.right() - a, b.bottom());
-    path.quadTo(QPointF(b.right(), b.bottom()), QPointF(b.right(), b.bottom() - a));
-    path.lineTo(b.right(), top);
-    if (closed)
-        path.closeSubpath();
-    return path;
-}
-
 void crystal(QPainter& p, QPointF at, const QColor& colour)
 {
     p.setPen(stroke(1));
@@ -148,7 +134,7 @@ void ConcPainter::paint(QPainter& p, QSizeF size) const
     if (sc.fillTop < b.bottom() - 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(sc.liquidColor);
-        p.drawPath(beakerPath(b, sc.fillTop, true));
+        p.drawPath(labBeakerPath(b, sc.fillTop, true, 0.04));
         p.setPen(QPen(QColor(255, 255, 255, 89), 2));
         p.drawLine(QPointF(b.left(), sc.fillTop), QPointF(b.right(), sc.fillTop));
         if (sc.saturated)
@@ -162,7 +148,7 @@ void ConcPainter::paint(QPainter& p, QSizeF size) const
     glass.setJoinStyle(Qt::RoundJoin);
     p.setPen(glass);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(beakerPath(b, b.top(), false));
+    p.drawPath(labBeakerPath(b, b.top(), false, 0.04));
     p.setPen(stroke(2));
     p.drawLine(QPointF(b.left(), b.top()), QPointF(b.left() + 0.07 * bw, b.top()));
     p.drawLine(QPointF(b.left(), b.bottom() - 0.5 * bh),

@@ -5,6 +5,7 @@
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/gas_properties/view/gas_painter.h"
@@ -51,15 +52,8 @@ GasPropertiesSimulator::GasPropertiesSimulator(Simulator record, QGraphicsItem* 
     m_stage = new GasStage(readouts, m_gauge);
 
     m_controls = new platform::ui::Slot;
-    auto* panel = simCard(m_controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
-
-    auto* column = new ui::Column;
-    column->setPadding(QMarginsF(16, 12, 16, 12));
-    column->setSpacing(10);
-    column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    column->addFlex(m_stage, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(panel, ui::CrossAlign::Stretch);
-    m_body = column;
+    m_body = simHeaderColumn(new SimHeader(m_record, [this] { reset(); }), m_stage,
+                             simControlsPanel(m_controls));
     adopt(m_body);
     rebuildControls();
     showFrame();

@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/gas_properties/view/gas_painter.h"
@@ -131,15 +132,8 @@ GasesIntroSimulator::GasesIntroSimulator(Simulator record, QGraphicsItem* parent
     main->add(rightBox, ui::CrossAlign::Stretch);
 
     m_controls = new platform::ui::Slot;
-    auto* panel = simCard(m_controls, simBox(Qt::white, ink(), 2.5, 18), QMarginsF(12, 8, 12, 8));
-
-    auto* column = new ui::Column;
-    column->setPadding(QMarginsF(16, 12, 16, 12));
-    column->setSpacing(10);
-    column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    column->addFlex(main, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(panel, ui::CrossAlign::Stretch);
-    m_body = column;
+    m_body = simHeaderColumn(new SimHeader(m_record, [this] { reset(); }), main,
+                             simControlsPanel(m_controls));
     adopt(m_body);
     rebuildHolds();
     rebuildControls();

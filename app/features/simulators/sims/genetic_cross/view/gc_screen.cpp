@@ -412,7 +412,6 @@ QString BioGeneticCrossSimulator::arrangementKey() const
                       QString::number(c.taskIndex()),
                       QString::number(int(c.taskSolved())),
                       QString::number(int(c.tasksDone())),
-                      c.successNote().value_or(QStringLiteral("-")),
                       c.taskChipText(),
                       c.gene().id,
                       genotype(c.mom()),
@@ -1327,14 +1326,19 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
     QGraphicsWidget* left = nullptr;
     const std::optional<QString> note = c.tasksOn() ? c.successNote() : std::nullopt;
     if (note) {
-        // A met task's words stand in the bar, where the task stood, and its next button where the
-        // offspring buttons stood: over the Punnett card they hid its ratio lines, and under it
-        // they took the cells' room.
+        // A met task's words stand in the bar where the task stood, with its way on where the
+        // skip arrow stood, and the offspring buttons stay, since a learner may breed on before
+        // moving to the next task: over the Punnett card the words hid its ratio lines, and under
+        // it they took the cells' room.
         const QString text = note->isEmpty() ? taskState().text : *note;
+        const bool last = c.taskIndex() == kGcTaskCount - 1;
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(kitIcon(KitIcon::checkCircle, 18, kGreen));
-        row->addSpacing(7);
+        // The compact bar leaves its words the check mark's room: the green way on says it.
+        if (!compact()) {
+            row->add(kitIcon(KitIcon::checkCircle, 18, kGreen));
+            row->addSpacing(7);
+        }
         row->addFlex(simBarText(text,
                                 AppText::body(compact() ? 12.5 : 11,
                                               {.color = AppColors::ink, .weight = 800}),
@@ -1342,23 +1346,30 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
                      1);
         row->addSpacing(2);
         row->add(new SimReadableIcon(22));
-        left = new BioReadableTap([text] { return simReadablePage({text}); }, row,
-                                  QStringLiteral("gc-task-success-open"));
-        const bool last = c.taskIndex() == kGcTaskCount - 1;
-        auto* next = new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
-                                    .onTap = [this] { m_controller->nextTask(); },
-                                    .background = kGreen,
-                                    .foreground = AppColors::white,
-                                    .fontSize = compact() ? 12.5 : 11.5,
-                                    .maxLines = 2,
-                                    .key = QStringLiteral("gc-task-next"),
-                                    .wholeWords = true,
-                                    .leastSize = 8.5});
-        return new BioBarRow(
-            bioBarMessageBox(left, true, compact()), next,
-            [compact = compact()](double width) { return gcActionAreaWidth(width, compact); });
-    }
-    if (c.tasksOn()) {
+        // The page the words open names the way on in full; the arrow beside them is a button of
+        // its own, announced by its name.
+        auto* way = new ui::Row;
+        way->setCrossAlign(ui::CrossAlign::Center);
+        way->addFlex(new BioReadableTap(
+                         [this, text] {
+                             BioTaskState s = taskState();
+                             s.solvedText = text;
+                             return bioTaskReadable(s);
+                         },
+                         row, QStringLiteral("gc-task-success-open")),
+                     1);
+        way->addSpacing(4);
+        way->add(bioSized(new BioButton({.label = QString(),
+                                         .onTap = [this] { m_controller->nextTask(); },
+                                         .background = kGreen,
+                                         .foreground = AppColors::white,
+                                         .icon = KitIcon::arrowForward,
+                                         .key = QStringLiteral("gc-task-next"),
+                                         .accessibleName = last ? src("Дуусгах")
+                                                                : src("Дараагийн даалгавар")}),
+                          compact() ? 32 : 40, 36));
+        left = way;
+    } else if (c.tasksOn()) {
         left = taskPanel();
     } else {
         const QString hint = c.freeHint();

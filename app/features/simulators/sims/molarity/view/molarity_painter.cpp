@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/common/view/lab_glass_paint.h"
 #include "app/features/simulators/sims/concentration/model/conc_model.h"
 #include "app/features/simulators/sims/molarity/model/molarity_model.h"
 
@@ -24,21 +25,6 @@ QPen stroke(double width, double alpha = 1)
     QColor c = QColor::fromRgba(AppColors::ink);
     c.setAlphaF(alpha);
     return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPainterPath beakerPath(const QRectF& b, double top, bool closed)
-{
-    const double d = 0.05 * b.width();
-    QPainterPath path;
-    path.moveTo(b.left(), top);
-    path.lineTo(b.left(), b.bottom() - d);
-    path.quadTo(b.bottomLeft(), QPointF(b.left() + d, b.bottom()));
-    path.lineTo(b.right() - d, b.bottom());
-    path.quadTo(b.bottomRight(), QPointF(b.right(), b.bottom() - d));
-    path.lineTo(b.right(), top);
-    if (closed)
-        path.closeSubpath();
-    return path;
 }
 
 }  // namespace
@@ -75,7 +61,7 @@ void MolarityBeakerPainter::paint(QPainter& p, QSizeF size) const
     if (y < b.bottom() - 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(m_fill);
-        p.drawPath(beakerPath(b, y, true));
+        p.drawPath(labBeakerPath(b, y, true));
         p.setPen(QPen(QColor(255, 255, 255, 77), 2));
         p.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
         if (m_saturated) {
@@ -87,7 +73,7 @@ void MolarityBeakerPainter::paint(QPainter& p, QSizeF size) const
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(stroke(4));
-    p.drawPath(beakerPath(b, b.top(), false));
+    p.drawPath(labBeakerPath(b, b.top(), false));
     p.setPen(stroke(2, 0.6));
     for (int i = 1; i <= 5; ++i) {
         const double ty = b.bottom() - (i / 5.0) * 0.98 * b.height();

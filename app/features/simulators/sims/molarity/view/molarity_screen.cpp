@@ -6,6 +6,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/molarity/view/molarity_painter.h"
@@ -143,13 +144,8 @@ MolaritySimulator::MolaritySimulator(Simulator record, QGraphicsItem* parent)
     work->add(new ui::SizedBox(QSizeF(96, -1), bar), ui::CrossAlign::Stretch);
 
     m_bottom = new ui::Slot;
-    auto* column = new ui::Column;
-    column->setPadding(QMarginsF(16, 12, 16, 12));
-    column->setSpacing(10);
-    column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    column->addFlex(work, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(m_bottom, ui::CrossAlign::Stretch);
-    m_host = minLayoutSize(column, 592, 360);
+    m_host = minLayoutSize(
+        simHeaderColumn(new SimHeader(m_record, [this] { reset(); }), work, m_bottom), 592, 360);
     adopt(m_host);
     rebuildBottom();
     show();

@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/common/view/lab_glass_layers.h"
+#include "app/features/simulators/sims/common/view/lab_glass_paint.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "app/features/simulators/sims/ph_scale/view/ph_bar_paint.h"
 #include "platform/ui/paint/colour.h"
@@ -110,22 +111,6 @@ void upwardText(QPainter& p, const QString& source, QPointF centre, double size)
     p.restore();
 }
 
-// The open glass or the closed liquid: left wall, rounded bottom corners, right wall.
-QPainterPath beakerPath(const QRectF& b, double top, bool closed)
-{
-    const double d = 0.05 * b.width();
-    QPainterPath path;
-    path.moveTo(b.left(), top);
-    path.lineTo(b.left(), b.bottom() - d);
-    path.quadTo(b.bottomLeft(), QPointF(b.left() + d, b.bottom()));
-    path.lineTo(b.right() - d, b.bottom());
-    path.quadTo(b.bottomRight(), QPointF(b.right(), b.bottom() - d));
-    path.lineTo(b.right(), top);
-    if (closed)
-        path.closeSubpath();
-    return path;
-}
-
 void scaleBar(QPainter& p, const PhScene& s)
 {
     const QRectF& bar = s.scaleRect;
@@ -169,7 +154,7 @@ void solution(QPainter& p, const PhScene& s)
         return;
     p.setPen(Qt::NoPen);
     p.setBrush(s.fillColor);
-    p.drawPath(beakerPath(b, s.fillTop, true));
+    p.drawPath(labBeakerPath(b, s.fillTop, true));
     p.setPen(QPen(QColor(255, 255, 255, 77), 2));
     p.drawLine(QPointF(b.left(), s.fillTop), QPointF(b.right(), s.fillTop));
 }
@@ -179,7 +164,7 @@ void beakerGlass(QPainter& p, const PhScene& s)
     const QRectF& b = s.beaker;
     p.setBrush(Qt::NoBrush);
     p.setPen(stroke(4));
-    p.drawPath(beakerPath(b, b.top(), false));
+    p.drawPath(labBeakerPath(b, b.top(), false));
     const double size = std::clamp(0.06 * b.height(), 11.0, 14.0);
     const struct {
         double at;

@@ -138,6 +138,12 @@ TEST(GcScreenTest, ATapShowsWhatAWholeBuildShows)
          4},
         {"fly, each sex on its own", {1280, 720}, {"gc-org-fly", "gc-mom-XRXr"}, {"gc-add100", "gc-add1"}, 1},
         {"tasks shown", {1280, 720}, {"gc-task"}, {"gc-add1", "gc-add10"}, 1},
+        {"a solved task bred on",
+         {1280, 720},
+         {"gc-task", "gc-add100", "gc-add100", "gc-add100", "gc-add100", "gc-add100", "gc-add100",
+          "gc-add100", "gc-add100", "gc-add100", "gc-add100"},
+         {"gc-add10", "gc-add1", "gc-clear", "gc-add1"},
+         -1},
         {"compact", {791, 600}, {}, {"gc-add1", "gc-add10", "gc-add1"}, 2},
         {"test cross, the chance note then the first recessive",
          {1280, 720},
@@ -649,10 +655,69 @@ TEST(GcScreenTest, TheSolvedNoteLeavesThePunnettCardWhole)
             x.entryFaults(false).filter(QRegularExpression(QStringLiteral("lies under|too small")));
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
-        // Moving on takes the note away and brings the offspring buttons back.
+        // Moving on takes the note away.
         x.tap(QStringLiteral("gc-task-next"));
         x.frames(100);
         EXPECT_FALSE(x.find(QStringLiteral("gc-task-success")));
         EXPECT_TRUE(x.find(QStringLiteral("gc-add1")));
+    }
+}
+
+// A solved task leaves the cross open to more breeding until the learner moves on: the offspring
+// buttons stay in the bar beside the note and its next button (announced by name), clear of both,
+// the note's words read whole beside them (Polish «Zielonych…» is among the longest first words),
+// and a tap on them adds or clears while the task stays solved and its note in sight.
+TEST(GcScreenTest, ASolvedTaskStillTakesOffspring)
+{
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const char* code : {"mn", "ru", "pl"}) {
+        ShippedLanguage language(code);
+        for (const Window window :
+             {Window{{1280, 720}, 1.0}, Window{{854, 480}, 480 / 450.0}, Window{{1334, 750}, 2.0}}) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(window.size.width()));
+            GcScreen x;
+            x.open(QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            x.tap(QStringLiteral("gc-task"));
+            for (int i = 0; i < 10; ++i)
+                x.tap(QStringLiteral("gc-add100"));
+            x.frames(200);
+            ASSERT_TRUE(x.c().taskSolved());
+            const auto* note = x.find(QStringLiteral("gc-task-success"));
+            const auto* next = x.find(QStringLiteral("gc-task-next"));
+            ASSERT_TRUE(note && next);
+            const auto tree = platform::ui::semanticsTree(&x.scene);
+            const auto* named = tree.find(zirvel::tr(s("Дараагийн даалгавар")));
+            ASSERT_TRUE(named);
+            EXPECT_EQ(named->semantics.role, platform::ui::SemanticsRole::Button);
+            for (const char* key : {"gc-add1", "gc-add10", "gc-add100", "gc-clear"}) {
+                SCOPED_TRACE(key);
+                const auto* button = x.find<BioButton>(QString::fromLatin1(key));
+                ASSERT_TRUE(button);
+                EXPECT_TRUE(button->isEnabled());
+                EXPECT_FALSE(button->sceneBoundingRect().intersects(note->sceneBoundingRect()));
+                EXPECT_FALSE(button->sceneBoundingRect().intersects(next->sceneBoundingRect()));
+            }
+            const QStringList faults = x.entryFaults(false);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+            struct Step {
+                const char* key;
+                int total;
+            };
+            for (const Step step : {Step{"gc-add10", 1010}, Step{"gc-add1", 1011}, Step{"gc-clear", 0},
+                                    Step{"gc-add100", 100}}) {
+                SCOPED_TRACE(step.key);
+                x.tap(QString::fromLatin1(step.key));
+                x.frames(100);
+                EXPECT_EQ(x.c().brood().total, step.total);
+                EXPECT_TRUE(x.c().taskSolved());
+                EXPECT_TRUE(x.shown(QStringLiteral("gc-task-success")));
+                EXPECT_TRUE(x.shown(QStringLiteral("gc-task-next")));
+            }
+        }
     }
 }
