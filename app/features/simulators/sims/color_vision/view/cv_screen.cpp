@@ -434,12 +434,22 @@ QGraphicsWidget* BioColorVisionSimulator::compareStrip()
     auto* left = new ui::Column;
     left->setCrossAlign(ui::CrossAlign::Stretch);
     auto* head = new ui::Row;
-    head->add(bioSized(bioFitText(zirvel::tr(src("ТОРЛОГИЙН ЭС")), 8.5, 900, kMuted, 1, 8), labelW, rowH));
+    head->add(bioSized(new QGraphicsWidget, labelW, rowH));
     for (const char* side : {"А", "Б"}) {
         head->addFlex(bioFitText(src(side), 9, 900, AppColors::ink, 1, 8, Qt::AlignHCenter | Qt::AlignVCenter), 1);
         head->addSpacing(valueW + 4);
     }
-    left->add(head);
+    // The column's head («NÄTHINNECELL») runs on over the first bar, up to its letter: the cells'
+    // names are shorter than it in several languages.
+    auto* heads = new ui::PositionedStack;
+    heads->add(head);
+    const double letterW = textWidth(src("А"), 9);
+    heads->addPlaced(bioFitText(zirvel::tr(src("ТОРЛОГИЙН ЭС")), 8.5, 900, kMuted, 1, 8.5),
+                     [labelW, valueW, letterW](QSizeF size) {
+                         const double bar = std::max(0.0, (size.width() - labelW - 2 * (valueW + 4)) / 2);
+                         return QRectF(0, 0, labelW + bar / 2 - letterW / 2 - 4, size.height());
+                     });
+    left->add(bioSized(heads, -1, rowH));
     for (std::size_t i = 0; i < kCvCells.size(); ++i) {
         const CvCell cell = kCvCells[i];
         const bool off = cellOff(cell, s.eye);

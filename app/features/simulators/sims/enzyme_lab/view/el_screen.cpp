@@ -602,6 +602,10 @@ QGraphicsWidget* BioEnzymeLabSimulator::readout()
     col->addFlex(view, 1);
     auto* text = bioFitText(caption, compact() ? 12.1 : 10, 900, strong ? kGreen : AppColors::ink, 3, 7,
                             Qt::AlignCenter);
+    // The narrow column shrinks a long colour word («żółtobrązowy») rather than break it, and breaks
+    // a compound one after its hyphen («sarg‘ish-jigarrang»).
+    text->setWholeWords(true);
+    text->setBreakAfterHyphen(true);
     text->setObjectName(QStringLiteral("el-readout-caption"));
     m_captionText = text;
     m_captionStrong = strong;

@@ -480,8 +480,11 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         labels->add(bioFitText(tArgs("{0}-р түвшин", {QString::number(level)}), textSize(10), 900, AppColors::ink, 1,
                                minSize(6)));
         labels->add(bioFitText(fwLevelName(level), textSize(9), 700, kNote, 2, minSize(6)));
-        const int amountShare = compact() ? 20 : 15;  // «35 million» on two lines when compact
-        row->addFlex(labels, compact() ? 30 : 28);  // level names run long in some languages
+        // Level names run long in some languages («sekundärkonsument»), and a count with its word
+        // («35 millones») stands on one line where the text is large: both take room from the bar.
+        const int labelShare = compact() ? 36 : 28;
+        const int amountShare = compact() ? 22 : 15;
+        row->addFlex(labels, labelShare);
         row->addSpacing(6);
         const std::size_t index = k;
         auto* bar = bioPainterView(nullptr, QStringLiteral("fw-bar-%1").arg(level));
@@ -496,7 +499,7 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         };
         bar->setPainter(barPainter());
         keepRenewed(bar, [bar, barPainter] { bar->setPainter(barPainter()); });
-        row->addFlex(bar, 100 - (compact() ? 30 : 28) - amountShare);
+        row->addFlex(bar, 100 - labelShare - amountShare);
         row->addSpacing(6);
         // A count with its word («35 million») takes a second line where the column is narrow.
         FitText* amount =
@@ -690,15 +693,20 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
     head->addSpacing(6);
     auto* names = new ui::Column;
     names->setCrossAlign(ui::CrossAlign::Stretch);
-    names->add(bioKeyed(bioFitText(fwName(s), small ? 13 : 12.5, 900, AppColors::ink, 2, minSize(7)),
+    // The compact panel scrolls: a long name («Redutsentlar (zamburug‘, bakteriya)») takes a third line.
+    names->add(bioKeyed(bioFitText(fwName(s), small ? 13 : 12.5, 900, AppColors::ink, small ? 3 : 2, minSize(7)),
                         QStringLiteral("fw-sel-name")));
     QString role = fwRoleText(s);
     if (small) {
         role.replace(QStringLiteral("-"), QStringLiteral("-") + QChar(0x2060));
         role.replace(QString(QChar(0x2013)), QString(QChar(0x2013)) + QChar(0x2060));
-        // The level words close the line: its last two words stay together.
-        if (const qsizetype last = role.lastIndexOf(QLatin1Char(' ')); last > 0)
-            role[last] = QChar(0x00A0);
+        // The level words close the line: its last two words stay together where one of them is
+        // a number or as short ("nivå 2"); two long words («қалдықтарды ыдыратады») keep their break.
+        if (const qsizetype last = role.lastIndexOf(QLatin1Char(' ')); last > 0) {
+            const qsizetype before = role.lastIndexOf(QLatin1Char(' '), last - 1);
+            if (role.size() - last - 1 <= 4 || last - before - 1 <= 4)
+                role[last] = QChar(0x00A0);
+        }
     } else {
         names->add(bioKeyed(bioFitText(role, 9.5, 800, kNote, 2, minSize(6)), QStringLiteral("fw-sel-role")));
     }
@@ -706,7 +714,7 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
     col->add(head);
     if (small) {
         col->addSpacing(2);
-        col->add(bioKeyed(bioFitText(role, 12.5, 800, kNote, 2, 12.2), QStringLiteral("fw-sel-role")));
+        col->add(bioKeyed(bioFitText(role, 12.5, 800, kNote, 3, 12.2), QStringLiteral("fw-sel-role")));
     }
     col->addSpacing(4);
     const auto food = [this]() -> QString {
@@ -722,7 +730,7 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
         return m.isAbsent(id) ? t("Хасагдсан") : fwCountText(m, id);
     };
     const auto change = [this] { return fwChangeChip(m_controller->sim(), m_controller->selected()); };
-    auto* countChip = chip(live(chipText(count(), QStringLiteral("fw-sel-count"), false, 2), count), false);
+    auto* countChip = chip(live(chipText(count(), QStringLiteral("fw-sel-count"), false, small ? 3 : 2), count), false);
     auto* changeChip = chip(live(chipText(change(), QStringLiteral("fw-sel-rel"), true), change), true,
                             std::nullopt, {fwChangeChip(sim, s), tArgs("эхнийхээс {0}", {fwPercent(8.88)})});
     // One above the other: side by side, a long language's change ("100% des Anfangs") is cut.
@@ -747,15 +755,22 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
     };
     // The remove or add button stands on its own row: beside the two others its label ("Entfernen",
     // "Алып тастау") would shrink past reading in the smaller window.
-    auto* buttons = new ui::Row;
-    buttons->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(bioSized(remove, -1, 28));
     col->addSpacing(4);
-    buttons->addFlex(scaleButton("Тал болгох", 0.5, "fw-half"), 1);
-    buttons->addSpacing(3);
-    buttons->addFlex(scaleButton("2 дахин", 2, "fw-double"), 1);
-    // Taller where a name takes two lines of the zoomed text ("Эки эсе азайтуу").
-    col->add(bioAtLeast(buttons, small ? 34 : 30));
+    if (small) {
+        // The zoomed text leaves half the panel too narrow for a long word («kamaytirish»): each
+        // button takes the panel's width, taller where its name takes two lines ("Эки эсе азайтуу").
+        col->add(bioAtLeast(scaleButton("Тал болгох", 0.5, "fw-half"), 34));
+        col->addSpacing(3);
+        col->add(bioAtLeast(scaleButton("2 дахин", 2, "fw-double"), 34));
+    } else {
+        auto* buttons = new ui::Row;
+        buttons->setCrossAlign(ui::CrossAlign::Stretch);
+        buttons->addFlex(scaleButton("Тал болгох", 0.5, "fw-half"), 1);
+        buttons->addSpacing(3);
+        buttons->addFlex(scaleButton("2 дахин", 2, "fw-double"), 1);
+        col->add(bioAtLeast(buttons, 30));
+    }
     col->addSpacing(5);
     if (!small) {
         col->addFlex(graphCard(), 1);
@@ -925,10 +940,11 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidPanel()
         QString unit = fwPyramidUnit(FwPyramidKind(k));
         if (small)
             unit.replace(QStringLiteral("/"), QStringLiteral("/") + QChar(0x2060));
-        col->add(bioSized(seg(names[k] + QStringLiteral(" · ") + unit, int(c.pyramidKind()) == k,
-                              [this, k] { m_controller->setPyramidKind(FwPyramidKind(k)); },
-                              QStringLiteral("fw-kind-%1").arg(k)),
-                          -1, asked ? (small ? 30 : 26) : (small ? 34 : 30)));
+        // As tall as its lines where the zoomed label takes three («Liczebność · osobników/km²»).
+        col->add(bioAtLeast(seg(names[k] + QStringLiteral(" · ") + unit, int(c.pyramidKind()) == k,
+                                [this, k] { m_controller->setPyramidKind(FwPyramidKind(k)); },
+                                QStringLiteral("fw-kind-%1").arg(k)),
+                            asked ? (small ? 30 : 26) : (small ? 34 : 30)));
         col->addSpacing(3);
     }
     col->addSpacing(3);

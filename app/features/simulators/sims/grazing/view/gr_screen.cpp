@@ -24,6 +24,7 @@
 #include "platform/ui/view/positioned_stack.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel {
 
@@ -672,11 +673,22 @@ QGraphicsWidget* BioGrazingSimulator::yearsPanel()
     auto* buttons = new ui::Row;
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
     buttons->setSpacing(4);
-    buttons->addFlex(seg(t("Дахин эхлэх"), false, act([this] { m_controller->restartRun(); }), QStringLiteral("gr-restart")),
-                     1);
-    buttons->addFlex(seg(grTextArgs("Он жилүүд {0}", {QString::number(c.seriesIndex() + 1)}), false,
-                         act([this] { m_controller->otherSeries(); }), QStringLiteral("gr-series")),
-                     1);
+    // The two share the row by their longest words, so that a long one («Recommencer» beside
+    // «Années 2») stands whole in the zoomed text; neither takes less than two fifths.
+    const QString restart = t("Дахин эхлэх");
+    const QString series = grTextArgs("Он жилүүд {0}", {QString::number(c.seriesIndex() + 1)});
+    const auto longestWord = [](const QString& text) {
+        qsizetype most = 1;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            most = std::max(most, word.size());
+        return double(most);
+    };
+    const int restartShare = int(std::clamp(
+        std::round(100 * longestWord(restart) / (longestWord(restart) + longestWord(series))), 40.0, 60.0));
+    buttons->addFlex(seg(restart, false, act([this] { m_controller->restartRun(); }), QStringLiteral("gr-restart")),
+                     restartShare);
+    buttons->addFlex(seg(series, false, act([this] { m_controller->otherSeries(); }), QStringLiteral("gr-series")),
+                     100 - restartShare);
     col->add(bioSized(buttons, -1, compact() ? 40 : 30));
     return col;
 }

@@ -321,3 +321,12 @@ TEST(CvScreenTest, TheReplacedTitleLeavesNoCopyInKyrgyz)
     const QStringList faults = entryFaultsOfKind<BioColorVisionSimulator>("bio_color_vision", {"ky"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The comparison's column head at the small window and zoomed in twice, in the languages whose
+// words for it run longest («CELLULE DE LA RÉTINE», «NÄTHINNECELL»): whole, at 9 px or more.
+TEST(CvScreenTest, TheCellsHeadReadsWholeInTheLongerLanguages)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioColorVisionSimulator>("bio_color_vision", {"kk", "uz", "fr", "es", "pl", "sv"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

@@ -381,3 +381,13 @@ TEST(ElScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
     const QStringList faults = entryFaultsOfKind<BioEnzymeLabSimulator>("bio_enzyme_lab");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The same in the languages whose colour words run longest: the readout's «granatowy →
+// żółtobrązowy» and «ko‘k-qora → sarg‘ish-jigarrang» keep their words whole (a compound breaking
+// after its hyphen) at 9 px or more, and the catalase's source «Ашытқы» keeps to its button.
+TEST(ElScreenTest, EveryLessonReadsWholeInTheLongerLanguages)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioEnzymeLabSimulator>("bio_enzyme_lab", {"kk", "uz", "fr", "es", "pl", "sv"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

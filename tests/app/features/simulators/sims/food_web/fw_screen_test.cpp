@@ -286,3 +286,14 @@ TEST(FwScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
         entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web", {"en", "ru", "ky", "de", "mn"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The same in the languages whose words run longest at the zoomed text: the stage's legend
+// («→ del que es comido / al que come») and the picked species' name, role and count keep all
+// their lines, the halve button's «kamaytirish» stands whole on a row of its own, the pyramid's
+// «35 millones» and «sekundärkonsument» keep their words whole, and no choice shrinks under 9 px.
+TEST(FwScreenTest, EveryLessonReadsWholeInTheLongerLanguages)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioFoodWebSimulator>("bio_food_web", {"kk", "uz", "fr", "es", "pl", "sv"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

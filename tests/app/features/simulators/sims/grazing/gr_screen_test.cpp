@@ -481,3 +481,13 @@ TEST(GrScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     const QStringList faults = entryFaultsOfKind<BioGrazingSimulator>("bio_grazing");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The same in the other languages: the years' buttons share their row by their longest words
+// («Recommencer» beside «Années 1», «Жылдар 1» beside «Қайта бастау»), and «ZUD-FÖRLUSTER» breaks
+// after its hyphen where it takes two lines.
+TEST(GrScreenTest, EveryEntryReadsWholeInTheOtherLanguages)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioGrazingSimulator>("bio_grazing", {"kk", "uz", "fr", "es", "pl", "sv", "de", "mn"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}

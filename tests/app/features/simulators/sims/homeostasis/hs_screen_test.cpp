@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -355,4 +356,14 @@ TEST(HsScreenTest, TheSkinPalesAfterAColdChangeWithoutDrawingTheFigureAgain)
     EXPECT_LT(x.c().thermo().vessel(), vessel - 0.3);
     EXPECT_GE(bio::bkTintBlends(), blends + 3);
     EXPECT_EQ(bio::bkPictureImageRenders(), renders);
+}
+
+// Every lesson at the small window and zoomed in twice, in the languages whose words run
+// longest: the skin vessels' state («Normal») stands whole beside their name, and the figure's
+// core temperature chip reads whole.
+TEST(HsScreenTest, EveryLessonReadsWholeInTheLongerLanguages)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioHomeostasisSimulator>("bio_homeostasis", {"kk", "uz", "fr", "es", "pl", "sv"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

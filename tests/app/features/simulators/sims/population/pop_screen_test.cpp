@@ -205,3 +205,12 @@ TEST(PopScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     const QStringList faults = entryFaultsOfKind<BioPopulationSimulator>("bio_population");
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The same in the other languages: the guesses' «Азаяды» keeps its word beside «Өсе береді», and
+// the capacity's head stays at 9 px («POJEMNOŚĆ PASTWISKA»).
+TEST(PopScreenTest, EveryEntryReadsWholeInTheOtherLanguages)
+{
+    const QStringList faults =
+        entryFaultsOfKind<BioPopulationSimulator>("bio_population", {"kk", "uz", "fr", "es", "pl", "sv"});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
