@@ -33,6 +33,10 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         // Every text of the screen: the medium's segments and the note under the progress bar.
         {"diffusion-lab", "de", kSmall, ""},
         {"diffusion-lab-rate", "de", kSmall, ""},
+        // The substance chip, given its text's natural width, shows it whole.
+        {"diffusion-lab", "es", kSmall, "Tinta"},
+        {"diffusion-lab", "sv", kSmall, "Bläck"},
+        {"diffusion-lab-rate", "uz", kZoomed, "Siyoh"},
         {"eco-cycle", "ru", kSmall, "Разбросанный мусор"},
         {"eco-cycle", "ru", kZoomed, "Разбросанный мусор"},
         {"eco-cycle", "de", kSmall, "Sortiertonnen"},
