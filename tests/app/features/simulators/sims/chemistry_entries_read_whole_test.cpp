@@ -37,6 +37,8 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"diffusion-lab", "es", kSmall, "Tinta"},
         {"diffusion-lab", "sv", kSmall, "Bläck"},
         {"diffusion-lab-rate", "uz", kZoomed, "Siyoh"},
+        // The substance rows keep the room of their two-line names: the list scrolls instead.
+        {"diffusion-lab", "pl", kZoomed, ""},
         {"eco-cycle", "ru", kSmall, "Разбросанный мусор"},
         {"eco-cycle", "ru", kZoomed, "Разбросанный мусор"},
         {"eco-cycle", "de", kSmall, "Sortiertonnen"},
