@@ -43,6 +43,8 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"eco-cycle", "ru", kZoomed, "Разбросанный мусор"},
         {"eco-cycle", "de", kSmall, "Sortiertonnen"},
         {"eco-cycle", "de", kZoomed, "Sortiertonnen"},
+        // The observation wraps freely but never leaves «ci-» at a line's end.
+        {"gas-test", "fr", kZoomed, "Un gaz incolore"},
         {"ion-test", "de", kZoomed, "Flammenfarbe"},
         // The carbon of dry ice, lettered smaller than the oxygens beside it.
         {"ionic-lattice", "en", kSmall, "C»"},
