@@ -29,6 +29,8 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"acid-rain-cycle", "de", kZoomed, "Dieselgenerator"},
         // Every text: a wider chip widens the tray rather than letting it scale its texts down.
         {"acid-rain-cycle", "fr", kSmall, ""},
+        // The station names under the loop keep 9 px («Fuente contaminante»).
+        {"acid-rain-cycle", "es", kSmall, ""},
         {"air-cycle", "ky", kSmall, "Жакшыртылган отун"},
         // Every text of the screen: the medium's segments and the note under the progress bar.
         {"diffusion-lab", "de", kSmall, ""},
