@@ -53,6 +53,9 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"ionic-lattice", "ru", kSmall, "МОЛЕКУЛЯРНАЯ КРИСТАЛЛИЧЕСКАЯ"},
         {"ionic-lattice", "ru", kSmall, "Гранецентрированный куб"},
         {"ionic-lattice", "ky", kZoomed, "Гексагоналдык тыгыз"},
+        // An accented capital of the title clears the back button's shadow above it.
+        {"matter-states", "fr", kSmall, "État de la matière"},
+        {"matter-states", "fr", kZoomed, "État de la matière"},
         {"mixture-separate", "en", kSmall, "SUBSTANCES · CHOOSE TWO"},
         {"molarity", "ru", kSmall, "Растворённое вещество"},
         {"molarity", "ru", kZoomed, "Растворённое вещество"},
