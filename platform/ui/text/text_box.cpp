@@ -21,6 +21,8 @@ const QString kIconPlaceholder = QStringLiteral("{icon}");
 // around a letter) drawn transparent and widened by letter spacing to the icon's width.
 constexpr char16_t kIconMarker = 0x25A0;
 constexpr double kNoWrapWidth = 1e7;
+// Far below the 64th of a pixel that Qt lays lines out in, far above a sum's rounding error.
+constexpr double kWidthRoundingSlack = 1e-4;
 
 double pixelsPerPoint()
 {
@@ -130,8 +132,13 @@ TextBox& TextBox::operator=(TextBox&&) noexcept = default;
 void TextBox::layout(const QString& text)
 {
     Data& s = *d;
-    const double width =
-        std::isfinite(s.options.maxWidth) ? std::max(0.0, s.options.maxWidth) : kNoWrapWidth;
+    // QTextLine takes a width in 64ths of a pixel and drops the rest: a width that a layout's
+    // sums (a chip less its padding, a scene scaled and back) left a rounding error short of the
+    // natural width it was measured from would push the text's last word to a line of its own,
+    // or cut it to an ellipsis. The width handed to Qt keeps such an error on the full 64th.
+    const double width = std::isfinite(s.options.maxWidth)
+                             ? std::max(0.0, s.options.maxWidth) + kWidthRoundingSlack
+                             : kNoWrapWidth;
     const int limit = s.options.maxLines > 0 ? s.options.maxLines : INT_MAX;
 
     QList<QTextLayout::FormatRange> formats;

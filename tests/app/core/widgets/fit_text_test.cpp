@@ -2,6 +2,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "platform/ui/text/fit_text.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
@@ -69,6 +70,43 @@ TEST(FitText, ItsOwnNaturalWidthNeedsNoShrinking)
         FitText label(QString::fromUtf8(text), AppText::body(17, {.height = 1.1, .weight = 800}));
         const QSizeF natural = label.preferredSizeFor({-1, -1});
         EXPECT_EQ(fitted(label, natural), 17) << text;
+    }
+}
+
+// A layout's sums (a chip's width less its padding, a scene scaled and back) can hand a text its
+// natural width less a rounding error. The text is still shown whole there, at its size, and
+// not cut to an ellipsis: the diffusion lab's substance chip in Spanish, Swedish and Uzbek.
+TEST(FitText, ItsNaturalWidthShowsItWholeThoughALayoutLeavesAHairLess)
+{
+    struct Row {
+        const char* text;
+        TextStyle style;
+        int maxLines;
+    };
+    const Row rows[] = {
+        {"Tinta", AppText::body(10.5, {.weight = 900}), 1},
+        {"Bläck", AppText::body(10.5, {.weight = 900}), 1},
+        {"Siyoh", AppText::body(21, {.weight = 900}), 1},
+        {"Tinta · C₁₆H₁₈N₃SCl", AppText::body(10.5, {.weight = 700}), 1},
+        {"Бэх", AppText::display(13, {.weight = 900}), 1},
+        {"ЯВЦ · 3 МИН", AppText::body(10, {.letterSpacing = 0.8, .weight = 900}), 1},
+        {"Химийн урвал", AppText::body(17, {.height = 1.1, .weight = 800}), 2},
+    };
+    for (const Row& row : rows) {
+        for (const bool wholeWords : {false, true}) {
+            SCOPED_TRACE(std::string(row.text) + (wholeWords ? ", whole words" : ""));
+            FitText label(QString::fromUtf8(row.text), row.style);
+            label.setMaxLines(row.maxLines);
+            label.setMinFontSize(row.style.size);  // a chip's text that never shrinks
+            label.setWholeWords(wholeWords);
+            const QSizeF natural = label.preferredSizeFor({-1, -1});
+            const QSizeF box(std::nextafter(natural.width(), 0.0), natural.height());
+            label.setGeometry(QRectF(QPointF(0, 0), box));
+            EXPECT_FALSE(label.exceedsAt(box));
+            EXPECT_FALSE(label.paragraphExceeded());
+            EXPECT_EQ(label.preferredSizeFor({box.width(), -1}).height(), natural.height());
+            EXPECT_EQ(label.fittedSize(), row.style.size);
+        }
     }
 }
 

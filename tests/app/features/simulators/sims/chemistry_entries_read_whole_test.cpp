@@ -29,20 +29,33 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"acid-rain-cycle", "de", kZoomed, "Dieselgenerator"},
         // Every text: a wider chip widens the tray rather than letting it scale its texts down.
         {"acid-rain-cycle", "fr", kSmall, ""},
+        // The station names under the loop keep 9 px («Fuente contaminante»).
+        {"acid-rain-cycle", "es", kSmall, ""},
         {"air-cycle", "ky", kSmall, "Жакшыртылган отун"},
         // Every text of the screen: the medium's segments and the note under the progress bar.
         {"diffusion-lab", "de", kSmall, ""},
         {"diffusion-lab-rate", "de", kSmall, ""},
+        // The substance chip, given its text's natural width, shows it whole.
+        {"diffusion-lab", "es", kSmall, "Tinta"},
+        {"diffusion-lab", "sv", kSmall, "Bläck"},
+        {"diffusion-lab-rate", "uz", kZoomed, "Siyoh"},
+        // The substance rows keep the room of their two-line names: the list scrolls instead.
+        {"diffusion-lab", "pl", kZoomed, ""},
         {"eco-cycle", "ru", kSmall, "Разбросанный мусор"},
         {"eco-cycle", "ru", kZoomed, "Разбросанный мусор"},
         {"eco-cycle", "de", kSmall, "Sortiertonnen"},
         {"eco-cycle", "de", kZoomed, "Sortiertonnen"},
+        // The observation wraps freely but never leaves «ci-» at a line's end.
+        {"gas-test", "fr", kZoomed, "Un gaz incolore"},
         {"ion-test", "de", kZoomed, "Flammenfarbe"},
         // The carbon of dry ice, lettered smaller than the oxygens beside it.
         {"ionic-lattice", "en", kSmall, "C»"},
         {"ionic-lattice", "ru", kSmall, "МОЛЕКУЛЯРНАЯ КРИСТАЛЛИЧЕСКАЯ"},
         {"ionic-lattice", "ru", kSmall, "Гранецентрированный куб"},
         {"ionic-lattice", "ky", kZoomed, "Гексагоналдык тыгыз"},
+        // An accented capital of the title clears the back button's shadow above it.
+        {"matter-states", "fr", kSmall, "État de la matière"},
+        {"matter-states", "fr", kZoomed, "État de la matière"},
         {"mixture-separate", "en", kSmall, "SUBSTANCES · CHOOSE TWO"},
         {"molarity", "ru", kSmall, "Растворённое вещество"},
         {"molarity", "ru", kZoomed, "Растворённое вещество"},

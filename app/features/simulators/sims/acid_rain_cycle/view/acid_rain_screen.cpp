@@ -380,6 +380,12 @@ void AcidRainCycleSimulator::arrange(const QRectF& content)
 {
     const bool compact = simCompactWidth(this);
     const double side = compact ? 20 : 76;
+    // The compact window's narrow margin leaves the back button over the header's start: the
+    // title keeps 56 px for it. Asked here with the margin, since a zoom can make the window
+    // compact without the screen's size changing.
+    const double gap = compact ? 56 : 0;
+    if (m_titleLead && (!m_titleLead->child() || m_titleLead->child()->preferredWidth() != gap))
+        m_titleLead->setChild(new ui::SizedBox(QSizeF(gap, 1)));
     if (body())
         place(body(), content.adjusted(side, 12, -side, -10));
     if (backButton())
@@ -400,17 +406,11 @@ QString AcidRainCycleSimulator::title() const
 QGraphicsWidget* AcidRainCycleSimulator::buildHeaderTitle()
 {
     auto* row = new ui::Row;
-    auto* lead = new ui::Slot;
+    m_titleLead = new ui::Slot;  // the back button's room, set by arrange()
     auto* text = simText(title(), AppText::display(17, {.color = kEcoInk, .weight = 900}), 1, 10.0);
     text->setObjectName(QStringLiteral("arc-title"));
-    row->add(lead);
+    row->add(m_titleLead);
     row->addFlex(text, 1);
-    // The compact window keeps 64 px for the back button before the title.
-    connect(this, &QGraphicsWidget::geometryChanged, lead, [this, lead] {
-        const double gap = simCompactWidth(this) ? 56 : 0;
-        if (!lead->child() || lead->child()->preferredWidth() != gap)
-            lead->setChild(new ui::SizedBox(QSizeF(gap, 1)));
-    });
     return row;
 }
 

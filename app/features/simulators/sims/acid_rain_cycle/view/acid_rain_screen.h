@@ -83,6 +83,7 @@ private:
     std::array<std::unique_ptr<platform::ui::AnimatedValue<QColor>>, 4> m_dotFill{};
     AcidCycleArea* m_area = nullptr;
     platform::ui::Slot* m_tray = nullptr;
+    platform::ui::Slot* m_titleLead = nullptr;
     platform::ui::Slot* m_side = nullptr;
     FitText* m_status = nullptr;
     EcoMeter* m_meter = nullptr;

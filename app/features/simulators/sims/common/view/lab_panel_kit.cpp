@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/text_block.h"
@@ -12,7 +13,9 @@ namespace ui = platform::ui;
 
 ui::TextBlock* label(const QString& text, double size, int weight, quint32 color, int maxLines)
 {
-    auto* t = new ui::TextBlock(text);
+    // Wrapping freely, a line still never ends on a hyphen that ties a short piece to its word
+    // («ci-/dessous», «S-/ийн»).
+    auto* t = new ui::TextBlock(joinedAtShortHyphens(text));
     t->setFont(AppText::body(size, {.weight = weight}).font());
     t->setColor(QColor::fromRgba(color));
     if (maxLines > 0)

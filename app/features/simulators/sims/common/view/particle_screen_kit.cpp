@@ -56,6 +56,9 @@ ParticleScreenBody particleScreenBody(const QString& stageKey, double aspect,
     parts.stage->setObjectName(stageKey);
     auto* column = new ui::Column;
     column->setSpacing(6);
+    // The title stands under the back button's corner: a capital's accent («État») reaches above
+    // its line and would run into the button's shadow.
+    column->addSpacing(8);
     column->add(parts.title, ui::CrossAlign::Stretch);
     column->add(parts.caption, ui::CrossAlign::Stretch);
     if (gap > 6)

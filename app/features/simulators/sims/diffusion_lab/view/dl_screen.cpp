@@ -582,7 +582,10 @@ QGraphicsWidget* DiffusionLabSimulator::buildLeft(bool compact)
                                [this, id] { m_run.pickSubstance(id); }),
                       1, ui::FlexFit::Loose, ui::CrossAlign::Stretch);
     }
-    column->addFlex(list, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    // Where the card is too short for every row at its height (the small window zoomed in, a
+    // long name on two lines), the list scrolls, its bar showing, rather than squeeze the rows
+    // until their names lose a line.
+    column->addFlex(new FillOrScroll(list), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return panelCard(column);
 }
 

@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/entry_rules.h"
 #include "app/features/simulators/sims/sim_screen_host.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/acid_rain_cycle/view/acid_rain_screen.h"
@@ -193,4 +194,27 @@ TEST(AcidRainScreen, TheLoopMovesByTimeNotByFrames)
         EXPECT_NEAR(c, clean.front(), 0.028);
     EXPECT_GT(clean.front(), 0.1);
     EXPECT_LT(clean.front(), 0.25);
+}
+
+// The compact window's narrow margin puts the back button over the header's start: the title
+// stands clear of it in every language at both small windows, also when the window became
+// compact by zooming in (the screen's size unchanged).
+TEST(AcidRainScreen, TheTitleStandsClearOfTheBackButtonAtTheSmallWindows)
+{
+    for (const char* language : kShippedLanguageCodes)
+        for (const SmallWindow& window : kSmallWindows) {
+            SCOPED_TRACE(std::string(language) + " at " + window.name());
+            ShippedLanguage shown(language);
+            EntryScreen x;
+            ASSERT_TRUE(registerSimulatorKits().isEmpty());
+            x.openRecord(shippedChemistrySimulator("acid-rain-cycle"), QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            x.frames(200);
+            auto* title = x.find(QStringLiteral("arc-title"));
+            auto* back = x.find(QStringLiteral("sim-back"));
+            ASSERT_TRUE(title && back);
+            const QRectF titleRect = title->mapRectToScene(title->rect());
+            const QRectF backRect = back->mapRectToScene(back->rect());
+            EXPECT_GE(titleRect.left(), backRect.right()) << "the title starts under the back button";
+        }
 }
