@@ -292,6 +292,9 @@ QGraphicsWidget* makeLabCard(const FunLab& lab, std::optional<int> bestStars,
     title->setMaxLines(2);
     title->setMinFontSize(11);
     title->setWholeWords(true);
+    // Room for the ink a heavy letter draws left of its place at the start of a line (the hook
+    // of «jogurtu»), which would otherwise reach past the column into the gap by the picture.
+    title->setPadding(QMarginsF(3, 0, 0, 0));
     title->setObjectName(QStringLiteral("lab-title-") + lab.id);
     column->add(title);
     column->addSpacing(4);
