@@ -326,6 +326,52 @@ void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     box.paint(painter, at, QColor::fromRgba(m_style.color));
 }
 
+FitTextOneOrTwo::FitTextOneOrTwo(FitText* oneLine, FitText* twoLines)
+    : m_oneLine(adopted(oneLine))
+    , m_twoLines(adopted(twoLines))
+{
+    m_oneLine->setMaxLines(1);
+    m_twoLines->setMaxLines(2);
+}
+
+void FitTextOneOrTwo::setLowBoxFallback(FitText* oneLine)
+{
+    m_fallback = adopted(oneLine);
+    m_fallback->setMaxLines(1);
+    m_fallback->setVisible(false);
+}
+
+void FitTextOneOrTwo::setText(const QString& source)
+{
+    m_oneLine->setText(source);
+    m_twoLines->setText(source);
+    if (m_fallback)
+        m_fallback->setText(source);
+}
+
+FitText* FitTextOneOrTwo::shownAt(double width) const
+{
+    return m_oneLine->exceedsAt(QSizeF(width, -1)) ? m_twoLines : m_oneLine;
+}
+
+QSizeF FitTextOneOrTwo::measureContent(QSizeF constraint) const
+{
+    return measure(shownAt(constraint.width()), {constraint.width(), -1});
+}
+
+void FitTextOneOrTwo::arrange(const QRectF& content)
+{
+    FitText* text = shownAt(content.width());
+    if (text == m_twoLines && m_fallback
+        && measure(m_twoLines, {content.width(), -1}).height() > content.height() + 0.5)
+        text = m_fallback;
+    m_oneLine->setVisible(text == m_oneLine);
+    m_twoLines->setVisible(text == m_twoLines);
+    if (m_fallback)
+        m_fallback->setVisible(text == m_fallback);
+    place(text, content);
+}
+
 FitText* kitText(const QString& source, const TextStyle& style, int maxLines)
 {
     auto* text = new FitText(source, style);

@@ -108,6 +108,31 @@ private:
     mutable Shown m_shown;
 };
 
+// One text fitted twice, on one line and on two, showing the line wherever the text stands whole
+// on it at its least size and the two lines where the one would lose its end: a title shrinks
+// before it wraps, and wraps before it ends in an ellipsis.
+class FitTextOneOrTwo final : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    // Takes both texts (the second set to two lines).
+    FitTextOneOrTwo(FitText* oneLine, FitText* twoLines);
+    // A one-line text (with a lower least size) shown instead of the two lines where the box a
+    // layout gives is too low for them (a title in a row of fixed height). Taken.
+    void setLowBoxFallback(FitText* oneLine);
+    void setText(const QString& source);
+    // The text shown at that width.
+    FitText* shownAt(double width) const;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    FitText* m_oneLine;
+    FitText* m_twoLines;
+    FitText* m_fallback = nullptr;
+};
+
 // A translated text in a style, wrapping over at most `maxLines` lines.
 FitText* kitText(const QString& source, const TextStyle& style, int maxLines = 1);
 

@@ -62,45 +62,14 @@ BoxStyle inkBox(QColor fill, double border, double radius, double shadow = 0)
 
 // The page's title: on one line wherever it fits there, on two beside the search pill of a
 // zoomed window rather than losing its end.
-class LabsTitle final : public LayoutBox {
-public:
-    explicit LabsTitle(const QString& source)
-        : m_oneLine(adopted(line(source, 1)))
-        , m_twoLines(adopted(line(source, 2)))
-    {
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return measure(shown(constraint.width()), {constraint.width(), -1});
-    }
-    void arrange(const QRectF& content) override
-    {
-        FitText* text = shown(content.width());
-        m_oneLine->setVisible(text == m_oneLine);
-        m_twoLines->setVisible(text == m_twoLines);
-        place(text, content);
-    }
-
-private:
-    static FitText* line(const QString& source, int lines)
-    {
-        auto* text = new FitText(source, AppText::display(34, {.color = AppColors::ink, .height = 1.0,
-                                                               .letterSpacing = -1.5, .weight = 900}));
-        text->setMinFontSize(20);
-        text->setMaxLines(lines);
-        text->setWholeWords(true);
-        return text;
-    }
-    FitText* shown(double width) const
-    {
-        return m_oneLine->exceedsAt(QSizeF(width, -1)) ? m_twoLines : m_oneLine;
-    }
-
-    FitText* m_oneLine;
-    FitText* m_twoLines;
-};
+FitText* labsTitleText(const QString& source)
+{
+    auto* text = new FitText(source, AppText::display(34, {.color = AppColors::ink, .height = 1.0,
+                                                           .letterSpacing = -1.5, .weight = 900}));
+    text->setMinFontSize(20);
+    text->setWholeWords(true);
+    return text;
+}
 
 QGraphicsWidget* makeHeader(SimSlot* badge, std::function<void(const QString&)> open)
 {
@@ -109,7 +78,8 @@ QGraphicsWidget* makeHeader(SimSlot* badge, std::function<void(const QString&)> 
     row->addSpacing(54 + 18);
     row->add(new SizedBox(QSizeF(64, 64), badge));
     row->addSpacing(16);
-    auto* title = new LabsTitle(QStringLiteral("Сонирхолтой лаб"));
+    auto* title = new FitTextOneOrTwo(labsTitleText(QStringLiteral("Сонирхолтой лаб")),
+                                      labsTitleText(QStringLiteral("Сонирхолтой лаб")));
     title->setObjectName(QStringLiteral("labs-title"));
     row->addFlex(title);
     row->addSpacing(16);
@@ -322,6 +292,9 @@ QGraphicsWidget* makeLabCard(const FunLab& lab, std::optional<int> bestStars,
     title->setMaxLines(2);
     title->setMinFontSize(11);
     title->setWholeWords(true);
+    // Room for the ink a heavy letter draws left of its place at the start of a line (the hook
+    // of «jogurtu»), which would otherwise reach past the column into the gap by the picture.
+    title->setPadding(QMarginsF(3, 0, 0, 0));
     title->setObjectName(QStringLiteral("lab-title-") + lab.id);
     column->add(title);
     column->addSpacing(4);

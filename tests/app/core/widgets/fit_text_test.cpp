@@ -337,3 +337,67 @@ TEST(FitText, WholeWordsDoNotBreakAfterAHyphen)
     EXPECT_LE(compound.preferredSizeFor({std::max(half, width("восстановительных") + 2), -1}).width(),
               std::max(half, width("восстановительных") + 2));
 }
+
+// A title given one line or two shrinks on its line while it stands whole there at its least
+// size, and only then takes the second line, at a size above that least.
+TEST(FitText, OneOrTwoShrinksOnOneLineBeforeItTakesTheSecond)
+{
+    platform::ui::clearFitCache();
+    const QString source = QStringLiteral("Mass extinctions in millions of years");
+    const auto make = [&] {
+        auto* text = new FitText(source, AppText::body(16, {.height = 1.0}));
+        text->setMinFontSize(8);
+        text->setWholeWords(true);
+        return text;
+    };
+    FitText* one = make();
+    FitText* two = make();
+    FitTextOneOrTwo title(one, two);
+    const double natural = one->preferredSizeFor({-1, -1}).width();
+    const struct {
+        double share;  // of the width the text takes on one line at its full size
+        bool twoLines;
+        bool shrunk;  // on one line
+    } cases[] = {{1.0, false, false}, {0.8, false, true}, {0.4, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        const double width = natural * c.share;
+        const QSizeF size = title.preferredSizeFor({width, -1});
+        title.setGeometry(QRectF(QPointF(0, 0), size));
+        FitText* shown = c.twoLines ? two : one;
+        EXPECT_EQ(title.shownAt(width), shown);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE((c.twoLines ? one : two)->isVisible());
+        EXPECT_FALSE(shown->paragraphExceeded());
+        if (!c.twoLines)
+            EXPECT_EQ(shown->fittedSize() < 16, c.shrunk);
+        EXPECT_GT(shown->fittedSize(), 8);
+    }
+}
+
+// In a box too low for the two lines (a row of fixed height) the fallback's one line is shown,
+// smaller, rather than two lines of which the box would hide one.
+TEST(FitText, OneOrTwoShowsItsFallbackInABoxTooLowForTwoLines)
+{
+    platform::ui::clearFitCache();
+    const QString source = QStringLiteral("Mass extinctions in millions of years");
+    const auto make = [&](double least) {
+        auto* text = new FitText(source, AppText::body(16, {.height = 1.0}));
+        text->setMinFontSize(least);
+        return text;
+    };
+    FitText* one = make(8);
+    FitText* two = make(8);
+    FitText* low = make(4);
+    FitTextOneOrTwo title(one, two);
+    title.setLowBoxFallback(low);
+    const double width = one->preferredSizeFor({-1, -1}).width() * 0.4;
+    const double twoHigh = title.preferredSizeFor({width, -1}).height();
+    for (const bool tall : {true, false}) {
+        SCOPED_TRACE(tall);
+        title.setGeometry(QRectF(0, 0, width, tall ? twoHigh : twoHigh / 2));
+        EXPECT_EQ(two->isVisible(), tall);
+        EXPECT_EQ(low->isVisible(), !tall);
+        EXPECT_FALSE(one->isVisible());
+    }
+}

@@ -393,6 +393,7 @@ TEST_F(LabsScreenTest, LongTranslationsKeepTheTitleAndCardTextsWhole)
         {"uz", "bio", {854, 480}, 200},
         {"ru", "bio", {1280, 720}, 100},  // «Корни растут вниз»: four lines of description
         {"ru", "bio", {854, 480}, 100},
+        {"pl", "bio", {1280, 720}, 100},  // «Robienie jogurtu»: the j's hook at the start of a line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " " << c.window.width() << "x"

@@ -32,6 +32,8 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         // The station names under the loop keep 9 px («Fuente contaminante»).
         {"acid-rain-cycle", "es", kSmall, ""},
         {"air-cycle", "ky", kSmall, "Жакшыртылган отун"},
+        // Every text: the Polish source of smoke («Palenie śmieci…») keeps its end zoomed in.
+        {"air-cycle", "pl", kZoomed, ""},
         // Every text of the screen: the medium's segments and the note under the progress bar.
         {"diffusion-lab", "de", kSmall, ""},
         {"diffusion-lab-rate", "de", kSmall, ""},
@@ -78,6 +80,8 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"virtual-lab", "ky", kZoomed, "Кошулуучу өлчөм"},
         {"water-cleanup", "de", kSmall, "Bananenschale"},
         {"water-cleanup", "de", kSmall, "Plastikflasche"},
+        // Every text: the header's Polish hint keeps 9 px.
+        {"water-cleanup", "pl", kSmall, ""},
     };
     for (const EntryText& row : rows) {
         SCOPED_TRACE(std::string(row.slug) + " " + row.language + " at " + row.window.name() + ": "

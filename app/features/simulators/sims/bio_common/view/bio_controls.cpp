@@ -403,13 +403,27 @@ BioPanelTitle::BioPanelTitle(const QString& text, std::optional<double> height, 
 QGraphicsWidget* BioPanelTitle::build()
 {
     const double t = std::max(10.0, floor());
-    auto* text = fitted(
-        m_text,
-        AppText::body(
-            t, {.color = AppColors::muted, .height = 1.0, .letterSpacing = 0.8, .weight = 900}),
-        compact() ? 3 : m_lines, compact() ? floor() : 7, compact() || m_lines > 1, false,
-        Qt::AlignLeft | Qt::AlignVCenter);
-    m_label = text;
+    const TextStyle style = AppText::body(
+        t, {.color = AppColors::muted, .height = 1.0, .letterSpacing = 0.8, .weight = 900});
+    // At the small window the frame is drawn 480/450 larger than its layout: 8.45 is read there at
+    // no less than 9 px. A one-line title that does not stand whole at that size takes a second
+    // line where its box holds one, rather than shrinking further.
+    const double least = compact() ? floor() : 8.45;
+    const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    QGraphicsWidget* text = nullptr;
+    m_pair = nullptr;
+    if (compact() || m_lines > 1) {
+        m_label = fitted(m_text, style, compact() ? 3 : m_lines, least, true, false, align);
+        text = m_label;
+    } else {
+        m_label = nullptr;
+        m_pair = new FitTextOneOrTwo(fitted(m_text, style, 1, least, false, false, align),
+                                     fitted(m_text, style, 2, least, true, false, align));
+        // A row of fixed height drawn smaller than its layout (zoomed in, the frame shrunk)
+        // reads a title at 7 on one line.
+        m_pair->setLowBoxFallback(fitted(m_text, style, 1, 7, false, false, align));
+        text = m_pair;
+    }
     if (!m_height)
         return text;
     auto* box = new ui::SizedBox(QSizeF(-1, -1), text);
@@ -427,6 +441,8 @@ void BioPanelTitle::setText(const QString& text)
     m_text = text;
     if (m_label)
         m_label->setText(text);
+    else if (m_pair)
+        m_pair->setText(text);
     else
         rebuild();
 }

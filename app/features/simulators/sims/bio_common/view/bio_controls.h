@@ -22,6 +22,7 @@
 namespace zirvel {
 
 class FitText;
+class FitTextOneOrTwo;
 
 // A control rebuilt from its fields whenever the floor it reads changes.
 class BioControl : public platform::ui::LayoutBox, public BioCompactAware {
@@ -168,7 +169,7 @@ class BioPanelTitle : public BioControl {
     Q_OBJECT
 public:
     // `lines`: how many lines a long title may take in the regular layout (the compact one allows
-    // three).
+    // three); a title of one line takes a second only where it would not stand whole on one.
     explicit BioPanelTitle(const QString& text, std::optional<double> height = std::nullopt, int lines = 1);
     // A new title (a count in it): renewed in place where it keeps its size.
     void setText(const QString& text);
@@ -179,6 +180,7 @@ protected:
 private:
     QString m_text;
     QPointer<FitText> m_label;
+    QPointer<FitTextOneOrTwo> m_pair;
     std::optional<double> m_height;
     int m_lines = 1;
 };

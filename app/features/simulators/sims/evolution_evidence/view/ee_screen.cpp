@@ -982,7 +982,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::timeControls()
     const EeTimeline& t = m_controller->timeline();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(title(eeText("ИХ МӨХӨЛ · САЯ ЖИЛ")));
+    // Free to take a second line where one would not stand whole («EXTINCTIONS DE MASSE · …»).
+    col->add(new BioPanelTitle(eeText("ИХ МӨХӨЛ · САЯ ЖИЛ")));
     col->addSpacing(3);
     for (const EeEvent& e : eeExtinctions()) {
         const bool sel = t.selected() == QLatin1String(e.id);

@@ -809,18 +809,15 @@ QGraphicsWidget* BioHeartCirculationSimulator::bpmControls()
                             .onChanged = [this](double v) { m_controller->setBpm(v); },
                             .keyText = QStringLiteral("hc-bpm")}));
     col->addSpacing(3);
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    // Each button's share follows its word, so that a long one («Belastung») is not broken.
-    const QString rest = t("Тайван");
-    const QString exercise = t("Дасгал");
-    const double size = textSize(10.5);
-    row->addFlex(seg(rest, bpm == 75, [this] { m_controller->setBpm(75); }, QStringLiteral("hc-rest")),
-                 lineWidth(rest, size, 900) + 24);
-    row->addSpacing(3);
-    row->addFlex(seg(exercise, bpm == 160, [this] { m_controller->setBpm(160); }, QStringLiteral("hc-exercise")),
-                 lineWidth(exercise, size, 900) + 24);
-    col->add(bioSized(row, -1, compact() ? 30 : 26));
+    // Each button's share follows its word, so that a long one («Belastung») is not broken; where
+    // the two words do not stand whole side by side («Тыныштық» zoomed in) each takes a row.
+    std::vector<std::vector<QGraphicsWidget*>> presets{
+        {seg(t("Тайван"), bpm == 75, [this] { m_controller->setBpm(75); }, QStringLiteral("hc-rest")),
+         seg(t("Дасгал"), bpm == 160, [this] { m_controller->setBpm(160); }, QStringLiteral("hc-exercise"))}};
+    auto* row = new BioSegmentRows(std::move(presets), compact() ? 30 : 26);
+    row->setKeepsWordsWhole(true);
+    row->setGrowsToLabels(true);
+    col->add(row);
     return col;
 }
 
@@ -885,12 +882,11 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartControls()
         col->addSpacing(3);
         col->add(bioSized(stepwise, -1, 32));
     } else {
-        auto* view = new ui::Row;
-        view->setCrossAlign(ui::CrossAlign::Stretch);
-        view->addFlex(continuous, 1);
-        view->addSpacing(3);
-        view->addFlex(stepwise, 1);
-        col->add(bioSized(view, -1, 26));
+        // The longer word takes the larger share where both do not fit halves («Qadamma-qadam»).
+        auto* view = new BioSegmentRows({{continuous, stepwise}}, 26);
+        view->setKeepsWordsWhole(true);
+        view->setGrowsToLabels(true);
+        col->add(view);
     }
     addResetButton(col);
     return col;
@@ -905,7 +901,8 @@ QGraphicsWidget* BioHeartCirculationSimulator::loopControls()
     col->addSpacing(6);
     auto* out = new ui::Column;
     out->setCrossAlign(ui::CrossAlign::Stretch);
-    out->add(new BioPanelTitle(t("МИНУТАД ШАХАХ ЦУС"), 11.0));
+    // Free to take a second line where one would not stand whole («BIR DAQIQADA …»).
+    out->add(new BioPanelTitle(t("МИНУТАД ШАХАХ ЦУС")));
     out->add(value(tArgs("{0} л", {bioNum(hcCardiacOutput(m_controller->heart().bpm()), 1)}), QStringLiteral("hc-co"), 13));
     col->add(card(out));
     col->addSpacing(6);

@@ -310,12 +310,12 @@ TEST(CcScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// The lessons in Russian, German and Mongolian at the small window and zoomed in twice: the
-// soil's chip stands clear of the fossil fuels' chip (Russian «Почва, остатки» zoomed in), and
-// the jars' title keeps 9 px, the example chip beside it giving way where both do not fit
-// («GESCHLOSSENE GLÄSER»).
+// The lessons in Russian, German, Mongolian and Spanish at the small window and zoomed in twice:
+// the soil's chip stands clear of the fossil fuels' chip (Russian «Почва, остатки» zoomed in),
+// and the jars' title keeps 9 px, the example chip beside it giving way where both do not fit
+// («GESCHLOSSENE GLÄSER»); no panel title shrinks under 9 px.
 TEST(CcScreenTest, TheStoresAndTheJarTitleReadWholeInLongerLanguages)
 {
-    const QStringList faults = entryFaultsOfKind<BioCarbonSimulator>("bio_carbon", {"ru", "de", "mn"});
+    const QStringList faults = entryFaultsOfKind<BioCarbonSimulator>("bio_carbon", {"ru", "de", "mn", "es"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -190,10 +190,12 @@ TEST(EeScreenTest, EveryLessonReadsWholeAtTheSmallWindows)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// Every lesson in German and Mongolian at the small window and zoomed in twice: the dig's two
-// buttons share their row by their longest words, so «Übergangsformen» stands whole.
-TEST(EeScreenTest, TheLessonsReadWholeInGermanAndMongolian)
+// Every lesson in German, Mongolian, French and Spanish at the small window and zoomed in twice:
+// the dig's two buttons share their row by their longest words, so «Übergangsformen» stands
+// whole, and the timeline's title keeps 9 px.
+TEST(EeScreenTest, TheLessonsReadWholeInTheLongerLanguages)
 {
-    const QStringList faults = entryFaultsOfKind<BioEvolutionEvidenceSimulator>("bio_evolution_evidence", {"de", "mn"});
+    const QStringList faults = entryFaultsOfKind<BioEvolutionEvidenceSimulator>(
+        "bio_evolution_evidence", {"de", "mn", "fr", "es"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -213,11 +213,14 @@ TEST(HcScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// The pulse lessons in German and Mongolian at the small window and zoomed in twice: the chip
-// over the wrist gives its name in whole words, two lines at most.
-TEST(HcScreenTest, ThePulseLessonsReadWholeInGermanAndMongolian)
+// The lessons in German, Mongolian, Kazakh, Swedish and Uzbek at the small window and zoomed in
+// twice: the chip over the wrist gives its name in whole words, two lines at most; the rest
+// button keeps «Тыныштық» whole, the route's «Stora kroppspulsådern (aorta)» shows all its lines,
+// and no panel title shrinks under 9 px.
+TEST(HcScreenTest, TheLessonsReadWholeInTheLongerLanguages)
 {
-    const QStringList faults = entryFaultsOfKind<BioHeartCirculationSimulator>("bio_heart_circulation", {"de", "mn"});
+    const QStringList faults = entryFaultsOfKind<BioHeartCirculationSimulator>(
+        "bio_heart_circulation", {"de", "mn", "kk", "sv", "uz"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -269,11 +269,13 @@ TEST(PsScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// Both lessons in Mongolian and German at the small window and zoomed in twice: the task bar's
-// progress keeps «7 см-ээс» on one line, the table's «Mittelwert» heading and the run button's
-// «2 Stunden stehen lassen» keep 9 px.
-TEST(PsScreenTest, TheLessonsReadWholeInMongolianAndGerman)
+// Both lessons in Mongolian, German, Polish and Swedish at the small window and zoomed in twice:
+// the task bar's progress keeps «7 см-ээс» on one line, the table's «Mittelwert» heading and the
+// run button's «2 Stunden stehen lassen» keep 9 px, and the indicator's colours and name
+// («Pomarańczowoczerwony», «Vätekarbonatindikator») stay whole words.
+TEST(PsScreenTest, TheLessonsReadWholeInTheLongerLanguages)
 {
-    const QStringList faults = entryFaultsOfKind<BioPhotosynthesisSimulator>("bio_photosynthesis", {"mn", "de"});
+    const QStringList faults =
+        entryFaultsOfKind<BioPhotosynthesisSimulator>("bio_photosynthesis", {"mn", "de", "pl", "sv"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
