@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/painter_view.h"
 
 namespace zirvel {
@@ -56,7 +57,9 @@ ParticleScreenBody particleScreenBody(const QString& stageKey, double aspect,
     parts.stage->setObjectName(stageKey);
     auto* column = new ui::Column;
     column->setSpacing(6);
-    column->add(parts.title, ui::CrossAlign::Stretch);
+    // An accent over the title's first capital («État») rises above its line: the gap keeps it
+    // clear of the back button's shadow over the body's corner.
+    column->add(new ui::Padding(QMarginsF(0, 4, 0, 0), parts.title), ui::CrossAlign::Stretch);
     column->add(parts.caption, ui::CrossAlign::Stretch);
     if (gap > 6)
         column->addSpacing(gap - 6);
