@@ -92,6 +92,43 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
     }
 }
 
+// The same rules in the languages whose words run longest or carry marks above capitals (an «É»
+// under the subject line): each row one text of one entry in one language at one window.
+TEST(ChemistryEntriesReadWhole, LongerWordsReadWholeInEveryLanguage)
+{
+    const EntryText rows[] = {
+        {"balancing-equations", "fr", kZoomed, "SCIENCES"},
+        {"balloons-static", "fr", kZoomed, "SCIENCES"},
+        {"concentration", "fr", kZoomed, "Permanganate de potassium"},
+        {"concentration", "pl", kSmall, "0,000 mol/dm³"},
+        {"concentration", "pl", kZoomed, "0,000 mol/dm³"},
+        {"coulombs-law", "sv", kSmall, "Laddning 2"},
+        {"coulombs-law", "sv", kZoomed, "Laddning 2"},
+        {"formula-builder", "es", kZoomed, "hidrogenocarbonato"},
+        {"formula-builder", "fr", kZoomed, "hydrogénocarbonate"},
+        {"gas-properties", "pl", kSmall, "Objętość"},
+        {"gas-properties", "pl", kZoomed, "Objętość"},
+        {"gas-test", "fr", kZoomed, "Un gaz incolore"},
+        {"matter-states", "fr", kSmall, "État de la matière"},
+        {"matter-states", "fr", kZoomed, "État de la matière"},
+        {"molecules-light", "uz", kSmall, "Ko‘rinadigan yorug‘lik"},
+        {"organic-nomenclature", "sv", kZoomed, "KLASSENS ALLMÄNNA FORMEL"},
+        {"organic-names", "sv", kZoomed, "KLASSENS ALLMÄNNA FORMEL"},
+        {"period-group", "pl", kZoomed, "1 e⁻ na powłoce"},
+        {"ph-scale", "fr", kZoomed, "SCIENCES"},
+        {"states-of-matter", "fr", kZoomed, "SCIENCES"},
+        {"virtual-lab", "es", kSmall, "298,2"},
+        {"virtual-lab", "sv", kSmall, "298,2"},
+    };
+    for (const EntryText& row : rows) {
+        SCOPED_TRACE(std::string(row.slug) + " " + row.language + " at " + row.window.name() + ": "
+                     + row.text);
+        const QStringList faults =
+            entryFaultsAt(row.slug, row.language, row.window, QString::fromUtf8(row.text));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // Texts a learner reaches only by going on from the entry's start (a tab, a group built), which the
 // entry sweep does not see: each row takes those steps by taps and reads what the window shows.
 TEST(ChemistryEntriesReadWhole, WhatTheFirstStepsShowReadsWholeAtTheSmallWindow)

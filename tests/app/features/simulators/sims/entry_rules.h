@@ -18,10 +18,14 @@
 
 namespace zirvel {
 
-// The chemistry catalogue's record with this slug, read as the catalogue reads it.
+// The chemistry catalogue's record with this slug, read as the catalogue reads it: from the
+// current language's own catalogue where it ships one (its titles as that language writes them).
 inline Simulator shippedChemistrySimulator(const char* slug)
 {
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/simulators.json"));
+    const QString language = L10n::current().languageCode();
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/%1/simulators.json").arg(language));
+    if (language == QLatin1String("mn") || !file.exists())
+        file.setFileName(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/simulators.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const boost::json::value list =

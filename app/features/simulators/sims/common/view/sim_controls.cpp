@@ -488,7 +488,9 @@ QGraphicsWidget* simChoiceChip(const SimChipDef& def)
         text->setTextAlign(Qt::AlignCenter);
         content->addFlex(text, 1, ui::FlexFit::Tight);
     } else {
-        content->add(text);
+        // At its natural width where the chip has room; in a narrower chip (a long name in a
+        // list column) it shrinks to the chip rather than running past its rim.
+        content->addFlex(text, 1, ui::FlexFit::Loose);
     }
 
     QColor fill = white;

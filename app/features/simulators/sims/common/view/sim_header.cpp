@@ -103,6 +103,9 @@ SimHeader::SimHeader(const Simulator& record, std::function<void()> onReset,
             caption->setMinFontSize(10);
             caption->setObjectName(QStringLiteral("sim-header-subject"));
             titles->add(caption, ui::CrossAlign::Stretch);
+            // The title's line is as tall as its letters: an accent over a capital («É», «Ä»)
+            // rises above it, into this gap rather than into the caption.
+            titles->addSpacing(3);
         }
         titles->add(title, ui::CrossAlign::Stretch);
     }

@@ -82,7 +82,9 @@ ConcentrationSimulator::ConcentrationSimulator(Simulator record, QGraphicsItem* 
     readout->add(simText(QStringLiteral("Концентраци"),
                          AppText::display(13, {.color = AppColors::white, .weight = 900})),
                  ui::CrossAlign::Center);
-    m_meter = simText(concMeterText(m_state), AppText::display(18, {.color = AppColors::ink, .weight = 900}));
+    // A longer unit («mol/dm³») shrinks the reading to the card rather than cutting it.
+    m_meter = simText(concMeterText(m_state), AppText::display(18, {.color = AppColors::ink, .weight = 900}), 1,
+                      12.0);
     m_meter->setObjectName(QStringLiteral("conc-meter"));
     readout->add(simCard(new ui::Align(Qt::AlignCenter, m_meter), simBox(Qt::white, ink(), 2, 10),
                          QMarginsF(8, 4, 8, 4)),

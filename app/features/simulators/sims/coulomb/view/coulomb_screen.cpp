@@ -207,8 +207,9 @@ QGraphicsWidget* CoulombSimulator::chargeSlider(int which)
         repaint();
     });
     auto* labels = new ui::Column;
+    // A longer word for the charge («Laddning 2») shrinks a little to the label column.
     labels->add(simText(which == 1 ? QStringLiteral("Цэнэг 1") : QStringLiteral("Цэнэг 2"),
-                        AppText::body(12, {.color = AppColors::ink, .weight = 800})),
+                        AppText::body(12, {.color = AppColors::ink, .weight = 800}), 1, 10.0),
                 ui::CrossAlign::Start);
     auto* value = simText(QString(), AppText::body(15, {.weight = 900}));
     value->setObjectName(QStringLiteral("coul-q%1-value").arg(which));

@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -244,18 +245,31 @@ QGraphicsWidget* FormulaBuilderSimulator::ionColumn(bool cations)
     tiles->setSpacing(6);
     const auto add = [&](const FbIon& ion, int index) {
         const bool chosen = &ion == (cations ? m_cation : m_anion);
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(simText(fbIonLabel(ion), display(15, colour)));
-        row->addSpacing(8);
         // A name of two words («hydrogen carbonate») takes a second line in a narrow column
-        // rather than losing its end.
-        auto* name = simText(ion.name.toString(),
-                             AppText::body(11.5, {.color = kBrown, .weight = 700}), 2, 7.0);
-        name->setWholeWords(true);
-        name->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
-        row->addFlex(name, 1);
-        auto* tile = simCard(row,
+        // rather than losing its end; a one-word name too long to stand beside the ion
+        // («hydrogénocarbonate») goes under it instead of splitting inside the word.
+        auto* face = new ui::LayoutBuilder([&ion, colour](QSizeF space, QGraphicsWidget*) -> QGraphicsWidget* {
+            auto* label = simText(fbIonLabel(ion), display(15, colour));
+            auto* name = simText(ion.name.toString(),
+                                 AppText::body(11.5, {.color = kBrown, .weight = 700}), 2, 7.0);
+            name->setWholeWords(true);
+            name->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
+            constexpr double kGap = 8;
+            const double beside = space.width() - ui::LayoutBox::measure(label).width() - kGap;
+            if (space.width() < 0 || !name->breaksAWordAt(QSizeF(beside, -1))) {
+                auto* row = new ui::Row;
+                row->setCrossAlign(ui::CrossAlign::Center);
+                row->add(label);
+                row->addSpacing(kGap);
+                row->addFlex(name, 1);
+                return row;
+            }
+            auto* column = new ui::Column;
+            column->add(label, ui::CrossAlign::Start);
+            column->add(name, ui::CrossAlign::Stretch);
+            return column;
+        });
+        auto* tile = simCard(face,
                              chosen ? simBox(ui::overWhite(rgb(colour), 0.22), ink(), 2.6, 12)
                                     : simBox(Qt::white, ink(0.4), 1.5, 12),
                              QMarginsF(10, 7, 10, 7));

@@ -434,7 +434,8 @@ QGraphicsWidget* GasTestSimulator::buildRight()
     auto* head = fitted(headline, AppText::display(m_compact ? 14 : 16, {.color = colour, .weight = 900}), 2, 9);
     head->setObjectName(QStringLiteral("gt-headline"));
     card->add(head);
-    auto* text = lab_panel::label(body, m_compact ? 11 : 12, 500, 0xFF4F3E38);
+    // «ci-dessous» stays whole at a line's end.
+    auto* text = lab_panel::label(joinedAtShortHyphens(body), m_compact ? 11 : 12, 500, 0xFF4F3E38);
     text->setObjectName(QStringLiteral("gt-body"));
     auto* scroll = new ui::ScrollView;
     scroll->setContent(text);

@@ -79,7 +79,9 @@ QGraphicsWidget* bandChip(Band band, bool selected, bool compact, std::function<
     row->add(dot);
     const TextStyle style =
         AppText::body(11, {.color = AppColors::ink, .height = 1.1, .weight = 800});
-    auto* name = simText(bandSourceName(band), style, compact ? 2 : 1, compact ? 9.0 : 11.0);
+    // A long name of a band («Ko‘rinadigan yorug‘lik») shrinks a little in its chip; the compact
+    // strip gives it a second line.
+    auto* name = simText(bandSourceName(band), style, compact ? 2 : 1, 9.0);
     if (compact) {
         name->setTextAlign(Qt::AlignCenter);
         name->setWholeWords(true);

@@ -64,10 +64,14 @@ double textHeight(const QString& text, const TextStyle& style, double width, int
     return std::max(1, lines) * size * style.height;
 }
 
+// A label shrinks with the panel's factor down to its least size and no further, so the rows are
+// measured at the size the label is drawn (a long label then takes its second line).
+constexpr double kLeastLabelSize = 8.0;
+
 TextStyle labelStyle(double s, const QColor& tint)
 {
-    return AppText::body(
-        9 * s, {.color = tint.rgba(), .height = 1.1, .letterSpacing = 0.8 * s, .weight = 900});
+    return AppText::body(std::max(kLeastLabelSize, 9 * s),
+                         {.color = tint.rgba(), .height = 1.1, .letterSpacing = 0.8 * s, .weight = 900});
 }
 
 TextStyle valueStyle(double s)
@@ -452,7 +456,7 @@ void OnPropsPanel::build(double s, double width)
     m_parts.clear();
     for (const Row& row : m_rows) {
         auto* label = simText(zirvel::tr(row.label).toUpper(), labelStyle(s, m_tint),
-                              row.stacked ? 1 : 2, 8.0);
+                              row.stacked ? 1 : 2, kLeastLabelSize);
         m_parts.push_back(adopted(label));
         m_parts.push_back(adopted(valueText(row.value, valueStyle(s), row.stacked ? 4 : 1)));
     }

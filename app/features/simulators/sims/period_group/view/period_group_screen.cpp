@@ -235,8 +235,10 @@ void PeriodGroupSimulator::rebuildFacts()
             simText(top, AppText::display(16, {.color = accent.rgba(), .weight = 900})));
         first->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         column->add(first, ui::CrossAlign::Stretch);
-        column->add(simText(bottom, AppText::body(10.5, {.color = kMuted}), 1, 8.0),
-                    ui::CrossAlign::Stretch);
+        // A longer wording («na powłoce zewnętrznej») takes a second line from the atom above.
+        auto* line = simText(bottom, AppText::body(10.5, {.color = kMuted}), 2, 8.0);
+        line->setWholeWords(true);
+        column->add(line, ui::CrossAlign::Stretch);
         auto* card = simCard(column, simBox(Qt::white, ink(), 2, 10, 3), QMarginsF(10, 7, 10, 7));
         card->setObjectName(key);
         return card;

@@ -705,10 +705,16 @@ QGraphicsWidget* VirtualLabSimulator::tabsRow()
     row->add(tabs);
     if (!m_state.burnerBench) {
         const double t = m_state.beaker.tempC;
-        auto* kelvin = text(fixed(t + 273.15, 1) + QStringLiteral(" K · ") + fixed(t, 1)
-                                + QStringLiteral(" °C"),
-                            10, kMuted, 800, 1);
-        row->addFlex(fitted(kelvin, Qt::AlignRight | Qt::AlignVCenter), 1);
+        // Beside longer tab names the two readings take two lines rather than shrinking past
+        // what a learner reads; each number keeps its unit.
+        const QChar tie(0x00A0);
+        auto* kelvin = simText(fixed(t + 273.15, 1) + tie + QStringLiteral("K · ") + fixed(t, 1)
+                                   + tie + QStringLiteral("°C"),
+                               AppText::body(10, {.color = kMuted, .height = 1.2, .weight = 800}), 2,
+                               9.0);
+        kelvin->setWholeWords(true);
+        kelvin->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
+        row->addFlex(kelvin, 1);
     }
     return row;
 }
