@@ -6,7 +6,6 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
-#include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/painter_view.h"
 
 namespace zirvel {
