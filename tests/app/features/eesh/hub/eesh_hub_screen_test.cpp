@@ -228,8 +228,11 @@ TEST_F(EeshHubScreenTest, TheFullPaperAndContestCardsCountTheTasksTheCatalogueSa
         std::optional<int> contestTasks;
         const char* full;
         const char* contest;
+        std::optional<int> limitSec = std::nullopt;  // every variant's
     };
-    for (const Case& k : {Case{"papers of different lengths and a small pool", {7, 6}, 7,
+    for (const Case& k : {Case{"papers of 120 minutes", {40, 40}, 9,
+                               "Он, хувилбараа сонгоно · 40 даалгавар · 120 мин", "Бүгдтэй ижил 9 даалгавар", 7200},
+                          Case{"papers of different lengths and a small pool", {7, 6}, 7,
                                "Он, хувилбараа сонгоно · 6–7 даалгавар · 100 мин", "Бүгдтэй ижил 7 даалгавар"},
                           Case{"papers of one length, contest not said", {40, 40}, std::nullopt,
                                "Он, хувилбараа сонгоно · 40 даалгавар · 100 мин", "Бүгдтэй ижил 9 даалгавар"},
@@ -242,7 +245,8 @@ TEST_F(EeshHubScreenTest, TheFullPaperAndContestCardsCountTheTasksTheCatalogueSa
         for (const int tasks : k.variantTasks) {
             EeshYearInfo y;
             y.year = year--;
-            y.variants.push_back(EeshVariantInfo{.variant = QStringLiteral("A"), .taskCount = tasks});
+            y.variants.push_back(
+                EeshVariantInfo{.variant = QStringLiteral("A"), .taskCount = tasks, .timeLimitSec = k.limitSec});
             catalog->years.push_back(y);
         }
         catalog->contestTaskCount = k.contestTasks;
@@ -448,19 +452,41 @@ TEST(EeshHubTexts, CardTextsFollowTheData)
     EXPECT_TRUE(banner.detail.endsWith(QString::fromUtf8("09:30-д эхэлнэ"))) << banner.detail.toStdString();
 }
 
-TEST(EeshHubTexts, OtherSubjectsUseTheCommonTimeLimit)
+// Each subject's cards give the minutes the catalogue's variants share, and the exam's own length
+// (100 minutes in chemistry, 80 in the others) while the catalogue says none.
+TEST(EeshHubTexts, EverySubjectUsesTheCommonTimeLimit)
 {
-    const Subject chem = subjectById(QStringLiteral("chem"));
-    const Subject bio = subjectById(QStringLiteral("bio"));
-    EXPECT_EQ(eeshHubModeTexts(chem, 4800).fullBody,
-              QString::fromUtf8("Он, хувилбараа сонгоно · 44 даалгавар · 100 мин"));
-    const EeshHubModeTexts none = eeshHubModeTexts(bio, std::nullopt);
-    EXPECT_EQ(none.fullBody, QString::fromUtf8("Он, хувилбараа сонгоно · 80 мин"));
-    EXPECT_EQ(none.randomShort, QString::fromUtf8("Хийгээгүйгээс · 80 мин"));
-    const EeshHubModeTexts ninety = eeshHubModeTexts(bio, 5400);
-    EXPECT_EQ(ninety.fullShort, QString::fromUtf8("Он сонгоно · 90 мин"));
-    EXPECT_TRUE(ninety.randomConfirm.contains(QString::fromUtf8("90 минутын")));
-    EXPECT_EQ(eeshSubjectHubTitle(bio), QString::fromUtf8("ЭЕШ · Биологи"));
+    struct Case {
+        const char* subject;
+        std::optional<int> limitSec;
+        const char* fullBody;
+        const char* fullShort;
+        const char* randomBody;
+        const char* randomShort;
+        const char* confirm;
+    };
+    const Case cases[] = {
+        {"chem", std::nullopt, "Он, хувилбараа сонгоно · 44 даалгавар · 100 мин", "Он сонгоно · 100 мин",
+         "Хийгээгүй хувилбараас сонгоно · 100 мин", "Хийгээгүйгээс · 100 мин", "100 минутын"},
+        {"chem", 4800, "Он, хувилбараа сонгоно · 44 даалгавар · 80 мин", "Он сонгоно · 80 мин",
+         "Хийгээгүй хувилбараас сонгоно · 80 мин", "Хийгээгүйгээс · 80 мин", "80 минутын"},
+        {"chem", 7170, "Он, хувилбараа сонгоно · 44 даалгавар · 120 мин", "Он сонгоно · 120 мин",
+         "Хийгээгүй хувилбараас сонгоно · 120 мин", "Хийгээгүйгээс · 120 мин", "120 минутын"},
+        {"bio", std::nullopt, "Он, хувилбараа сонгоно · 80 мин", "Он сонгоно · 80 мин",
+         "Хийгээгүй хувилбараас сонгоно · 80 мин", "Хийгээгүйгээс · 80 мин", "80 минутын"},
+        {"bio", 5400, "Он, хувилбараа сонгоно · 90 мин", "Он сонгоно · 90 мин",
+         "Хийгээгүй хувилбараас сонгоно · 90 мин", "Хийгээгүйгээс · 90 мин", "90 минутын"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.subject) + " " + (k.limitSec ? std::to_string(*k.limitSec) : "none"));
+        const EeshHubModeTexts t = eeshHubModeTexts(subjectById(QString::fromLatin1(k.subject)), k.limitSec);
+        EXPECT_EQ(t.fullBody, QString::fromUtf8(k.fullBody));
+        EXPECT_EQ(t.fullShort, QString::fromUtf8(k.fullShort));
+        EXPECT_EQ(t.randomBody, QString::fromUtf8(k.randomBody));
+        EXPECT_EQ(t.randomShort, QString::fromUtf8(k.randomShort));
+        EXPECT_TRUE(t.randomConfirm.contains(QString::fromUtf8(k.confirm))) << t.randomConfirm.toStdString();
+    }
+    EXPECT_EQ(eeshSubjectHubTitle(subjectById(QStringLiteral("bio"))), QString::fromUtf8("ЭЕШ · Биологи"));
 }
 
 }  // namespace
