@@ -9,6 +9,8 @@
 #include "app/features/eesh/hub/eesh_hub_texts.h"
 #include "app/state/eesh_providers.h"
 #include "platform/state/shared_future.h"
+#include "platform/ui/layout/layout_box.h"
+#include "support/ui/painted_bounds.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -288,6 +290,37 @@ TEST(EeshHubMiniQuestion, EachPillCountsTheTasksItsPaperWillHold)
     // Without a catalogue the pills name the years only.
     EXPECT_EQ(pillTexts(nullptr), QStringList({QString::fromUtf8("Бүх оноос"), QStringLiteral("2025"),
                                                QStringLiteral("2024"), QStringLiteral("2023")}));
+}
+
+// Every pill of the short-paper question shows its whole shadow: none reaches past an area that
+// clips it, the last row's neither (at widths that put the last pill alone on a row and not).
+TEST(EeshHubMiniQuestion, NoPillsShadowIsCutByTheAreaAroundIt)
+{
+    for (const double width : {300.0, 500.0, 560.0}) {
+        std::unique_ptr<QGraphicsWidget> panel(eeshMiniYearPanel({2025, 2024, 2023}, [](std::optional<int>) {}, nullptr));
+        QGraphicsScene dialogScene;
+        dialogScene.addItem(panel.get());
+        // As the dialog gives it: its own height at the width.
+        panel->resize(width, platform::ui::LayoutBox::measure(panel.get(), QSizeF(width, -1)).height());
+        int pills = 0;
+        for (QGraphicsItem* item : dialogScene.items()) {
+            auto* pill = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject());
+            if (!pill || !pill->objectName().startsWith(QLatin1String("eesh-mini-"))
+                || pill->objectName() == QLatin1String("eesh-mini-close") || pill->objectName() == QLatin1String("eesh-mini-dialog"))
+                continue;
+            ++pills;
+            const QRectF painted = pill->mapRectToScene(test_support::ui::paintedArea(pill));
+            ASSERT_FALSE(painted.isEmpty());
+            for (QGraphicsItem* up = pill->parentItem(); up; up = up->parentItem())
+                if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+                    const QRectF clip = up->mapRectToScene(up->shape().boundingRect());
+                    EXPECT_LE(painted.bottom(), clip.bottom() + 0.5)
+                        << pill->objectName().toStdString() << " at " << width;
+                }
+        }
+        EXPECT_EQ(pills, 4) << width;
+        dialogScene.removeItem(panel.get());
+    }
 }
 
 TEST_F(EeshHubScreenTest, TheMiniQuestionStartsAllYearsOrOneYearAndClosingStartsNothing)
