@@ -1,5 +1,6 @@
 #include "app/features/duel/duel_lobby_layout.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/state/duel/duel_mode_offer.h"
 #include "app/state/duel/duel_rules.h"
@@ -112,15 +113,17 @@ std::optional<DuelLobbyItem> duelLobbyFirstOf(const QList<DuelLobbyItem>& items,
     return items.first();
 }
 
-QString duelLobbyRule(const DuelLobbyItem& item, const QString& subject)
+QString duelLobbyRule(const DuelLobbyItem& item, const QString& subject, std::optional<int> contestTasks)
 {
+    constexpr int kWholeContest = 9;
     switch (item.kind) {
     case DuelLobbyItem::Kind::race:
         return zirvel::tr(
             QStringLiteral("Шоо хаяж, асуултад хариулж урагшил. Тусдаа хуудсанд нээгдэнэ."));
-    case DuelLobbyItem::Kind::contest:
-        return zirvel::tr(
-            QStringLiteral("Бүгдэд ижил 9 даалгавар, 20 минут. Тусдаа хуудсанд нээгдэнэ."));
+    case DuelLobbyItem::Kind::contest: {
+        const int count = contestTasks && *contestTasks >= 1 ? *contestTasks : kWholeContest;
+        return zirvel::trCount(QStringLiteral("Бүгдэд ижил {0} даалгавар, 20 минут. Тусдаа хуудсанд нээгдэнэ."), count);
+    }
     case DuelLobbyItem::Kind::mode:
         break;
     }

@@ -45,8 +45,11 @@ bool duelLobbyAvailable(const DuelLobbyItem& item, const QString& subject);
 // The first tile the subject offers, else the first tile.
 std::optional<DuelLobbyItem> duelLobbyFirstOf(const QList<DuelLobbyItem>& items,
                                               const QString& subject);
-// The rule the panel shows for a tile, translated (a subject's own wording as it is).
-QString duelLobbyRule(const DuelLobbyItem& item, const QString& subject);
+// The rule the panel shows for a tile, translated (a subject's own wording as it is); the
+// contest's counts `contestTasks`, the tasks the server says a contest holds (a whole contest of
+// 9 while it has not said).
+QString duelLobbyRule(const DuelLobbyItem& item, const QString& subject,
+                      std::optional<int> contestTasks = std::nullopt);
 
 struct DuelLobbyMetrics {
     double scale = 1;

@@ -218,6 +218,11 @@ private:
         const QList<DuelLobbyGroup> groups = duelVisibleGroups(exam);
         const auto history = c.watch(duelHistoryProvider);
         m_counts = c.watch(duelQueueCountsProvider);
+        // The contest's rule counts the tasks the exam's catalogue says a contest holds.
+        m_contestTasks.reset();
+        if (exam)
+            if (const auto catalog = c.watch(eeshCatalogProvider); catalog.valueOrNull())
+                m_contestTasks = catalog.valueOrNull()->contestTaskCount;
         const bool tournaments = c.watch(tournamentVisibleProvider);
 
         if (m_queryMode && !m_queryApplied) {
@@ -501,8 +506,8 @@ private:
         top->addFlex(wordSafe(item.name(), nameSize, panelW - 28 - iconSize - 8 * s,
                               AppColors::ink, Qt::AlignLeft));
         column->add(top);
-        auto* rule = kitText(duelLobbyRule(item, sid), AppText::body(13.5 * s, {.color = 0xFF4F3E38,
-                                                                                .weight = 700}),
+        auto* rule = kitText(duelLobbyRule(item, sid, m_contestTasks),
+                             AppText::body(13.5 * s, {.color = 0xFF4F3E38, .weight = 700}),
                              5);
         rule->setMinFontSize(8);
         rule->setObjectName(QStringLiteral("lobby-rule"));
@@ -684,6 +689,7 @@ private:
     bool m_userPicked = false;
     std::optional<QString> m_subjectId;
     DuelQueueCountMap m_counts;
+    std::optional<int> m_contestTasks;
     QGraphicsWidget* m_background = nullptr;
     QPointer<QGraphicsWidget> m_page;
     state::Subscription m_notice;

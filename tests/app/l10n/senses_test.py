@@ -11,6 +11,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.a
 ROWS = [
     # genetics: the cross with the recessive parent, beside the kidney lab's urine test
     ("Шинжилгээ", "en", "Test cross"),
+    ("Шинжилгээ", "ru", "Анализирующее скрещивание"),
+    ("Шинжилгээ", "kk", "Талдаушы будандастыру"),
+    ("Шинжилгээ", "uz", "Tahliliy chatishtirish"),
+    ("Шинжилгээ", "ky", "Талдоочу"),
     ("Шээсний шинжилгээ", "en", "Urine test"),
     ("Хүнд", "en", "Heavy"),
     ("Хүний хувьд", "en", "In humans"),

@@ -286,15 +286,23 @@ QGraphicsWidget* eeshMiniYearPanel(const std::vector<int>& years,
     auto* pills = new platform::ui::Flow;
     pills->setSpacing(8);
     pills->setRunSpacing(10);
-    pills->add(eeshPill({.label = counted(zirvel::tr(QStringLiteral("Бүх оноос")),
-                                          catalog ? catalog->miniTaskCount : std::nullopt),
-                         .onTap = [done] { done(0); },
-                         .color = kYellow, .height = 44, .key = QStringLiteral("eesh-mini-all")}));
-    for (const int year : years)
-        pills->add(eeshPill({.label = counted(QString::number(year), countOf(year)),
-                             .onTap = [done, year] { done(year); },
-                             .height = 44, .key = QStringLiteral("eesh-mini-") + QString::number(year)}));
+    StickerButton* all = eeshPill({.label = counted(zirvel::tr(QStringLiteral("Бүх оноос")),
+                                                    catalog ? catalog->miniTaskCount : std::nullopt),
+                                   .onTap = [done] { done(0); },
+                                   .color = kYellow, .height = 44, .key = QStringLiteral("eesh-mini-all")});
+    double shadow = all->depth();
+    pills->add(all);
+    for (const int year : years) {
+        StickerButton* pill = eeshPill({.label = counted(QString::number(year), countOf(year)),
+                                        .onTap = [done, year] { done(year); },
+                                        .height = 44, .key = QStringLiteral("eesh-mini-") + QString::number(year)});
+        shadow = std::max(shadow, pill->depth());
+        pills->add(pill);
+    }
     column->add(pills);
+    // Room for the last row's shadows, which the scrolled area would cut flat (its edge anti-aliased
+    // half a pixel further).
+    column->addSpacing(std::ceil(shadow + 0.5));
     auto* scroll = new platform::ui::ScrollView(Qt::Vertical);
     scroll->setContent(column);
     auto* card = new PaperCard(scroll);

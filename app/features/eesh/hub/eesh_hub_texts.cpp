@@ -142,18 +142,24 @@ EeshHubModeTexts eeshHubModeTexts(const Subject& subject, std::optional<int> tim
 {
     constexpr int kWholePaper = 44;
     const auto [fewest, most] = taskCounts.value_or(std::pair(kWholePaper, kWholePaper));
-    if (!subject.idPrefix)
+    if (!subject.idPrefix) {
+        // The minutes the catalogue's variants share, the exam's 100 while it says none.
+        const int limit = eeshFullMinutes(subject.id, timeLimitSec);
+        const QString minutes = num(limit);
         return {
             fewest == most
-                ? trCount(QStringLiteral("Он, хувилбараа сонгоно · {0} даалгавар · 100 мин"), most)
-                : trCount(QStringLiteral("Он, хувилбараа сонгоно · {0}–{1} даалгавар · 100 мин"), most,
-                          {num(fewest), num(most)}),
-            tr(QStringLiteral("Он сонгоно · 100 мин")),
-            tr(QStringLiteral("Хийгээгүй хувилбараас сонгоно · 100 мин")),
-            tr(QStringLiteral("Хийгээгүйгээс · 100 мин")),
-            tr(QStringLiteral(
-                "Хийгээгүй хувилбараас нэгийг сонгож 100 минутын шалгалт эхэлнэ. Хугацаа шууд эхэлнэ.")),
+                ? trCount(QStringLiteral("Он, хувилбараа сонгоно · {0} даалгавар · {1} мин"), most,
+                          {num(most), minutes})
+                : trCount(QStringLiteral("Он, хувилбараа сонгоно · {0}–{1} даалгавар · {2} мин"), most,
+                          {num(fewest), num(most), minutes}),
+            trArgs(QStringLiteral("Он сонгоно · {0} мин"), {minutes}),
+            trArgs(QStringLiteral("Хийгээгүй хувилбараас сонгоно · {0} мин"), {minutes}),
+            trArgs(QStringLiteral("Хийгээгүйгээс · {0} мин"), {minutes}),
+            trCount(QStringLiteral(
+                        "Хийгээгүй хувилбараас нэгийг сонгож {0} минутын шалгалт эхэлнэ. Хугацаа шууд эхэлнэ."),
+                    limit, {minutes}),
         };
+    }
     // Other subjects' papers differ in length; these texts are shown as they are.
     const QString m = num(eeshFullMinutes(subject.id, timeLimitSec));
     // l10n: source only

@@ -49,7 +49,8 @@ struct EeshHubModeTexts {
 };
 // Translated for the base subject, whose full-paper text counts the tasks of its variants
 // (`taskCounts`, the fewest and the most; a whole paper of 44 without them); for the others
-// assembled with the minutes of `timeLimitSec` and shown as they are.
+// assembled and shown as they are. Both give the minutes of `timeLimitSec` (the exam's own
+// length without it).
 EeshHubModeTexts eeshHubModeTexts(const Subject& subject, std::optional<int> timeLimitSec,
                                   std::optional<std::pair<int, int>> taskCounts = std::nullopt);
 

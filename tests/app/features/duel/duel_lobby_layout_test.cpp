@@ -1,5 +1,7 @@
 #include "app/features/duel/duel_lobby_layout.h"
 
+#include "../simulators/sims/shipped_language.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -133,4 +135,24 @@ TEST_F(DuelWordSafeLabel, ALongTextShrinksByHalvesUntilTwoLinesWhileAboveEight)
     // Steps of a half from where the words fit.
     EXPECT_DOUBLE_EQ(std::fmod(15.0 - size, 0.5), 0.0);
     EXPECT_LE(widest(text, size), width);
+}
+
+// The contest's rule counts the tasks the server says a contest holds, in the count's own form,
+// and a whole contest of 9 while it has not said.
+TEST(DuelLobbyLayout, TheContestsRuleCountsItsTasks)
+{
+    const DuelLobbyItem contest{DuelLobbyItem::Kind::contest, std::nullopt};
+    const QString chem = QStringLiteral("chem");
+    const std::tuple<const char*, std::optional<int>, const char*> rows[] = {
+        {"mn", std::nullopt, "Бүгдэд ижил 9 даалгавар, 20 минут. Тусдаа хуудсанд нээгдэнэ."},
+        {"mn", 0, "Бүгдэд ижил 9 даалгавар, 20 минут. Тусдаа хуудсанд нээгдэнэ."},
+        {"mn", 7, "Бүгдэд ижил 7 даалгавар, 20 минут. Тусдаа хуудсанд нээгдэнэ."},
+        {"en", 1, "The same tasks for everyone: 1 task, 20 minutes. Opens on its own page."},
+        {"en", 5, "The same tasks for everyone: 5 tasks, 20 minutes. Opens on its own page."},
+        {"ru", 3, "Задания у всех одинаковые: 3 задания, 20 минут. Открывается на отдельной странице."},
+    };
+    for (const auto& [language, said, rule] : rows) {
+        ShippedLanguage shipped(language);
+        EXPECT_EQ(duelLobbyRule(contest, chem, said), QString::fromUtf8(rule)) << language;
+    }
 }

@@ -4,6 +4,7 @@
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
 #include "app/state/chat/room_members_controller.h"
+#include "app/state/eesh_providers.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,21 @@ TEST_F(DuelLobbyScreenTest, AChemistryOnlyModeQueryInBiologyOffersTheSwitchToChe
     EXPECT_FALSE(find("lobby-mode-xo-chemonly"));
     EXPECT_TRUE(find("lobby-random"));
     EXPECT_TRUE(find("lobby-cat-3"));
+}
+
+// The weekly contest's rule counts the tasks the exam's catalogue says a contest holds.
+TEST_F(DuelLobbyScreenTest, TheContestsRuleCountsTheTasksTheExamCatalogueSays)
+{
+    overrides.push_back(eeshCatalogProvider.overrideWith([](platform::state::Ref&) -> QCoro::Task<EeshCatalog> {
+        EeshCatalog catalog;
+        catalog.contestTaskCount = 6;
+        co_return catalog;
+    }));
+    open(QStringLiteral("/duel"), QStringLiteral("duel-lobby"));
+    tap("lobby-cat-3");
+    tap("lobby-eesh-contest-card");
+    EXPECT_EQ(textsIn("lobby-rule").join(""),
+              QString::fromUtf8("Бүгдэд ижил 6 даалгавар, 20 минут. Тусдаа хуудсанд нээгдэнэ."));
 }
 
 TEST_F(DuelLobbyScreenTest, AnAgeRestrictedLearnerPlaysABotInsteadOfAStranger)

@@ -9,6 +9,8 @@
 #include "app/features/eesh/hub/eesh_hub_texts.h"
 #include "app/state/eesh_providers.h"
 #include "platform/state/shared_future.h"
+#include "platform/ui/layout/layout_box.h"
+#include "support/ui/painted_bounds.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -228,8 +230,11 @@ TEST_F(EeshHubScreenTest, TheFullPaperAndContestCardsCountTheTasksTheCatalogueSa
         std::optional<int> contestTasks;
         const char* full;
         const char* contest;
+        std::optional<int> limitSec = std::nullopt;  // every variant's
     };
-    for (const Case& k : {Case{"papers of different lengths and a small pool", {7, 6}, 7,
+    for (const Case& k : {Case{"papers of 120 minutes", {40, 40}, 9,
+                               "Он, хувилбараа сонгоно · 40 даалгавар · 120 мин", "Бүгдтэй ижил 9 даалгавар", 7200},
+                          Case{"papers of different lengths and a small pool", {7, 6}, 7,
                                "Он, хувилбараа сонгоно · 6–7 даалгавар · 100 мин", "Бүгдтэй ижил 7 даалгавар"},
                           Case{"papers of one length, contest not said", {40, 40}, std::nullopt,
                                "Он, хувилбараа сонгоно · 40 даалгавар · 100 мин", "Бүгдтэй ижил 9 даалгавар"},
@@ -242,7 +247,8 @@ TEST_F(EeshHubScreenTest, TheFullPaperAndContestCardsCountTheTasksTheCatalogueSa
         for (const int tasks : k.variantTasks) {
             EeshYearInfo y;
             y.year = year--;
-            y.variants.push_back(EeshVariantInfo{.variant = QStringLiteral("A"), .taskCount = tasks});
+            y.variants.push_back(
+                EeshVariantInfo{.variant = QStringLiteral("A"), .taskCount = tasks, .timeLimitSec = k.limitSec});
             catalog->years.push_back(y);
         }
         catalog->contestTaskCount = k.contestTasks;
@@ -284,6 +290,37 @@ TEST(EeshHubMiniQuestion, EachPillCountsTheTasksItsPaperWillHold)
     // Without a catalogue the pills name the years only.
     EXPECT_EQ(pillTexts(nullptr), QStringList({QString::fromUtf8("Бүх оноос"), QStringLiteral("2025"),
                                                QStringLiteral("2024"), QStringLiteral("2023")}));
+}
+
+// Every pill of the short-paper question shows its whole shadow: none reaches past an area that
+// clips it, the last row's neither (at widths that put the last pill alone on a row and not).
+TEST(EeshHubMiniQuestion, NoPillsShadowIsCutByTheAreaAroundIt)
+{
+    for (const double width : {300.0, 500.0, 560.0}) {
+        std::unique_ptr<QGraphicsWidget> panel(eeshMiniYearPanel({2025, 2024, 2023}, [](std::optional<int>) {}, nullptr));
+        QGraphicsScene dialogScene;
+        dialogScene.addItem(panel.get());
+        // As the dialog gives it: its own height at the width.
+        panel->resize(width, platform::ui::LayoutBox::measure(panel.get(), QSizeF(width, -1)).height());
+        int pills = 0;
+        for (QGraphicsItem* item : dialogScene.items()) {
+            auto* pill = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject());
+            if (!pill || !pill->objectName().startsWith(QLatin1String("eesh-mini-"))
+                || pill->objectName() == QLatin1String("eesh-mini-close") || pill->objectName() == QLatin1String("eesh-mini-dialog"))
+                continue;
+            ++pills;
+            const QRectF painted = pill->mapRectToScene(test_support::ui::paintedArea(pill));
+            ASSERT_FALSE(painted.isEmpty());
+            for (QGraphicsItem* up = pill->parentItem(); up; up = up->parentItem())
+                if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+                    const QRectF clip = up->mapRectToScene(up->shape().boundingRect());
+                    EXPECT_LE(painted.bottom(), clip.bottom() + 0.5)
+                        << pill->objectName().toStdString() << " at " << width;
+                }
+        }
+        EXPECT_EQ(pills, 4) << width;
+        dialogScene.removeItem(panel.get());
+    }
 }
 
 TEST_F(EeshHubScreenTest, TheMiniQuestionStartsAllYearsOrOneYearAndClosingStartsNothing)
@@ -448,19 +485,41 @@ TEST(EeshHubTexts, CardTextsFollowTheData)
     EXPECT_TRUE(banner.detail.endsWith(QString::fromUtf8("09:30-д эхэлнэ"))) << banner.detail.toStdString();
 }
 
-TEST(EeshHubTexts, OtherSubjectsUseTheCommonTimeLimit)
+// Each subject's cards give the minutes the catalogue's variants share, and the exam's own length
+// (100 minutes in chemistry, 80 in the others) while the catalogue says none.
+TEST(EeshHubTexts, EverySubjectUsesTheCommonTimeLimit)
 {
-    const Subject chem = subjectById(QStringLiteral("chem"));
-    const Subject bio = subjectById(QStringLiteral("bio"));
-    EXPECT_EQ(eeshHubModeTexts(chem, 4800).fullBody,
-              QString::fromUtf8("Он, хувилбараа сонгоно · 44 даалгавар · 100 мин"));
-    const EeshHubModeTexts none = eeshHubModeTexts(bio, std::nullopt);
-    EXPECT_EQ(none.fullBody, QString::fromUtf8("Он, хувилбараа сонгоно · 80 мин"));
-    EXPECT_EQ(none.randomShort, QString::fromUtf8("Хийгээгүйгээс · 80 мин"));
-    const EeshHubModeTexts ninety = eeshHubModeTexts(bio, 5400);
-    EXPECT_EQ(ninety.fullShort, QString::fromUtf8("Он сонгоно · 90 мин"));
-    EXPECT_TRUE(ninety.randomConfirm.contains(QString::fromUtf8("90 минутын")));
-    EXPECT_EQ(eeshSubjectHubTitle(bio), QString::fromUtf8("ЭЕШ · Биологи"));
+    struct Case {
+        const char* subject;
+        std::optional<int> limitSec;
+        const char* fullBody;
+        const char* fullShort;
+        const char* randomBody;
+        const char* randomShort;
+        const char* confirm;
+    };
+    const Case cases[] = {
+        {"chem", std::nullopt, "Он, хувилбараа сонгоно · 44 даалгавар · 100 мин", "Он сонгоно · 100 мин",
+         "Хийгээгүй хувилбараас сонгоно · 100 мин", "Хийгээгүйгээс · 100 мин", "100 минутын"},
+        {"chem", 4800, "Он, хувилбараа сонгоно · 44 даалгавар · 80 мин", "Он сонгоно · 80 мин",
+         "Хийгээгүй хувилбараас сонгоно · 80 мин", "Хийгээгүйгээс · 80 мин", "80 минутын"},
+        {"chem", 7170, "Он, хувилбараа сонгоно · 44 даалгавар · 120 мин", "Он сонгоно · 120 мин",
+         "Хийгээгүй хувилбараас сонгоно · 120 мин", "Хийгээгүйгээс · 120 мин", "120 минутын"},
+        {"bio", std::nullopt, "Он, хувилбараа сонгоно · 80 мин", "Он сонгоно · 80 мин",
+         "Хийгээгүй хувилбараас сонгоно · 80 мин", "Хийгээгүйгээс · 80 мин", "80 минутын"},
+        {"bio", 5400, "Он, хувилбараа сонгоно · 90 мин", "Он сонгоно · 90 мин",
+         "Хийгээгүй хувилбараас сонгоно · 90 мин", "Хийгээгүйгээс · 90 мин", "90 минутын"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.subject) + " " + (k.limitSec ? std::to_string(*k.limitSec) : "none"));
+        const EeshHubModeTexts t = eeshHubModeTexts(subjectById(QString::fromLatin1(k.subject)), k.limitSec);
+        EXPECT_EQ(t.fullBody, QString::fromUtf8(k.fullBody));
+        EXPECT_EQ(t.fullShort, QString::fromUtf8(k.fullShort));
+        EXPECT_EQ(t.randomBody, QString::fromUtf8(k.randomBody));
+        EXPECT_EQ(t.randomShort, QString::fromUtf8(k.randomShort));
+        EXPECT_TRUE(t.randomConfirm.contains(QString::fromUtf8(k.confirm))) << t.randomConfirm.toStdString();
+    }
+    EXPECT_EQ(eeshSubjectHubTitle(subjectById(QStringLiteral("bio"))), QString::fromUtf8("ЭЕШ · Биологи"));
 }
 
 }  // namespace

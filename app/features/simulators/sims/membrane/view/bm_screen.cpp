@@ -759,7 +759,9 @@ QGraphicsWidget* BioMembraneSimulator::osmosisInfo()
                    QStringLiteral("bm-psi-plant")));
     column->add(kv("Тургорын даралт",
                    [this]() -> QString {
-                       return QStringLiteral("+") + QString::number(std::lround(m_controller->plant().turgorKpa()));
+                       // A wall that presses reads "+641"; a slack one reads "0", not "+0".
+                       const long kpa = std::lround(m_controller->plant().turgorKpa());
+                       return kpa > 0 ? QStringLiteral("+") + QString::number(kpa) : QString::number(kpa);
                    },
                    QStringLiteral("bm-turgor")));
     return column;

@@ -30,7 +30,8 @@ void paintPhBar(QPainter& painter, const QRectF& bar, const PhBarLook& look)
         const double y = phScaleY(bar, p);
         painter.setPen(QPen(QColor::fromRgba(AppColors::ink), look.tickWidth));
         painter.drawLine(QPointF(bar.left(), y), QPointF(bar.left() - look.tickLength, y));
-        simCentredText(painter, QString::number(p), QPointF(bar.left() - look.numberOffset, y), numbers);
+        if (look.texts)
+            simCentredText(painter, QString::number(p), QPointF(bar.left() - look.numberOffset, y), numbers);
     }
     painter.restore();
 }
@@ -55,8 +56,9 @@ void paintPhPointer(QPainter& painter, const QRectF& bar, double ph, const PhBar
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(AppColors::ink));
     painter.drawPath(arrow);
-    simCentredText(painter, numText(ph, 1), QPointF(bar.right() + look.valueOffset, y),
-                   AppText::display(look.valueSize, {.color = AppColors::ink, .weight = 900}));
+    if (look.texts)
+        simCentredText(painter, numText(ph, 1), QPointF(bar.right() + look.valueOffset, y),
+                       AppText::display(look.valueSize, {.color = AppColors::ink, .weight = 900}));
     painter.restore();
 }
 

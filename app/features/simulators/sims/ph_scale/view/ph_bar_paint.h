@@ -23,6 +23,7 @@ struct PhBarLook {
     double valueOffset = 42;   // the value's centre, right of the bar
     double valueSize = 13;
     bool markerLine = false;   // a white line across the bar at the value
+    bool texts = true;         // the numbers beside the ticks and the value beside the pointer
 };
 
 // The bar, its ticks and numbers.

@@ -114,7 +114,11 @@ void upwardText(QPainter& p, const QString& source, QPointF centre, double size)
 void scaleBar(QPainter& p, const PhScene& s)
 {
     const QRectF& bar = s.scaleRect;
-    paintPhBar(p, bar, phBeakerBarLook(bar.width()));
+    PhBarLook look = phBeakerBarLook(bar.width());
+    look.texts = s.texts;
+    paintPhBar(p, bar, look);
+    if (!s.texts)
+        return;
     const double size = std::max(1.0, 0.34 * bar.width());
     upwardText(p, QStringLiteral("Шүлтлэг"), QPointF(bar.center().x(), bar.top() + 0.24 * bar.height()), size);
     upwardText(p, QStringLiteral("Хүчиллэг"), QPointF(bar.center().x(), bar.top() + 0.76 * bar.height()), size);
@@ -122,8 +126,11 @@ void scaleBar(QPainter& p, const PhScene& s)
 
 void scalePointer(QPainter& p, const PhScene& s)
 {
-    if (s.probeIn)
-        paintPhPointer(p, s.scaleRect, s.ph, phBeakerBarLook(s.scaleRect.width()));
+    if (!s.probeIn)
+        return;
+    PhBarLook look = phBeakerBarLook(s.scaleRect.width());
+    look.texts = s.texts;
+    paintPhPointer(p, s.scaleRect, s.ph, look);
 }
 
 void waterStreamGfx(QPainter& p, const PhScene& s)
@@ -392,7 +399,9 @@ QGraphicsWidget* phScalePreview()
                                    .liquidColor = QColor::fromRgba(juice.color),
                                    .dropper = QRectF(beaker.center().x() - dw / 2, 0.15 * h - dh / 2, dw, dh),
                                    .waterTap = {beaker.right() - 0.24 * beaker.width(), 0.24 * h},
-                                   .drainTap = {beaker.left(), beaker.bottom() - 0.05 * h}})
+                                   .drainTap = {beaker.left(), beaker.bottom() - 0.05 * h},
+                                   // At a card's size the bar's numbers would be a few pixels high.
+                                   .texts = false})
                 .paint(painter, size);
         }
         bool shouldRepaint(const ui::Painter&) const override { return false; }

@@ -31,6 +31,9 @@ struct PhScene {
     // Whether the parts that stand still (the scale, the tap and drain bodies) are drawn here too;
     // a stage that shows them with PhStillPainter behind leaves them out.
     bool withStill = true;
+    // The bar's numbers and words and the pointer's value; a picture too small to read them
+    // (the catalogue card's) leaves them out.
+    bool texts = true;
 };
 
 PhScene phSceneOf(const PhBeakerState& state);

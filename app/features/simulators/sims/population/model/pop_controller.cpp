@@ -615,9 +615,7 @@ QString PopController::harvestInfo() const
             const QString recovery =
                 back ? bioSayCount("өмнөх тоондоо {0} жилийн дараа хүрнэ", *back, {number(*back)})
                      : bioSay("өмнөх тоондоо 60 жилд ч хүрэхгүй");
-            return bioSayArgs("Зуд: {0} тахиас {1} нь хорогдож {2} үлдэв; {3}.",
-                              {popInt(*h.dzudBefore), popInt(*h.dzudBefore - *h.dzudAfter), popInt(*h.dzudAfter),
-                               recovery});
+            return popDzudText(*h.dzudBefore, *h.dzudAfter, recovery);
         }
         if (h.year() >= 1)
             return bioSayArgs("{0}-р жил: {1} тахь. Цөөн өвгөөс гаралтай тахийн генетик олон янз байдал бага.",

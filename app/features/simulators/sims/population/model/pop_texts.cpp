@@ -140,4 +140,13 @@ QString popTitleFor(double width)
     return bioSay("Популяцын\nдинамик");
 }
 
+QString popDzudText(double before, double after, const QString& recovery)
+{
+    const std::int64_t died = popRound(before - after);
+    const std::int64_t left = popRound(after);
+    return bioSayArgs("Зуд: {0} тахиас {1} {2}; {3}.",
+                      {popInt(before), bioSayCount("{0} нь хорогдож", died, {popInt(before - after)}),
+                       bioSayCount("{0} үлдэв", left, {popInt(after)}), recovery});
+}
+
 }  // namespace zirvel::population

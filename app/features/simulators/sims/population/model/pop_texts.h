@@ -24,6 +24,10 @@ QString popTaskSuccess(PopTask task);
 // The rule of the model the mode runs, shown before a run has begun.
 QString popRuleText(PopMode mode, bool takhi);
 
+// What a zud did to the takhi herd: how many there were, died and are left, each count with the
+// verb in the form its number takes, then `recovery`.
+QString popDzudText(double before, double after, const QString& recovery);
+
 // The screen title, on two lines where the frame is narrow.
 QString popTitleFor(double width);
 

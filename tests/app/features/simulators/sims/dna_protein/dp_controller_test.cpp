@@ -1,8 +1,10 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_controller.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "../shipped_language.h"
 #include "platform/time/fake_time.h"
 
+#include <QJsonArray>
 #include <gtest/gtest.h>
 #include "app/features/simulators/sims/dna_protein/model/dp_text.h"
 
@@ -566,3 +568,36 @@ TEST(DpFrame, ExportStepAndReleaseProgressTheSameAtEveryRate)
 }
 
 }  // namespace
+
+namespace {
+
+// The catalogue's description of the simulator in the language's built-in content.
+QString dnaProteinDescription(const char* code)
+{
+    const bool source = QLatin1String(code) == QLatin1String("mn");
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/%1bio/simulators.json")
+                   .arg(source ? QString() : QString::fromLatin1(code) + QLatin1Char('/')));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << code;
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array())
+        if (v[QStringLiteral("kind")].toString() == QLatin1String("bio_dna_protein"))
+            return v[QStringLiteral("description")].toString();
+    return {};
+}
+
+}  // namespace
+
+// What the catalogue says the simulator does covers each of its modes, named as its pills name
+// them, in every language.
+TEST(DpCatalogueEntry, TheDescriptionNamesEveryMode)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        const QString description = dnaProteinDescription(code).toLower();
+        ASSERT_FALSE(description.isEmpty()) << code;
+        for (const DpMode mode : kDpModes) {
+            const QString name = tr(dpModeLabel(mode));
+            EXPECT_TRUE(description.contains(name.toLower()))
+                << code << ": «" << name.toStdString() << "» not in " << description.toStdString();
+        }
+    }
+}

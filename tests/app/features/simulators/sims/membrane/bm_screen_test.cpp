@@ -174,7 +174,7 @@ TEST(BmScreenTest, TheOsmosisTabStartsIsotonic)
     EXPECT_EQ(x.text("bm-water"), s("Ус хоёр тийш ижил шилжиж байна"));
     EXPECT_EQ(x.text("bm-psi-solution"), s("−710"));
     EXPECT_EQ(x.text("bm-psi-plant"), s("−710"));
-    EXPECT_EQ(x.text("bm-turgor"), s("+0"));
+    EXPECT_EQ(x.text("bm-turgor"), s("0")) << "no turgor has no sign";
     EXPECT_EQ(x.text("bm-pct"), s("0,9%"));
     EXPECT_EQ(x.text("bm-preset-0.9"), s("0,9%"));
     EXPECT_FALSE(x.shows("bm-new-rbc"));

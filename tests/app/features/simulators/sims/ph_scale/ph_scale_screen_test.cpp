@@ -2,9 +2,14 @@
 #include "app/features/simulators/sims/ph_scale/view/ph_painter.h"
 #include "app/features/simulators/sims/ph_scale/view/ph_scale_screen.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/recording_device.h"
+#include "platform/ui/text/text_box.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <cmath>
+#include <memory>
 
 using namespace zirvel;
 using namespace zirvel::ph;
@@ -173,4 +178,29 @@ TEST(PhScalePainter, StillAndMovingPartsMakeTheWholePicture)
     p.end();
     EXPECT_EQ(one, split);
     EXPECT_NE(one, paint(moving, QSize(900, 520))) << "the moving parts alone leave the scale out";
+}
+
+// The catalogue card shows the picture a few hundred pixels wide: whatever text it paints there
+// must be readable, at least 9 px high, at every card size.
+TEST(PhScalePreview, PaintsNoTextTooSmallToReadAtACardsSize)
+{
+    test_support::TestEnv env;
+    for (const QSizeF size : {QSizeF(220, 130), QSizeF(330, 180), QSizeF(480, 260)}) {
+        std::unique_ptr<QGraphicsWidget> preview(phScalePreview());
+        preview->resize(size);
+        platform::ui::RecordingDevice device(size.toSize());
+        device.setTextsOnly(true);
+        {
+            QPainter painter(&device);
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = preview->boundingRect();
+            preview->paint(&painter, &option, nullptr);
+        }
+        for (const platform::ui::PaintRecord* run : device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
+            const double px = platform::ui::fontPixelSize(run->font)
+                * std::hypot(run->transform.m21(), run->transform.m22());
+            EXPECT_GE(px, 9.0) << "«" << run->text.toStdString() << "» at " << size.width() << "×"
+                               << size.height();
+        }
+    }
 }

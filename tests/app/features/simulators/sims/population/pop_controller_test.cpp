@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/population/model/pop_controller.h"
 
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/population/model/pop_texts.h"
 
@@ -282,6 +283,33 @@ TEST(PopController, ATakhiHerdStopsAndResetsAndClosesItsEventsAtThirty)
     s.c->transport();
     EXPECT_EQ(s.c->harvest().now(), last);
     EXPECT_TRUE(s.c->heldQuotas().empty() && s.c->collapsedQuotas().empty()) << "a herd records no quotas";
+}
+
+// The zud's line counts the takhi that died and those left, each verb in its count's form.
+TEST(PopController, TheZudLineAgreesWithEachOfItsCounts)
+{
+    struct Case {
+        const char* language;
+        double before, after;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"mn", 16, 9, "Зуд: 16 тахиас 7 нь хорогдож 9 үлдэв; R."},
+        {"en", 2, 1, "Zud: of 2 takhi, 1 died and 1 is left; R."},
+        {"en", 16, 9, "Zud: of 16 takhi, 7 died and 9 are left; R."},
+        {"ru", 2, 1, "Джут: из 2 тахи погиб 1, остался 1; R."},
+        {"ru", 16, 9, "Джут: из 16 тахи погибло 7, осталось 9; R."},
+        {"de", 2, 1, "Zud: Von 2 Takhi starb 1, 1 ist übrig; R."},
+        {"fr", 2, 1, "Zud : sur 2 takhi, 1 est mort et il en reste 1 ; R."},
+        {"es", 3, 1, "Zud: de 3 takhi murieron 2 y queda 1; R."},
+        {"pl", 5, 1, "Dzud: z 5 takhi padły 4, został 1; R."},
+        {"pl", 30, 8, "Dzud: z 30 takhi padły 22, zostało 8; R."},
+    };
+    for (const Case& k : cases) {
+        ShippedLanguage language(k.language);
+        EXPECT_TEXT(popDzudText(k.before, k.after, QStringLiteral("R")), QString::fromUtf8(k.expected))
+            << k.language << " " << k.before << "→" << k.after;
+    }
 }
 
 TEST(PopController, EveryRungOfTheGrowthLadders)
