@@ -42,10 +42,6 @@ struct OpenJourneyFault {
     const char* why;
 };
 const std::vector<OpenJourneyFault> kOpenJourneyFaults = {
-    // The graphite chip's «C» in the lattice list: its line is taller than the chip's row gives
-    // it (7×9 px at 854×480), so the letter's foot is hidden.
-    {"/simulator/sim-ionic-lattice/", "«C» has more lines than its box shows",
-     "the lattice list's formula chip is shorter than its line"},
 };
 
 // The faults less those still open, which are printed instead: the journeys' own and those of the

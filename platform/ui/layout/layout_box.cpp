@@ -135,6 +135,19 @@ void LayoutBox::updateGeometry()
         parent->updateGeometry();
         return;
     }
+    // Held in a layout of Qt's (a content holder's layout of one), the box tells that layout,
+    // which places it again, and the holder, which tells whatever lays it out. Laid out in place
+    // instead, the box would keep the size it had and squeeze or pad its content (a tile whose
+    // border thickens when chosen).
+    if (QGraphicsLayoutItem* layout = parentLayoutItem(); layout && layout->isLayout()) {
+        layout->updateGeometry();
+        QGraphicsLayoutItem* holder = layout;
+        while (holder && holder->isLayout())
+            holder = holder->parentLayoutItem();
+        if (holder)
+            holder->updateGeometry();
+        return;
+    }
     if (!m_layoutPosted) {
         m_layoutPosted = true;
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));

@@ -2,7 +2,11 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/pager.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/motion/content_holder.h"
 #include "support/ui/layout_scene_fixture.h"
+#include "support/ui/layout_spy.h"
+
 
 using namespace platform::ui;
 
@@ -519,4 +523,92 @@ TEST_F(SceneTest, WrappingFlowInsideAScrollViewWrapsAtTheViewportWidth)
     QCoreApplication::processEvents();
     EXPECT_EQ(flow->runCount(), 5);
     EXPECT_EQ(view->maxOffset(), 50);
+}
+
+namespace {
+
+// Delivers posted events until a round brings no layout request: a change inside has then
+// reached every box it concerns.
+void deliverLayoutRequests()
+{
+    struct Count : QObject {
+        int requests = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            requests += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    for (int round = 0; round < 20; ++round) {
+        count.requests = 0;
+        QCoreApplication::sendPostedEvents();
+        if (count.requests == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&count);
+}
+
+} // namespace
+
+// Tappable rows (a box held by a tap area, as a picker's tiles are) in a column taller than its
+// scroll view: a row whose box changes height after the layout has settled (a chosen tile's
+// thicker border) gets the height the box measures in the next layout, and the list its new
+// length, also when one row grows by as much as another shrinks and the list keeps its length.
+// A box that asks anew but measures as before lays out in place, not the page.
+TEST_F(SceneTest, HeldRowsInAScrollingColumnKeepTheHeightTheirBoxesMeasure)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, qreal>> heights; // row, new height of its box
+        bool sameMeasure = false;                   // a new lower bound that changes nothing
+    };
+    const Case cases[] = {
+        {"a row grows", {{3, 52}}},
+        {"a row shrinks", {{3, 28}}},
+        {"one row grows as another shrinks", {{0, 38}, {5, 42}}},
+        {"a row's box asks anew and measures as before", {{3, 40}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* view = new ScrollView;
+        auto* list = new Column;
+        list->setCrossAlign(CrossAlign::Stretch);
+        std::vector<SizedBox*> boxes;
+        std::vector<ContentHolder*> rows;
+        for (int i = 0; i < 8; ++i) {
+            boxes.push_back(new SizedBox({-1, 40}));
+            rows.push_back(new ContentHolder);
+            rows.back()->setContent(boxes.back());
+            list->add(rows.back());
+        }
+        view->setContent(list);
+        scene.addItem(view);
+        view->setGeometry(0, 0, 200, 100);
+        deliverLayoutRequests();
+        ASSERT_EQ(view->contentExtent(), 320);
+        test_support::LayoutSpy pageLayouts;
+        view->installEventFilter(&pageLayouts);
+
+        qreal length = 320;
+        for (const auto& [row, height] : c.heights) {
+            if (c.sameMeasure)
+                boxes[size_t(row)]->setMinSize({-1, 20});
+            else
+                boxes[size_t(row)]->setFixedSize({-1, height});
+            length += height - 40;
+        }
+        // The posted layout of the next frame places every row anew.
+        QCoreApplication::sendPostedEvents();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const qreal measured = LayoutBox::measure(boxes[i], {200, -1}).height();
+            EXPECT_EQ(rows[i]->size().height(), measured) << i;
+            EXPECT_EQ(boxes[i]->size().height(), measured) << i;
+        }
+        EXPECT_EQ(view->contentExtent(), length);
+        EXPECT_EQ(list->size().height(), length);
+        EXPECT_EQ(pageLayouts.requests > 0, !c.sameMeasure);
+        view->removeEventFilter(&pageLayouts);
+        delete view;
+    }
 }
