@@ -524,10 +524,17 @@ TEST_P(SimulatorEntrySweep, EveryEntryReadsWholeAndLeadsBack)
     EXPECT_EQ(size_t(tally.opened), pages.size());
 }
 
+// Every shipped language at both windows; Mongolian and German are read by the built-simulator sweep.
 INSTANTIATE_TEST_SUITE_P(, SimulatorEntrySweep,
                          ::testing::Values(EntrySweepCase{"en", 1}, EntrySweepCase{"en", 2},
                                            EntrySweepCase{"ru", 1}, EntrySweepCase{"ru", 2},
-                                           EntrySweepCase{"ky", 1}, EntrySweepCase{"ky", 2}),
+                                           EntrySweepCase{"ky", 1}, EntrySweepCase{"ky", 2},
+                                           EntrySweepCase{"kk", 1}, EntrySweepCase{"kk", 2},
+                                           EntrySweepCase{"uz", 1}, EntrySweepCase{"uz", 2},
+                                           EntrySweepCase{"fr", 1}, EntrySweepCase{"fr", 2},
+                                           EntrySweepCase{"es", 1}, EntrySweepCase{"es", 2},
+                                           EntrySweepCase{"pl", 1}, EntrySweepCase{"pl", 2},
+                                           EntrySweepCase{"sv", 1}, EntrySweepCase{"sv", 2}),
                          [](const auto& info) {
                              return std::string(info.param.language) + "_"
                                     + kSizes[info.param.size].name;
