@@ -179,70 +179,76 @@ void testThreeFoods(FtScreen& s)
 // full and the small window and in the compact layout, and with the reading size enlarged, the
 // heads hold their turned names, no label of the rack lies over another or is cut, the legend's
 // texts are whole, and the rows in view, the newest among them, end above the legend.
-TEST(FtScreenTest, TableAndRackFitTheirTextsInEveryLanguage)
+// One case per language, so that no case runs long.
+class FtEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FtEveryLanguage, TableAndRackFitTheirTexts)
 {
     const QSizeF sizes[] = {{1280, 720}, {854, 480}, {634, 400}};
-    for (const char* code : kShippedLanguageCodes)
-        for (QSizeF size : sizes)
-            for (double reading : {1.0, 1.3}) {
-                SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())) + " text ×" +
-                             std::to_string(reading));
-                ShippedLanguage language(code);
-                platform::ui::TextScale::setApp(reading);
-                FtScreen s;
-                s.open(size);
-                testThreeFoods(s);
-                const FtLab& lab = s.c().lab();
-                const double scale = platform::ui::TextScale::at(s.screen);
-                const platform::ui::TextStyle head =
-                    AppText::display(s.screen->compact() ? 12.1 : 10.5, {.weight = 900}).toUi();
-                for (FtTest t : lab.tests()) {
-                    const auto* v = s.find<platform::ui::PainterView>(QStringLiteral("ft-head-") + ftTestId(t));
-                    ASSERT_TRUE(v);
-                    EXPECT_GE(v->size().height() + 0.5, platform::ui::singleLineWidth(ftTestName(t), head, scale) + 14)
-                        << "the turned name of " << ftTestId(t).toStdString() << " leaves its head";
-                }
-                std::vector<QRectF> labels;
-                for (FtTest t : lab.tests()) {
-                    const auto* pill = s.find(QStringLiteral("ft-label-") + ftTestId(t));
-                    ASSERT_TRUE(pill);
-                    int copies = 0;
-                    for (QGraphicsItem* item : s.scene.items())
-                        if (auto* w = dynamic_cast<QGraphicsWidget*>(item); w && w->objectName() == pill->objectName())
-                            ++copies;
-                    EXPECT_EQ(copies, 1);
-                    for (const FitText* text : textsUnder(pill))
-                        EXPECT_FALSE(text->paragraphExceeded()) << ftTestId(t).toStdString();
-                    // Staggered pills stand 16 apart and are 18 high: the two units they share
-                    // carry no text.
-                    const QRectF box = pill->sceneBoundingRect();
-                    const double unit = box.height() / 18;
-                    const QRectF r = box.adjusted(0, unit, 0, -unit);
-                    for (const QRectF& other : labels)
-                        EXPECT_FALSE(r.adjusted(0.5, 0.5, -0.5, -0.5).intersects(other))
-                            << ftTestId(t).toStdString() << " " << r.x() << "," << r.y() << " " << r.width() << "x"
-                            << r.height() << " over " << other.x() << "," << other.y() << " " << other.width();
-                    labels.push_back(r);
-                }
-                const auto* legend = s.find(QStringLiteral("ft-legend-key"));
-                ASSERT_TRUE(legend);
-                for (const FitText* text : textsUnder(legend))
-                    EXPECT_FALSE(text->paragraphExceeded()) << text->shownText().toStdString();
-                for (FtFood f : {FtFood::bread, FtFood::milk, FtFood::eggWhite}) {
-                    const auto* cell = s.find(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') +
-                                              ftTestId(f == FtFood::bread  ? FtTest::iodine
-                                                       : f == FtFood::milk ? FtTest::emulsion
-                                                                           : FtTest::biuret));
-                    // The oldest rows may leave the view where the legend takes room; the newest
-                    // stays.
-                    if (f == FtFood::eggWhite)
-                        ASSERT_TRUE(cell) << "the newest row is out of view";
-                    if (cell)
-                        EXPECT_LE(cell->sceneBoundingRect().bottom(), legend->sceneBoundingRect().top());
-                }
-                platform::ui::TextScale::setApp(1);
+    const char* code = GetParam();
+    for (QSizeF size : sizes)
+        for (double reading : {1.0, 1.3}) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())) + " text ×" +
+                         std::to_string(reading));
+            ShippedLanguage language(code);
+            platform::ui::TextScale::setApp(reading);
+            FtScreen s;
+            s.open(size);
+            testThreeFoods(s);
+            const FtLab& lab = s.c().lab();
+            const double scale = platform::ui::TextScale::at(s.screen);
+            const platform::ui::TextStyle head =
+                AppText::display(s.screen->compact() ? 12.1 : 10.5, {.weight = 900}).toUi();
+            for (FtTest t : lab.tests()) {
+                const auto* v = s.find<platform::ui::PainterView>(QStringLiteral("ft-head-") + ftTestId(t));
+                ASSERT_TRUE(v);
+                EXPECT_GE(v->size().height() + 0.5, platform::ui::singleLineWidth(ftTestName(t), head, scale) + 14)
+                    << "the turned name of " << ftTestId(t).toStdString() << " leaves its head";
             }
+            std::vector<QRectF> labels;
+            for (FtTest t : lab.tests()) {
+                const auto* pill = s.find(QStringLiteral("ft-label-") + ftTestId(t));
+                ASSERT_TRUE(pill);
+                int copies = 0;
+                for (QGraphicsItem* item : s.scene.items())
+                    if (auto* w = dynamic_cast<QGraphicsWidget*>(item); w && w->objectName() == pill->objectName())
+                        ++copies;
+                EXPECT_EQ(copies, 1);
+                for (const FitText* text : textsUnder(pill))
+                    EXPECT_FALSE(text->paragraphExceeded()) << ftTestId(t).toStdString();
+                // Staggered pills stand 16 apart and are 18 high: the two units they share
+                // carry no text.
+                const QRectF box = pill->sceneBoundingRect();
+                const double unit = box.height() / 18;
+                const QRectF r = box.adjusted(0, unit, 0, -unit);
+                for (const QRectF& other : labels)
+                    EXPECT_FALSE(r.adjusted(0.5, 0.5, -0.5, -0.5).intersects(other))
+                        << ftTestId(t).toStdString() << " " << r.x() << "," << r.y() << " " << r.width() << "x"
+                        << r.height() << " over " << other.x() << "," << other.y() << " " << other.width();
+                labels.push_back(r);
+            }
+            const auto* legend = s.find(QStringLiteral("ft-legend-key"));
+            ASSERT_TRUE(legend);
+            for (const FitText* text : textsUnder(legend))
+                EXPECT_FALSE(text->paragraphExceeded()) << text->shownText().toStdString();
+            for (FtFood f : {FtFood::bread, FtFood::milk, FtFood::eggWhite}) {
+                const auto* cell = s.find(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') +
+                                          ftTestId(f == FtFood::bread  ? FtTest::iodine
+                                                   : f == FtFood::milk ? FtTest::emulsion
+                                                                       : FtTest::biuret));
+                // The oldest rows may leave the view where the legend takes room; the newest
+                // stays.
+                if (f == FtFood::eggWhite)
+                    ASSERT_TRUE(cell) << "the newest row is out of view";
+                if (cell)
+                    EXPECT_LE(cell->sceneBoundingRect().bottom(), legend->sceneBoundingRect().top());
+            }
+            platform::ui::TextScale::setApp(1);
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(FtScreenTest, FtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The notice of a step goes, and a reading that finishes in the bath renews its own row and
 // step button; the other rows and the table stay as they are.
