@@ -13,7 +13,7 @@ namespace ui = platform::ui;
 
 ui::TextBlock* label(const QString& text, double size, int weight, quint32 color, int maxLines)
 {
-    // Wrapping freely, a line still never ends on a hyphen that ties a short piece to its word
+    // Wrapping freely, a line still never ends on a hyphen that ties a short ending to its word
     // («ci-/dessous», «S-/ийн»).
     auto* t = new ui::TextBlock(joinedAtShortHyphens(text));
     t->setFont(AppText::body(size, {.weight = weight}).font());

@@ -21,7 +21,7 @@ class DecoratedBox;
 namespace lab_panel {
 
 // Body text of `size` and `weight` in `color`; `maxLines` 0 wraps without a limit. A hyphen that
-// ties a short piece to its word never ends a line.
+// ties a short ending to its word never ends a line.
 platform::ui::TextBlock* label(const QString& text, double size, int weight, quint32 color,
                                int maxLines = 0);
 platform::ui::BoxStyle box(quint32 fill, quint32 border, double width, double radius);
