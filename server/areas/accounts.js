@@ -6,12 +6,19 @@
 const crypto = require("crypto");
 const { ApiError, badInput } = require("../lib/http_kit");
 const { messageFor } = require("../lib/messages");
+const { FailureTally, KeptKeys } = require("../lib/hold_back");
 const passwords = require("../lib/passwords");
 
 const TOKEN_DAYS = 30;
 const CODE_MINUTES = 10;
 const CODE_RESEND_SECONDS = 60;
-const CODE_ATTEMPTS = 5;
+// Wrong codes for one address: from one client (its network address and device id) and from one
+// network address within CODE_WINDOW_MS, and from all clients within CODE_ALL_WINDOW_MS.
+const CODE_FAILURES = 5;
+const CODE_FAILURES_NETWORK = 20;
+const CODE_FAILURES_ALL = 30;
+const CODE_WINDOW_MS = 15 * 60 * 1000;
+const CODE_ALL_WINDOW_MS = 24 * 60 * 60 * 1000;
 // Failed sign-ins of one address from one client within the window before that client is held
 // back for the address, and from all clients before every client new to the address is; the
 // entries kept at most (an older one goes first).
@@ -93,6 +100,18 @@ const migrations = [
     // The sample teacher was once named with the word "teacher" in it, which the app adds itself
     // ("Оюунаа багш"): the name was shown as "… багш багш".
     `UPDATE users SET name = 'Оюунаа' WHERE email = 'teacher@zirvel.test' AND name = 'Болд багш'`,
+    // Every code mailed stays good for its ten minutes: a new one no longer takes the place of
+    // the one the learner may be typing, and wrong tries are counted per client, not per code.
+    `CREATE TABLE reset_codes_mailed (
+        user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+        code_hash TEXT NOT NULL,
+        sent_at INTEGER NOT NULL,
+        expires_at INTEGER NOT NULL,
+        PRIMARY KEY (user_id, code_hash)
+    );
+    INSERT INTO reset_codes_mailed (user_id, code_hash, sent_at, expires_at)
+        SELECT user_id, code_hash, sent_at, expires_at FROM reset_codes;
+    DROP TABLE reset_codes;`,
 ];
 
 // --- input -------------------------------------------------------------------------------------
@@ -199,12 +218,12 @@ function register(server) {
         session: db.prepare("SELECT user_id, expires_at FROM sessions WHERE token_hash = ?"),
         endSessions: db.prepare("DELETE FROM sessions WHERE user_id = ?"),
         purgeSessions: db.prepare("DELETE FROM sessions WHERE expires_at <= ?"),
-        code: db.prepare("SELECT * FROM reset_codes WHERE user_id = ?"),
-        putCode: db.prepare(`INSERT INTO reset_codes (user_id, code_hash, sent_at, expires_at, attempts)
-            VALUES (?, ?, ?, ?, 0) ON CONFLICT(user_id) DO UPDATE SET
-            code_hash = excluded.code_hash, sent_at = excluded.sent_at, expires_at = excluded.expires_at, attempts = 0`),
-        codeMiss: db.prepare("UPDATE reset_codes SET attempts = attempts + 1 WHERE user_id = ?"),
-        dropCode: db.prepare("DELETE FROM reset_codes WHERE user_id = ?"),
+        latestCode: db.prepare("SELECT * FROM reset_codes_mailed WHERE user_id = ? ORDER BY sent_at DESC LIMIT 1"),
+        liveCode: db.prepare("SELECT 1 FROM reset_codes_mailed WHERE user_id = ? AND code_hash = ? AND expires_at > ?"),
+        putCode: db.prepare(`INSERT INTO reset_codes_mailed (user_id, code_hash, sent_at, expires_at) VALUES (?, ?, ?, ?)
+            ON CONFLICT(user_id, code_hash) DO UPDATE SET sent_at = excluded.sent_at, expires_at = excluded.expires_at`),
+        dropExpiredCodes: db.prepare("DELETE FROM reset_codes_mailed WHERE user_id = ? AND expires_at <= ?"),
+        dropCodes: db.prepare("DELETE FROM reset_codes_mailed WHERE user_id = ?"),
         setPassword: db.prepare("UPDATE users SET password_hash = ? WHERE id = ?"),
         setName: db.prepare("UPDATE users SET name = ?, name_changes = name_changes + 1 WHERE id = ?"),
         setBirthYear: db.prepare("UPDATE users SET birth_year = ? WHERE id = ?"),
@@ -284,63 +303,61 @@ function register(server) {
     server.services.accounts = { userJson: userOf };
     q.purgeSessions.run(server.now());
 
-    // Failed sign-ins per address and client, in memory: a restart forgets them, which only
-    // gives an attacker a restart's worth of tries more. A client is its network address and the
-    // device id the app sends with every request, so wrong passwords typed elsewhere never hold
-    // back the owner's own device. As a device id is the client's to choose, the failures of all
-    // clients are counted for the address too: past LOGIN_FAILURES_ALL only clients that have
-    // signed in to it before get their tries.
-    const failures = new Map(); // "<address>\n<client>" (or "<address>\n*" for all) -> {email, count, since}
-    const known = new Map(); // "<address>\n<client>" of a sign-in that succeeded -> true
+    // Failed sign-ins per address and client, in memory (lib/hold_back.js). A client is its
+    // network address and the device id the app sends with every request, so wrong passwords
+    // typed elsewhere never hold back the owner's own device. As a device id is the client's to
+    // choose, the failures of all clients are counted for the address too: past
+    // LOGIN_FAILURES_ALL only clients that have signed in to it before get their tries.
     const ALL = "*";
+    const failures = new FailureTally(server.now, { windowMs: LOGIN_WINDOW_MS, kept: LOGIN_FAILURES_KEPT });
+    const known = new KeptKeys(LOGIN_FAILURES_KEPT); // "<address>\n<client>" of a sign-in or reset that succeeded
+    const networkOf = (req) => req.socket.remoteAddress || "";
     const clientOf = (req) => {
         const device = String(req.headers["x-device-id"] || "").slice(0, 128);
-        return `${req.socket.remoteAddress || ""}|${device}`;
+        return `${networkOf(req)}|${device}`;
     };
-    const keep = (map, key, value) => {
-        map.delete(key);
-        if (map.size >= LOGIN_FAILURES_KEPT)
-            map.delete(map.keys().next().value);
-        map.set(key, value);
-    };
-    const liveEntry = (key) => {
-        const entry = failures.get(key);
-        if (entry && server.now() - entry.since > LOGIN_WINDOW_MS) {
-            failures.delete(key);
-            return null;
-        }
-        return entry || null;
-    };
-    const waitOf = (entry, limit) => (!entry || entry.count < limit ? 0
-        : Math.max(1, Math.ceil((entry.since + LOGIN_WINDOW_MS - server.now()) / 1000)));
     // Seconds until the client may try the address again; 0 when it is not held back.
     const heldBackFor = (email, req) => {
         const client = `${email}\n${clientOf(req)}`;
-        const own = waitOf(liveEntry(client), LOGIN_FAILURES);
+        const own = failures.waitSeconds(client, LOGIN_FAILURES);
         if (own > 0 || known.has(client))
             return own;
-        return waitOf(liveEntry(`${email}\n${ALL}`), LOGIN_FAILURES_ALL);
+        return failures.waitSeconds(`${email}\n${ALL}`, LOGIN_FAILURES_ALL);
     };
     const failed = (email, req) => {
-        for (const key of [`${email}\n${clientOf(req)}`, `${email}\n${ALL}`]) {
-            const entry = liveEntry(key);
-            if (entry)
-                entry.count += 1;
-            else
-                keep(failures, key, { email, count: 1, since: server.now() });
-        }
+        failures.add(`${email}\n${clientOf(req)}`, email);
+        failures.add(`${email}\n${ALL}`, email);
     };
     const succeeded = (email, req) => {
         const client = `${email}\n${clientOf(req)}`;
         failures.delete(client);
-        keep(known, client, true);
+        known.add(client);
     };
     // A new password lifts every hold-back of the address.
-    const forgetFailures = (email) => {
-        for (const [key, entry] of failures) {
-            if (entry.email === email)
-                failures.delete(key);
-        }
+    const forgetFailures = (email) => failures.forget(email);
+
+    // Wrong reset codes, counted apart from the sign-ins and never against the code itself: the
+    // codes stay good for the one who has the mail, whoever else guesses. A guessing client is
+    // held back for the address after CODE_FAILURES; one network address, whatever device ids
+    // it sends, after CODE_FAILURES_NETWORK; and past CODE_FAILURES_ALL wrong codes from all
+    // clients in a day, every client new to the address is (one that signed in to it before
+    // keeps its own tries). A held-back client's codes are not looked at, so guesses stay
+    // bounded: a day takes at most CODE_FAILURES_ALL of them from strangers, each against the
+    // few codes alive at once (one a minute, ten minutes each).
+    const codeFailures = new FailureTally(server.now, { windowMs: CODE_WINDOW_MS, kept: LOGIN_FAILURES_KEPT });
+    const codeFailuresAll = new FailureTally(server.now, { windowMs: CODE_ALL_WINDOW_MS, kept: LOGIN_FAILURES_KEPT });
+    const resetHeldBackFor = (email, req) => {
+        const client = `${email}\n${clientOf(req)}`;
+        const own = codeFailures.waitSeconds(client, CODE_FAILURES);
+        if (own > 0 || known.has(client))
+            return own;
+        return Math.max(codeFailures.waitSeconds(`${email}\n@${networkOf(req)}`, CODE_FAILURES_NETWORK),
+            codeFailuresAll.waitSeconds(email, CODE_FAILURES_ALL));
+    };
+    const codeFailed = (email, req) => {
+        codeFailures.add(`${email}\n${clientOf(req)}`, email);
+        codeFailures.add(`${email}\n@${networkOf(req)}`, email);
+        codeFailuresAll.add(email, email);
     };
     const tooManyAttempts = (seconds) => new ApiError(429, "TOO_MANY_ATTEMPTS", "tooManyAttempts",
         { retryAfterSeconds: seconds }, { "Retry-After": String(seconds) });
@@ -412,10 +429,11 @@ function register(server) {
         ctx.tx(() => {
             if (!row)
                 return;
-            const kept = q.code.get(row.id);
+            const kept = q.latestCode.get(row.id);
             const now = ctx.now();
             if (kept && now - kept.sent_at < CODE_RESEND_SECONDS * 1000 && kept.expires_at > now)
                 return;
+            q.dropExpiredCodes.run(row.id, now);
             code = String(crypto.randomInt(0, 1000000)).padStart(6, "0");
             q.putCode.run(row.id, sha256(`${row.id}:${code}`), now, now + CODE_MINUTES * 60000);
         });
@@ -424,45 +442,40 @@ function register(server) {
         return { json: { ok: true } };
     });
 
+    // The code is looked at before anything costly: a wrong one is answered at once, and only a
+    // right one has the new password hashed (on a worker thread, as every hash is).
     router.post("/api/auth/reset", async (ctx) => {
         const email = emailOf(ctx.body);
         const code = typeof ctx.body.code === "string" ? ctx.body.code.trim() : "";
         if (!/^[0-9]{6}$/.test(code))
             throw new ApiError(400, "BAD_CODE", "badCode", { field: "code" });
         const password = passwordOf(ctx.body, "password");
+        const wait = resetHeldBackFor(email, ctx.req);
+        if (wait > 0)
+            throw tooManyAttempts(wait);
         const row = q.userByEmail.get(email);
+        const codeIsLive = () => Boolean(row && q.liveCode.get(row.id, sha256(`${row.id}:${code}`), ctx.now()));
+        if (!codeIsLive()) {
+            codeFailed(email, ctx.req);
+            throw new ApiError(400, "BAD_CODE", "badCode", { field: "code" });
+        }
         const hash = await passwords.hashPassword(password);
-        // The outcome of a wrong code (its attempt counted, the code dropped after too many) is
-        // stored even though the request is refused.
-        const outcome = ctx.tx(() => {
-            const kept = row && q.code.get(row.id);
-            if (!kept || kept.expires_at <= ctx.now())
-                return "bad";
-            if (kept.attempts >= CODE_ATTEMPTS) {
-                q.dropCode.run(row.id);
-                return "tooMany";
-            }
-            if (kept.code_hash !== sha256(`${row.id}:${code}`)) {
-                q.codeMiss.run(row.id);
-                if (kept.attempts + 1 >= CODE_ATTEMPTS) {
-                    q.dropCode.run(row.id);
-                    return "tooMany";
-                }
-                return "bad";
-            }
+        const done = ctx.tx(() => {
+            // Another reset may have used the code (or the account gone) while the hash was made.
+            if (!codeIsLive())
+                return false;
             q.setPassword.run(hash, row.id);
-            q.dropCode.run(row.id);
+            q.dropCodes.run(row.id);
             // A new password ends every session of the account.
             sessions.endAll(row.id);
-            return "done";
+            return true;
         });
-        if (outcome === "done")
-            sessions.disconnectEnded(row.id);
-        if (outcome === "tooMany")
-            throw new ApiError(429, "TOO_MANY_ATTEMPTS", "tooManyAttempts");
-        if (outcome === "bad")
+        if (!done)
             throw new ApiError(400, "BAD_CODE", "badCode", { field: "code" });
+        sessions.disconnectEnded(row.id);
         forgetFailures(email);
+        known.add(`${email}\n${clientOf(ctx.req)}`);
+        codeFailures.delete(`${email}\n${clientOf(ctx.req)}`);
         return { json: { ok: true } };
     });
 

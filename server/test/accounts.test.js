@@ -2,7 +2,8 @@
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { startServer, signIn, registerLearner, befriend, connect, ask } = require("./helpers");
+const { clientOf, startServer, signIn, registerLearner, befriend, connect, ask } = require("./helpers");
+const passwords = require("../lib/passwords");
 const { SAMPLE_ACCOUNTS } = require("../areas/accounts");
 
 test("the sample accounts sign in; a wrong password or an unknown address is one refusal", async (t) => {
@@ -176,7 +177,7 @@ test("password reset by the mailed code: a new password, every old session ended
     assert.equal((await call("POST", "/api/auth/reset", { body: { email: "learner@zirvel.test", code, password: "other-pass" } })).status, 400);
 });
 
-test("reset codes: one a minute, ten minutes long, five tries; unknown addresses get the same answer", async (t) => {
+test("reset codes: one a minute, each good for its ten minutes; unknown addresses get the same answer", async (t) => {
     const { call, mail, clock } = await startServer(t);
     const forgot = (email) => call("POST", "/api/auth/forgot", { body: { email } });
     const reset = (code) => call("POST", "/api/auth/reset", { body: { email: "teacher@zirvel.test", code, password: "new-pass" } });
@@ -190,15 +191,106 @@ test("reset codes: one a minute, ten minutes long, five tries; unknown addresses
     clock.now += 11 * 60 * 1000;
     assert.equal((await reset(mail[0].code)).status, 400, "expired");
 
+    // A code asked for later does not take the place of one still good (the learner may be
+    // typing it), and the reset that uses one ends them all.
     await forgot("teacher@zirvel.test");
-    assert.equal(mail.length, 2);
-    const code = mail[1].code;
-    const other = code === "123456" ? "654321" : "123456";
-    for (let i = 0; i < 4; ++i)
-        assert.equal((await reset(other)).status, 400);
-    const fifth = await reset(other);
-    assert.equal(fifth.status, 429);
-    assert.equal((await reset(code)).status, 400, "the code is gone after five wrong tries");
+    clock.now += 61 * 1000;
+    await forgot("teacher@zirvel.test");
+    assert.equal(mail.length, 3);
+    assert.equal((await reset(mail[1].code)).status, 200);
+    assert.equal((await reset(mail[2].code)).status, 400);
+});
+
+// Guesses from other clients: `reset(address, device, code)` comes from that loopback address.
+function resetFrom(server, email) {
+    return (address, device, code) => clientOf(server.origin, { localAddress: address })("POST", "/api/auth/reset",
+        { body: { email, code, password: "fresh-pass" }, headers: { "x-device-id": device } });
+}
+
+// Wrong codes, none of them `code`.
+const wrongCodes = (code) => (i) => String((Number(code) + 1 + i) % 1000000).padStart(6, "0");
+
+test("wrong reset codes hold back the guessing client, never the owner's code", async (t) => {
+    const { call, mail, server } = await startServer(t);
+    const email = "learner@zirvel.test";
+    const reset = resetFrom(server, email);
+    await call("POST", "/api/auth/forgot", { body: { email } });
+    const code = mail[0].code;
+    const wrong = wrongCodes(code);
+    // Each guesser sends 30 wrong codes: the first `bound` are looked at, the rest are held back,
+    // and so is its next try even with the right code.
+    const guessers = [
+        ["one client, on the owner's own address", () => ["127.0.0.1", "stranger"], 5],
+        ["one network address, a new device id each time", (i) => ["127.0.0.2", `stranger-${i}`], 20],
+    ];
+    let tried = 0;
+    for (const [name, client, bound] of guessers) {
+        const answers = [];
+        for (let i = 0; i < 30; ++i)
+            answers.push((await reset(...client(i), wrong(tried++))).status);
+        assert.deepEqual(answers, [...Array(bound).fill(400), ...Array(30 - bound).fill(429)], name);
+        const held = await reset(...client(1000), code);
+        assert.equal(held.status, 429, name);
+        assert.equal(held.json.code, "TOO_MANY_ATTEMPTS");
+        assert.ok(Number(held.headers.get("retry-after")) > 0);
+    }
+    // The owner, on this machine's address beside the first guesser and never signed in here
+    // before, resets with the mailed code.
+    assert.equal((await reset("127.0.0.1", "owner-phone", code)).status, 200);
+    assert.equal((await call("POST", "/api/auth/login", { body: { email, password: "fresh-pass" } })).status, 200);
+});
+
+test("guessing a reset code stays bounded across device ids and network addresses", async (t) => {
+    const { call, mail, server, clock } = await startServer(t);
+    const email = "learner@zirvel.test";
+    const reset = resetFrom(server, email);
+    // The owner's device has signed in to the address before.
+    const login = await clientOf(server.origin, { localAddress: "127.0.0.1" })("POST", "/api/auth/login",
+        { body: { email, password: "learner123" }, headers: { "x-device-id": "owner-phone" } });
+    assert.equal(login.status, 200);
+    await call("POST", "/api/auth/forgot", { body: { email } });
+    const wrong = wrongCodes(mail[0].code);
+    // A new address and device id for every guess: past 30 in a day no client new to the
+    // address has its code looked at.
+    const answers = [];
+    for (let i = 0; i < 40; ++i)
+        answers.push((await reset(`127.0.1.${i + 1}`, `bot-${i}`, wrong(i))).status);
+    assert.deepEqual(answers, [...Array(30).fill(400), ...Array(10).fill(429)]);
+    const held = await reset("127.0.2.1", "bot-new", mail[0].code);
+    assert.equal(held.status, 429);
+    assert.ok(held.json.retryAfterSeconds > 15 * 60 && held.json.retryAfterSeconds <= 86400);
+    // Codes mailed later are as safe: the count is the address's, not the code's.
+    clock.now += 11 * 60 * 1000;
+    await call("POST", "/api/auth/forgot", { body: { email } });
+    assert.equal((await reset("127.0.2.2", "bot-later", mail[1].code)).status, 429);
+    // The owner's own device still gets its tries.
+    assert.equal((await reset("127.0.0.1", "owner-phone", wrongCodes(mail[1].code)(0))).status, 400);
+    assert.equal((await reset("127.0.0.1", "owner-phone", mail[1].code)).status, 200);
+});
+
+test("a reset hashes the new password only once its code is right", async (t) => {
+    const hashes = t.mock.method(passwords, "hashPassword");
+    const { call, mail } = await startServer(t);
+    const email = "learner@zirvel.test";
+    await call("POST", "/api/auth/forgot", { body: { email } });
+    const wrong = wrongCodes(mail[0].code);
+    // Wrong codes for the account, codes for addresses with no account (at once, as a flood
+    // would send them) and tries of a held-back client.
+    const answers = await Promise.all([
+        ...Array.from({ length: 4 }, (_, i) => call("POST", "/api/auth/reset", { body: { email, code: wrong(i), password: "fresh-pass" } })),
+        ...Array.from({ length: 40 }, (_, i) => call("POST", "/api/auth/reset",
+            { body: { email: `nobody${i}@zirvel.test`, code: wrong(i), password: "fresh-pass" } })),
+    ]);
+    assert.deepEqual(new Set(answers.map((res) => res.status)), new Set([400]));
+    const held = [];
+    for (let i = 0; i < 3; ++i)
+        held.push((await call("POST", "/api/auth/reset", { body: { email, code: wrong(10 + i), password: "fresh-pass" } })).status);
+    assert.deepEqual(held, [400, 429, 429]);
+    assert.equal(hashes.mock.callCount(), 0);
+    const right = await call("POST", "/api/auth/reset",
+        { body: { email, code: mail[0].code, password: "fresh-pass" }, headers: { "x-device-id": "owner-phone" } });
+    assert.equal(right.status, 200);
+    assert.equal(hashes.mock.callCount(), 1);
 });
 
 test("sessions: a missing, unknown or expired token is a 401 the app reads as signed out", async (t) => {

@@ -5,6 +5,7 @@
 
 const { spawn } = require("child_process");
 const fs = require("fs");
+const http = require("http");
 const os = require("os");
 const path = require("path");
 const { createServer } = require("../lib/server");
@@ -36,7 +37,11 @@ function tempDir(prefix = "zirvel-server-") {
 }
 
 // A client of one server: call(method, path, {body, token, headers, raw}) -> {status, json, text, headers}.
-function clientOf(origin) {
+// With `localAddress` (127.0.0.2, …) its connections come from that address of the loopback
+// network, as those of another machine would; each request then has a connection of its own.
+function clientOf(origin, { localAddress } = {}) {
+    if (localAddress)
+        return fromAddress(origin, localAddress);
     return async function call(method, urlPath, { body, token, headers = {}, raw } = {}) {
         const init = { method, headers: { ...headers } };
         if (token)
@@ -56,6 +61,38 @@ function clientOf(origin) {
             json = undefined;
         }
         return { status: res.status, json, bytes, headers: res.headers };
+    };
+}
+
+function fromAddress(origin, localAddress) {
+    return function call(method, urlPath, { body, token, headers = {}, raw } = {}) {
+        const all = { ...headers };
+        if (token)
+            all.Authorization = `Bearer ${token}`;
+        let payload = raw;
+        if (raw === undefined && body !== undefined) {
+            payload = JSON.stringify(body);
+            all["Content-Type"] = "application/json";
+        }
+        return new Promise((resolve, reject) => {
+            const req = http.request(origin + urlPath, { method, headers: all, localAddress, agent: false }, (res) => {
+                const chunks = [];
+                res.on("data", (chunk) => chunks.push(chunk));
+                res.on("end", () => {
+                    const bytes = Buffer.concat(chunks);
+                    let json;
+                    try {
+                        json = JSON.parse(bytes.toString("utf8"));
+                    } catch {
+                        json = undefined;
+                    }
+                    resolve({ status: res.statusCode, json, bytes, headers: new Headers(res.headers) });
+                });
+                res.on("error", reject);
+            });
+            req.on("error", reject);
+            req.end(payload);
+        });
     };
 }
 
