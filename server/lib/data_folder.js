@@ -6,6 +6,7 @@
 const fs = require("fs");
 const path = require("path");
 const { ApiError } = require("./http_kit");
+const { limitedLogOf } = require("./log_limit");
 
 const LOCK_NAME = "server.lock";
 
@@ -118,6 +119,13 @@ function isStorageFull(err) {
     return Boolean(err) && (FULL_CODES.has(err.code) || /\b(database or disk is full|no space left)/i.test(String(err.message)));
 }
 
+// The line for a write that a full disk refused, one a second at most into each log with the
+// count of the others: a full disk refuses every write, and a busy server makes thousands.
+const storageFullLogs = new WeakMap();
+function logStorageFull(log, what, code) {
+    limitedLogOf(storageFullLogs, log)(`storage full: ${what} not stored (${code})`);
+}
+
 function storageFull() {
     return new ApiError(507, "STORAGE_FULL", "storageFull");
 }
@@ -137,4 +145,4 @@ function startFailure(err, dataDir) {
     return err;
 }
 
-module.exports = { lock, isStorageFull, storageFull, startFailure, DataFolderError, LOCK_NAME };
+module.exports = { lock, isStorageFull, logStorageFull, storageFull, startFailure, DataFolderError, LOCK_NAME };

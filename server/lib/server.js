@@ -301,7 +301,7 @@ async function handle(server, req, res) {
         // The disk is full: nothing of the request was stored (its transaction rolled back), and
         // the same request goes through once there is space again.
         if (dataFolder.isStorageFull(err)) {
-            server.log(`storage full: ${req.method} ${url.pathname} not stored (${err.code})`);
+            dataFolder.logStorageFull(server.log, `${req.method} ${url.pathname}`, err.code);
             return sendError(res, dataFolder.storageFull(), locale);
         }
         throw err;

@@ -4,7 +4,7 @@
 // the process down; a write refused by a full disk is answered STORAGE_FULL.
 "use strict";
 
-const { isStorageFull } = require("../lib/data_folder");
+const { isStorageFull, logStorageFull } = require("../lib/data_folder");
 
 const refusal = (code, message) => ({ ok: false, code, message: message || code });
 
@@ -12,7 +12,7 @@ const refusal = (code, message) => ({ ok: false, code, message: message || code 
 // logged in one line for a full disk and with its stack for anything else.
 function failure(log, name, err) {
     if (isStorageFull(err)) {
-        log(`storage full: ${name} not stored (${err.code})`);
+        logStorageFull(log, name, err.code);
         return refusal("STORAGE_FULL", "Серверийн диск дүүрсэн тул хадгалж чадсангүй. Дараа дахин оролдоно уу.");
     }
     log(`${name} failed: ${err && err.stack ? err.stack : err}`);

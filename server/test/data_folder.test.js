@@ -10,6 +10,7 @@ const path = require("node:path");
 const { test } = require("node:test");
 const { createServer } = require("../lib/server");
 const { open } = require("../lib/db");
+const { failure } = require("../realtime/guarded");
 const { tempDir, startServer, spawnServer, spawnRefused, registerLearner, connect, ask } = require("./helpers");
 
 const LOCK = "server.lock";
@@ -200,6 +201,37 @@ test("a disk that fills up answers STORAGE_FULL for writes, keeps what was answe
     for (const key of ["k-before", ...answered])
         assert.equal((await complete(key)).headers.get("idempotent-replayed"), "true", `${key} was answered and must be kept`);
     await server.close();
+});
+
+test("a full disk's refusals are one line a second in the log, each with the count of those it stands for", async (t) => {
+    // The lines of a flood add up to every refusal: "… (and N more since the last line)".
+    const lines = [];
+    let heard = 0;
+    let allHeard;
+    const everyRefusal = new Promise((resolve) => { allHeard = resolve; });
+    const log = (line) => {
+        lines.push(line);
+        const m = / \(and (\d+) more since the last line\)$/.exec(line);
+        heard += 1 + (m ? Number(m[1]) : 0);
+        if (heard === 300)
+            allHeard();
+    };
+    const { server, call } = await startServer(t, { server: { log } });
+    const full = () => Object.assign(new Error("database or disk is full"), { code: "SQLITE_FULL" });
+    server.router.post("/api/full-disk", () => {
+        throw full();
+    });
+    const started = Date.now();
+    const answers = await Promise.all(Array.from({ length: 200 }, () => call("POST", "/api/full-disk", { body: {} })));
+    assert.deepEqual(new Set(answers.map((res) => res.status)), new Set([507]));
+    // The realtime channel's refusals go into the same lines.
+    for (let i = 0; i < 100; ++i)
+        assert.equal(failure(log, "room:send", full()).code, "STORAGE_FULL");
+    await everyRefusal;
+    const seconds = Math.ceil((Date.now() - started) / 1000);
+    assert.equal(lines[0], "storage full: POST /api/full-disk not stored (SQLITE_FULL)");
+    assert.ok(lines.length <= seconds + 1, `${lines.length} lines in ${seconds} s`);
+    assert.ok(lines.every((line) => /^storage full: (POST \/api\/full-disk|room:send) not stored \(SQLITE_FULL\)/.test(line)), lines.join("\n"));
 });
 
 test("a data folder that cannot take writes stops the start with one line naming it and the cause", async (t) => {
