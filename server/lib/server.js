@@ -9,6 +9,7 @@ const path = require("path");
 const { Server: SocketServer } = require("socket.io");
 
 const dbKit = require("./db");
+const { shareConnections } = require("./connection_shares");
 const dataFolder = require("./data_folder");
 const { ApiError, Router, readJsonObject, sendJson, sendBytes, sendError } = require("./http_kit");
 const idempotency = require("./idempotency");
@@ -142,19 +143,11 @@ function createServer(options) {
     // A request has this long from its first byte to its last, however slowly it comes.
     httpServer.requestTimeout = opts.requestTimeoutMs ?? 30000;
     httpServer.headersTimeout = Math.min(opts.headersTimeoutMs ?? 10000, httpServer.requestTimeout);
-    // Past the cap a new connection is closed at once (the app tries again); the cap stays below
-    // what the process may open, so that a flood never leaves it without files for its database.
-    httpServer.maxConnections = opts.maxConnections ?? connectionCap();
-    // One line a second at most, however many a flood brings.
-    let dropLogged = 0;
-    let dropsSince = 0;
-    httpServer.on("drop", () => {
-        if (Date.now() - dropLogged < 1000)
-            return void ++dropsSince;
-        opts.log(`connection refused: over the cap of ${httpServer.maxConnections}${dropsSince ? ` (and ${dropsSince} more since the last line)` : ""}`);
-        dropLogged = Date.now();
-        dropsSince = 0;
-    });
+    // Past the cap a new connection is closed at once (the app tries again), unless it comes from
+    // a client holding fewer than the greediest one, whose idle one then gives it its place
+    // (lib/connection_shares.js); the cap stays below what the process may open, so that a
+    // flood never leaves it without files for its database.
+    server.connections = shareConnections(httpServer, { cap: opts.maxConnections ?? connectionCap(), log: opts.log });
 
     const io = new SocketServer(httpServer, { transports: ["websocket"], serveClient: false });
     io.use((socket, next) => {

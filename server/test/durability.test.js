@@ -7,6 +7,7 @@ const net = require("node:net");
 const { test } = require("node:test");
 const { ACTIVITY_IDS, spawnServer, startServer, tempDir, signIn } = require("./helpers");
 const { schemaVersion, open } = require("../lib/db");
+const accounts = require("../areas/accounts");
 
 test("it listens on loopback only and says so; a restart keeps accounts and progress", async (t) => {
     const dataDir = tempDir();
@@ -29,7 +30,7 @@ test("it listens on loopback only and says so; a restart keeps accounts and prog
     await second.stop();
     const db = open(dataDir);
     assert.equal(db.prepare("SELECT COUNT(*) AS n FROM users WHERE email LIKE '%@zirvel.test'").get().n, 2);
-    assert.equal(schemaVersion(db, "accounts"), 3);
+    assert.equal(schemaVersion(db, "accounts"), accounts.migrations.length);
     db.close();
 });
 

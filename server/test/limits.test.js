@@ -10,7 +10,7 @@ const net = require("node:net");
 const os = require("node:os");
 const { test } = require("node:test");
 const passwords = require("../lib/passwords");
-const { tempDir, startServer, spawnServer, signIn, registerLearner, connect, ask } = require("./helpers");
+const { clientOf, tempDir, startServer, spawnServer, signIn, registerLearner, connect, ask } = require("./helpers");
 
 const portOf = (origin) => Number(new URL(origin).port);
 
@@ -134,6 +134,64 @@ test("connections past the cap are closed at once, and taken again once one clos
     assert.equal(res.status, 200);
     for (const socket of held)
         socket.destroy();
+});
+
+// Connections from one loopback address that keep the server at its cap: each is opened again
+// as soon as the server closes it. `full` resolves once the server has refused one.
+function flood(origin, localAddress, opening, count) {
+    const open = new Set();
+    let stopped = false;
+    let refused;
+    const full = new Promise((resolve) => { refused = resolve; });
+    const one = () => {
+        const socket = net.connect({ port: portOf(origin), host: "127.0.0.1", localAddress });
+        socket.on("error", () => {});
+        socket.on("connect", () => {
+            open.add(socket);
+            socket.write(opening);
+        });
+        socket.on("close", () => {
+            open.delete(socket);
+            if (stopped)
+                return;
+            refused();
+            setImmediate(one);
+        });
+    };
+    for (let i = 0; i < count; ++i)
+        one();
+    return {
+        full,
+        held: () => open.size,
+        stop() {
+            stopped = true;
+            for (const socket of open)
+                socket.destroy();
+        },
+    };
+}
+
+test("one client holding every connection leaves room for the others", async (t) => {
+    const attacks = [
+        ["headers that never end", "GET /api/config HTTP/1.1\r\nHost: x\r\nX-Slow: a"],
+        ["a body that never ends", "POST /api/auth/login HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n{\"e"],
+    ];
+    for (const [name, opening] of attacks) {
+        await t.test(name, async (t) => {
+            const { server } = await startServer(t, { server: { maxConnections: 20 } });
+            const attacker = flood(server.origin, "127.0.0.2", opening, 40);
+            t.after(() => attacker.stop());
+            await attacker.full;
+            assert.ok(attacker.held() >= 19, `the attacker holds ${attacker.held()}`);
+            const other = clientOf(server.origin, { localAddress: "127.0.0.3" });
+            for (let i = 0; i < 5; ++i)
+                assert.equal((await other("GET", "/api/config")).status, 200);
+            // What the attacker opens again meanwhile is its own to lose: the others' places stay.
+            const calls = await Promise.all(Array.from({ length: 5 }, (_, i) =>
+                clientOf(server.origin, { localAddress: `127.0.1.${i + 1}` })("GET", "/api/config")));
+            assert.deepEqual(calls.map((res) => res.status), [200, 200, 200, 200, 200]);
+        });
+    }
 });
 
 test("a request the client gives up halfway is one line in the log, with no stack", async (t) => {
