@@ -6,7 +6,9 @@ The app is tools/kill_learner (the desktop app's start-up, profile and server, w
 who signs in and runs the ✓ step of the activity page over a list of activities). Each life of
 it is killed at a moment picked at random: right after a ✓ is pressed (the finish under way)
 or right after one is done; every other life the server is stopped once the learner has signed
-in and started again before the next life, so finishes are made while it is away. A last life,
+in and started again before the next life, so finishes are made while it is away. The first
+lives (two in a small run) open a card lesson on its page and read it to the end, and are killed
+during the success pause after its last ✓, whose finish must be on the disk from the ✓ on. A last life,
 with the server up, only signs in and waits until its queue is empty. Then the server's
 database must hold every finish that was pressed, and its idempotency records must show one
 record per activity: a second one is a finish the server took twice.
@@ -129,14 +131,24 @@ def main():
     with open(os.path.join(ROOT, "assets", "data", "activities.json")) as f:
         ids = [a["_id"] for a in json.load(f)]
     rng.shuffle(ids)
-    pressed, done, missing = [], [], []
+    lessons = []
+    for content in (("assets", "data", "activity_content.json"),
+                    ("assets", "data", "bio", "activity_content.json")):
+        with open(os.path.join(ROOT, *content)) as f:
+            lessons += sorted(k for k, v in json.load(f).items()
+                              if isinstance(v, dict) and v.get("kind") == "lesson")
+    lessons = lessons[:max(2, args.kills // 8)]
+    ids = [i for i in ids if i not in lessons]
+    pressed, done, missing, lessons_pressed = [], [], [], []
     kills = {"after press": 0, "after done": 0, "no moment reached": 0}
     server_stops = 0
     cursor = 0
     try:
         for life in range(args.kills):
-            chunk = ids[cursor:cursor + args.per_life]
-            cursor += args.per_life
+            lesson = lessons[life] if life < len(lessons) else None
+            take = args.per_life - (1 if lesson else 0)
+            chunk = (["play:" + lesson] if lesson else []) + ids[cursor:cursor + take]
+            cursor += take
             if not chunk:
                 break
             away = life % 2 == 1
@@ -150,6 +162,9 @@ def main():
             # After a press: from the moment its finish is on the disk (a few ms) to well into
             # its request; after a done: at once or a little later.
             delay = rng.uniform(0.03, 0.3) if on_press else rng.uniform(0, 0.15)
+            if lesson:
+                # Within the lesson's 3 s success pause after its last ✓.
+                target, on_press, delay = 0, True, rng.uniform(0.03, 2.5)
             deadline = time.time() + 90
             killed = False
             seen = 0
@@ -163,6 +178,8 @@ def main():
                     server_stops += 1
                 elif word == "PRESS":
                     pressed.append(rest)
+                    if rest == lesson:
+                        lessons_pressed.append(rest)
                     if on_press and seen == target:
                         time.sleep(delay)
                         proc.send_signal(signal.SIGKILL)
@@ -221,6 +238,8 @@ def main():
            server_stops))
     print("pressed %d, done %d, on the server %d, lost %d, taken twice %d, drained %s" %
           (len(pressed_set), len(done), len(held & pressed_set), len(lost), len(twice), drained))
+    print("card lessons killed in the pause after their last ✓: %d, lost %d" %
+          (len(lessons_pressed), len(set(lessons_pressed) - held)))
     if missing:
         print("not in the catalogue for this learner: %d" % len(missing))
     if lost:

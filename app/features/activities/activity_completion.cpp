@@ -14,6 +14,7 @@
 #include "app/state/topic_providers.h"
 #include "platform/state/providers.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/motion/guarded_task.h"
 
 namespace zirvel {
 
@@ -128,6 +129,38 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
         container->invalidate(myExamsProvider);
     }
     co_return result;
+}
+
+struct FinishAhead::State {
+    bool asked = false;
+    bool released = false;
+    std::shared_ptr<void> hold;
+};
+
+FinishAhead::FinishAhead()
+    : m_state(std::make_shared<State>())
+{
+}
+
+void FinishAhead::hold(platform::state::ContainerHandle handle, const Activity& activity)
+{
+    platform::state::ProviderContainer* container = handle.get();
+    if (m_state->asked || m_state->released || !container)
+        return;
+    m_state->asked = true;
+    // Started at once: its place in the queue's turns comes before the completion step's.
+    platform::ui::launch([state = m_state, repo = container->read(progressRepoProvider),
+                          id = activity.id, topic = activity.topicId]() -> QCoro::Task<void> {
+        std::shared_ptr<void> hold = co_await repo->holdFinish(id, topic);
+        if (!state->released)
+            state->hold = std::move(hold);
+    });
+}
+
+void FinishAhead::release() const
+{
+    m_state->released = true;
+    m_state->hold.reset();
 }
 
 std::optional<ExamNotice> examSubmittedNotice(const std::optional<TeacherExam>& exam,

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace zirvel {
@@ -46,6 +47,23 @@ struct CompletionResult {
 // daily and exam providers. Throws what the progress call throws.
 QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHandle container,
                                                    Activity activity);
+
+// A finish put on the disk at the press that starts a game's success pause, ahead of the
+// completion step that comes when the pause is over: held (no flush sends it, the progress does
+// not count it yet) until that step has sent or queued it with its rewards; if the app ends
+// first, the next run sends it as it is. Copies share the one hold.
+class FinishAhead {
+public:
+    FinishAhead();
+    // Queues the finish now, once (later calls change nothing); not awaited.
+    void hold(platform::state::ContainerHandle container, const Activity& activity);
+    // The completion step is over: the hold goes (one still being made goes as it arrives).
+    void release() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
 
 struct ExamNotice {
     bool more = false;

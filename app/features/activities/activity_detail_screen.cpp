@@ -33,6 +33,7 @@
 #include "platform/ui/motion/ticking_box.h"
 #include "platform/ui/scene/messenger.h"
 
+#include <QScopeGuard>
 #include <boost/json/serialize.hpp>
 
 namespace zirvel {
@@ -439,14 +440,15 @@ std::function<void()> ActivityDetailScreen::doneCallback()
     // recorded without the page.
     return [self = QPointer<ActivityDetailScreen>(this), guard = m_alive.guard(),
             handle = m_container->handle(), activity = m_activity, done = m_alreadyDone,
-            exam = inExam()] {
+            exam = inExam(), ahead = m_finishAhead] {
         if (guard && self && self->m_activity) {
             self->onDone(*self->m_activity, self->m_alreadyDone);
             return;
         }
         if (exam || done || !activity)
             return;
-        launch([handle, activity]() -> QCoro::Task<void> {
+        launch([handle, activity, ahead]() -> QCoro::Task<void> {
+            const auto released = qScopeGuard([&ahead] { ahead.release(); });
             co_await completeActivityStep(handle, *activity);
         });
     };
@@ -454,11 +456,19 @@ std::function<void()> ActivityDetailScreen::doneCallback()
 
 ActivityGameInputs ActivityDetailScreen::gameInputs()
 {
-    return ActivityGameInputs{m_alreadyDone, m_completing, doneCallback(),
-                              [self = QPointer<ActivityDetailScreen>(this)] {
-                                  if (self)
-                                      self->close();
-                              }};
+    return ActivityGameInputs{
+        m_alreadyDone, m_completing, doneCallback(),
+        [self = QPointer<ActivityDetailScreen>(this)] {
+            if (self)
+                self->close();
+        },
+        // What the finish will record is on the disk from the press on; an exam part or an
+        // activity done before records nothing.
+        [self = QPointer<ActivityDetailScreen>(this), guard = m_alive.guard()] {
+            if (guard && self && self->m_activity && !self->inExam() && !self->m_alreadyDone
+                && !self->m_completing)
+                self->m_finishAhead.hold(self->m_container->handle(), *self->m_activity);
+        }};
 }
 
 void ActivityDetailScreen::showState(QGraphicsWidget* view)
@@ -626,8 +636,11 @@ QCoro::Task<void> ActivityDetailScreen::markDone(Activity activity)
     auto guard = m_alive.guard();
     const QPointer<ActivityDetailScreen> self(this);
     try {
-        const CompletionResult result =
-            co_await completeActivityStep(m_container->handle(), activity);
+        CompletionResult result;
+        {
+            const auto released = qScopeGuard([ahead = m_finishAhead] { ahead.release(); });
+            result = co_await completeActivityStep(m_container->handle(), activity);
+        }
         if (!guard)
             co_return;
         if (result.unsaved)

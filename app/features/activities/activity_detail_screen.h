@@ -5,6 +5,7 @@
 // on the server (or queued for a guest), the guest's invitation to register and closing the
 // page; in an exam, sending the part's score instead.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/activities/activity_completion.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -90,6 +91,8 @@ private:
     bool m_asking = false;
     std::optional<Activity> m_activity;
     bool m_alreadyDone = false;
+    // The finish a game's success pause put on the disk at its press.
+    FinishAhead m_finishAhead;
 
     QGraphicsWidget* m_backdrop;
     QGraphicsWidget* m_area;  // the exam scope, or the slot itself

@@ -101,6 +101,12 @@ void ActivityGame::finish()
         m_inputs.onDone();
 }
 
+void ActivityGame::finishAhead()
+{
+    if (!m_inputs.completing && m_inputs.onFinishAhead)
+        m_inputs.onFinishAhead();
+}
+
 void ActivityGame::endAnswering()
 {
     if (m_answeringEnded)

@@ -40,6 +40,9 @@ struct ActivityGameInputs {
     std::function<void()> onDone;
     // Closes the page without finishing (a view with nothing to play); none in a bare build.
     std::function<void()> onLeave = {};
+    // The finish is certain and comes after a success pause: the screen puts it on the disk now,
+    // so that the app ending during the pause loses nothing; the finish then sends it.
+    std::function<void()> onFinishAhead = {};
 };
 
 // A game built from content. Subclasses read `inputs()` and redraw in `inputsChanged`.
@@ -51,6 +54,9 @@ public:
     const ActivityGameInputs& inputs() const { return m_inputs; }
     // Calls onDone unless the screen is completing.
     void finish();
+    // Says at the press that finish() follows once the success pause is over (or the game goes
+    // away during it): calls onFinishAhead unless the screen is completing.
+    void finishAhead();
     // Calls onLeave: the page closes and nothing is recorded.
     void leave();
     // A key the page's keyboard focus got: true when the game took it (a keypad's digits, the

@@ -6,6 +6,7 @@
 #include "app/features/activities/activity_completion.h"
 #include "app/features/activities/content/lab/calc_game.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/activities/content/quiz/paged_cards_game.h"
 #include "app/features/activities/content/quiz/quiz_game.h"
 #include "platform/router/system_back.h"
 
@@ -462,6 +463,58 @@ TEST_F(ActivityScreenTest, LeavingDuringTheSuccessPauseStillRecordsTheActivity)
     settle(3000);
     // The late finish leaves the page below alone.
     EXPECT_EQ(router->currentPath(), "/register");
+}
+
+// The press that starts a success pause puts the finish on the disk at once: an app killed
+// during the pause (no destructor runs to hand the finish over) still has it for the next run,
+// and the finish after the pause sends it once and empties the queue.
+TEST_F(ActivityScreenTest, TheLastPressPutsTheFinishOnTheDiskBeforeTheSuccessPause)
+{
+    struct Row {
+        const char* activity;
+        std::function<void(ActivityGame*)> lastPress;
+    };
+    const Row rows[] = {
+        {"act-lesson",
+         [this](ActivityGame* game) {
+             auto* cards = qobject_cast<PagedCardsGame*>(game);
+             ASSERT_TRUE(cards);
+             cards->pressDone();  // early: turns to the last card
+             settle();
+             ASSERT_EQ(cards->highestSeen(), 1);
+             cards->pressDone();
+         }},
+        {"act-quiz",
+         [](ActivityGame* game) {
+             auto* quiz = qobject_cast<QuizGame*>(game);
+             ASSERT_TRUE(quiz);
+             quiz->select(0, 0);
+             quiz->pressDone();
+         }},
+    };
+    signIn();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.activity);
+        const QString path = QStringLiteral("/api/me/progress/complete/") + row.activity;
+        const auto queued = [&] {
+            for (const auto& e :
+                 zirvel::test::runTask(service(offlineStoreProvider).pendingCompletions()))
+                if (e.at("activityId").as_string() == row.activity)
+                    return true;
+            return false;
+        };
+        open(QStringLiteral("/activity/") + row.activity);
+        ASSERT_TRUE(screen()->game());
+        row.lastPress(screen()->game());
+        // The fake clock stands still: the pause is still on.
+        ASSERT_TRUE(until(queued));
+        EXPECT_FALSE(platform::storage::preferences().hasUnsavedChanges());
+        EXPECT_TRUE(posts(path).empty());
+        settle(3300);
+        ASSERT_TRUE(until([&] { return posts(path).size() == 1; }));
+        EXPECT_TRUE(until([&] { return !queued(); }));
+        EXPECT_EQ(posts(path).size(), 1u);
+    }
 }
 
 // A change of language rebuilds the screens' container. A completion under way is still sent or

@@ -608,7 +608,7 @@ void ArrowMapGame::pressDone()
         m_flow.finishWithReview();
         break;
     case ArrowMapPlay::Done::correct:
-        m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
+        m_flow.finishCorrect(this);
         break;
     }
     refresh();

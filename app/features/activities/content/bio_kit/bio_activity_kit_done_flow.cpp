@@ -92,6 +92,12 @@ void BioDoneFlow::finishCorrect(std::function<void()> onDone, std::function<bool
     });
 }
 
+void BioDoneFlow::finishCorrect(ActivityGame* game)
+{
+    game->finishAhead();
+    finishCorrect([game] { game->finish(); }, [game] { return game->inputs().completing; });
+}
+
 void BioDoneFlow::finishWithReview()
 {
     m_timer.cancel();
@@ -112,7 +118,7 @@ BioDoneFlow::Checked BioDoneFlow::pressChecked(ActivityGame* game, const std::ve
     if (m_solved)
         return Checked::ignored;
     if (correct == int(results.size())) {
-        finishCorrect([game] { game->finish(); }, [game] { return game->inputs().completing; });
+        finishCorrect(game);
         return Checked::finishing;
     }
     wrong.clear();

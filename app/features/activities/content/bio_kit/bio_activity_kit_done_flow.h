@@ -51,6 +51,9 @@ public:
     void clearWrong();
     void flashCorrect(const QString& text);
     void finishCorrect(std::function<void()> onDone, std::function<bool()> isBusy);
+    // Finishes `game` after the green pause (unless its screen is completing by then), the
+    // finish put on the disk at once (ActivityGame::finishAhead).
+    void finishCorrect(ActivityGame* game);
     void finishWithReview();
 
     // DONE on answers checked one by one (`results`, true where right): inside an exam the score

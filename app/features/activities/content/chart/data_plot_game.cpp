@@ -532,7 +532,7 @@ void DataPlotGame::pressDone()
             if (!m_def->question.explain.isEmpty())
                 m_flow.finishWithReview();
             else
-                m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
+                m_flow.finishCorrect(this);
         } else {
             nextStep();
             m_flow.flashCorrect(zirvel::tr(QStringLiteral("Зөв!")));

@@ -214,7 +214,7 @@ void GraphReadGame::pressDone()
         if (review)
             m_flow.finishWithReview();
         else
-            m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
+            m_flow.finishCorrect(this);
     } else if (right) {
         nextStep();
         m_flow.flashCorrect(zirvel::tr(QStringLiteral("Зөв!")));

@@ -252,7 +252,7 @@ void DiagramTapGame::finishGame()
     if (m_def.hasReview())
         m_flow.finishWithReview();
     else
-        m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
+        m_flow.finishCorrect(this);
     update();
 }
 

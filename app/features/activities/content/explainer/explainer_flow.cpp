@@ -96,6 +96,8 @@ void ExplainerFlow::pressDone()
         m_auto.stop();
         setFeedback(FeedbackState::correct);
         m_finishPending = true;
+        if (m_hooks.onFinishAhead)
+            m_hooks.onFinishAhead();
         m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
             m_finishPending = false;
             setFeedback(FeedbackState::none);

@@ -27,6 +27,8 @@ public:
         // Read when the finish pause ends: a screen busy recording gets no second call.
         std::function<bool()> completing;
         std::function<void()> onDone;
+        // At the press that starts the finish pause: the finish is certain from here on.
+        std::function<void()> onFinishAhead;
         std::function<void()> stepChanged;
         std::function<void()> feedbackChanged;
     };

@@ -155,6 +155,7 @@ ExplainerFrame::ExplainerFrame(ExplainerSetup setup, const ActivityBuildContext&
             .report = [this](int c, int t) { ExamAttempt::report(this, c, t); },
             .completing = [this] { return inputs().completing; },
             .onDone = [this] { finish(); },
+            .onFinishAhead = [this] { finishAhead(); },
             .stepChanged = [this] { stepChanged(); },
             .feedbackChanged = [this] { m_banner->setState(m_flow->feedback()); }});
 

@@ -359,7 +359,7 @@ void GeneticsCrossGame::pressDone()
         if (!m_def.explain.isEmpty())
             m_flow.finishWithReview();
         else
-            m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
+            m_flow.finishCorrect(this);
         update();
         return;
     }

@@ -70,6 +70,8 @@ void ChemDoneCycle::judge(bool solved, FeedbackState unsolved, std::function<voi
     }
     if (solved) {
         m_finishPending = true;
+        if (m_game)
+            m_game->finishAhead();
         set(FeedbackState::correct);
         m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
             m_finishPending = false;

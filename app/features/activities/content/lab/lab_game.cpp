@@ -436,6 +436,7 @@ void LabGame::pressDone()
     if (right) {
         setFeedback(FeedbackState::correct, 0);
         m_finishPending = true;
+        finishAhead();
         m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
             m_finishPending = false;
             m_feedback = FeedbackState::none;

@@ -337,7 +337,7 @@ void ExperimentPlanGame::pressDone()
         if (review)
             m_flow.finishWithReview();
         else
-            m_flow.finishCorrect([this] { finish(); }, [this] { return inputs().completing; });
+            m_flow.finishCorrect(this);
     } else {
         if (const EpVariablesPart* v = part().variables())
             m_wrongRows = v->wrongRows(m_roles);

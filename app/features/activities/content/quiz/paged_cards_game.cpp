@@ -124,6 +124,7 @@ void PagedCardsGame::pressDone()
     if (m_highest >= m_count - 1) {
         setFeedback(FeedbackState::correct);
         m_successPending = true;
+        finishAhead();
         m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
             m_successPending = false;
             setFeedback(FeedbackState::none);

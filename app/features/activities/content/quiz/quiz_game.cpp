@@ -647,6 +647,7 @@ void QuizGame::pressDone()
         }
         setFeedback(FeedbackState::correct);
         m_finishPending = true;
+        finishAhead();
         m_timer = platform::time::after(std::chrono::milliseconds(kSuccessMs), [this] {
             m_finishPending = false;
             m_feedback = FeedbackState::none;
