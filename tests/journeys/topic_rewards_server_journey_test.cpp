@@ -2,6 +2,7 @@
 // activity the topic pages of both subjects list, and every topic test, finds every topic done
 // everywhere it is counted: on its own page, on the progress page's topic rows and counts, and
 // in the badges the server grants for all of a subject's topics and for all topics.
+#include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
@@ -40,6 +41,16 @@ QString textUnder(const QGraphicsItem* item)
     return parts.join(u' ');
 }
 
+// The shown item with this key, in sight or scrolled away.
+const QGraphicsItem* laidOut(const JourneyApp& app, const QString& key)
+{
+    for (QGraphicsItem* item : app.view()->scene()->items())
+        if (QGraphicsObject* object = item->toGraphicsObject();
+            object && object->isVisible() && object->objectName() == key)
+            return object;
+    return nullptr;
+}
+
 // The ids of the activity tiles the open topic page lists.
 QStringList listedActivities(const JourneyApp& app)
 {
@@ -71,7 +82,14 @@ TEST(JourneyTopicRewardsServer, EveryListedActivityAndTestFinishedCountsEveryTop
     me.id = account.id;
     me.name = account.name;
     me.email = account.email;
-    JourneyApp app(signedInOptions(server.url().toString(), me));
+    // The biology pack came down on an earlier start.
+    JourneyOptions options = signedInOptions(server.url().toString(), me);
+    options.seed = [seed = options.seed] {
+        if (seed)
+            seed();
+        seedInstalledBiology();
+    };
+    JourneyApp app(options);
     ASSERT_TRUE(app.signedInFirstRunToHome()) << textsOf(app);
     WallClock clock(app);
     platform::state::ProviderContainer& c = app.root()->container();
@@ -87,7 +105,14 @@ TEST(JourneyTopicRewardsServer, EveryListedActivityAndTestFinishedCountsEveryTop
             return app.shown(QStringLiteral("topic-progress-count")) && !listedActivities(app).empty();
         })) << textsOf(app);
         app.run(300);
-        TopicSeen s{topic, listedActivities(app), 0};
+        // The topic's own tiles (a page left a moment ago may still be going).
+        QSet<QString> own;
+        for (const Activity& a : test::runTask(c.future(activitiesByTopicProvider(topic.slug))))
+            own.insert(a.id);
+        QStringList listed = listedActivities(app);
+        listed.removeIf([&](const QString& id) { return !own.contains(id); });
+        ASSERT_FALSE(listed.isEmpty());
+        TopicSeen s{topic, listed, 0};
         s.testQuestions =
             int(test::runTask(c.future(topicTestQuestionsProvider(topic.slug))).size());
         seen.push_back(std::move(s));
@@ -146,15 +171,16 @@ TEST(JourneyTopicRewardsServer, EveryListedActivityAndTestFinishedCountsEveryTop
     ASSERT_TRUE(clock.untilShown(QStringLiteral("progress-badges"))) << textsOf(app);
     app.run(500);
     const QString counts = QString::fromUtf8("дуусгасан %1").arg(seen.size());
-    EXPECT_TRUE(clock.until([&] { return app.visibleTexts().join(u' ').contains(counts); }))
-        << textsOf(app);
+    EXPECT_TRUE(clock.until([&] {
+        return textUnder(laidOut(app, QStringLiteral("progress-screen"))).contains(counts);
+    })) << textUnder(laidOut(app, QStringLiteral("progress-screen"))).toStdString();
     for (const TopicSeen& s : seen) {
-        const QString row = textUnder(app.find(QStringLiteral("progress-topic-") + s.topic.slug));
+        const QString row = textUnder(laidOut(app, QStringLiteral("progress-topic-") + s.topic.slug));
         EXPECT_TRUE(row.contains(QStringLiteral("%1 / %1").arg(s.activities.size())))
             << s.topic.slug.toStdString() << ": " << row.toStdString();
     }
     for (const char* slug : {"all-chem-topics", "all-bio-topics", "all-topics"}) {
-        const QString tile = textUnder(app.find(QStringLiteral("progress-badge-") + slug));
+        const QString tile = textUnder(laidOut(app, QStringLiteral("progress-badge-") + slug));
         EXPECT_TRUE(tile.contains(QString::fromUtf8("Авсан"))) << slug << ": " << tile.toStdString();
     }
     app.saveShot(QStringLiteral("topic-rewards-progress"));
