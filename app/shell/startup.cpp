@@ -228,10 +228,7 @@ std::vector<StartupStep> startupSteps(StartupHooks hooks)
     });
     add("desktopZoom", 2s, [] { return DesktopZoom::init(); });
     add("bioFigures", 0ms, direct([] { installBioFigureRegistry(); }));
-    add("builtPages", 0ms, direct([] {
-            setBuiltPageCheck(opensBuiltScreen);
-            installActivityPlayableRule();
-        }));
+    add("builtPages", 0ms, direct([] { setBuiltPageCheck(opensBuiltScreen); }));
     add("iconAssets", 5s, [] { return IconAssets::load(); });
     add("analytics", 4s, [] { return startAnalytics(); });
     add("push", 5s, [] { return Push::init(); });

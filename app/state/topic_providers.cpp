@@ -138,22 +138,13 @@ QCoro::Task<QHash<QString, int>> countsOf(std::shared_ptr<TopicRepository> repo)
     co_return out;
 }
 
-QCoro::Task<QSet<QString>> playableOf(std::shared_ptr<ActivityRepository> activities,
-                                      std::shared_ptr<ActivityContentRepository> contents)
+QCoro::Task<QSet<QString>> playableOf(std::shared_ptr<ActivityRepository> activities)
 {
     const std::vector<Activity> all = co_await activities->listAll();
     QSet<QString> out;
-    for (const Activity& a : all) {
-        // Content that cannot be read now is no proof the activity is empty: it still counts.
-        bool playable = true;
-        try {
-            const std::optional<ActivityContent> content = co_await contents->byId(a.id);
-            playable = activityPlayable(a.id, content);
-        } catch (const std::exception&) {
-        }
-        if (playable)
+    for (const Activity& a : all)
+        if (activityPlayable(a))
             out.insert(a.id);
-    }
     co_return out;
 }
 
@@ -221,7 +212,7 @@ const FutureProvider<QHash<QString, int>>
 
 const FutureProvider<QSet<QString>>
     playableActivityIdsProvider("playableActivityIds", [](Ref& ref) {
-        return playableOf(ref.watch(activityRepoProvider), ref.watch(activityContentRepoProvider));
+        return playableOf(ref.watch(activityRepoProvider));
     });
 
 const FutureProvider<CompletedTopicsAndGroups>

@@ -47,8 +47,9 @@ struct CompletedTopicsAndGroups {
     QHash<QString, ActivityTally> groupTally;
     bool operator==(const CompletedTopicsAndGroups&) const = default;
 };
-// The ids of the listed activities that can be played to their end (`activityPlayable`); only
-// these count toward a topic's and a chapter's totals.
+// The ids of the listed activities that can be played to their end (`activityPlayable`, the
+// catalogue's word); only these are shown on a topic's page and count toward a topic's and a
+// chapter's totals.
 extern const FutureProvider<QSet<QString>> playableActivityIdsProvider;
 extern const FutureProvider<CompletedTopicsAndGroups> completedTopicsAndGroupsProvider;
 extern const FutureProvider<std::vector<Simulator>> simulatorsForDisplayProvider;

@@ -96,10 +96,11 @@ function register(server) {
     const catalogue = loadCatalogue(server.options.assetsDir);
     if (catalogue.activities.size === 0)
         server.log(`progress: no activities under ${server.options.assetsDir}; every completion is refused`);
-    // The stars a stored completion counts for: none for an id the catalogue does not have.
+    // The stars a stored completion counts for: none for an id the catalogue does not have, or for
+    // an activity the app cannot play to its end.
     const checkedStars = (activityId, stars) => {
         const activity = catalogue.activities.get(activityId);
-        return activity ? Math.min(stars, activity.stars) : 0;
+        return activity && activity.finishable ? Math.min(stars, activity.stars) : 0;
     };
     db.function("checked_stars", { deterministic: true }, checkedStars);
     const q = {
@@ -212,6 +213,9 @@ function register(server) {
         const activity = catalogue.activities.get(activityId);
         if (!activity)
             throw new ApiError(404, "ACTIVITY_NOT_FOUND", "badActivity", { field: "activityId" });
+        // Listed but never playable to its end (a page still being written): no finish to store.
+        if (!activity.finishable)
+            throw new ApiError(422, "ACTIVITY_NOT_PLAYABLE", "badActivity", { field: "activityId" });
         const stars = Math.min(sent, activity.stars);
         return server.services.idempotency.run(ctx, user.id, () => {
             const now = ctx.now();
@@ -234,7 +238,11 @@ function register(server) {
         const b = ctx.body;
         if (b.phase !== "pre" && b.phase !== "post")
             throw badInput("phase");
-        const total = count(b, "total", 1, 1000);
+        // Only a catalogue topic with a test, of no more questions than its test asks.
+        const topic = catalogue.topics.get(topicId);
+        if (!topic || topic.testTotal < 1)
+            throw new ApiError(404, "TOPIC_NOT_FOUND", "badTopic", { field: "topicId" });
+        const total = count(b, "total", 1, topic.testTotal);
         const score = count(b, "score", 0, total);
         if (b.durationSec !== undefined)
             count(b, "durationSec", 0, 7 * 86400);

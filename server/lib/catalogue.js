@@ -1,7 +1,13 @@
-// The activities the app lists and the badges and stickers it gives, read from the data files the
-// app ships (assets/data/ for chemistry, assets/data/bio/ for biology, which the content area also
-// serves as the biology pack). The server accepts completions of these activities only and grants
-// the rewards by the rules of badges.json and stickers.json, the table the app reads as well.
+// The activities and topics the app lists and the badges and stickers it gives, read from the data
+// files the app ships (assets/data/ for chemistry, assets/data/bio/ for biology, which the content
+// area also serves as the biology pack). The server accepts completions of the activities the app
+// can play to their end only, topic tests of the topics that have one, and grants the rewards by
+// the rules of badges.json and stickers.json, the table the app reads as well.
+//
+// What a topic holds is the catalogue's own word: an activity row with "playable": false (content
+// the app cannot play yet, a page still being written) is listed nowhere, counts toward no topic
+// and cannot be finished. The app reads the same field, and its tests check it against the games
+// the app builds for every row.
 "use strict";
 
 const fs = require("fs");
@@ -15,6 +21,8 @@ const SUBJECTS = [
 ];
 // Every finished activity gives one star.
 const STARS_PER_ACTIVITY = 1;
+// A topic test asks at most this many of its quizzes' questions.
+const TOPIC_TEST_LIMIT = 10;
 
 function subjectOfId(id) {
     const own = SUBJECTS.find((s) => s.idPrefix && id.startsWith(s.idPrefix));
@@ -36,21 +44,41 @@ function readRows(file) {
 const refOf = (value) => (typeof value === "string" ? value
     : value && typeof value === "object" && typeof value._ref === "string" ? value._ref : null);
 
-// {activities: Map id -> {id, topicId, subject, stars, finishable}, badges, stickers}
+// Whether the app can play an activity row to its end.
+const playableRow = (row) => row.playable !== false;
+
+// The questions a quiz's content holds, as the topic test draws on them.
+function quizQuestionCount(content) {
+    if (!content || content.kind !== "quiz" || !Array.isArray(content.questions))
+        return 0;
+    return content.questions.filter((q) => q && typeof q === "object").length;
+}
+
+// {activities: Map id -> {id, topicId, subject, stars, finishable},
+//  topics: Map id -> {id, subject, testTotal}, badges, stickers}
+// A topic's testTotal is the most questions its test can ask: its quizzes' questions up to the
+// limit, 0 for a topic without a test.
 function loadCatalogue(assetsDir) {
     const activities = new Map();
+    const topics = new Map();
     const badges = [];
     const stickers = [];
     for (const subject of SUBJECTS) {
         const dir = path.join(assetsDir, "data", subject.folder);
         const contents = readRows(path.join(dir, "activity_content.json")) || {};
+        for (const row of readRows(path.join(dir, "topics.json")) || []) {
+            if (row && typeof row._id === "string" && !topics.has(row._id))
+                topics.set(row._id, { id: row._id, subject: subject.id, testTotal: 0 });
+        }
         for (const row of readRows(path.join(dir, "activities.json")) || []) {
             if (!row || typeof row._id !== "string" || activities.has(row._id))
                 continue;
             const topicId = refOf(row.topic);
-            // What the app can play to its end: content of its own, or a game built into the app.
-            const finishable = Object.prototype.hasOwnProperty.call(contents, row._id) || row.type === "game";
+            const finishable = playableRow(row);
             activities.set(row._id, { id: row._id, topicId, subject: subjectOfId(row._id), stars: STARS_PER_ACTIVITY, finishable });
+            const topic = topicId === null ? undefined : topics.get(topicId);
+            if (topic && finishable && row.type === "quiz")
+                topic.testTotal = Math.min(TOPIC_TEST_LIMIT, topic.testTotal + quizQuestionCount(contents[row._id]));
         }
         // A further subject's rows are that subject's rewards unless they name one.
         const own = (row) => (subject.idPrefix && row.subject === undefined ? { ...row, subject: subject.id } : row);
@@ -59,7 +87,7 @@ function loadCatalogue(assetsDir) {
         for (const row of readRows(path.join(dir, "stickers.json")) || [])
             stickers.push(own(row));
     }
-    return { activities, badges, stickers };
+    return { activities, topics, badges, stickers };
 }
 
 // The counts the rules look at, for a subject or (none) for every subject.

@@ -40,7 +40,7 @@ test("a kill in the middle of a write leaves none of it, and everything before i
     t.after(() => crashing.child.kill("SIGKILL"));
     const token = await signIn(crashing.call, "learner@zirvel.test", "learner123");
     // A topic test goes through untouched by the crash point.
-    assert.equal((await crashing.call("POST", "/api/me/progress/topic-test/t1", { token, body: { phase: "pre", score: 2, total: 4 } })).status, 200);
+    assert.equal((await crashing.call("POST", "/api/me/progress/topic-test/top-types", { token, body: { phase: "pre", score: 2, total: 4 } })).status, 200);
     await assert.rejects(crashing.call("POST", "/api/me/progress/complete/act-states-quiz",
         { token, body: { topicId: "top-states", unlockBadges: ["first-star"] }, headers: { "Idempotency-Key": "k1" } }));
     assert.equal((await crashing.exited).signal, "SIGKILL");

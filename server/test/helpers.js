@@ -15,7 +15,9 @@ const MAIN = path.join(__dirname, "..", "main.js");
 
 // The ids of the activities the server accepts completions of: the catalogue of the repository's
 // assets, chemistry's then biology's.
-const ACTIVITY_IDS = [...loadCatalogue(path.resolve(__dirname, "../../assets")).activities.keys()];
+// The shipped catalogue's activities a learner can finish.
+const ACTIVITY_IDS = [...loadCatalogue(path.resolve(__dirname, "../../assets")).activities.values()]
+    .filter((a) => a.finishable).map((a) => a.id);
 
 // Folders made for a test file are removed when its process ends, so runs do not pile them up
 // in the temporary folder.

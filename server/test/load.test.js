@@ -21,8 +21,9 @@ const CHAT_GAP_MS = 20;
 const ANSWER_GAP_MS = 200;
 const RIGHT = [0, 1, 2, 2]; // the quiz's right options
 
+// The activities a learner can finish (a row marked "playable": false cannot be).
 const ACTIVITIES = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/data/activities.json"), "utf8"))
-    .map((a) => ({ id: a._id, topicId: a.topic && a.topic._ref }));
+    .filter((a) => a.playable !== false).map((a) => ({ id: a._id, topicId: a.topic && a.topic._ref }));
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const percentile = (values, p) => {

@@ -45,12 +45,12 @@ test("completions count once each, with what they unlock", async (t) => {
 test("topic tests: the first test once, every final test counted with the best score", async (t) => {
     const { call } = await startServer(t);
     const { token } = await registerLearner(call);
-    await topicTest(call, token, "bio-t1", { phase: "pre", score: 3, total: 10, durationSec: 80 });
-    await topicTest(call, token, "bio-t1", { phase: "pre", score: 9, total: 10, durationSec: 80 });
-    await topicTest(call, token, "bio-t1", { phase: "post", score: 8, total: 10, durationSec: 60 });
-    const last = await topicTest(call, token, "bio-t1", { phase: "post", score: 6, total: 10, durationSec: 60 });
+    await topicTest(call, token, "bio-top-division", { phase: "pre", score: 3, total: 10, durationSec: 80 });
+    await topicTest(call, token, "bio-top-division", { phase: "pre", score: 9, total: 10, durationSec: 80 });
+    await topicTest(call, token, "bio-top-division", { phase: "post", score: 8, total: 10, durationSec: 60 });
+    const last = await topicTest(call, token, "bio-top-division", { phase: "post", score: 6, total: 10, durationSec: 60 });
     const [result] = last.json.topicTests;
-    assert.equal(result.topicId, "bio-t1");
+    assert.equal(result.topicId, "bio-top-division");
     assert.deepEqual([result.pre.score, result.pre.total], [3, 10]);
     assert.deepEqual([result.post.score, result.post.total], [6, 10]);
     assert.equal(result.postAttempts, 2);
@@ -69,7 +69,7 @@ test("the streak counts days in a row in Ulaanbaatar time, and ends after a day 
     assert.equal(await streak(), 2);
     clock.now += 86400000;
     assert.equal(await streak(), 0);
-    await topicTest(call, token, "t", { phase: "pre", score: 1, total: 2 });
+    await topicTest(call, token, "top-states", { phase: "pre", score: 1, total: 2 });
     assert.equal(await streak(), 1);
 });
 
@@ -99,7 +99,7 @@ test("bad progress input is a 400 with its field and changes nothing", async (t)
         [{ phase: "post", score: 1, total: 2, durationSec: -5 }, "durationSec"],
     ];
     for (const [body, field] of tests) {
-        const res = await topicTest(call, token, "t1", body);
+        const res = await topicTest(call, token, "top-states", body);
         assert.equal(res.status, 400, JSON.stringify(body));
         assert.equal(res.json.field, field);
     }
@@ -111,9 +111,9 @@ test("a queued send repeated with its Idempotency-Key is answered as the first a
     const { call, clock, server } = await startServer(t);
     const { token } = await registerLearner(call);
     const key = { "Idempotency-Key": "q-7f3a" };
-    const first = await topicTest(call, token, "t1", { phase: "post", score: 5, total: 10, durationSec: 30 }, key);
+    const first = await topicTest(call, token, "bio-top-division", { phase: "post", score: 5, total: 10, durationSec: 30 }, key);
     clock.now += 5000;
-    const repeat = await topicTest(call, token, "t1", { phase: "post", score: 5, total: 10, durationSec: 30 }, key);
+    const repeat = await topicTest(call, token, "bio-top-division", { phase: "post", score: 5, total: 10, durationSec: 30 }, key);
     assert.equal(repeat.status, first.status);
     assert.deepEqual(repeat.json, first.json);
     assert.equal(repeat.headers.get("idempotent-replayed"), "true");
@@ -121,11 +121,11 @@ test("a queued send repeated with its Idempotency-Key is answered as the first a
     assert.equal(progress.topicTests[0].postAttempts, 1);
 
     // A new key is a new final test.
-    await topicTest(call, token, "t1", { phase: "post", score: 7, total: 10, durationSec: 30 }, { "Idempotency-Key": "q-other" });
+    await topicTest(call, token, "bio-top-division", { phase: "post", score: 7, total: 10, durationSec: 30 }, { "Idempotency-Key": "q-other" });
     assert.equal((await call("GET", "/api/me/progress", { token })).json.topicTests[0].postAttempts, 2);
 
     // The same key on another request is refused, whatever the body or the path.
-    const reused = await topicTest(call, token, "t1", { phase: "post", score: 9, total: 10, durationSec: 30 }, key);
+    const reused = await topicTest(call, token, "bio-top-division", { phase: "post", score: 9, total: 10, durationSec: 30 }, key);
     assert.equal(reused.status, 422);
     assert.equal(reused.json.code, "IDEMPOTENCY_KEY_REUSED");
     assert.equal((await complete(call, token, "act-states-quiz", {}, key)).status, 422);
@@ -182,9 +182,85 @@ test("only the catalogue's activities count, each for the stars it gives; what a
     assert.equal((await call("GET", `/api/users/${forger.id}`, { token: honest.token })).json.stars, 1);
 });
 
+test("what the app cannot play to its end is refused for good and counts nowhere, even stored before", async (t) => {
+    const first = await startServer(t);
+    const learner = await registerLearner(first.call);
+    // Notes still being written, a game of a kind the app does not build, content its game refuses.
+    for (const id of ["act-states-notes", "act-mixtures-lab", "act-equations-calc-broken"]) {
+        const res = await complete(first.call, learner.token, id, { stars: 1 }, { "Idempotency-Key": `k-${id}` });
+        // A 4xx other than 401, 403, 408 and 429: the app's queue drops the send instead of retrying it.
+        assert.equal(res.status, 422, id);
+        assert.deepEqual([res.json.code, res.json.field], ["ACTIVITY_NOT_PLAYABLE", "activityId"], id);
+    }
+    assert.equal((await complete(first.call, learner.token, "act-states-quiz", {})).status, 200);
+    // One stored before the server refused such finishes.
+    first.server.db.prepare("INSERT INTO completions (user_id, activity_id, topic_id, stars, completed_at) VALUES (?, 'act-states-notes', 'top-states', 1, 0)")
+        .run(learner.id);
+    await first.server.close();
+
+    const { call } = await startServer(t, { dataDir: first.dataDir });
+    const p = (await call("GET", "/api/me/progress", { token: learner.token })).json;
+    assert.deepEqual(p.completedActivities.map((c) => c.activityId), ["act-states-quiz"]);
+    assert.deepEqual([p.starsTotal, p.activitiesCompleted], [1, 1]);
+    const board = (await call("GET", "/api/me/leaderboard", { token: learner.token })).json;
+    assert.equal(board.me.stars, 1);
+});
+
+test("a topic test is stored only for a catalogue topic that has one, within the questions it asks", async (t) => {
+    const { call } = await startServer(t);
+    const { token } = await registerLearner(call);
+    // [topic, body, status, code or field]; top-states asks 2 questions, top-types 8.
+    const refused = [
+        ["topic-made-up", { phase: "pre", score: 1, total: 2 }, 404, "TOPIC_NOT_FOUND"],
+        ["top-made-up", { phase: "post", score: 0, total: 1 }, 404, "TOPIC_NOT_FOUND"],
+        // A topic of the catalogue without quizzes has no test to take.
+        ["bio-top-growth", { phase: "pre", score: 1, total: 2 }, 404, "TOPIC_NOT_FOUND"],
+        ["top-states", { phase: "pre", score: 3, total: 2 }, 400, "score"],
+        ["top-states", { phase: "post", score: 5, total: 10 }, 400, "total"],
+        ["top-types", { phase: "post", score: 9, total: 9 }, 400, "total"],
+    ];
+    for (const [topic, body, status, what] of refused) {
+        const res = await topicTest(call, token, topic, body);
+        assert.equal(res.status, status, `${topic} ${JSON.stringify(body)}`);
+        assert.equal(status === 404 ? res.json.code : res.json.field, what, `${topic} ${JSON.stringify(body)}`);
+    }
+    assert.deepEqual((await call("GET", "/api/me/progress", { token })).json.topicTests, []);
+    for (const [topic, total] of [["top-states", 2], ["top-types", 8], ["bio-top-division", 10]])
+        assert.equal((await topicTest(call, token, topic, { phase: "pre", score: total, total })).status, 200, topic);
+    const kept = (await call("GET", "/api/me/progress", { token })).json.topicTests;
+    assert.deepEqual(kept.map((r) => [r.topicId, r.pre.score]), [["top-states", 2], ["top-types", 8], ["bio-top-division", 10]]);
+});
+
+// The ids of the shipped rows the app lists, read from the files as the app reads them.
+function listedActivityIds() {
+    const assets = path.resolve(__dirname, "../../assets/data");
+    return ["", "bio"].flatMap((folder) => JSON.parse(fs.readFileSync(path.join(assets, folder, "activities.json"), "utf8")))
+        .filter((row) => row.playable !== false).map((row) => row._id);
+}
+
+test("every listed activity of the shipped catalogue finished earns every all-topics badge", async (t) => {
+    const { call } = await startServer(t);
+    const { token } = await registerLearner(call);
+    const listed = listedActivityIds();
+    let p;
+    for (const id of listed) {
+        const res = await complete(call, token, id, {});
+        assert.equal(res.status, 200, id);
+        p = res.json;
+    }
+    for (const slug of ["all-chem-topics", "all-bio-topics", "all-topics"])
+        assert.ok(p.unlockedBadges.includes(slug), `${slug} in ${p.unlockedBadges}`);
+    // One short of the end is not all of them.
+    const other = await registerLearner(call);
+    const chemistry = listed.filter((id) => !id.startsWith("bio-"));
+    for (const id of chemistry.slice(1))
+        p = (await complete(call, other.token, id, {})).json;
+    assert.ok(!p.unlockedBadges.includes("all-chem-topics"), "a topic is missing one activity");
+});
+
 // A catalogue small enough to walk: chemistry's topic "top-x" has a game played from the app's own
-// code (no content) and notes with no content, which no one can finish and so do not hold the
-// topic back; biology's files add a badge and a sticker of its own.
+// code (no content) and notes the catalogue marks as not playable, which no one can finish and so
+// do not hold the topic back; biology's files add a badge and a sticker of its own.
 function fixtureAssets() {
     const dir = tempDir("zirvel-assets-");
     const write = (file, value) => {
@@ -193,7 +269,7 @@ function fixtureAssets() {
     };
     const activity = (id, topic, type) => ({ _id: id, title: id, topic: { _ref: topic }, type, order: 1 });
     write("data/activities.json", [activity("c-a1", "top-x", "quiz"), activity("c-a2", "top-x", "game"),
-        activity("c-notes", "top-x", "onol"), activity("c-b1", "top-y", "quiz")]);
+        { ...activity("c-notes", "top-x", "onol"), playable: false }, activity("c-b1", "top-y", "quiz")]);
     write("data/activity_content.json", { "c-a1": { kind: "quiz" }, "c-b1": { kind: "quiz" } });
     const badge = (slug, unlockCriteria, criteriaValue, subject) => ({ _id: `badge-${slug}`, slug, unlockCriteria, criteriaValue, subject });
     write("data/badges.json", [badge("first-star", "firstStar"), badge("stars-3", "starsMilestone", 3),
@@ -231,6 +307,7 @@ test("badges and stickers are granted by the rules of the catalogue's tables, as
         stickers = res.json.unlockedStickers;
     }
     assert.equal((await complete(call, token, "act-states-quiz", {})).status, 404, "another catalogue's activity");
+    assert.equal((await complete(call, token, "c-notes", {})).status, 422, "notes no one can finish");
 });
 
 test("stars and rewards stored before the server checked them count only as far as its rules allow", async (t) => {

@@ -1,22 +1,23 @@
 #pragma once
-// Whether an activity can be played to its end, and so counts toward its topic's and chapter's
-// totals. An activity without content, or whose content the app cannot play yet, offers only a
-// way back and can never be finished: counting it would keep its topic from ever being done.
-// The activity kit, which knows the games it builds, sets the rule at start-up in the service
-// container the app runs in; in a container where it has not (a test), every activity counts.
+// What a topic holds: the activities that can be played to their end. A row whose content the app
+// cannot play yet, or a page still being written, offers only a way back and can never be
+// finished; counting it would keep its topic, its chapter and the all-topics badges from ever
+// being done. The catalogue says which rows those are (`"playable": false` on the row), so the
+// topic page, the chapter and topic lists, the progress page, the reward tallies and the server,
+// which reads the same files, all count the same activities. The activity kit's tests check the
+// field against the games the app builds for every row of every language.
 #include "app/data/catalogue/catalogue_records.h"
 
-#include <QString>
-#include <functional>
-#include <optional>
+#include <vector>
 
 namespace zirvel {
 
-using ActivityPlayableRule =
-    std::function<bool(const QString& activityId, const std::optional<ActivityContent>& content)>;
+inline bool activityPlayable(const Activity& activity)
+{
+    return activity.playable;
+}
 
-// An empty rule puts the default back.
-void setActivityPlayableRule(ActivityPlayableRule rule);
-bool activityPlayable(const QString& activityId, const std::optional<ActivityContent>& content);
+// The activities of the list that count toward their topic, in the order given.
+std::vector<Activity> playableActivities(std::vector<Activity> activities);
 
 }  // namespace zirvel

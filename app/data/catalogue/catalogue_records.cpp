@@ -187,6 +187,7 @@ Activity Activity::fromJson(const json::object& map, const QString& subjectId)
     a.durationSeconds = jsonf::strict::optInt(map, "durationSeconds");
     a.difficulty = jsonf::strict::optString(map, "difficulty");
     a.subjectId = subjectId;
+    a.playable = jsonf::strict::optBool(map, "playable").value_or(true);
     return a;
 }
 

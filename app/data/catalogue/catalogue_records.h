@@ -76,6 +76,9 @@ struct Activity {
     std::optional<int> durationSeconds;
     std::optional<QString> difficulty;
     QString subjectId;
+    // False for a row the catalogue marks `"playable": false`: one the app cannot play to its end
+    // (see activity_playable.h).
+    bool playable = true;
 };
 
 struct Simulator {

@@ -1,6 +1,7 @@
 #include "app/data/catalogue/rewards.h"
 
 #include "app/core/json/json_fields.h"
+#include "app/data/catalogue/activity_playable.h"
 #include "app/data/catalogue/static_data.h"
 #include "app/data/models/user_progress.h"
 
@@ -131,6 +132,9 @@ RewardTally RewardTally::of(const UserProgress& progress, const std::vector<Acti
 
     QHash<QString, std::size_t> topicIndex;
     for (const Activity& a : activities) {
+        // What cannot be finished is no part of its topic.
+        if (!activityPlayable(a))
+            continue;
         auto it = topicIndex.find(a.topicId);
         if (it == topicIndex.end()) {
             it = topicIndex.insert(a.topicId, t.topicActivities.size());

@@ -89,7 +89,8 @@ struct RewardCounts {
 
 class RewardTally {
 public:
-    // `extra` is the activity being finished now, counted once with one star.
+    // `extra` is the activity being finished now, counted once with one star. A topic holds the
+    // listed activities that can be played to their end (`activityPlayable`).
     static RewardTally of(const UserProgress& progress, const std::vector<Activity>& activities,
                           const std::optional<QString>& extra = {},
                           std::optional<int> starsTotal = {},
@@ -107,7 +108,7 @@ public:
     // forSubject.
     QStringList openSubjects;
     std::vector<std::pair<QString, int>> completed;
-    // Topic id -> its activity ids, both in catalogue order.
+    // Topic id -> its playable activity ids, both in catalogue order.
     std::vector<std::pair<QString, QStringList>> topicActivities;
 
 private:

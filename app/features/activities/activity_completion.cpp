@@ -94,12 +94,8 @@ QCoro::Task<CompletionResult> completeActivityStep(platform::state::ContainerHan
                 const int streak = nextStreakDays(platform::time::now().toLocalTime().date(),
                                                   progress.lastActivityDate, progress.streakDays);
                 const QStringList open = container->read(catalogVisibleProvider);
-                const QSet<QString> playable = co_await container->future(playableActivityIdsProvider);
-                std::vector<Activity> all = co_await activityRepo->listAll();
-                // A topic is complete without the activities that cannot be finished.
-                std::erase_if(all, [&](const Activity& a) {
-                    return a.id != activity.id && !playable.contains(a.id);
-                });
+                // The tally counts only what a topic holds (`activityPlayable`).
+                const std::vector<Activity> all = co_await activityRepo->listAll();
                 if (handle.get())
                     result.rewards = newRewardsFor(progress, all, activity.id, streak, badges.items,
                                                    stickers.items, open);

@@ -16,6 +16,7 @@
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
+#include "app/data/catalogue/activity_playable.h"
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "app/data/catalogue/rewards.h"
 #include "app/data/models/eesh_catalog.h"
@@ -134,7 +135,8 @@ private:
     QGraphicsWidget* m_dots;
 };
 
-// Every catalogue activity of both subjects; kept after the page closes.
+// Every catalogue activity of both subjects; kept after the page closes. A topic holds only the
+// playable ones (`activityPlayable`), as its page counts them.
 const platform::state::FutureProvider<std::vector<Activity>>
     allActivitiesProvider("progressAllActivities", [](platform::state::Ref& ref) {
         return [](std::shared_ptr<ActivityRepository> repo) -> QCoro::Task<std::vector<Activity>> {
@@ -385,7 +387,15 @@ void ProgressScreen::build(platform::state::Consumer& c)
         column->add(new CompactSwitch(
             [states](bool compact) { return makeProgressBadgeCard(states, compact); }));
     }
-    const std::vector<Activity>* activityList = allActivities.valueOrNull();
+    std::optional<std::vector<Activity>> playable;
+    QSet<QString> unplayableIds;
+    if (const std::vector<Activity>* all = allActivities.valueOrNull()) {
+        playable = playableActivities(*all);
+        for (const Activity& a : *all)
+            if (!activityPlayable(a))
+                unplayableIds.insert(a.id);
+    }
+    const std::vector<Activity>* activityList = playable ? &*playable : nullptr;
     std::vector<Topic> visibleTopics;
     for (const Topic& t : *topics.valueOrNull())
         if (visibleCodes.contains(t.subjectId))
@@ -423,13 +433,7 @@ void ProgressScreen::build(platform::state::Consumer& c)
 
     TopicsCardInput topicsInput;
     topicsInput.visibleTopics = visibleTopics;
-    for (const CompletedActivity& a : p.completedActivities)
-        if (a.topicId)
-            topicsInput.completedByTopic[*a.topicId].push_back(a);
     std::vector<std::pair<QString, QString>> pairs;
-    QSet<QString> doneIds;
-    for (const CompletedActivity& a : p.completedActivities)
-        doneIds.insert(a.activityId);
     if (activityList) {
         QHash<QString, int> counts;
         for (const Activity& a : *activityList) {
@@ -438,6 +442,14 @@ void ProgressScreen::build(platform::state::Consumer& c)
         }
         topicsInput.activityCount = counts;
     }
+    // A finish of a row its topic does not hold (kept from before the row was marked) is not one
+    // of the topic's.
+    for (const CompletedActivity& a : p.completedActivities)
+        if (a.topicId && !unplayableIds.contains(a.activityId))
+            topicsInput.completedByTopic[*a.topicId].push_back(a);
+    QSet<QString> doneIds;
+    for (const CompletedActivity& a : p.completedActivities)
+        doneIds.insert(a.activityId);
     topicsInput.startedTopics = startedTopicCount(*topics.valueOrNull(), p.completedActivities);
     topicsInput.completedTopics = activityList ? countCompletedTopics(pairs, doneIds) : 0;
     if (c.watch(multiSubjectProvider)) {

@@ -1,7 +1,6 @@
 #include "app/shell/startup.h"
 
 #include "app/core/services/built_pages.h"
-#include "app/data/catalogue/activity_playable.h"
 #include "platform/state/services.h"
 #include "platform/time/async.h"
 #include "platform/time/fake_time.h"
@@ -134,21 +133,18 @@ TEST(Startup, AFailingStepWithoutALimitIsListedAndTheRootStillComes)
 
 // What a start installs belongs to its services: the next app started in a new service container
 // in the same process (a journey after another) does not meet the last one's answers, and a
-// container with no start at all (a test of one screen) counts every page and activity.
-TEST(Startup, TheBuiltPagesAndPlayableActivitiesOfAStartStayWithItsServices)
+// container with no start at all (a test of one screen) counts every page.
+TEST(Startup, TheBuiltPagesOfAStartStayWithItsServices)
 {
     const QString noPage = QStringLiteral("/no-such-page");
-    const QString noActivity = QStringLiteral("no-such-activity");
     {
         const platform::state::ServiceScope firstStart;
         for (const StartupStep& step : startupSteps({}))
             if (step.name == QLatin1String("builtPages"))
                 runTask(step.run());
         EXPECT_FALSE(leadsToBuiltPage(noPage));
-        EXPECT_FALSE(activityPlayable(noActivity, std::nullopt));
         EXPECT_TRUE(leadsToBuiltPage(QStringLiteral("/")));
     }
     const platform::state::ServiceScope nextTest;
     EXPECT_TRUE(leadsToBuiltPage(noPage));
-    EXPECT_TRUE(activityPlayable(noActivity, std::nullopt));
 }

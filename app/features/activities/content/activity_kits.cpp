@@ -1,4 +1,3 @@
-#include "app/data/catalogue/activity_playable.h"
 #include "app/features/activities/content/activity_simulator.h"
 #include "app/features/activities/content/arrow_map/arrow_map_game.h"
 #include "app/features/activities/content/chem_build/balance_game.h"
@@ -93,16 +92,6 @@ void registerActivityKits()
     registerPrecipMixKind();
     registerSolutionMixKind();
     registerExplainerKinds();
-}
-
-void installActivityPlayableRule()
-{
-    // What counts toward a topic: a built-in game, or content of a kind built here that holds
-    // what its game needs.
-    setActivityPlayableRule([](const QString& id, const std::optional<ActivityContent>& content) {
-        return builtInContentFor(id).has_value()
-               || (content && isPlayableActivityContent(content->kind, content->data));
-    });
 }
 
 }  // namespace zirvel

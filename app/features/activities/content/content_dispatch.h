@@ -136,9 +136,6 @@ bool isPlayableActivityContent(const QString& kind, const boost::json::object& d
 QStringList unbuiltActivityKinds();
 // Every folder's kinds; called once at start (idempotent).
 void registerActivityKits();
-// Makes a built-in game, or content of a kind registered here, what counts toward a topic, in the
-// service container current now (each start of the app sets it in its own).
-void installActivityPlayableRule();
 
 // The success label: the content's `successLabel` when it is a non-empty text form, else the
 // kind's fallback (a Mongolian source, translated where it is shown).

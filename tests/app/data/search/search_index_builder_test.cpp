@@ -129,6 +129,24 @@ TEST_F(SearchIndexBuild, PagesWhoseRouteIsNotBuiltAreLeftOut)
     EXPECT_NE(find(entries, SearchKind::page, "bio-glossary"), nullptr);
 }
 
+TEST_F(SearchIndexBuild, ActivitiesNoOneCanFinishAreLeftOut)
+{
+    SearchIndexInputs in = inputs({QStringLiteral("chem")});
+    Activity quiz;
+    quiz.id = QStringLiteral("act-quiz");
+    quiz.title = QStringLiteral("Атомын сорил");
+    quiz.topicId = QStringLiteral("t-chem");
+    quiz.subjectId = QStringLiteral("chem");
+    Activity notes = quiz;
+    notes.id = QStringLiteral("act-notes");
+    notes.title = QStringLiteral("Атомын тэмдэглэл");
+    notes.playable = false;
+    in.activities = {quiz, notes};
+    const std::vector<SearchEntry> entries = buildSearchEntries(in);
+    EXPECT_NE(find(entries, SearchKind::activity, "act-quiz"), nullptr);
+    EXPECT_EQ(find(entries, SearchKind::activity, "act-notes"), nullptr);
+}
+
 TEST_F(SearchIndexBuild, AgeHiddenTermsAreLeftOut)
 {
     SearchIndexInputs in = inputs({QStringLiteral("bio")});

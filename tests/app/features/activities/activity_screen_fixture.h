@@ -53,8 +53,6 @@ protected:
     {
         StateTest::SetUp();
         registerActivityKits();
-        // As the app's start-up does: what has nothing to play does not count toward a topic.
-        installActivityPlayableRule();
         service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem")});
         zirvel::test::runTask(service(analyticsProvider).init(QStringLiteral("1.0")), 5000);
         service(clickSoundProvider).init();

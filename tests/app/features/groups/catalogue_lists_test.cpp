@@ -9,7 +9,6 @@
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
 #include "app/state/catalogue/current_subject.h"
-#include "app/data/catalogue/activity_playable.h"
 #include "app/state/topic_providers.h"
 #include "platform/time/async.h"
 #include "platform/ui/input/progress.h"
@@ -144,14 +143,14 @@ TEST_F(CatalogueListsTest, TopicRowsCarryTheirNumberGradesAndActivityCount)
 // progress counts.
 TEST_F(CatalogueListsTest, TopicRowsCountOnlyActivitiesThatCanBePlayed)
 {
-    setActivityPlayableRule(
-        [](const QString& id, const std::optional<ActivityContent>&) { return id != "a2"; });
-    catalogue.put("activity_content.json", "{}");
+    QString activities = QString::fromUtf8(kActivities);
+    activities.replace(QStringLiteral(R"("type":"quiz","order":2})"),
+                       QStringLiteral(R"("type":"quiz","order":2,"playable":false})"));
+    catalogue.put("activities.json", activities);
     open(QStringLiteral("/group/bodis"), QStringLiteral("topic-row:holits"));
     EXPECT_TRUE(waitUntil([&] {
         return textsIn(QStringLiteral("topic-row:tuluv")).contains(QStringLiteral("1 даалгавар"));
     }, 3000)) << textsIn(QStringLiteral("topic-row:tuluv")).join(u'|').toStdString();
-    setActivityPlayableRule({});
 }
 
 // One finished activity shows on both lists at once: the topic says how far it is and both

@@ -1,5 +1,6 @@
 #include "../catalogue_screen_fixture.h"
 
+#include "app/features/activities/activity_list_screen.h"
 #include "app/features/progress/progress_screen.h"
 #include "app/features/progress/progress_topic_cards.h"
 #include "app/core/json/json_text.h"
@@ -158,6 +159,93 @@ TEST_F(ProgressScreenTest, TheStatsAndBadgeCountCountOnlyWhatTheCatalogueKnows)
     settle();
     tap(QStringLiteral("progress-topic-tuluv"));
     EXPECT_EQ(location(), QStringLiteral("/topic/tuluv"));
+}
+
+// A topic holds what can be played to its end: a row the catalogue marks unplayable is neither
+// on the topic's page nor in the progress page's row, counts and badges, even when a finish of it
+// was kept from before. The topic page and the progress page read alike in every case.
+TEST_F(ProgressScreenTest, TheTopicPageAndTheProgressPageCountATopicAlike)
+{
+    catalogue.put("topics.json", R"([
+      {"_id":"t1","title":"Төлөв","slug":"tuluv","group":{"_ref":"g1"},"order":1},
+      {"_id":"t2","title":"Хольц","slug":"holits","group":{"_ref":"g1"},"order":2},
+      {"_id":"t3","title":"Бөөм","slug":"buum","group":{"_ref":"g1"},"order":3}])");
+    catalogue.put("activities.json", R"([
+      {"_id":"a1","title":"A","topic":{"_ref":"t1"},"type":"game","order":1},
+      {"_id":"a2","title":"B","topic":{"_ref":"t1"},"type":"game","order":2},
+      {"_id":"a3","title":"C","topic":{"_ref":"t1"},"type":"game","order":3,"playable":false},
+      {"_id":"b1","title":"D","topic":{"_ref":"t2"},"type":"onol","order":1,"playable":false},
+      {"_id":"b2","title":"E","topic":{"_ref":"t2"},"type":"game","order":2},
+      {"_id":"c1","title":"F","topic":{"_ref":"t3"},"type":"game","order":1}])");
+    catalogue.put("badges.json", R"([
+      {"_id":"b1","slug":"all-chem-topics","title":"All","unlockCriteria":"allTopics","subject":"chem","order":1},
+      {"_id":"b2","slug":"topics-2","title":"Two","unlockCriteria":"topicsMilestone","criteriaValue":2,"order":2}])");
+    storeToken();
+    storeCachedUser();
+    restored();
+    struct Case {
+        const char* done;
+        // Per topic tuluv, holits, buum: "done / listed" on its page.
+        std::array<const char*, 3> topicPages;
+        int finished;
+        const char* allTopics;
+        const char* twoTopics;
+    };
+    const Case cases[] = {
+        {"", {"0 / 2", "0 / 1", "0 / 1"}, 0, "0 / 3 сэдэв", "0 / 2 сэдэв"},
+        {"a1,a2", {"2 / 2", "0 / 1", "0 / 1"}, 1, "1 / 3 сэдэв", "1 / 2 сэдэв"},
+        // A finish of a row no longer playable, kept from before, adds nothing.
+        {"a1,a3", {"1 / 2", "0 / 1", "0 / 1"}, 0, "0 / 3 сэдэв", "0 / 2 сэдэв"},
+        {"b1,b2", {"0 / 2", "1 / 1", "0 / 1"}, 1, "1 / 3 сэдэв", "1 / 2 сэдэв"},
+        {"a1,a2,a3,b1,b2,c1", {"2 / 2", "1 / 1", "1 / 1"}, 3, "3 / 3 сэдэв", "2 / 2 сэдэв"},
+    };
+    const char* slugs[] = {"tuluv", "holits", "buum"};
+    const char* topicIds[] = {"t1", "t2", "t3"};
+    screensUnderTest.push_back({"/topic/:slug", [this](const platform::router::RouteMatch& m) {
+                                    return makeActivityListScreen(
+                                        c(), router.get(), m.param(QStringLiteral("slug")).value_or(QString()));
+                                }});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.done);
+        QString list;
+        for (const QString& id : QString::fromLatin1(k.done).split(u',', Qt::SkipEmptyParts))
+            list += QStringLiteral(R"({"activityId":"%1","topicId":"t%2","stars":1,"completedAt":"2026-03-01T10:00:00Z"},)")
+                        .arg(id)
+                        .arg(id.front() == u'a' ? 1 : id.front() == u'b' ? 2 : 3);
+        list.chop(1);
+        progressJson = QStringLiteral(R"({"completedActivities":[%1],"unlockedBadges":[],"unlockedStickers":[]})")
+                           .arg(list)
+                           .toStdString();
+        c().invalidate(userProgressProvider);
+
+        for (int i = 0; i < 3; ++i) {
+            open(QStringLiteral("/topic/") + QLatin1String(slugs[i]), QStringLiteral("topic-progress-count"));
+            ASSERT_TRUE(waitUntil([&] {
+                return textsIn(QStringLiteral("topic-progress-count"))
+                       == QStringList{QString::fromUtf8(k.topicPages[i])};
+            }, 4000)) << slugs[i] << ": " << textsIn(QStringLiteral("topic-progress-count")).join(u'|').toStdString();
+        }
+
+        open(QStringLiteral("/progress"), QStringLiteral("progress-badges"));
+        ASSERT_TRUE(waitUntil([&] {
+            return textsIn(QStringLiteral("progress-badge-all-chem-topics"))
+                .contains(QString::fromUtf8(k.allTopics));
+        }, 4000)) << textsIn(QStringLiteral("progress-badge-all-chem-topics")).join(u'|').toStdString();
+        settle();
+        EXPECT_TRUE(textsIn(QStringLiteral("progress-badge-topics-2")).contains(QString::fromUtf8(k.twoTopics)))
+            << textsIn(QStringLiteral("progress-badge-topics-2")).join(u'|').toStdString();
+        const QString finished = QString::fromUtf8("дуусгасан %1").arg(k.finished);
+        EXPECT_TRUE(drawnTexts().join(u'|').contains(finished)) << drawnTexts().join(u'|').toStdString();
+        // A started topic's row on the progress page reads as its page does.
+        for (int i = 0; i < 3; ++i) {
+            const QString page = QString::fromUtf8(k.topicPages[i]);
+            if (page.startsWith(u'0'))
+                continue;
+            EXPECT_TRUE(textsIn(QStringLiteral("progress-topic-") + QLatin1String(slugs[i])).contains(page))
+                << topicIds[i] << ": "
+                << textsIn(QStringLiteral("progress-topic-") + QLatin1String(slugs[i])).join(u'|').toStdString();
+        }
+    }
 }
 
 TEST(ProgressTestGains, TheScoreLineNamesBothTotalsOnlyWhenTheyDiffer)
