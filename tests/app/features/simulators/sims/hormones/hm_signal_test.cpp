@@ -234,9 +234,13 @@ TEST(HmSignalScreen, ARunRenewsTheCardAndTheEffectsInPlaceAsAFreshRepaint)
 // hormones, stands whole and inside the window in every language, in both window sizes and at the
 // 667×375 a 1280×720 or 854×480 window is laid out at when zoomed in fully (there the release
 // button stood below the window before).
-TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
+// One case per language, so no case runs long.
+class HmSignalEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HmSignalEveryLanguage, TheComparisonEffectsAndTableReadWhole)
 {
-    for (const char* code : kShippedLanguageCodes) {
+    {
+        const char* code = GetParam();
         ShippedLanguage language(code);
         for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
             SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())));
@@ -278,6 +282,9 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(HmSignalScreen, HmSignalEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Thyroxine reaches all eight organs, whose tags stack beside the body. In the short body card of
 // a small window with the task shown, every tag stays inside the picture, clear of the others,

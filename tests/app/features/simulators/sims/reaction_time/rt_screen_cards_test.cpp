@@ -259,9 +259,13 @@ TEST(RtScreenCardsTest, TheFairCardJudgesBothMeansThenTheVerdict)
 // Every card of this step reads whole in every shipped language at the wide, the small and the
 // phone-sized window: both set-up steps with their results, the quick card wrong and right, the
 // fair card's means with a wrong one and its conclusion with the lesson's note.
-TEST(RtScreenCardsTest, EveryCardReadsWholeInEveryLanguage)
+// One case per language, so no case runs long.
+class RtCardsEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RtCardsEveryLanguage, EveryCardReadsWhole)
 {
-    for (const char* code : kShippedLanguageCodes) {
+    {
+        const char* code = GetParam();
         ShippedLanguage language(code);
         for (const QSizeF size : kSizes) {
             SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
@@ -303,3 +307,6 @@ TEST(RtScreenCardsTest, EveryCardReadsWholeInEveryLanguage)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RtScreenCardsTest, RtCardsEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
