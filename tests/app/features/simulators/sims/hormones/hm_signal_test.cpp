@@ -239,47 +239,45 @@ class HmSignalEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HmSignalEveryLanguage, TheComparisonEffectsAndTableReadWhole)
 {
-    {
-        const char* code = GetParam();
-        ShippedLanguage language(code);
-        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
-            SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())));
-            HmScreen x;
-            x.openAt(size, "");
-            for (const auto& [gland, hormone] : {std::pair{HmGland::adrenal, HmHormone::adrenaline},
-                                                 std::pair{HmGland::thyroid, HmHormone::thyroxine},
-                                                 std::pair{HmGland::hypothalamus, HmHormone::releasing},
-                                                 std::pair{HmGland::pituitary, HmHormone::tsh}}) {
-                x.release(gland, hormone);
-            }
-            EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
-            EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "targets";
-            EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
-            // However short the card (a long header on its own row), the release button stands
-            // whole inside it, under the choices.
-            const QGraphicsWidget* releaseButton = x.find(QStringLiteral("hm-release"));
-            ASSERT_TRUE(releaseButton);
-            const QGraphicsItem* releaseCard = releaseButton->parentItem();
-            while (releaseCard && !dynamic_cast<const BioCard*>(releaseCard))
-                releaseCard = releaseCard->parentItem();
-            ASSERT_TRUE(releaseCard);
-            EXPECT_TRUE(releaseCard->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(releaseButton->sceneBoundingRect()));
-            x.c().setMode(HmMode::signal);
-            x.c().setFirstGuess(HmFirst::hormone);
-            x.c().send();
-            x.frames(6);
-            x.settle();
-            ASSERT_TRUE(x.shown(QStringLiteral("hm-compare")));
-            EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
-            EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "signal";
-            EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
-            // The timeline's times are the model's: its chip says so inside the card, over no text.
-            const QGraphicsWidget* chip = x.find(QStringLiteral("hm-timeline-model"));
-            const QGraphicsWidget* card = x.find(QStringLiteral("hm-timeline-card"));
-            ASSERT_TRUE(chip && card);
-            EXPECT_TRUE(card->sceneBoundingRect().contains(chip->sceneBoundingRect()));
-            EXPECT_EQ(textsUnder(x.screen, chip).join(QStringLiteral(" | ")).toStdString(), "");
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
+        SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())));
+        HmScreen x;
+        x.openAt(size, "");
+        for (const auto& [gland, hormone] : {std::pair{HmGland::adrenal, HmHormone::adrenaline},
+                                             std::pair{HmGland::thyroid, HmHormone::thyroxine},
+                                             std::pair{HmGland::hypothalamus, HmHormone::releasing},
+                                             std::pair{HmGland::pituitary, HmHormone::tsh}}) {
+            x.release(gland, hormone);
         }
+        EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+        EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+        EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+        // However short the card (a long header on its own row), the release button stands
+        // whole inside it, under the choices.
+        const QGraphicsWidget* releaseButton = x.find(QStringLiteral("hm-release"));
+        ASSERT_TRUE(releaseButton);
+        const QGraphicsItem* releaseCard = releaseButton->parentItem();
+        while (releaseCard && !dynamic_cast<const BioCard*>(releaseCard))
+            releaseCard = releaseCard->parentItem();
+        ASSERT_TRUE(releaseCard);
+        EXPECT_TRUE(releaseCard->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(releaseButton->sceneBoundingRect()));
+        x.c().setMode(HmMode::signal);
+        x.c().setFirstGuess(HmFirst::hormone);
+        x.c().send();
+        x.frames(6);
+        x.settle();
+        ASSERT_TRUE(x.shown(QStringLiteral("hm-compare")));
+        EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+        EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+        EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+        // The timeline's times are the model's: its chip says so inside the card, over no text.
+        const QGraphicsWidget* chip = x.find(QStringLiteral("hm-timeline-model"));
+        const QGraphicsWidget* card = x.find(QStringLiteral("hm-timeline-card"));
+        ASSERT_TRUE(chip && card);
+        EXPECT_TRUE(card->sceneBoundingRect().contains(chip->sceneBoundingRect()));
+        EXPECT_EQ(textsUnder(x.screen, chip).join(QStringLiteral(" | ")).toStdString(), "");
     }
 }
 
