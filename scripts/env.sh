@@ -23,11 +23,14 @@ stage() {
 }
 
 # The sanitizer build the tests and the fuzz targets share: clang with AddressSanitizer,
-# UndefinedBehaviorSanitizer and libFuzzer's coverage, in build/test.
+# UndefinedBehaviorSanitizer and libFuzzer's coverage, in build/test. It builds no benchmark (they
+# run in the optimised build) and only the developer tools a test runs; the optimised build of
+# scripts/test_release.sh still compiles them all.
 sanitizer_build="$root/build/test"
 configure_sanitizer_build() {
     CC=clang CXX=clang++ cmake -S "$root" -B "$sanitizer_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZIRVEL_SANITIZE=ON "$@" >/dev/null
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZIRVEL_SANITIZE=ON -DZIRVEL_BENCH=OFF \
+        -DZIRVEL_ALL_TOOLS=OFF "$@" >/dev/null
 }
 
 # `checked_build FOLDER COMMAND...` runs a build command. A compiler that cannot write its output

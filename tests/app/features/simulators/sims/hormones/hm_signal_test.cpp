@@ -234,50 +234,55 @@ TEST(HmSignalScreen, ARunRenewsTheCardAndTheEffectsInPlaceAsAFreshRepaint)
 // hormones, stands whole and inside the window in every language, in both window sizes and at the
 // 667×375 a 1280×720 or 854×480 window is laid out at when zoomed in fully (there the release
 // button stood below the window before).
-TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
+// One case per language, so no case runs long.
+class HmSignalEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HmSignalEveryLanguage, TheComparisonEffectsAndTableReadWhole)
 {
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
-            SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())));
-            HmScreen x;
-            x.openAt(size, "");
-            for (const auto& [gland, hormone] : {std::pair{HmGland::adrenal, HmHormone::adrenaline},
-                                                 std::pair{HmGland::thyroid, HmHormone::thyroxine},
-                                                 std::pair{HmGland::hypothalamus, HmHormone::releasing},
-                                                 std::pair{HmGland::pituitary, HmHormone::tsh}}) {
-                x.release(gland, hormone);
-            }
-            EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
-            EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "targets";
-            EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
-            // However short the card (a long header on its own row), the release button stands
-            // whole inside it, under the choices.
-            const QGraphicsWidget* releaseButton = x.find(QStringLiteral("hm-release"));
-            ASSERT_TRUE(releaseButton);
-            const QGraphicsItem* releaseCard = releaseButton->parentItem();
-            while (releaseCard && !dynamic_cast<const BioCard*>(releaseCard))
-                releaseCard = releaseCard->parentItem();
-            ASSERT_TRUE(releaseCard);
-            EXPECT_TRUE(releaseCard->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(releaseButton->sceneBoundingRect()));
-            x.c().setMode(HmMode::signal);
-            x.c().setFirstGuess(HmFirst::hormone);
-            x.c().send();
-            x.frames(6);
-            x.settle();
-            ASSERT_TRUE(x.shown(QStringLiteral("hm-compare")));
-            EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
-            EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "signal";
-            EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
-            // The timeline's times are the model's: its chip says so inside the card, over no text.
-            const QGraphicsWidget* chip = x.find(QStringLiteral("hm-timeline-model"));
-            const QGraphicsWidget* card = x.find(QStringLiteral("hm-timeline-card"));
-            ASSERT_TRUE(chip && card);
-            EXPECT_TRUE(card->sceneBoundingRect().contains(chip->sceneBoundingRect()));
-            EXPECT_EQ(textsUnder(x.screen, chip).join(QStringLiteral(" | ")).toStdString(), "");
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
+        SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())));
+        HmScreen x;
+        x.openAt(size, "");
+        for (const auto& [gland, hormone] : {std::pair{HmGland::adrenal, HmHormone::adrenaline},
+                                             std::pair{HmGland::thyroid, HmHormone::thyroxine},
+                                             std::pair{HmGland::hypothalamus, HmHormone::releasing},
+                                             std::pair{HmGland::pituitary, HmHormone::tsh}}) {
+            x.release(gland, hormone);
         }
+        EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+        EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+        EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+        // However short the card (a long header on its own row), the release button stands
+        // whole inside it, under the choices.
+        const QGraphicsWidget* releaseButton = x.find(QStringLiteral("hm-release"));
+        ASSERT_TRUE(releaseButton);
+        const QGraphicsItem* releaseCard = releaseButton->parentItem();
+        while (releaseCard && !dynamic_cast<const BioCard*>(releaseCard))
+            releaseCard = releaseCard->parentItem();
+        ASSERT_TRUE(releaseCard);
+        EXPECT_TRUE(releaseCard->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(releaseButton->sceneBoundingRect()));
+        x.c().setMode(HmMode::signal);
+        x.c().setFirstGuess(HmFirst::hormone);
+        x.c().send();
+        x.frames(6);
+        x.settle();
+        ASSERT_TRUE(x.shown(QStringLiteral("hm-compare")));
+        EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+        EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+        EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+        // The timeline's times are the model's: its chip says so inside the card, over no text.
+        const QGraphicsWidget* chip = x.find(QStringLiteral("hm-timeline-model"));
+        const QGraphicsWidget* card = x.find(QStringLiteral("hm-timeline-card"));
+        ASSERT_TRUE(chip && card);
+        EXPECT_TRUE(card->sceneBoundingRect().contains(chip->sceneBoundingRect()));
+        EXPECT_EQ(textsUnder(x.screen, chip).join(QStringLiteral(" | ")).toStdString(), "");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(HmSignalScreen, HmSignalEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Thyroxine reaches all eight organs, whose tags stack beside the body. In the short body card of
 // a small window with the task shown, every tag stays inside the picture, clear of the others,

@@ -259,47 +259,52 @@ TEST(RtScreenCardsTest, TheFairCardJudgesBothMeansThenTheVerdict)
 // Every card of this step reads whole in every shipped language at the wide, the small and the
 // phone-sized window: both set-up steps with their results, the quick card wrong and right, the
 // fair card's means with a wrong one and its conclusion with the lesson's note.
-TEST(RtScreenCardsTest, EveryCardReadsWholeInEveryLanguage)
+// One case per language, so no case runs long.
+class RtCardsEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RtCardsEveryLanguage, EveryCardReadsWhole)
 {
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const QSizeF size : kSizes) {
-            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
-            RtScreen x;
-            x.openAt(size);
-            for (int cm : {20, 21, 19, 22, 45})
-                x.catchAt(cm);
-            x.c().checkQuick();
-            EXPECT_EQ(x.cut(), "") << "quick, wrong";
-            x.c().toggleStrike(RtMeanOf::quick, 4);
-            x.c().setMean(RtMeanOf::quick, 20.5);
-            x.c().checkQuick();
-            EXPECT_EQ(x.cut(), "") << "quick, right";
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const QSizeF size : kSizes) {
+        SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+        RtScreen x;
+        x.openAt(size);
+        for (int cm : {20, 21, 19, 22, 45})
+            x.catchAt(cm);
+        x.c().checkQuick();
+        EXPECT_EQ(x.cut(), "") << "quick, wrong";
+        x.c().toggleStrike(RtMeanOf::quick, 4);
+        x.c().setMean(RtMeanOf::quick, 20.5);
+        x.c().checkQuick();
+        EXPECT_EQ(x.cut(), "") << "quick, right";
 
-            x.tapKey("rt-mode-1");
-            EXPECT_EQ(x.cut(), "") << "picker";
-            x.c().pickFactor(RtFactor::signal);
-            for (int i = 0; i < kRtVarRows; ++i)
-                x.c().setRole(i, RtRole::change);
-            x.c().checkVars();
-            EXPECT_EQ(x.cut(), "") << "variables, wrong";
-            sortRight(x);
-            EXPECT_EQ(x.cut(), "") << "variables, right";
+        x.tapKey("rt-mode-1");
+        EXPECT_EQ(x.cut(), "") << "picker";
+        x.c().pickFactor(RtFactor::signal);
+        for (int i = 0; i < kRtVarRows; ++i)
+            x.c().setRole(i, RtRole::change);
+        x.c().checkVars();
+        EXPECT_EQ(x.cut(), "") << "variables, wrong";
+        sortRight(x);
+        EXPECT_EQ(x.cut(), "") << "variables, right";
 
-            x.c().startFair();  // below the card's fold in the phone-sized window
-            for (int cm : {26, 28, 30, 27, 29, 18, 20, 22, 19, 21})
-                x.catchAt(cm);
-            x.c().setMean(RtMeanOf::second, 50);
-            x.c().checkFair();
-            EXPECT_EQ(x.cut(), "") << "fair means, wrong";
-            x.c().setMean(RtMeanOf::first, 28);
-            x.c().setMean(RtMeanOf::second, 20);
-            x.c().checkFair();
-            ASSERT_TRUE(x.c().fairMeansOk());
-            x.c().chooseVerdict(RtVerdict::shorter);
-            ASSERT_EQ(x.c().verdictOk(), true);
-            EXPECT_TRUE(x.shows("rt-signal-note"));
-            EXPECT_EQ(x.cut(), "") << "conclusion";
-        }
+        x.c().startFair();  // below the card's fold in the phone-sized window
+        for (int cm : {26, 28, 30, 27, 29, 18, 20, 22, 19, 21})
+            x.catchAt(cm);
+        x.c().setMean(RtMeanOf::second, 50);
+        x.c().checkFair();
+        EXPECT_EQ(x.cut(), "") << "fair means, wrong";
+        x.c().setMean(RtMeanOf::first, 28);
+        x.c().setMean(RtMeanOf::second, 20);
+        x.c().checkFair();
+        ASSERT_TRUE(x.c().fairMeansOk());
+        x.c().chooseVerdict(RtVerdict::shorter);
+        ASSERT_EQ(x.c().verdictOk(), true);
+        EXPECT_TRUE(x.shows("rt-signal-note"));
+        EXPECT_EQ(x.cut(), "") << "conclusion";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RtScreenCardsTest, RtCardsEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
