@@ -213,6 +213,8 @@ function register(server) {
         if (!activity)
             throw new ApiError(404, "ACTIVITY_NOT_FOUND", "badActivity", { field: "activityId" });
         const stars = Math.min(sent, activity.stars);
+        // Finishes come in bursts (a class ending a lesson, queues sent as the network is back):
+        // stored with the other writes of the turn in one commit, answered once it is on disk.
         return server.services.idempotency.run(ctx, user.id, () => {
             const now = ctx.now();
             if (q.completion.get(user.id, activityId))
@@ -223,7 +225,7 @@ function register(server) {
             q.addDay.run(user.id, dayOf(now));
             grantRewards(user.id, now, streakOf(user.id, now));
             return { json: progressOf(user.id) };
-        });
+        }, { grouped: true });
     });
 
     router.post("/api/me/progress/topic-test/:topicId", (ctx) => {
