@@ -84,15 +84,17 @@ function count(body, key, min, max) {
     return value;
 }
 
-// The moment a completion says it was made (an ISO 8601 instant), or null when it says none.
+// The moment a completion says it was made (an ISO 8601 instant), or null when it says none. A
+// text that is no instant (a device clock gone wrong) counts as none: the finish is not lost
+// for it, it counts for when it arrives.
 function madeAtOf(body) {
     const value = body.completedAt;
     if (value === undefined || value === null)
         return null;
-    const ms = typeof value === "string" && INSTANT.test(value) ? Date.parse(value) : NaN;
-    if (!Number.isFinite(ms))
+    if (typeof value !== "string" || value.length > 40)
         throw badInput("completedAt");
-    return ms;
+    const ms = INSTANT.test(value) ? Date.parse(value) : NaN;
+    return Number.isFinite(ms) ? ms : null;
 }
 
 // When a completion counts as made: as it says, from the account's start (at most the window

@@ -91,6 +91,8 @@ test("a completion sent later counts for when it was made, within the account's 
         ["act-equations-quiz", iso(now + hour), iso(now)], // a clock ahead claims no day to come
         ["act-types-quiz", iso(created - hour), iso(now)], // before the account
         ["act-states-lesson", undefined, iso(now)], // an older app: when it arrives
+        ["act-states-cards", "2026-12-19T13:30:00", iso(now)], // no zone: no instant
+        ["act-particles-sim", "өчигдөр", iso(now)],
     ];
     for (const [activity, completedAt, stored] of cases) {
         const res = await complete(call, learner.token, activity, { completedAt }, { "Idempotency-Key": `made-${activity}` });
@@ -102,9 +104,9 @@ test("a completion sent later counts for when it was made, within the account's 
     const p = (await call("GET", "/api/me/progress", { token: learner.token })).json;
     assert.equal(p.streakDays, 2, "yesterday's work and today's make two days in a row");
     assert.equal(p.lastActivityDate, iso(now));
-    // A time that is no instant is refused, as any field of the wrong shape.
-    for (const completedAt of [1797658200000, "2026-12-19T13:30:00", "yesterday", "2026-12-19"])
-        assert.equal((await complete(call, learner.token, "act-states-cards", { completedAt })).json.field, "completedAt", String(completedAt));
+    // A time that is not even a text is refused, as any field of the wrong shape.
+    for (const completedAt of [1797658200000, { at: "2026-12-19T13:30:00Z" }, "2026-12-19T13:30:00Z".repeat(3)])
+        assert.equal((await complete(call, learner.token, "act-mixtures-lab", { completedAt })).json.field, "completedAt", String(completedAt));
 });
 
 test("bad progress input is a 400 with its field and changes nothing", async (t) => {
