@@ -412,7 +412,9 @@ function register(server) {
             throw new ApiError(401, "INVALID_CREDENTIALS", "wrongCredentials");
         }
         succeeded(email, ctx.req);
-        return ctx.tx(() => {
+        // Sign-ins come in bursts (a class starting its lesson): the new session is committed
+        // with the other writes of the turn.
+        return ctx.groupTx(() => {
             const current = q.userById.get(row.id);
             if (!current)
                 throw new ApiError(401, "INVALID_CREDENTIALS", "wrongCredentials");

@@ -17,7 +17,6 @@
 const crypto = require("crypto");
 const { ApiError, badInput } = require("../lib/http_kit");
 const { guardedOn, refusal, failure } = require("../realtime/guarded");
-const { createGroupCommit } = require("../lib/group_commit");
 const { createPaced } = require("../lib/paced");
 const { moderate, countReactions, REACTION_KINDS } = require("../realtime/chat_rules");
 
@@ -407,7 +406,7 @@ function register(server) {
 
     // Room messages come in bursts (a whole room answering at once): stored a batch per turn of
     // the event loop, each answered once its batch is on disk.
-    const groupWrite = createGroupCommit(server.db);
+    const groupWrite = server.groupCommit;
     const storeRoomMessage = (room, user, text, reward, challenge) => {
         const id = newId();
         const at = server.now();

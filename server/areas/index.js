@@ -18,4 +18,6 @@ module.exports = [
     require("./duels"),
     require("./races"),
     require("./tournaments"),
+    require("./feedback"),
+    require("./notices"),
 ];

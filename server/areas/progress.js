@@ -18,6 +18,12 @@ const ID = /^[A-Za-z0-9._:-]{1,128}$/;
 const SLUG = /^[A-Za-z0-9._-]{1,64}$/;
 // Days are counted in the learners' own time zone (Ulaanbaatar, UTC+8 all year).
 const DAY_OFFSET_MS = 8 * 3600 * 1000;
+// A completion the app kept while it could not reach the server carries the moment it was made,
+// and counts for that day (the streak, the day's goal) when it arrives within this many days;
+// past that, or with a time it cannot have been made at (ahead of the server's clock, before
+// the account), it counts for the moment it arrives.
+const MADE_AT_WINDOW_DAYS = 14;
+const INSTANT = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d{1,6})?(Z|[+-]\d{2}:\d{2})$/;
 
 const migrations = [
     `CREATE TABLE completions (
@@ -76,6 +82,26 @@ function count(body, key, min, max) {
     if (!Number.isInteger(value) || value < min || value > max)
         throw badInput(key, "badScore");
     return value;
+}
+
+// The moment a completion says it was made (an ISO 8601 instant), or null when it says none. A
+// text that is no instant (a device clock gone wrong) counts as none: the finish is not lost
+// for it, it counts for when it arrives.
+function madeAtOf(body) {
+    const value = body.completedAt;
+    if (value === undefined || value === null)
+        return null;
+    if (typeof value !== "string" || value.length > 40)
+        throw badInput("completedAt");
+    const ms = INSTANT.test(value) ? Date.parse(value) : NaN;
+    return Number.isFinite(ms) ? ms : null;
+}
+
+// When a completion counts as made: as it says, from the account's start (at most the window
+// back) up to now; otherwise when it arrives.
+function datedAt(madeAt, accountStart, now) {
+    const earliest = Math.max(accountStart, now - MADE_AT_WINDOW_DAYS * 86400000);
+    return madeAt !== null && madeAt >= earliest && madeAt <= now ? madeAt : now;
 }
 
 // The longest run of consecutive days in `days` (newest first).
@@ -210,6 +236,7 @@ function register(server) {
         // the server grants them by its own rules.
         slugList(b, "unlockBadges");
         slugList(b, "unlockStickers");
+        const madeAt = madeAtOf(b);
         const activity = catalogue.activities.get(activityId);
         if (!activity)
             throw new ApiError(404, "ACTIVITY_NOT_FOUND", "badActivity", { field: "activityId" });
@@ -217,17 +244,20 @@ function register(server) {
         if (!activity.finishable)
             throw new ApiError(422, "ACTIVITY_NOT_PLAYABLE", "badActivity", { field: "activityId" });
         const stars = Math.min(sent, activity.stars);
+        // Finishes come in bursts (a class ending a lesson, queues sent as the network is back):
+        // stored with the other writes of the turn in one commit, answered once it is on disk.
         return server.services.idempotency.run(ctx, user.id, () => {
             const now = ctx.now();
+            const at = datedAt(madeAt, user.created_at, now);
             if (q.completion.get(user.id, activityId))
                 q.raiseStars.run(stars, user.id, activityId);
             else
-                q.insertCompletion.run(user.id, activityId, activity.topicId, stars, now);
+                q.insertCompletion.run(user.id, activityId, activity.topicId, stars, at);
             crashPoint("progress-complete");
-            q.addDay.run(user.id, dayOf(now));
+            q.addDay.run(user.id, dayOf(at));
             grantRewards(user.id, now, streakOf(user.id, now));
             return { json: progressOf(user.id) };
-        });
+        }, { grouped: true });
     });
 
     router.post("/api/me/progress/topic-test/:topicId", (ctx) => {

@@ -1,6 +1,7 @@
-// Writes that many clients make at once (a busy room's messages) committed together: each write
-// waits for the end of the current turn of the event loop, then all of that turn's writes go into
-// one transaction, each in a savepoint of its own. With full syncs a commit costs a few
+// Writes that many clients make at once (a busy room's messages, a class's completions and
+// sign-ins; one of these for the whole server, `server.groupCommit`) committed together: each
+// write waits for the end of the current turn of the event loop, then all of that turn's writes
+// go into one transaction, each in a savepoint of its own. With full syncs a commit costs a few
 // milliseconds of disk flush on the one thread that also answers everyone else; paid once per
 // batch instead of once per message, a chatting room no longer holds up the duel moves and
 // requests that arrive beside it. A write is answered only once its batch is on disk.

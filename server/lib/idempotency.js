@@ -43,17 +43,19 @@ function create(server) {
 
     return {
         // Runs `fn` (the request's writes, answering {status, json}) in the request's one
-        // transaction, once per key.
-        run(ctx, userId, fn) {
+        // transaction, once per key. With `grouped` that transaction is the request's share of
+        // the turn's group commit (ctx.groupTx), and the answer a promise.
+        run(ctx, userId, fn, { grouped = false } = {}) {
+            const tx = (body) => (grouped ? ctx.groupTx(body) : ctx.tx(body));
             const raw = ctx.req.headers["idempotency-key"];
             if (raw === undefined)
-                return ctx.tx(fn);
+                return tx(fn);
             const key = String(raw);
             if (!/^[\x21-\x7e]{1,200}$/.test(key))
                 throw new ApiError(400, "BAD_IDEMPOTENCY_KEY", "badKey");
             const path = new URL(ctx.req.url, "http://loopback").pathname;
             const bodyHash = crypto.createHash("sha256").update(canonical(ctx.body)).digest("hex");
-            return ctx.tx(() => {
+            return tx(() => {
                 const kept = find.get(userId, key);
                 if (kept) {
                     if (kept.method !== ctx.req.method || kept.path !== path || kept.body_hash !== bodyHash)

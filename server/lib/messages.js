@@ -70,6 +70,9 @@ const texts = {
     checkInClosed: ["Ирцээ бүртгүүлэх хугацаа биш байна.", "Check-in is not open."],
     notRegistered: ["Та энэ тэмцээнд бүртгүүлээгүй байна.", "You are not registered for this tournament."],
     badLang: ["Хэлний код буруу байна.", "The language code is not valid."],
+    badFeedback: ["Санал хүсэлт 1-4000 тэмдэгттэй байна.", "Feedback has 1 to 4000 characters."],
+    feedbackLimit: ["Өнөөдөр хэт олон санал хүсэлт илгээлээ. Маргааш дахин илгээнэ үү.", "That is a lot of feedback for one day. Please send more tomorrow."],
+    pollAnswered: ["Энэ асуулгад аль хэдийн хариулсан байна.", "This poll is answered already."],
 };
 
 function messageFor(key, locale) {

@@ -13,6 +13,7 @@ const { shareConnections } = require("./connection_shares");
 const dataFolder = require("./data_folder");
 const { ApiError, Router, readJsonObject, sendJson, sendBytes, sendError } = require("./http_kit");
 const idempotency = require("./idempotency");
+const { createGroupCommit } = require("./group_commit");
 const areas = require("../areas");
 
 const LOOPBACK = "127.0.0.1";
@@ -74,6 +75,9 @@ function createServer(options) {
         log: opts.log,
         origin: null, // set once listening
         realtimeHandlers: [],
+        // Writes that come in bursts, committed a batch per turn of the event loop
+        // (lib/group_commit.js); each is answered once its batch is on disk.
+        groupCommit: createGroupCommit(db),
     };
     server.mailer = opts.mailer || ((message) => opts.log(`mail to ${message.to}: ${message.text}`));
 
@@ -268,6 +272,15 @@ async function handle(server, req, res) {
             if (++transactions > 1)
                 throw new Error(`${route.method} ${url.pathname} opened a second transaction`);
             return server.db.transaction(fn)();
+        },
+        // The request's one transaction as well, but committed together with the other writes
+        // of this turn of the event loop: a promise of what fn answered, settled once the batch
+        // is on disk. For the writes many clients make at once (completions), whose full syncs
+        // one at a time would hold up everyone.
+        groupTx(fn) {
+            if (++transactions > 1)
+                throw new Error(`${route.method} ${url.pathname} opened a second transaction`);
+            return server.groupCommit(fn);
         },
         user() {
             return server.services.sessions.requireUser(req);

@@ -1,29 +1,29 @@
-// A load run of the real program: many clients at once signing in and sending completions, then
-// sockets duelling the bot while the whole room chats. Small by default, so that it runs with the
-// other tests (its room is still big enough that a room which holds up duels shows); with
-// `ZIRVEL_LOAD=full node --test test/load.test.js` it is the full run (1,000 clients, 200
-// sockets). Both hold the times to their goals: completions p99 within 1 s, duel answers
-// acknowledged p99 within 250 ms while the room chats.
+// A load run of the real program: many clients at once each signing in and sending ten
+// completions, then sockets duelling the bot while the whole room chats. Small by default, so that
+// it runs with the other tests (its room is still big enough that a room which holds up duels
+// shows); with `ZIRVEL_LOAD=full node --test test/load.test.js` it is the full run (1,000 clients,
+// 10,000 completions, 200 sockets). Both print a table of the run and hold it to its goals: no
+// errors and no connection resets, every acknowledged completion stored, completions p99 within
+// 1 s, duel answers acknowledged p99 within 250 ms while the room chats.
 "use strict";
 
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
 const { test } = require("node:test");
 const { tempDir, spawnServer } = require("./helpers");
+const { loadCatalogue } = require("../lib/catalogue");
 const { connectRealtime } = require("./realtime_client");
 
 const FULL = process.env.ZIRVEL_LOAD === "full";
-const SIZE = FULL ? { clients: 1000, completions: 3, sockets: 200 } : { clients: 60, completions: 3, sockets: 60 };
+const SIZE = FULL ? { clients: 1000, completions: 10, sockets: 200 } : { clients: 60, completions: 10, sockets: 60 };
 const CHAT_SENDS = 5; // the most a learner may send within ten seconds
 const CHAT_GAP_MS = 20;
 const ANSWER_GAP_MS = 200;
 const RIGHT = [0, 1, 2, 2]; // the quiz's right options
 
-// The activities a learner can finish (a row marked "playable": false cannot be).
-const ACTIVITIES = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/data/activities.json"), "utf8"))
-    .filter((a) => a.playable !== false).map((a) => ({ id: a._id, topicId: a.topic && a.topic._ref }));
+// Activities the app plays to their end, so that every completion is one the server keeps.
+const ACTIVITIES = [...loadCatalogue(path.join(__dirname, "../../assets")).activities.values()].filter((a) => a.finishable);
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const percentile = (values, p) => {
@@ -32,12 +32,18 @@ const percentile = (values, p) => {
 };
 const summary = (values) => `p50 ${percentile(values, 50).toFixed(0)} ms, p99 ${percentile(values, 99).toFixed(0)} ms, max ${Math.max(...values).toFixed(0)} ms (${values.length})`;
 
+// A connection the server reset or closed under a request: the app sends that request again.
+const RESET = new Set(["ECONNRESET", "EPIPE", "ECONNREFUSED"]);
+const wasReset = (err) => RESET.has(err.code) || err.message === "socket hang up";
+const RESET_TRIES = 3;
+
 // One client with a connection of its own, as each app has. A "busy, try again" answer is
-// tried again after its Retry-After; `busy` counts them.
+// tried again after its Retry-After; `busy` counts them. A request whose connection was reset
+// is sent again on a new one (with its key, as the app's queue does); `resets` counts them.
 function clientOf(origin) {
     const { port } = new URL(origin);
     const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
-    const client = { busy: 0, close: () => agent.destroy() };
+    const client = { busy: 0, resets: 0, close: () => agent.destroy() };
     const once = (method, urlPath, { token, body, headers = {} }) => new Promise((resolve, reject) => {
         const bytes = body === undefined ? null : Buffer.from(JSON.stringify(body));
         const req = http.request({ host: "127.0.0.1", port, method, path: urlPath, agent, headers: {
@@ -63,8 +69,16 @@ function clientOf(origin) {
     });
     client.call = async (method, urlPath, options = {}) => {
         const started = performance.now();
-        for (;;) {
-            const res = await once(method, urlPath, options);
+        for (let tries = 1; ; ++tries) {
+            let res;
+            try {
+                res = await once(method, urlPath, options);
+            } catch (err) {
+                if (!wasReset(err) || tries >= RESET_TRIES)
+                    throw err;
+                ++client.resets;
+                continue;
+            }
             if (res.status === 503 && res.json && res.json.code === "BUSY") {
                 ++client.busy;
                 await sleep((res.retryAfter || 1) * 1000);
@@ -85,7 +99,7 @@ async function inLanes(items, width, fn) {
     }));
 }
 
-test(`load: ${SIZE.clients} clients sign in and send completions at once; ${SIZE.sockets} sockets duel while the room chats`, { timeout: FULL ? 300000 : 60000 }, async (t) => {
+test(`load: ${SIZE.clients} clients sign in and send ${SIZE.completions} completions each at once; ${SIZE.sockets} sockets duel while the room chats`, { timeout: FULL ? 600000 : 120000 }, async (t) => {
     const server = await spawnServer(tempDir());
     t.after(() => server.child.kill("SIGKILL"));
     const errors = [];
@@ -103,6 +117,7 @@ test(`load: ${SIZE.clients} clients sign in and send completions at once; ${SIZE
     const signIns = [];
     const completions = [];
     let busy = 0;
+    let resets = 0;
     await Promise.all(learners.map(async (learner, i) => {
         const client = clientOf(server.origin);
         try {
@@ -127,23 +142,33 @@ test(`load: ${SIZE.clients} clients sign in and send completions at once; ${SIZE
             errors.push(`${err.code || err.message}`);
         } finally {
             busy += client.busy;
+            resets += client.resets;
             client.close();
         }
     }));
 
     // Every acknowledged completion is stored.
-    let missing = 0;
+    let stored = 0;
     let acknowledged = 0;
     await inLanes(learners.filter((l) => l.token), 32, async (learner) => {
         const client = clientOf(server.origin);
         const progress = (await client.call("GET", "/api/me/progress", { token: learner.token })).json;
         client.close();
-        const stored = new Set(progress.completedActivities.map((c) => c.activityId));
+        const kept = new Set(progress.completedActivities.map((c) => c.activityId));
         acknowledged += learner.acknowledged.length;
-        missing += learner.acknowledged.filter((id) => !stored.has(id)).length;
+        stored += learner.acknowledged.filter((id) => kept.has(id)).length;
     });
+    const ms = (values, p) => `${percentile(values, p).toFixed(0)} ms`;
+    const table = [
+        ["errors", "stored / acknowledged", "completion p50", "p95", "p99", "sign-in p50", "p99", "connection resets"],
+        [String(errors.length), `${stored} / ${acknowledged}`, ms(completions, 50), ms(completions, 95), ms(completions, 99),
+            ms(signIns, 50), ms(signIns, 99), String(resets)],
+    ];
+    const widths = table[0].map((_, i) => Math.max(...table.map((row) => row[i].length)));
+    for (const row of table)
+        t.diagnostic(`| ${row.map((cell, i) => cell.padEnd(widths[i])).join(" | ")} |`);
     t.diagnostic(`sign-in: ${summary(signIns)}; busy answers tried again: ${busy}`);
-    t.diagnostic(`completions: ${summary(completions)}; acknowledged ${acknowledged}, missing after: ${missing}`);
+    t.diagnostic(`completions: ${summary(completions)}; over 1 s: ${completions.filter((v) => v > 1000).length}`);
 
     // Sockets: each duels the bot and chats in the global room meanwhile; every socket hears
     // every other's messages.
@@ -197,7 +222,8 @@ test(`load: ${SIZE.clients} clients sign in and send completions at once; ${SIZE
     t.diagnostic(`errors: ${errors.length}${errors.length ? ` (${[...new Set(errors)].slice(0, 5).join(", ")})` : ""}`);
 
     assert.deepEqual(errors, []);
-    assert.equal(missing, 0);
+    assert.equal(resets, 0, "connections reset under the load");
+    assert.equal(stored, acknowledged, "acknowledged completions that are not stored");
     assert.equal(acknowledged, SIZE.clients * SIZE.completions);
     assert.equal(delivered(), expected);
     assert.ok(percentile(completions, 99) <= 1000, `completion p99 ${percentile(completions, 99)} ms`);

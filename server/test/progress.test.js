@@ -73,6 +73,42 @@ test("the streak counts days in a row in Ulaanbaatar time, and ends after a day 
     assert.equal(await streak(), 1);
 });
 
+test("a completion sent later counts for when it was made, within the account's life and two weeks back", async (t) => {
+    const { server, call, clock } = await startServer(t, { now: Date.parse("2026-11-25T04:00:00Z") });
+    const learner = await registerLearner(call);
+    const created = clock.now;
+    clock.now = Date.parse("2026-12-20T01:00:00Z"); // 09:00 in Ulaanbaatar
+    const now = clock.now;
+    const hour = 3600000;
+    const day = 24 * hour;
+    const iso = (ms) => new Date(ms).toISOString();
+    const cases = [
+        // [activity, completedAt sent, the time it is stored with]
+        ["act-states-quiz", "2026-12-19T13:30:00.000Z", "2026-12-19T13:30:00.000Z"], // 21:30 yesterday, offline
+        ["act-mixtures-quiz", "2026-12-19T21:30:00+08:00", "2026-12-19T13:30:00.000Z"], // the same, with its zone
+        ["act-particles-quiz", iso(now - 13 * day), iso(now - 13 * day)],
+        ["act-shells-quiz", iso(now - 15 * day), iso(now)], // older than the queue counts for its day
+        ["act-equations-quiz", iso(now + hour), iso(now)], // a clock ahead claims no day to come
+        ["act-types-quiz", iso(created - hour), iso(now)], // before the account
+        ["act-states-lesson", undefined, iso(now)], // an older app: when it arrives
+        ["act-states-cards", "2026-12-19T13:30:00", iso(now)], // no zone: no instant
+        ["act-particles-sim", "өчигдөр", iso(now)],
+    ];
+    for (const [activity, completedAt, stored] of cases) {
+        const res = await complete(call, learner.token, activity, { completedAt }, { "Idempotency-Key": `made-${activity}` });
+        assert.equal(res.status, 200, `${activity}: ${JSON.stringify(res.json)}`);
+        assert.equal(res.json.completedActivities.find((c) => c.activityId === activity).completedAt, stored, activity);
+    }
+    const days = server.db.prepare("SELECT day FROM activity_days WHERE user_id = ? ORDER BY day").all(learner.id).map((r) => r.day);
+    assert.deepEqual(days, ["2026-12-07", "2026-12-19", "2026-12-20"]);
+    const p = (await call("GET", "/api/me/progress", { token: learner.token })).json;
+    assert.equal(p.streakDays, 2, "yesterday's work and today's make two days in a row");
+    assert.equal(p.lastActivityDate, iso(now));
+    // A time that is not even a text is refused, as any field of the wrong shape.
+    for (const completedAt of [1797658200000, { at: "2026-12-19T13:30:00Z" }, "2026-12-19T13:30:00Z".repeat(3)])
+        assert.equal((await complete(call, learner.token, "act-mixtures-lab", { completedAt })).json.field, "completedAt", String(completedAt));
+});
+
 test("bad progress input is a 400 with its field and changes nothing", async (t) => {
     const { call } = await startServer(t);
     const { token } = await registerLearner(call);

@@ -347,6 +347,8 @@ QCoro::Task<bool> sharedFlush(HttpClient* http)
     co_return co_await flush.wait();
 }
 
+// The body of a finish made now. It carries the moment it was made (UTC), so that a finish the
+// queue sends later (the next morning, after a night offline) counts for its own day.
 json::object completionBody(const QString& topicId, const QStringList& badges,
                             const QStringList& stickers)
 {
@@ -357,6 +359,8 @@ json::object completionBody(const QString& topicId, const QStringList& badges,
         body["unlockBadges"] = jsonf::jstrList(badges);
     if (!stickers.isEmpty())
         body["unlockStickers"] = jsonf::jstrList(stickers);
+    body["completedAt"] =
+        jsonf::jstr(platform::time::now().toUTC().toString(Qt::ISODateWithMs));
     return body;
 }
 

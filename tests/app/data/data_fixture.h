@@ -41,6 +41,18 @@ struct ApiCall {
     json::value body;
     QString user;  // who was signed in when it arrived
     QByteArray idempotencyKey;
+
+    // The body as text without the time a completion carries of when it was made, which a test
+    // on a moving clock cannot know; empty when the body holds no such time.
+    std::string untimedBody() const
+    {
+        if (!body.is_object() || !body.as_object().contains("completedAt")
+            || !body.as_object().at("completedAt").is_string())
+            return {};
+        json::object rest = body.as_object();
+        rest.erase("completedAt");
+        return json::serialize(rest);
+    }
 };
 
 struct ApiReply {

@@ -2,6 +2,7 @@
 #include "app/data/repositories/progress_repository.h"
 #include "platform/http/http_error.h"
 
+#include <QTimeZone>
 #include <map>
 
 namespace zirvel::test {
@@ -341,12 +342,42 @@ TEST_F(ProgressTest, CompletionFailuresQueueOnlyWhenTransient)
 TEST_F(ProgressTest, CompletionBodyAndEncodedPath)
 {
     AuthSession::set("u1");
+    time->setWallClock(QDateTime(QDate(2026, 5, 4), QTime(21, 30), QTimeZone(8 * 3600)));
     runTask(repo.completeActivity("a/b c?%", "t1", {}, {"s1"}));
     const auto calls = api.callsTo(kComplete);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].path, kComplete + "a%2Fb%20c%3F%25");
-    EXPECT_EQ(json::serialize(calls[0].body),
-              R"({"topicId":"t1","stars":1,"unlockStickers":["s1"]})");
+    EXPECT_EQ(
+        json::serialize(calls[0].body),
+        R"({"topicId":"t1","stars":1,"unlockStickers":["s1"],"completedAt":"2026-05-04T13:30:00.000Z"})");
+}
+
+// A finish the queue sends later (the next morning, after an evening offline) says when it was
+// made, so that the server counts it for that day: whether it was queued signed in or as a
+// guest, and after a restart of the app.
+TEST_F(ProgressTest, AFinishSentLaterSaysWhenItWasMade)
+{
+    const QDateTime evening(QDate(2026, 5, 4), QTime(13, 30), Qt::UTC);  // 21:30 in Ulaanbaatar
+    time->setWallClock(evening);
+    runTask(repo.completeActivityLocally("a1", "t", {}, {}));
+    time->setWallClock(evening.addSecs(600));
+    AuthSession::set("u1");
+    offline();
+    runTask(repo.completeActivity("a2", "t", {}, {}));
+    EXPECT_EQ(queuedActivities(), (QStringList{"a1", "a2"}));
+
+    time->setWallClock(evening.addSecs(12 * 3600));
+    online();
+    ProgressRepository nextRun(http());
+    EXPECT_TRUE(runTask(nextRun.flushPending()));
+    const auto calls = api.callsTo(kComplete);
+    ASSERT_EQ(calls.size(), 2u);
+    const auto madeAt = [](const ApiCall& call) {
+        return qs(call.body.as_object().at("completedAt").as_string());
+    };
+    EXPECT_EQ(madeAt(calls[0]), "2026-05-04T13:30:00.000Z");
+    EXPECT_EQ(madeAt(calls[1]), "2026-05-04T13:40:00.000Z");
+    EXPECT_EQ(calls[1].untimedBody(), R"({"topicId":"t","stars":1})");
 }
 
 TEST_F(ProgressTest, AnAcceptedCompletionIsShownEvenWhenTheReReadFails)

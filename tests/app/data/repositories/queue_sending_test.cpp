@@ -219,7 +219,7 @@ TEST_F(QueueSendingTest, AFinishHeldWhileItsRewardsAreWorkedOutIsKeptAndSentOnce
     runTask(repo().completeActivity("a1", "t", {"b1"}, {}));
     hold.reset();
     EXPECT_TRUE(holdsEachOnce({"a1"})) << heldText();
-    EXPECT_EQ(json::serialize(api.callsTo(kComplete).back().body),
+    EXPECT_EQ(api.callsTo(kComplete).back().untimedBody(),
               R"({"topicId":"t","stars":1,"unlockBadges":["b1"]})");
     EXPECT_TRUE(queueEmpty());
 

@@ -117,7 +117,7 @@ TEST_F(ActivityScreenTest, FinishingSendsOneCompletionShowsTheStarAndCloses)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].path, "/api/me/progress/complete/act-sim");
     // Nothing new to unlock: the lists are left out.
-    EXPECT_EQ(json::serialize(sent[0].body), R"({"topicId":"top-a","stars":1})");
+    EXPECT_EQ(sent[0].untimedBody(), R"({"topicId":"top-a","stars":1})");
     ASSERT_TRUE(snack());
     EXPECT_EQ(snackText(), "⭐ Даалгавар дууслаа! +1 од");
     EXPECT_EQ(snack()->options().durationMs, 2000);
@@ -335,7 +335,7 @@ TEST_F(ActivityScreenTest, NewRewardsGoInTheBodyAndTheSnackCountsThem)
     ASSERT_TRUE(until([&] { return !posts("/api/me/progress/complete/").empty(); }));
     ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
     EXPECT_EQ(
-        json::serialize(posts("/api/me/progress/complete/")[0].body),
+        posts("/api/me/progress/complete/")[0].untimedBody(),
         R"({"topicId":"top-a","stars":1,"unlockBadges":["first-star","stars-10"],"unlockStickers":["flask"]})");
     EXPECT_EQ(snackText(), "⭐ Даалгавар дууслаа! +1 од · шинэ шагнал: 3");
     EXPECT_EQ(analyticsCount("badge_earned"), 2);
@@ -528,7 +528,7 @@ TEST_F(ActivityScreenTest, ACompletionWhoseContainerGoesAwayIsStillSent)
     auto task = completeActivityStep(c().handle(), activity);
     container.reset();  // before the reward definitions have arrived
     ASSERT_TRUE(until([&] { return posts("/api/me/progress/complete/").size() == 1; }));
-    EXPECT_EQ(json::serialize(posts("/api/me/progress/complete/")[0].body),
+    EXPECT_EQ(posts("/api/me/progress/complete/")[0].untimedBody(),
               R"({"topicId":"top-a","stars":1})");
 }
 
