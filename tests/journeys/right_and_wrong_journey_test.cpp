@@ -717,7 +717,7 @@ const std::vector<Kind>& kinds()
          .marked = {},
          .unmarked = {},
          .mend = taps({"ph-cell/0", "ph-cell/3", "ph-cell/11", "ph-cell/14"})
-                 + Moves{untilShown("That's enough — press DONE!"), check()},
+                 + Moves{untilShown("That's enough — press the ✓ button!"), check()},
          .refusal = notYetExplored},
         {.name = "indicator lab",
          .game = &kIndicatorLab,
@@ -728,7 +728,7 @@ const std::vector<Kind>& kinds()
          .mend = taps({"lab-substance/3", "lab-substance/7", "lab-substance/9",
                        "lab-substance/11", "lab-indicator/0", "lab-indicator/2",
                        "lab-indicator/7"})
-                 + Moves{untilShown("Investigation done — press DONE!"), check()},
+                 + Moves{untilShown("Investigation done — press the ✓ button!"), check()},
          .refusal = notYetExplored},
         {.name = "precipitate pairs",
          .game = &kPrecipMix,
@@ -736,7 +736,7 @@ const std::vector<Kind>& kinds()
          .marked = {},
          .unmarked = {},
          .mend = taps({"precip-cation/0", "precip-cation/5", "precip-cation/2"})
-                 + Moves{untilShown("Enough tries — press DONE!"), check()},
+                 + Moves{untilShown("Enough tries — press the ✓ button!"), check()},
          .refusal = notYetExplored},
         {.name = "precipitate gallery",
          .game = &kPrecipGallery,
@@ -753,7 +753,7 @@ const std::vector<Kind>& kinds()
          .unmarked = {},
          // CuSO₄ + NaOH and BaCl₂ + Na₂CO₃ precipitate; three with NaCl stay clear.
          .mend = mix(3, 6) + mix(2, 7) + mix(6, 11) + mix(9, 11) + mix(8, 11)
-                 + Moves{untilShown("Investigation done — press DONE!"), check()},
+                 + Moves{untilShown("Investigation done — press the ✓ button!"), check()},
          .refusal = notYetExplored},
         {.name = "lesson cards",
          .game = &kLesson,

@@ -170,7 +170,7 @@ SolventSoluteGame::SolventSoluteGame(const QString& title, const QString& succes
     tray->setContent(m_trayBox);
     m_trayLabel = new FitText(QStringLiteral("Бүрэлдэхүүн:"),
                               AppText::body(13, {.color = AppColors::inkSoft, .weight = 800}));
-    m_trayDone = new FitText(QStringLiteral("Хоёулаа бүсэндээ байна — DONE дараарай!"),
+    m_trayDone = new FitText(QStringLiteral("Хоёулаа бүсэндээ байна — ✓ товчийг дараарай!"),
                              AppText::body(13, {.color = AppColors::green, .weight = 800}));
     m_trayDone->setTextAlign(Qt::AlignCenter);
     m_trayBox->adopt(m_trayLabel);
