@@ -402,6 +402,19 @@ QGraphicsWidget* reviewPanel(const QString& successLabel,
         const QuizQuestion& q = questions[i];
         auto* entry = new Column;
         entry->setCrossAlign(CrossAlign::Stretch);
+        // A question's picture beside its lines: prompts of one wording ("Which stage does the
+        // picture show?") differ only by it.
+        QGraphicsWidget* line = entry;
+        if (q.symbol && !q.symbol->isEmpty()) {
+            auto* row = new Row;
+            row->setCrossAlign(CrossAlign::Start);
+            auto* picture = new EmojiIcon(*q.symbol, 44);
+            picture->setObjectName(QStringLiteral("quiz-review-symbol/%1").arg(i));
+            row->add(picture);
+            row->addSpacing(10);
+            row->addFlex(entry, 1, FlexFit::Tight);
+            line = row;
+        }
         auto* prompt = new FitText(QString::number(i + 1) + QStringLiteral(". ") + tr(q.prompt),
                                    AppText::body(13.5, {.color = AppColors::ink, .weight = 900}));
         prompt->setMaxLines(10);
@@ -421,7 +434,7 @@ QGraphicsWidget* reviewPanel(const QString& successLabel,
             why->setMinFontSize(13);
             entry->add(why);
         }
-        list->add(entry);
+        list->add(line);
     }
     auto* scroll = new ScrollView(Qt::Vertical);
     scroll->setContent(new Padding(QMarginsF(16, 12, 16, 12), list));
