@@ -866,6 +866,8 @@ const std::vector<Kind>& kinds()
                  auto* game = as<LewisBuildGame>(app.find("lewis-build"));
                  ASSERT_TRUE(game);
                  EXPECT_TRUE(game->wrongFlash());
+                 EXPECT_EQ(game->wrongReason(),
+                           "Each of the four sides takes one dot before any side takes a second.");
                  EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{2, 0, 0, 0}))
                      << "the wrong dots did not stay";
              },
