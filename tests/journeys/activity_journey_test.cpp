@@ -125,6 +125,7 @@ TEST(JourneyActivity, InEnglishAWrongAnswerIsRefusedAndTheMendedQuizEarnsTheStar
     ASSERT_TRUE(app.click(QStringLiteral("quiz-option/0/%1").arg(wrong)));
     app.click("quiz-done");  // on to the open question
     ASSERT_TRUE(app.runUntil([&] { return quiz->current() == 1; }));
+    ASSERT_TRUE(app.waitFor(rightOption(app, 1)));  // once the page has come to rest
     ASSERT_TRUE(app.click(rightOption(app, 1)));
     app.click("quiz-done");
     ASSERT_TRUE(app.runUntil([&] { return quiz->feedback() == FeedbackState::wrong; }));

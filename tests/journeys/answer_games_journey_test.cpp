@@ -162,7 +162,7 @@ TEST(JourneyAnswerGames, AGuestExploresTheSolubilityCurvesToTheStar)
         QTest::mouseMove(viewport, from + (to - from) * i / 10);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     app.run(200);
-    EXPECT_TRUE(app.visibleTexts().contains("Судалгаа хийгдлээ — DONE дараарай!"));
+    EXPECT_TRUE(app.visibleTexts().contains("Судалгаа хийгдлээ — ✓ товчийг дараарай!"));
     clickAll(app, {"solubility-done"});
     expectStarAndTopic(app);
 }

@@ -111,7 +111,7 @@ TEST(JourneyColourExplorations, AGuestViewsFivePhValuesToItsStar)
     for (int ph : {0, 3, 11, 14})
         ASSERT_TRUE(app.click(QStringLiteral("ph-cell/%1").arg(ph)));
     app.run(300);
-    EXPECT_TRUE(app.visibleTexts().contains("Хангалттай үзлээ — DONE дараарай!"));
+    EXPECT_TRUE(app.visibleTexts().contains("Хангалттай үзлээ — ✓ товчийг дараарай!"));
     app.click("ph-done");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
         << app.visibleTexts().join(" | ").toStdString();
@@ -135,7 +135,7 @@ TEST(JourneyColourExplorations, AGuestTestsSubstancesWithIndicatorsToItsStar)
     for (int i : {0, 2, 7})
         ASSERT_TRUE(app.click(QStringLiteral("lab-indicator/%1").arg(i)));
     app.run(2100);
-    EXPECT_TRUE(app.visibleTexts().contains("Судалгаа хийгдлээ — DONE дараарай!"));
+    EXPECT_TRUE(app.visibleTexts().contains("Судалгаа хийгдлээ — ✓ товчийг дараарай!"));
     app.click("indicator-done");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
         << app.visibleTexts().join(" | ").toStdString();
@@ -158,7 +158,7 @@ TEST(JourneyColourExplorations, AGuestMixesIonPairsToItsStar)
     for (int c : {0, 5, 2})
         ASSERT_TRUE(app.click(QStringLiteral("precip-cation/%1").arg(c)));
     app.run(300);
-    EXPECT_TRUE(app.visibleTexts().contains("Хангалттай туршлаа — DONE дараарай!"));
+    EXPECT_TRUE(app.visibleTexts().contains("Хангалттай туршлаа — ✓ товчийг дараарай!"));
     app.click("precip-mix-done");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
         << app.visibleTexts().join(" | ").toStdString();
@@ -181,7 +181,7 @@ TEST(JourneyColourExplorations, AGuestMixesSolutionsToItsStar)
         app.run(1500);
     }
     EXPECT_TRUE(app.visibleTexts().contains("Тунадас үүсэхгүй — ионууд уусмалдаа үлдэнэ"));
-    EXPECT_TRUE(app.visibleTexts().contains("Судалгаа хийгдлээ — DONE дараарай!"));
+    EXPECT_TRUE(app.visibleTexts().contains("Судалгаа хийгдлээ — ✓ товчийг дараарай!"));
     app.click("solution-mix-done");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
         << app.visibleTexts().join(" | ").toStdString();

@@ -119,7 +119,7 @@ TEST(JourneySort, AGuestDragsTheSampleIntoItsBinsToItsStar)
     app.click("sort-card/milk");
     app.click("sort-bin/liquid");
     app.run(300);
-    EXPECT_TRUE(app.visibleTexts().contains("Бүгдийг ангиллаа — DONE дарж шалгаарай!"));
+    EXPECT_TRUE(app.visibleTexts().contains("Бүгдийг ангиллаа — ✓ товчийг дарж шалгаарай!"));
     app.click("sort-done");
     app.run(300);
     EXPECT_TRUE(app.visibleTexts().contains("Буруу байна. Дахин үзээрэй."));

@@ -16,6 +16,7 @@
 #include "app/features/activities/content/chart/graph_read_game.h"
 #include "app/features/activities/content/colour/ion_colour_quiz.h"
 #include "app/features/activities/content/drag/match_game.h"
+#include "app/features/activities/content/drag/solvent_solute_game.h"
 #include "app/features/activities/content/diagram/diagram_canvas.h"
 #include "app/features/activities/content/diagram/diagram_tap_game.h"
 #include "app/features/activities/content/genetics/genetics_cross_game.h"
@@ -23,6 +24,7 @@
 #include "app/features/activities/content/plan/experiment_plan_game.h"
 #include "app/features/activities/content/quiz/order_game.h"
 #include "app/features/activities/content/quiz/paged_cards_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/features/activities/content/round/lewis_build_game.h"
 #include "app/features/activities/content/round/round_game_frame.h"
 #include "platform/ui/input/gesture_area.h"
@@ -331,6 +333,64 @@ Move dots(int round, std::vector<int> zones)
             app.run(50);
         }
     });
+}
+
+// The solvent and solute game: six solutions, each its two chips placed by taps and checked.
+const Game kSolvent{"act-equations-solvent", "solvent-solute-game", "solvent-done",
+                    [](QGraphicsObject* g) { return as<SolventSoluteGame>(g)->board().round(); }};
+
+Moves solventRounds(int from)
+{
+    Moves moves;
+    for (int round = from; round < SolventSoluteBoard::kRounds; ++round)
+        moves = moves
+                + taps({"solvent-chip-0", "solvent-zone-tap-0", "solvent-chip-1", "solvent-zone-tap-1"})
+                + Moves{check()};
+    return moves;
+}
+
+// The states quiz: two questions, each answered on its own page, judged when both are in; the
+// first has an explanation, so the right hand-in opens the review.
+const Game kQuiz{"act-states-quiz", "quiz-game", "quiz-done",
+                 [](QGraphicsObject* g) { return int(as<QuizGame>(g)->reviewOpen()); }};
+
+// A question's options are dealt in an order of their own: the right one, or the one after it.
+QString quizOption(JourneyApp& app, int question, bool right)
+{
+    auto* quiz = as<QuizGame>(app.find("quiz-game"));
+    if (!quiz)
+        return {};
+    const QuizQuestion& q = quiz->questions()[size_t(question)];
+    const int option = right ? q.correct : (q.correct + 1) % int(q.options.size());
+    return QStringLiteral("quiz-option/%1/%2").arg(question).arg(option);
+}
+
+Move quizPick(int question, bool right)
+{
+    return gesture([question, right](JourneyApp& app) {
+        const QString key = quizOption(app, question, right);
+        ASSERT_TRUE(app.waitFor(key)) << key.toStdString();
+        ASSERT_TRUE(app.click(key)) << key.toStdString();
+        app.run(50);
+    });
+}
+
+std::pair<QStringList, QStringList> quizMarks(JourneyApp& app)
+{
+    const QString wrong = quizOption(app, 0, false);
+    QStringList unmarked;
+    for (int o = 0; o < 3; ++o)
+        if (QStringLiteral("quiz-option/0/%1").arg(o) != wrong)
+            unmarked << QStringLiteral("quiz-option/0/%1").arg(o);
+    return {{wrong}, unmarked};
+}
+
+// The quiz's hand-in is refused once the pill shows and the page of the question to mend has
+// come to rest.
+bool quizRefused(JourneyApp& app)
+{
+    auto* quiz = as<QuizGame>(app.find("quiz-game"));
+    return quiz && refused(app) && quiz->current() == 0 && app.waitFor(quizOption(app, 0, false));
 }
 
 // DONE card by card to the star.
@@ -717,7 +777,7 @@ const std::vector<Kind>& kinds()
          .marked = {},
          .unmarked = {},
          .mend = taps({"ph-cell/0", "ph-cell/3", "ph-cell/11", "ph-cell/14"})
-                 + Moves{untilShown("That's enough — press DONE!"), check()},
+                 + Moves{untilShown("That's enough — press the ✓ button!"), check()},
          .refusal = notYetExplored},
         {.name = "indicator lab",
          .game = &kIndicatorLab,
@@ -728,7 +788,7 @@ const std::vector<Kind>& kinds()
          .mend = taps({"lab-substance/3", "lab-substance/7", "lab-substance/9",
                        "lab-substance/11", "lab-indicator/0", "lab-indicator/2",
                        "lab-indicator/7"})
-                 + Moves{untilShown("Investigation done — press DONE!"), check()},
+                 + Moves{untilShown("Investigation done — press the ✓ button!"), check()},
          .refusal = notYetExplored},
         {.name = "precipitate pairs",
          .game = &kPrecipMix,
@@ -736,7 +796,7 @@ const std::vector<Kind>& kinds()
          .marked = {},
          .unmarked = {},
          .mend = taps({"precip-cation/0", "precip-cation/5", "precip-cation/2"})
-                 + Moves{untilShown("Enough tries — press DONE!"), check()},
+                 + Moves{untilShown("Enough tries — press the ✓ button!"), check()},
          .refusal = notYetExplored},
         {.name = "precipitate gallery",
          .game = &kPrecipGallery,
@@ -753,7 +813,7 @@ const std::vector<Kind>& kinds()
          .unmarked = {},
          // CuSO₄ + NaOH and BaCl₂ + Na₂CO₃ precipitate; three with NaCl stay clear.
          .mend = mix(3, 6) + mix(2, 7) + mix(6, 11) + mix(9, 11) + mix(8, 11)
-                 + Moves{untilShown("Investigation done — press DONE!"), check()},
+                 + Moves{untilShown("Investigation done — press the ✓ button!"), check()},
          .refusal = notYetExplored},
         {.name = "lesson cards",
          .game = &kLesson,
@@ -806,10 +866,36 @@ const std::vector<Kind>& kinds()
                  auto* game = as<LewisBuildGame>(app.find("lewis-build"));
                  ASSERT_TRUE(game);
                  EXPECT_TRUE(game->wrongFlash());
+                 EXPECT_EQ(game->wrongReason(),
+                           "Each of the four sides takes one dot before any side takes a second.");
                  EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{2, 0, 0, 0}))
                      << "the wrong dots did not stay";
              },
          .judgedAsPlaced = true},
+        {.name = "solvent solute",
+         .game = &kSolvent,
+         // Salt water with its two chips the other way round: salt as the solvent.
+         .slip = taps({"solvent-chip-1", "solvent-zone-tap-0", "solvent-chip-0",
+                       "solvent-zone-tap-1"}),
+         .marked = {"solvent-chip-0", "solvent-chip-1"},
+         .unmarked = {},
+         // Both back to the tray by a tap, then each to its zone.
+         .mend = taps({"solvent-chip-0", "solvent-chip-1"}) + solventRounds(0)},
+        {.name = "solvent solute half placed",
+         .game = &kSolvent,
+         // The water in its zone and the salt left in the tray.
+         .slip = taps({"solvent-chip-0", "solvent-zone-tap-0"}),
+         .marked = {"solvent-chip-1"},
+         .unmarked = {"solvent-chip-0"},
+         .mend = taps({"solvent-chip-1", "solvent-zone-tap-1"}) + Moves{check()}
+                 + solventRounds(1)},
+        {.name = "quiz",
+         .game = &kQuiz,
+         // The first question answered wrong, the second right.
+         .slip = Moves{quizPick(0, false), tap("quiz-done"), quizPick(1, true)},
+         .dealt = quizMarks,
+         .mend = Moves{quizPick(0, true), check(), tap("quiz-continue")},
+         .refusal = quizRefused},
         {.name = "ion colour quiz",
          .game = &kIonQuiz,
          // Co²⁺ taken for blue; it is pink.

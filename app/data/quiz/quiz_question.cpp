@@ -54,7 +54,10 @@ QuizQuestion questionOf(const json::object& m)
     if (const json::value* v = jsonf::present(m, "options"); v && v->is_array())
         for (const json::value& option : v->as_array())
             options.push_back(textOf(option));
-    auto [shuffled, correct] = shuffleOptions(options, correctOf(m), stableSeed(q.prompt));
+    // Dealt by the prompt and the options together: questions of one prompt ("Which stage does
+    // the picture show?") with their right options written in turn are dealt apart.
+    auto [shuffled, correct] = shuffleOptions(
+        options, correctOf(m), stableSeed(q.prompt + QLatin1Char('\n') + options.join(QLatin1Char('\n'))));
     q.options = std::move(shuffled);
     q.correct = correct;
     q.symbol = stringMember(m, "symbol");

@@ -699,7 +699,7 @@ QGraphicsWidget* ArrowMapGame::buildTray(const BioLayout& layout)
         });
         return source;
     };
-    in.emptyText = zirvel::tr(QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!"));
+    in.emptyText = zirvel::tr(QStringLiteral("Бүгдийг байрлууллаа — ✓ товчийг дарж шалгаарай!"));
     return new BioChipTray(std::move(in));
 }
 

@@ -271,11 +271,14 @@ int DataPlotGame::examTotal() const
 ChartStyle DataPlotGame::chartStyle() const
 {
     // A placed point's ring (10 or 9 and its stroke) on the first x value keeps clear of the
-    // numbers of the y axis.
+    // numbers of the y axis; where each series' point of that value lies on one spot, each later
+    // ring goes 5 wider round the one before (`DataPlotPainter`), the widest too.
     const double ring = m_wide ? 10 : 9;
+    const int series = int(m_def->chart.series.size());
+    const double widest = ring + 5.0 * std::max(0, series - 1);
     return {.wide = m_wide,
             .decimalComma = m_decimalComma,
-            .tickGap = m_def->isBar() ? 8.0 : ring + 4};
+            .tickGap = m_def->isBar() ? 8.0 : widest + 4};
 }
 
 QRectF DataPlotGame::plotRect(QSizeF size) const

@@ -20,8 +20,8 @@ using namespace platform::ui;
 using namespace solubility;
 
 namespace {
-const QString kExplored = QStringLiteral("Судалгаа хийгдлээ — DONE дараарай!");
-const QString kNotYet = QStringLiteral("Хоёроос олон бодис, 3 өөр температур туршаад DONE дарна.");
+const QString kExplored = QStringLiteral("Судалгаа хийгдлээ — ✓ товчийг дараарай!");
+const QString kNotYet = QStringLiteral("Хоёроос олон бодис, 3 өөр температур туршаад ✓ товчийг дараарай.");
 }  // namespace
 
 SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& successLabel,

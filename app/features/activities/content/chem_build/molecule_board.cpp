@@ -202,6 +202,11 @@ void MoleculeBoard::panStart(const QString& id)
         return;
     m_dragging = true;
     m_dragGroup = clusterContaining(id);
+    m_grabbed = id;
+    m_dragStart.clear();
+    for (const PlacedAtom& a : m_atoms)
+        if (m_dragGroup.contains(a.id))
+            m_dragStart[a.id] = a.position;
     m_nearIds.clear();
     m_dragOutside = false;
 }
@@ -238,9 +243,10 @@ void MoleculeBoard::panEnd()
         return group.contains(a.id) && isOutside(a.position);
     });
     if (outside) {
-        std::erase_if(m_atoms, [&](const PlacedAtom& a) { return group.contains(a.id); });
         for (PlacedAtom& a : m_atoms)
-            a.bonds.removeIf([&](const QString& id) { return group.contains(id); });
+            if (const auto start = m_dragStart.constFind(a.id); start != m_dragStart.cend())
+                a.position = *start;
+        remove(m_grabbed);
     } else {
         int bestG = -1, bestO = -1;
         double bestDistance = 0;
@@ -278,6 +284,8 @@ void MoleculeBoard::panCancel()
 {
     m_dragging = false;
     m_dragGroup.clear();
+    m_grabbed.clear();
+    m_dragStart.clear();
     m_nearIds.clear();
     m_dragOutside = false;
 }
@@ -361,9 +369,16 @@ QSet<QString> MoleculeBoard::stackedAtoms() const
 QSet<QString> MoleculeBoard::wrongAtoms() const
 {
     QSet<QString> out = stackedAtoms();
-    for (const QSet<QString>& c : clusters())
-        if (!isValidCluster(c))
-            out.unite(c);
+    for (const QSet<QString>& c : clusters()) {
+        if (isValidCluster(c))
+            continue;
+        // An atom the molecule has no place for is what is wrong, not its partners.
+        QSet<QString> foreign;
+        for (const PlacedAtom& a : m_atoms)
+            if (c.contains(a.id) && !m_counts.contains(a.symbol))
+                foreign.insert(a.id);
+        out.unite(foreign.isEmpty() ? c : foreign);
+    }
     return out;
 }
 

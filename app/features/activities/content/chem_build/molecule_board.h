@@ -59,11 +59,14 @@ public:
     std::optional<QPointF> dropSpot(QPointF p) const;
     void remove(const QString& id);
 
+    // A drag carries the grabbed atom's whole cluster; let go with part of it outside the zone,
+    // only the grabbed atom leaves the board and its partners go back to where they stood.
     void panStart(const QString& id);
     void panUpdate(QPointF delta);
     void panEnd();
     void panCancel();
     const QSet<QString>& dragGroup() const { return m_dragGroup; }
+    const QString& grabbed() const { return m_grabbed; }
     bool dragging() const { return m_dragging; }
     const QSet<QString>& nearIds() const { return m_nearIds; }
     bool dragOutside() const { return m_dragOutside; }
@@ -74,8 +77,9 @@ public:
     bool isValidCluster(const QSet<QString>& cluster) const;
     // Atoms on the board, none hidden under another, and every cluster a whole molecule.
     bool solved() const;
-    // The atoms the check finds wrong: those of a cluster that is not a whole molecule and those
-    // lying on top of another atom. Empty for a solved board.
+    // The atoms the check finds wrong: those lying on top of another atom, and of a cluster that
+    // is not a whole molecule its atoms of elements the molecule has not, or all of them when
+    // it holds none. Empty for a solved board.
     QSet<QString> wrongAtoms() const;
     // The ids of atoms that lie on top of another one.
     QSet<QString> stackedAtoms() const;
@@ -102,6 +106,8 @@ private:
     int m_nextId = 0;
     bool m_dragging = false;
     QSet<QString> m_dragGroup;
+    QString m_grabbed;
+    QMap<QString, QPointF> m_dragStart;
     QSet<QString> m_nearIds;
     bool m_dragOutside = false;
 };

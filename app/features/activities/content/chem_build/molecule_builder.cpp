@@ -368,7 +368,7 @@ void MoleculeBuilder::pressDone()
 
 std::optional<QColor> MoleculeBuilder::glowOf(const QString& id) const
 {
-    if (m_board.dragOutside() && m_board.dragGroup().contains(id))
+    if (m_board.dragOutside() && m_board.grabbed() == id)
         return kRed;
     if (m_hoverId == id || m_board.nearIds().contains(id))
         return kBlue;

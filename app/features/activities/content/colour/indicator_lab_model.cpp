@@ -267,7 +267,7 @@ QString IndicatorLabModel::resultLine() const
 QString IndicatorLabModel::progress() const
 {
     if (explored())
-        return tr(QStringLiteral("Судалгаа хийгдлээ — DONE дараарай!"));
+        return tr(QStringLiteral("Судалгаа хийгдлээ — ✓ товчийг дараарай!"));
     return trArgs(QStringLiteral("Бодис {0}/5 · Индикатор {1}/4"),
                   {QString::number(m_triedSubs.size()), QString::number(m_triedInds.size())});
 }

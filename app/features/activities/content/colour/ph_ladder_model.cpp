@@ -114,7 +114,7 @@ QString PhLadderModel::progress() const
 {
     if (!explored())
         return trArgs(QStringLiteral("Үзсэн: {0}/5"), {QString::number(m_viewed.size())});
-    return tr(QStringLiteral("Хангалттай үзлээ — DONE дараарай!"));
+    return tr(QStringLiteral("Хангалттай үзлээ — ✓ товчийг дараарай!"));
 }
 
 }  // namespace zirvel

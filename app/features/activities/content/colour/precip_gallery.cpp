@@ -93,6 +93,8 @@ public:
         m_name = new FitText({}, AppText::body(11, {.color = kGrey, .weight = 700}), this);
         m_name->setTextAlign(Qt::AlignHCenter | Qt::AlignTop);
         m_name->setMinFontSize(6.5);
+        m_name->setBreakAfterHyphen(true);
+        m_name->setObjectName(QStringLiteral("gallery-name/%1").arg(index));
         m_grow.onChanged([this] { update(); });
         setOnTap([game, index] { game->tapTube(index); });
     }
@@ -102,8 +104,12 @@ public:
         m_tubeHeight = tubeHeight;
         m_formula->setText(tube.formula);
         m_name->setText(tube.colourName);
-        // Two lines only for a name that can break at a blank.
-        m_name->setMaxLines(zirvel::tr(tube.colourName).contains(QLatin1Char(' ')) ? 2 : 1);
+        // Two lines, its words whole, only for a name that can break at a blank or a hyphen
+        // ("светло-зелёный"); a name of one word shrinks on its line.
+        const QString name = zirvel::tr(tube.colourName);
+        const bool breaks = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('-'));
+        m_name->setWholeWords(breaks);
+        m_name->setMaxLines(breaks ? 2 : 1);
         if (selected != m_selected)
             m_grow.animateTo(selected ? 1.09 : 1.0);
         m_selected = selected;

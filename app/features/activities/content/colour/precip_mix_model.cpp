@@ -121,7 +121,7 @@ QString PrecipMixModel::secondLine() const
 QString PrecipMixModel::hint() const
 {
     if (explored())
-        return tr(QStringLiteral("Хангалттай туршлаа — DONE дараарай!"));
+        return tr(QStringLiteral("Хангалттай туршлаа — ✓ товчийг дараарай!"));
     // The text says "more than 4"; the rule is 4 pairs and 2 precipitates.
     return tr(QStringLiteral("4-өөс олон хослол туршиж, 2 тунадас олоорой."));
 }

@@ -235,7 +235,7 @@ QStringList SolutionMixModel::cardLines() const
 QString SolutionMixModel::hint() const
 {
     if (explored())
-        return tr(QStringLiteral("Судалгаа хийгдлээ — DONE дараарай!"));
+        return tr(QStringLiteral("Судалгаа хийгдлээ — ✓ товчийг дараарай!"));
     return trArgs(
         QStringLiteral("6 өөр хольц туршиж, 3 тунадас олоорой (хольц: {0}/6, тунадас: {1}/3)."),
         {QString::number(std::min<int>(int(m_tried.size()), kPairsNeeded)),

@@ -284,7 +284,7 @@ void DiagramLabelGame::update()
         tray.chipBuilder = [this, wide = layout.wide](int shown, const BioChipPlan&) {
             return trayChip(m_trayOrder[size_t(shown)], wide);
         };
-        tray.emptyText = QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!");
+        tray.emptyText = QStringLiteral("Бүгдийг байрлууллаа — ✓ товчийг дарж шалгаарай!");
         tray.repack = true;
         return new BioChipTray(std::move(tray));
     };

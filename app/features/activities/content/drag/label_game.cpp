@@ -203,7 +203,7 @@ class LabelTray : public DragTray {
 public:
     LabelTray(LabelGame* game, bool roomy)
         : DragTray({.name = QStringLiteral("label-tray"),
-                    .emptyText = QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!")})
+                    .emptyText = QStringLiteral("Бүгдийг байрлууллаа — ✓ товчийг дарж шалгаарай!")})
     {
         for (const QString& id : game->board().trayOrder()) {
             auto* chip = new LabelChipSource(game, id, roomy);

@@ -55,6 +55,15 @@ bool SolventSoluteBoard::solved() const
     return zoneOf(0) == 0 && zoneOf(1) == 1;
 }
 
+std::vector<int> SolventSoluteBoard::misplacedChips() const
+{
+    std::vector<int> chips;
+    for (int chip = 0; chip < 2; ++chip)
+        if (zoneOf(chip) != chip)
+            chips.push_back(chip);
+    return chips;
+}
+
 bool SolventSoluteBoard::accepts(int zone, int chip) const
 {
     const auto held = chipInZone(zone);

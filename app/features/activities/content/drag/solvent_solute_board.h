@@ -39,6 +39,8 @@ public:
     int placedCount() const { return int(m_placements.size()); }
     std::optional<int> selected() const { return m_selected; }
     bool solved() const;
+    // The chips not in their own zone (placed in the other one or still in the tray).
+    std::vector<int> misplacedChips() const;
 
     // An empty zone, or the zone already holding this chip.
     bool accepts(int zone, int chip) const;

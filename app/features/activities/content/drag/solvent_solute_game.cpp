@@ -170,7 +170,7 @@ SolventSoluteGame::SolventSoluteGame(const QString& title, const QString& succes
     tray->setContent(m_trayBox);
     m_trayLabel = new FitText(QStringLiteral("Бүрэлдэхүүн:"),
                               AppText::body(13, {.color = AppColors::inkSoft, .weight = 800}));
-    m_trayDone = new FitText(QStringLiteral("Хоёулаа бүсэндээ байна — DONE дараарай!"),
+    m_trayDone = new FitText(QStringLiteral("Хоёулаа бүсэндээ байна — ✓ товчийг дараарай!"),
                              AppText::body(13, {.color = AppColors::green, .weight = 800}));
     m_trayDone->setTextAlign(Qt::AlignCenter);
     m_trayBox->adopt(m_trayLabel);
@@ -319,10 +319,11 @@ void SolventSoluteGame::layoutTray(const QRectF& r)
             m_chips[size_t(c)]->setScale(1);
 }
 
-void SolventSoluteGame::moved(bool changed)
+void SolventSoluteGame::moved(int chip, bool changed)
 {
     if (!changed)
         return;
+    m_marked[size_t(chip)] = false;
     m_cycle.clearWrong();
     // A drop ends inside the chip's own drag: the chip moves to its new place after it.
     QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
@@ -330,23 +331,23 @@ void SolventSoluteGame::moved(bool changed)
 
 void SolventSoluteGame::dropOnZone(int chip, int zone)
 {
-    moved(m_board.drop(chip, zone));
+    moved(chip, m_board.drop(chip, zone));
 }
 
 void SolventSoluteGame::dropOnTray(int chip)
 {
-    moved(m_board.returnToTray(chip));
+    moved(chip, m_board.returnToTray(chip));
 }
 
 void SolventSoluteGame::dragEndedOutside(int chip)
 {
-    moved(m_board.returnToTray(chip));
+    moved(chip, m_board.returnToTray(chip));
 }
 
 void SolventSoluteGame::tapChip(int chip)
 {
     if (m_board.zoneOf(chip)) {
-        moved(m_board.returnToTray(chip));
+        moved(chip, m_board.returnToTray(chip));
         return;
     }
     m_board.tapTrayChip(chip);
@@ -355,7 +356,10 @@ void SolventSoluteGame::tapChip(int chip)
 
 void SolventSoluteGame::tapZone(int zone)
 {
-    moved(m_board.tapZone(zone));
+    const auto chip = m_board.selected();
+    const bool changed = m_board.tapZone(zone);
+    if (chip)
+        moved(*chip, changed);
 }
 
 void SolventSoluteGame::pressDone()
@@ -370,11 +374,20 @@ void SolventSoluteGame::pressDone()
         refresh();
         return;
     }
-    m_cycle.pressRound({}, m_board.solved(),
+    if (m_cycle.feedback() == FeedbackState::correct)
+        return;
+    const bool solved = m_board.solved();
+    m_marked = {};
+    if (!solved)
+        for (int chip : m_board.misplacedChips())
+            m_marked[size_t(chip)] = true;
+    m_cycle.pressRound({}, solved,
                        m_board.isLast() ? std::function<void()>() : [this] {
                            m_board.nextRound();
+                           m_marked = {};
                            refresh();
                        });
+    refresh();
 }
 
 void SolventSoluteGame::refresh()
@@ -408,6 +421,10 @@ void SolventSoluteGame::refresh()
         if (selected) {
             look.fill = overWhite(AppColors::orange, 0.18);
             look.border = QColor::fromRgba(AppColors::orange);
+        } else if (m_marked[size_t(c)]) {
+            look.fill = overWhite(AppColors::red, 0.14);
+            look.border = QColor::fromRgba(AppColors::red);
+            look.borderWidth = 3.5;
         }
         face->setLook(look);
         face->updateGeometry();

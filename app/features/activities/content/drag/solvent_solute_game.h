@@ -37,6 +37,8 @@ public:
 
     const SolventSoluteBoard& board() const { return m_board; }
     FeedbackState feedback() const { return m_cycle.feedback(); }
+    // Ringed red by the last check until the learner moves it.
+    bool marked(int chip) const { return m_marked[size_t(chip)]; }
     platform::ui::DragSource* chip(int chip) const { return m_chips[size_t(chip)]; }
     platform::ui::DropTarget* zone(int zone) const { return m_zones[size_t(zone)]; }
     platform::ui::DropTarget* tray() const { return m_tray; }
@@ -49,7 +51,7 @@ private:
     void layoutFrame(const QRectF& r);
     void layoutZone(int zone, const QRectF& r);
     void layoutTray(const QRectF& r);
-    void moved(bool changed);
+    void moved(int chip, bool changed);
     void refresh();
 
     SolventSoluteBoard m_board;
@@ -75,6 +77,7 @@ private:
     bool m_trayHover = false;
     std::array<platform::ui::DragSource*, 2> m_chips{};
     std::array<ChoicePill*, 2> m_chipFaces{};
+    std::array<bool, 2> m_marked{};
     DotRow* m_dots;
     ActivityFeedbackBanner* m_banner;
     QGraphicsWidget* m_back;

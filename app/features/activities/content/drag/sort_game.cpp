@@ -471,7 +471,7 @@ private:
     std::vector<SortChip*> m_chips;
 };
 
-const char* const kAllSorted = "Бүгдийг ангиллаа — DONE дарж шалгаарай!";
+const char* const kAllSorted = "Бүгдийг ангиллаа — ✓ товчийг дарж шалгаарай!";
 const char* const kMendMarked = "Улаан хүрээтэйг дарж буцаагаад зөв сав руу нь хийгээрэй.";
 
 // The tray's cards, each hidden once sorted, enlarged while picked and ringed red where the last

@@ -517,7 +517,7 @@ QGraphicsWidget* FillSlotsGame::tray(const BioLayout& layout)
                     face->setSelected(picked, false);  // as a chip built now shows it
             }
         };
-        in.emptyText = QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!");
+        in.emptyText = QStringLiteral("Бүгдийг байрлууллаа — ✓ товчийг дарж шалгаарай!");
         in.repack = !m_def.reuse;
         // An edit changes which chips the tray shows, not the tray: the one shown is kept.
         if (auto* shown = qobject_cast<BioChipTray*>(m_frame->trayView())) {

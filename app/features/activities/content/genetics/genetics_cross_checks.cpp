@@ -294,16 +294,29 @@ QString gxStepInstruction(GxStepKind kind, bool sexOnly)
     return {};
 }
 
-QString gxStepHint(GxStepKind kind, bool xLinked, bool sexOnly, int hybridParents)
+QString gxStepHint(GxStepKind kind, bool xLinked, bool sexOnly, int hybridParents,
+                   const GcGene* gene)
 {
+    // The genotypes in the cross's own letters (Yy, YY, yy); Aa for a gene of fewer alleles.
+    QString hybrid = QStringLiteral("Aa"), dominant = QStringLiteral("AA"),
+            recessive = QStringLiteral("aa");
+    if (gene && gene->alleles.size() >= 2) {
+        const QString& a = gene->alleles[0];
+        const QString& b = gene->alleles[1];
+        hybrid = GcGenotype::pair(*gene, a, b, GcSex::female).notation(*gene);
+        dominant = GcGenotype::pair(*gene, a, a, GcSex::female).notation(*gene);
+        recessive = GcGenotype::pair(*gene, b, b, GcSex::female).notation(*gene);
+    }
     switch (kind) {
     case GxStepKind::parents:
         if (hybridParents >= 2)
-            return tr(QStringLiteral("«Эрлийз» — гетерозигот: хос аллелийн нэг нь давамгай, "
-                                     "нөгөө нь нуугдмал (Aa)."));
+            return trArgs(QStringLiteral("«Эрлийз» — гетерозигот: хос аллелийн нэг нь давамгай, "
+                                         "нөгөө нь нуугдмал ({0})."),
+                          {hybrid});
         if (hybridParents == 1)
-            return tr(QStringLiteral(
-                "«Эрлийз» — гетерозигот (Aa), «цэвэр удам» — гомозигот (AA эсвэл aa)."));
+            return trArgs(QStringLiteral("«Эрлийз» — гетерозигот ({0}), «цэвэр удам» — гомозигот "
+                                         "({1} эсвэл {2})."),
+                          {hybrid, dominant, recessive});
         return tr(QStringLiteral(
             "«Цэвэр удам» — гомозигот. Нуугдмал шинжтэй бодгаль нуугдмал гомозигот."));
     case GxStepKind::gametes:

@@ -42,9 +42,10 @@ QString gxRatioText(const std::vector<GxRatioClass>& classes);
 QString gxStepName(GxStepKind kind, bool sexOnly = false);
 QString gxStepInstruction(GxStepKind kind, bool sexOnly = false);
 // `hybridParents`: how many of the two parents are heterozygous (the parents step speaks of
-// pure-bred parents, of hybrids, or of one of each).
+// pure-bred parents, of hybrids, or of one of each); `gene` gives the genotypes it names their
+// letters.
 QString gxStepHint(GxStepKind kind, bool xLinked = false, bool sexOnly = false,
-                   int hybridParents = 0);
+                   int hybridParents = 0, const GcGene* gene = nullptr);
 QString gxCountLabel(int pairs);
 QString gxCellLabel(int pairs);
 

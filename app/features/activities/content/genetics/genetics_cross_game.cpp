@@ -385,7 +385,7 @@ QString GeneticsCrossGame::hintText() const
         return it->second;
     const GxCrossDef* c = cross();
     const int hybrids = c ? int(c->mother.heterozygous()) + int(c->father.heterozygous()) : 0;
-    return gxStepHint(kind, xLinked(), sexOnly(), hybrids);
+    return gxStepHint(kind, xLinked(), sexOnly(), hybrids, c ? &c->gene.gene : nullptr);
 }
 
 std::vector<BioReviewItem> GeneticsCrossGame::reviewItems() const

@@ -98,6 +98,15 @@ public:
         updateGeometry();
     }
     bool selected() const { return m_selected; }
+    // The chosen answer the last hand-in found wrong: ringed red, its tick a cross.
+    void setMarkedWrong(bool wrong)
+    {
+        if (wrong == m_wrong)
+            return;
+        m_wrong = wrong;
+        update();
+    }
+    bool markedWrong() const { return m_wrong; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -109,9 +118,10 @@ public:
         const double opacity = painter->opacity();
         const QColor readableColour = QColor::fromRgba(readable);
         const QColor white(Qt::white);
-        const double border = 2.5 + on;
+        const double border = m_wrong ? 4.5 : 2.5 + on;
         const QRectF r = rect().adjusted(border / 2, border / 2, -border / 2, -border / 2);
-        painter->setPen(QPen(QColor::fromRgba(AppColors::ink), border));
+        painter->setPen(
+            QPen(QColor::fromRgba(m_wrong ? AppColors::red : AppColors::ink), border));
         painter->setBrush(platform::ui::interpolate(over(colour, 0.18), readableColour, on));
         painter->drawRoundedRect(r, 16, 16);
         const QRectF disc = discRect();
@@ -130,11 +140,18 @@ public:
             painter->setBrush(Qt::white);
             painter->drawEllipse(check);
             QPainterPath tick;
-            tick.moveTo(check.left() + s * 0.27, check.top() + s * 0.52);
-            tick.lineTo(check.left() + s * 0.44, check.top() + s * 0.68);
-            tick.lineTo(check.left() + s * 0.74, check.top() + s * 0.34);
-            painter->setPen(QPen(QColor::fromRgba(readable), s * 0.13, Qt::SolidLine, Qt::RoundCap,
-                                 Qt::RoundJoin));
+            if (m_wrong) {
+                tick.moveTo(check.left() + s * 0.32, check.top() + s * 0.32);
+                tick.lineTo(check.left() + s * 0.68, check.top() + s * 0.68);
+                tick.moveTo(check.left() + s * 0.68, check.top() + s * 0.32);
+                tick.lineTo(check.left() + s * 0.32, check.top() + s * 0.68);
+            } else {
+                tick.moveTo(check.left() + s * 0.27, check.top() + s * 0.52);
+                tick.lineTo(check.left() + s * 0.44, check.top() + s * 0.68);
+                tick.lineTo(check.left() + s * 0.74, check.top() + s * 0.34);
+            }
+            painter->setPen(QPen(QColor::fromRgba(m_wrong ? AppColors::red : readable), s * 0.13,
+                                 Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter->setBrush(Qt::NoBrush);
             painter->drawPath(tick);
         }
@@ -179,6 +196,7 @@ private:
     int m_index;
     FitText* m_text;
     bool m_selected = false;
+    bool m_wrong = false;
     double m_minHeight = 0;
     platform::ui::AnimatedValue<double> m_on{0, std::chrono::milliseconds(140),
                                              platform::time::curves::easeOut};
@@ -252,10 +270,13 @@ public:
         }
     }
 
-    void setChosen(std::optional<int> chosen)
+    // The chosen option, and whether the last hand-in marked it wrong.
+    void setChosen(std::optional<int> chosen, bool markedWrong)
     {
-        for (int o = 0; o < int(m_tiles.size()); ++o)
+        for (int o = 0; o < int(m_tiles.size()); ++o) {
             m_tiles[o]->setSelected(chosen && *chosen == o);
+            m_tiles[o]->setMarkedWrong(markedWrong && chosen && *chosen == o);
+        }
     }
     QuizOptionTile* tile(int o) const { return m_tiles[o]; }
 
@@ -381,6 +402,19 @@ QGraphicsWidget* reviewPanel(const QString& successLabel,
         const QuizQuestion& q = questions[i];
         auto* entry = new Column;
         entry->setCrossAlign(CrossAlign::Stretch);
+        // A question's picture beside its lines: prompts of one wording ("Which stage does the
+        // picture show?") differ only by it.
+        QGraphicsWidget* line = entry;
+        if (q.symbol && !q.symbol->isEmpty()) {
+            auto* row = new Row;
+            row->setCrossAlign(CrossAlign::Start);
+            auto* picture = new EmojiIcon(*q.symbol, 44);
+            picture->setObjectName(QStringLiteral("quiz-review-symbol/%1").arg(i));
+            row->add(picture);
+            row->addSpacing(10);
+            row->addFlex(entry, 1, FlexFit::Tight);
+            line = row;
+        }
         auto* prompt = new FitText(QString::number(i + 1) + QStringLiteral(". ") + tr(q.prompt),
                                    AppText::body(13.5, {.color = AppColors::ink, .weight = 900}));
         prompt->setMaxLines(10);
@@ -400,7 +434,7 @@ QGraphicsWidget* reviewPanel(const QString& successLabel,
             why->setMinFontSize(13);
             entry->add(why);
         }
-        list->add(entry);
+        list->add(line);
     }
     auto* scroll = new ScrollView(Qt::Vertical);
     scroll->setContent(new Padding(QMarginsF(16, 12, 16, 12), list));
@@ -576,6 +610,7 @@ void QuizGame::select(int question, int option)
     if (question < 0 || question >= int(m_questions.size()))
         return;
     m_answers[question] = option;
+    m_marked.remove(question);
     m_reveal = false;
     if (m_reviewOpen)
         setReviewOpen(false);
@@ -656,8 +691,19 @@ void QuizGame::pressDone()
         });
         return;
     }
-    if (auto first = firstUnanswered(); first && *first != m_current)
-        goTo(*first, kJumpMs);
+    // The pill stands over the first question to mend: an open one, else the first wrong one,
+    // whose chosen option is ringed until it changes.
+    m_marked.clear();
+    std::optional<int> mend = firstUnanswered();
+    for (int i = 0; i < n; ++i) {
+        if (!m_answers.contains(i) || isCorrect(i))
+            continue;
+        m_marked.insert(i);
+        if (!mend)
+            mend = i;
+    }
+    if (mend && *mend != m_current)
+        goTo(*mend, kJumpMs);
     setFeedback(FeedbackState::wrong, kWrongMs);
     m_reveal = true;
     refresh();
@@ -711,7 +757,8 @@ void QuizGame::refresh()
     for (int i = 0; i < int(m_cards.size()); ++i) {
         auto it = m_answers.find(i);
         m_cards[i]->setChosen(it == m_answers.end() ? std::nullopt
-                                                    : std::optional<int>(it.value()));
+                                                    : std::optional<int>(it.value()),
+                              m_marked.contains(i));
     }
     m_nav->refresh();
 }

@@ -9,6 +9,7 @@
 #include "platform/time/clock.h"
 
 #include <QMap>
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,8 @@ public:
     bool reviewOpen() const { return m_reviewOpen; }
     bool roomy() const { return m_roomy; }
     bool isCorrect(int question) const;
+    // The questions whose chosen option the last hand-in ringed as wrong.
+    const QSet<int>& markedWrong() const { return m_marked; }
     bool allCorrect() const;
     std::optional<int> firstUnanswered() const;
     std::optional<int> nextUnanswered() const;
@@ -92,6 +95,7 @@ private:
 
     int m_current = 0;
     QMap<int, int> m_answers;
+    QSet<int> m_marked;
     FeedbackState m_feedback = FeedbackState::none;
     bool m_reveal = false;
     bool m_reviewOpen = false;

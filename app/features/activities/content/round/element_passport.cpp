@@ -364,12 +364,21 @@ void ElementPassportGame::paintReveal(QPainter& p, const QRectF& r) const
     }
     if (shown > 0) {
         p.setOpacity(shown);
+        // The heading in capitals, spaced, shrunk until it keeps inside the margin
+        // («ЭЛЕКТРОННАЯ КОНФИГУРАЦИЯ» in a narrow panel).
+        const QString heading = zirvel::tr(QStringLiteral("ЭЛЕКТРОНТ БҮТЭЦ"));
+        const QRectF headingBox(12, 16, r.width() - 24, 20);
         QFont caption = roundFont(12, 900);
         caption.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        for (double size = 12; size > 8
+                               && QFontMetricsF(caption).horizontalAdvance(heading) > headingBox.width();) {
+            size -= 0.5;
+            caption = roundFont(size, 900);
+            caption.setLetterSpacing(QFont::AbsoluteSpacing, 1.5 * size / 12);
+        }
         p.setFont(caption);
         p.setPen(roundAlpha(AppColors::ink, 0.55));
-        p.drawText(QRectF(12, 16, r.width() - 24, 20), Qt::AlignCenter,
-                   zirvel::tr(QStringLiteral("ЭЛЕКТРОНТ БҮТЭЦ")));
+        p.drawText(headingBox, Qt::AlignCenter, heading);
         drawFittedText(p, QRectF(12, 40, r.width() - 24, 32), zirvel::tr(round.config), roundFont(22, 900),
                        QColor::fromRgba(roundcolors::purple));
         const QRectF picture(12, 80, r.width() - 24, std::max(0.0, r.height() - 80 - 40));

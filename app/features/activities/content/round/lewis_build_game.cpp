@@ -97,13 +97,16 @@ void LewisBuildGame::tapZone(int zone)
     int& count = m_zones[size_t(zone)];
     count = (count + 1) % 3;
     m_wrong = false;
+    m_reason.clear();
     m_wrongTimer.cancel();
     learnerChanged();
     if (!inExam() && std::accumulate(m_zones.begin(), m_zones.end(), 0) == current().valence) {
-        if (lewisIsCanonical(current().valence, m_zones, current().symbol == u"He")) {
+        const bool helium = current().symbol == u"He";
+        if (lewisIsCanonical(current().valence, m_zones, helium)) {
             markSolved();
         } else {
             m_wrong = true;
+            m_reason = lewisWrongReason(current().valence, m_zones, helium);
             m_wrongTimer = platform::time::after(std::chrono::milliseconds(kWrongMs), [this] {
                 m_wrong = false;
                 refresh();
@@ -119,6 +122,7 @@ void LewisBuildGame::clearDots()
         return;
     m_zones = {};
     m_wrong = false;
+    m_reason.clear();
     m_wrongTimer.cancel();
     learnerChanged();
     refresh();
@@ -156,12 +160,14 @@ void LewisBuildGame::loadWorking()
     const auto it = m_examStore.find(roundIndex());
     m_zones = it == m_examStore.end() ? Zones{} : it->second;
     m_wrong = false;
+    m_reason.clear();
 }
 
 void LewisBuildGame::resetWorking()
 {
     m_zones = {};
     m_wrong = false;
+    m_reason.clear();
     m_wrongTimer.cancel();
 }
 
@@ -253,6 +259,13 @@ void LewisBuildGame::paintInfo(QPainter& p, const QRectF& r) const
                    Qt::AlignLeft | Qt::AlignVCenter);
     // A bulb and the rule of thumb, above the clear button.
     const double hintTop = r.height() - 16 - 38 - 12 - 44;
+    // Under the task's line, what the last placing did wrong.
+    if (!m_reason.isEmpty() && !currentSolved()) {
+        p.setFont(roundFont(15, 800));
+        p.setPen(QColor::fromRgba(AppColors::red));
+        p.drawText(QRectF(16, 144, r.width() - 32, std::max(0.0, hintTop - 152)),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_reason);
+    }
     const QPointF bulb(28, hintTop + 14);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(0xFFFFC53D));
@@ -264,6 +277,15 @@ void LewisBuildGame::paintInfo(QPainter& p, const QRectF& r) const
     p.drawText(QRectF(44, hintTop, r.width() - 60, 44), Qt::AlignLeft | Qt::AlignVCenter
                                                             | Qt::TextWordWrap,
                zirvel::tr(QStringLiteral("Валентын электрон = бүлгийн дугаар")));
+}
+
+QString lewisWrongReason(int valence, const LewisBuildGame::Zones& sides, bool helium)
+{
+    if (lewisIsCanonical(valence, sides, helium))
+        return {};
+    if (helium)
+        return tr(QStringLiteral("Гелийн хоёр электрон нэг талд нэг хос болно."));
+    return tr(QStringLiteral("Хос болгохоос өмнө дөрвөн тал бүрт нэг цэг тавина."));
 }
 
 void registerLewisBuildKind()

@@ -37,6 +37,9 @@ public:
     const LewisRound& current() const;
     const Zones& zones() const { return m_zones; }
     bool wrongFlash() const { return m_wrong; }
+    // What the last wrong placing did against the rule, shown beside the card until the dots
+    // change; empty otherwise.
+    const QString& wrongReason() const { return m_reason; }
 
 protected:
     bool examTouched(int round) const override;
@@ -54,6 +57,7 @@ private:
     std::vector<LewisRound> m_rounds;
     Zones m_zones{};
     bool m_wrong = false;
+    QString m_reason;
     platform::time::Timer m_wrongTimer;
     std::map<int, Zones> m_examStore;
 
@@ -62,6 +66,10 @@ private:
     RoundStageCard* m_card;
     std::array<RoundTapBox*, 4> m_zoneBoxes{};
 };
+
+// Why dots that add up to the valence are not the standard picture (a pair while a side is still
+// empty, or helium's two split), in the learner's language; empty when they are.
+QString lewisWrongReason(int valence, const LewisBuildGame::Zones& sides, bool helium);
 
 // Registers the "lewis_build" kind with the dispatcher.
 void registerLewisBuildKind();

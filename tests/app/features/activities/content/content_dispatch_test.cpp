@@ -260,6 +260,38 @@ TEST(ContentReaders, ColourSpecsAndSuccessLabels)
     EXPECT_EQ(activitySuccessLabel("lesson", obj("{}")), "Сайн ойлголоо! ✨");
 }
 
+// Questions of one wording, each with its own picture and its right option written first,
+// second and third in turn (as a stages quiz is written), are dealt so that the right options
+// follow no cycle the learner could read off.
+TEST(QuizReaderEdges, QuestionsOfOnePromptAreDealtApart)
+{
+    json::array list;
+    for (int i = 0; i < 10; ++i) {
+        json::array options;
+        for (int o = 0; o < 3; ++o)
+            options.push_back(json::string(("Stage " + std::to_string(i) + char('a' + o)).c_str()));
+        list.push_back(json::object{{"q", "Which stage does the picture show?"},
+                                    {"symbol", "pic:" + std::to_string(i)},
+                                    {"options", options},
+                                    {"correct", i % 3}});
+    }
+    const auto qs = parseQuizQuestions(json::object{{"questions", list}});
+    ASSERT_EQ(qs.size(), 10u);
+    std::vector<int> right;
+    for (size_t i = 0; i < qs.size(); ++i) {
+        // The right option is still the one written right.
+        ASSERT_EQ(qs[i].options[qs[i].correct],
+                  QString::fromStdString("Stage " + std::to_string(i) + char('a' + int(i % 3))));
+        right.push_back(qs[i].correct);
+    }
+    for (int period = 1; period <= 3; ++period) {
+        bool repeats = true;
+        for (size_t i = size_t(period); i < right.size(); ++i)
+            repeats = repeats && right[i] == right[i - size_t(period)];
+        EXPECT_FALSE(repeats) << "the right options repeat every " << period;
+    }
+}
+
 TEST(QuizReaderEdges, NonTextSymbolAndExplainAreAbsent)
 {
     const auto qs = parseQuizQuestions(obj(

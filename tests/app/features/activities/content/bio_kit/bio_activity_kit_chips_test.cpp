@@ -50,7 +50,7 @@ protected:
         in.repack = repack;
         in.measure = halfFont();
         in.emptyText =
-            QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!");  // l10n: source only
+            QStringLiteral("Бүгдийг байрлууллаа — ✓ товчийг дарж шалгаарай!");  // l10n: source only
         auto* t = new BioChipTray(std::move(in));
         scene.addItem(t);
         t->setGeometry(QRectF(0, 0, 450, height - 21));

@@ -172,9 +172,9 @@ TEST_F(SolubilityCurveGameTest, OneDragFromTwentyToThirtyCountsTwoTemperatures)
     release(sliderAt(30));
     settle(100);
     EXPECT_EQ(game->exploration().temperaturesTried(), (std::set<int>{20, 25, 30}));
-    EXPECT_EQ(game->hint(), QStringLiteral("Хоёроос олон бодис, 3 өөр температур туршаад DONE дарна."));
+    EXPECT_EQ(game->hint(), QStringLiteral("Хоёроос олон бодис, 3 өөр температур туршаад ✓ товчийг дараарай."));
     tap(QStringLiteral("solubility-substance-2"));
-    EXPECT_EQ(game->hint(), QStringLiteral("Судалгаа хийгдлээ — DONE дараарай!"));
+    EXPECT_EQ(game->hint(), QStringLiteral("Судалгаа хийгдлээ — ✓ товчийг дараарай!"));
     tap(QStringLiteral("solubility-done"));
     EXPECT_EQ(game->feedback(), FeedbackState::correct);
     settle(3100);

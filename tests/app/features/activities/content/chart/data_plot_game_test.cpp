@@ -64,11 +64,14 @@ protected:
 };
 
 // A point placed on the first x value sits on the y axis: its ring keeps clear of the axis'
-// numbers, at both sizes, and a tap there still lands on that value.
+// numbers, at both sizes, and a tap there still lands on that value. Two series' points of one
+// value there (two seedlings of one height on day 0) ring each other: the wider ring too.
 TEST_F(DataPlotScreen, ARingOnTheYAxisKeepsClearOfItsNumbers)
 {
+    for (const bool both : {false, true})
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
-        SCOPED_TRACE(size.width());
+        SCOPED_TRACE(std::string(both ? "both series" : "one point") + " at "
+                     + std::to_string(int(size.width())));
         open(kLines);
         game->resize(size);
         tap("dp-var-x");
@@ -77,6 +80,12 @@ TEST_F(DataPlotScreen, ARingOnTheYAxisKeepsClearOfItsNumbers)
         ASSERT_EQ(game->step(), DataPlotStep::plot);
         placeAt(0, 0);
         ASSERT_EQ(game->board().placedAt({0, 0}), QPointF(0, 0));
+        if (both) {
+            ASSERT_EQ(game->active(), (DataPlotCell{1, 0}));
+            click(game->chartArea()->mapToScene(px(0, 0)));  // a tap, not a grab
+            settle();
+            ASSERT_EQ(game->board().placedAt({1, 0}), QPointF(0, 0));
+        }
         const QSizeF area = areaSize();
         const ChartStyle style = game->chartStyle();
         const auto chart = std::make_shared<const GraphChart>(game->board().chart());

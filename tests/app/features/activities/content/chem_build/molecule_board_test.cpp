@@ -75,7 +75,7 @@ TEST(MoleculeBoardTest, ADropOnACentreGoesRightThenIntoTheZone)
     EXPECT_FALSE(unlaid.drop("O", {10, 10}));
 }
 
-TEST(MoleculeBoardTest, AClusterReleasedOutsideTheZoneGoesWithItsBonds)
+TEST(MoleculeBoardTest, AnAtomPulledOutOfTheZoneGoesAloneAndItsPartnersStay)
 {
     MoleculeBoard board = water();
     const QString o = *board.drop("O", {300, 200});
@@ -85,17 +85,59 @@ TEST(MoleculeBoardTest, AClusterReleasedOutsideTheZoneGoesWithItsBonds)
 
     board.panStart(h);
     EXPECT_EQ(board.dragGroup(), (QSet<QString>{o, h}));
+    EXPECT_EQ(board.grabbed(), h);
     board.panUpdate({600 - 356 + 0.0, 0});  // h exactly on the edge: still inside
     EXPECT_FALSE(board.dragOutside());
     board.panUpdate({1, 0});
     EXPECT_TRUE(board.dragOutside());
     board.panEnd();
-    EXPECT_FALSE(board.atom(o));
     EXPECT_FALSE(board.atom(h));
-    EXPECT_EQ(board.atoms().size(), 2u);
+    // The partner it carried along goes back to its place, no longer bonded.
+    ASSERT_TRUE(board.atom(o));
+    EXPECT_EQ(board.atom(o)->position, QPointF(300, 200));
+    EXPECT_TRUE(board.atom(o)->bonds.isEmpty());
+    EXPECT_EQ(board.atoms().size(), 3u);
     EXPECT_EQ(board.atom(other)->bonds.size(), 1);
     EXPECT_FALSE(board.dragging());
     EXPECT_FALSE(board.dragOutside());
+    EXPECT_TRUE(board.grabbed().isEmpty());
+
+    // A lone atom pulled out simply goes.
+    board.panStart(o);
+    board.panUpdate({400, 0});
+    board.panEnd();
+    EXPECT_FALSE(board.atom(o));
+    EXPECT_EQ(board.atoms().size(), 2u);
+}
+
+TEST(MoleculeBoardTest, TheCheckMarksAnAtomTheMoleculeHasNoPlaceForAndNotItsPartners)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::pair<const char*, QPointF>> drops;  // in order; a drop on an atom bonds
+        QSet<QString> wrong;
+    };
+    const Row rows[] = {
+        // Sodium on water's oxygen: the sodium is wrong, the oxygen only waits for its hydrogens.
+        {"O–Na", {{"O", {300, 200}}, {"Na", {300, 200}}}, {"a1"}},
+        {"H–O–H with Na on the O", {{"O", {300, 200}}, {"H", {300, 200}}, {"H", {300, 200}},
+                                    {"Na", {300, 200}}}, {"a3"}},
+        {"Na–Cl beside a whole water",
+         {{"O", {300, 200}}, {"H", {300, 200}}, {"H", {300, 200}}, {"Na", {100, 100}},
+          {"Cl", {100, 100}}},
+         {"a3", "a4"}},
+        // Only the molecule's own elements, wrongly joined: the whole cluster.
+        {"O–H–H", {{"O", {300, 200}}, {"H", {300, 200}}, {"H", {356, 200}}}, {"a0", "a1", "a2"}},
+        {"O–O", {{"O", {300, 200}}, {"O", {300, 200}}}, {"a0", "a1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MoleculeBoard board = water();
+        for (const auto& [symbol, at] : row.drops)
+            ASSERT_TRUE(board.drop(QString::fromLatin1(symbol), at));
+        EXPECT_FALSE(board.solved());
+        EXPECT_EQ(board.wrongAtoms(), row.wrong);
+    }
 }
 
 TEST(MoleculeBoardTest, AReleaseBondsEveryNearPairAndSnapsOnlyTheClosest)

@@ -158,20 +158,25 @@ TEST_F(MoleculeBuilderTest, AMovedAtomFollowsThePointer)
     release(inZone({300, 120}));
 }
 
-TEST_F(MoleculeBuilderTest, MovingAClusterOutGlowsRedAndReleasingRemovesIt)
+// Sodium pulled off water's oxygen: the sodium glows red and goes, the oxygen stays.
+TEST_F(MoleculeBuilderTest, PullingAnAtomOutGlowsItRedAndReleasingRemovesItAlone)
 {
     open();
     dragIn("O", {300, 200});
-    dragIn("H", {300, 200});
-    const QString h = lastId();
-    const QPointF from = inZone({356, 200});
+    const QString o = lastId();
+    dragIn("Na", {300, 200});
+    const QString na = lastId();
+    const QPointF from = inZone(game->board().atom(na)->position);
     press(from);
-    moveTo(from, inZone({356, -30}), 8);
+    moveTo(from, inZone({game->board().atom(na)->position.x(), -30}), 8);
     EXPECT_TRUE(game->board().dragOutside());
-    EXPECT_EQ(game->glowOf(h), QColor::fromRgba(0xFFD94B3D));
-    release(inZone({356, -30}));
+    EXPECT_EQ(game->glowOf(na), QColor::fromRgba(0xFFD94B3D));
+    EXPECT_NE(game->glowOf(o), QColor::fromRgba(0xFFD94B3D));
+    release(inZone({game->board().atom(na)->position.x(), -30}));
     settle();
-    EXPECT_TRUE(game->board().atoms().empty());
+    ASSERT_EQ(game->board().atoms().size(), 1u);
+    EXPECT_EQ(game->board().atoms().front().id, o);
+    EXPECT_EQ(game->board().atoms().front().position, QPointF(300, 200));
 }
 
 TEST_F(MoleculeBuilderTest, BoardChangesClearWrongButNeverASuccess)

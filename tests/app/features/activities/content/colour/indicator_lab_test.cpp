@@ -130,7 +130,7 @@ TEST(IndicatorLabModelTest, OnlyTestsCountAndProgressIsUncapped)
     model.tapIndicator(2);
     model.tapIndicator(3);
     EXPECT_TRUE(model.explored());
-    EXPECT_EQ(model.progress(), QStringLiteral("Судалгаа хийгдлээ — DONE дараарай!"));
+    EXPECT_EQ(model.progress(), QStringLiteral("Судалгаа хийгдлээ — ✓ товчийг дараарай!"));
 }
 
 class IndicatorLabTest : public ::testing::Test {

@@ -78,7 +78,7 @@ TEST(PhLadderModelTest, PicksCountOncePerValueAndTheCaptionNamesThePick)
     EXPECT_EQ(model.progress(), QStringLiteral("Үзсэн: 4/5"));
     model.pick(14);
     EXPECT_TRUE(model.explored());
-    EXPECT_EQ(model.progress(), QStringLiteral("Хангалттай үзлээ — DONE дараарай!"));
+    EXPECT_EQ(model.progress(), QStringLiteral("Хангалттай үзлээ — ✓ товчийг дараарай!"));
 }
 
 // A picture token drawn as an icon of 64 px, as the ladder shows it, with the shipped pictures.

@@ -1,7 +1,11 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/exam_attempt.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/colour/ion_colours.h"
 #include "app/features/activities/content/colour/precip_gallery.h"
+#include "platform/ui/motion/find_item.h"
 
+#include "support/run_task.h"
 #include "support/test_env.h"
 
 #include <QPointer>
@@ -149,6 +153,42 @@ TEST_F(PrecipGalleryTest, TheRackFollowsTheTabAndTheCaptionTheTappedTube)
     // 600 high leaves more than 300 for the rack: it is drawn at natural size, scaled up.
     EXPECT_TRUE(game->rack()->layout().tall);
     EXPECT_LE(game->rack()->shownBox().height(), 260.001);
+}
+
+// At the smallest window, in every language, each tube's colour name that can break (at a blank
+// or a hyphen) reads whole: "бледно-розовый" on two lines at its hyphen, at a readable size, not
+// cut to "бледно-розов…".
+TEST_F(PrecipGalleryTest, EveryColourNameReadsWholeInEveryLanguage)
+{
+    for (const char* lang : {"mn", "en", "ru", "kk", "ky", "uz", "de", "fr", "es", "pl", "sv"}) {
+        test::runTask(L10n::current().load(QString::fromLatin1(lang)));
+        for (const QSizeF size : {QSizeF(854, 480), QSizeF(1280, 720)}) {
+            PrecipGallery* game = open();
+            root->resize(size);
+            for (int tab = 0; tab < int(PrecipGalleryModel::tabs().size()); ++tab) {
+                game->openTab(tab);
+                time.advanceMs(100);
+                const int tubes = int(PrecipGalleryModel::tabs()[tab].tubes.size());
+                for (int i = 0; i < tubes; ++i) {
+                    auto* name = dynamic_cast<FitText*>(platform::ui::findByKey(
+                        root.data(), QStringLiteral("gallery-name/%1").arg(i)));
+                    ASSERT_TRUE(name) << i;
+                    const std::string where = std::string(lang) + " "
+                                              + std::to_string(int(size.width())) + " tab "
+                                              + std::to_string(tab) + ": «"
+                                              + name->shownText().toStdString() + "»";
+                    // A name of one word keeps to its one line.
+                    const QString shown = zirvel::tr(name->text());
+                    if (!shown.contains(QLatin1Char(' ')) && !shown.contains(QLatin1Char('-')))
+                        continue;
+                    EXPECT_FALSE(name->exceedsAt(name->size())) << where;
+                    EXPECT_FALSE(name->wordBroken()) << where;
+                    EXPECT_GE(name->paragraphFontPx() * name->sceneTransform().m22(), 7.5) << where;
+                }
+            }
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 }  // namespace

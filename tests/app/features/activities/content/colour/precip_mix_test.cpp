@@ -78,7 +78,7 @@ TEST(PrecipMixModelTest, FourPairsAndTwoPrecipitatesExploreIt)
     for (int c : {0, 5, 2})  // Ag₂SO₄ precipitates, Na₂SO₄ and CuSO₄ do not
         model.chooseCation(c);
     EXPECT_TRUE(model.explored());
-    EXPECT_EQ(model.hint(), QStringLiteral("Хангалттай туршлаа — DONE дараарай!"));
+    EXPECT_EQ(model.hint(), QStringLiteral("Хангалттай туршлаа — ✓ товчийг дараарай!"));
 
     Model one;
     for (int c : {5, 2, 3})  // only the start pair precipitates
@@ -126,7 +126,7 @@ TEST_F(PrecipMixTest, DoneInformsUntilExploredThenFinishesAndAnExamGetsTheStartP
     time.advanceMs(2200);
     for (int c : {0, 5, 2})
         game->chooseCation(c);
-    EXPECT_EQ(game->hintShown(), QStringLiteral("Хангалттай туршлаа — DONE дараарай!"));
+    EXPECT_EQ(game->hintShown(), QStringLiteral("Хангалттай туршлаа — ✓ товчийг дараарай!"));
     game->pressDone();
     EXPECT_EQ(game->feedback(), FeedbackState::correct);
     time.advanceMs(3000);

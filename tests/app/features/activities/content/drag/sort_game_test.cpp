@@ -201,12 +201,12 @@ TEST_F(SortGameTest, TheEmptyTraySaysWhatToDoNext)
     auto* line = qobject_cast<FitText*>(keyed("sort-tray-empty"));
     ASSERT_TRUE(line);
     const QString allSorted = line->text();
-    EXPECT_TRUE(allSorted.contains("DONE"));
+    EXPECT_TRUE(allSorted.contains(QString::fromUtf8("✓")));
     game->pressDone();
     settle();
     ASSERT_EQ(game->feedback(), FeedbackState::wrong);
     EXPECT_NE(line->text(), allSorted);
-    EXPECT_FALSE(line->text().contains("DONE")) << line->text().toStdString();
+    EXPECT_FALSE(line->text().contains(QString::fromUtf8("✓"))) << line->text().toStdString();
     settle(3000);  // the pill goes; the line stays
     EXPECT_NE(line->text(), allSorted);
     game->place("i0", "metal");

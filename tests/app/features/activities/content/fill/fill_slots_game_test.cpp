@@ -383,7 +383,7 @@ TEST_F(FillSlotsPointerTest, AnEmptiedTraySaysEverythingIsPlaced)
     settle();
     auto* empty = qobject_cast<FitText*>(keyed("bio-tray-empty"));
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->text(), u"Бүгдийг байрлууллаа — DONE дарж шалга!");
+    EXPECT_EQ(empty->text(), u"Бүгдийг байрлууллаа — ✓ товчийг дарж шалгаарай!");
 }
 
 TEST_F(FillSlotsPointerTest, FiveNarrowRowsSitCloser)

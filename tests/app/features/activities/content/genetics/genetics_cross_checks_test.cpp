@@ -1,6 +1,7 @@
 #include "app/features/activities/content/genetics/genetics_cross_checks.h"
 #include "support/test_env.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,36 @@ TEST(GxChecks, RatioTexts)
     EXPECT_EQ(gxCountLabel(3), "3 хос хромосомтой бол");
     EXPECT_EQ(gxCellLabel(2), "ЭХ ЭС · 2n = 4");
     EXPECT_NE(gxStepHint(GxStepKind::gametes, true, true), gxStepHint(GxStepKind::gametes, true));
+}
+
+// The parents' hint names the genotypes in the cross's own letters, not a textbook Aa.
+TEST(GxChecks, TheParentsHintWritesTheGenotypesInTheCrossLetters)
+{
+    test_support::TestEnv env;
+    struct Row {
+        const char* gene;
+        int hybrids;
+        QStringList named;
+    };
+    const Row rows[] = {
+        {"pea-color", 1, {"(Yy)", "(YY эсвэл yy)"}},
+        {"pea-color", 2, {"(Yy)"}},
+        {"cattle-polled", 1, {"(Mm)", "(MM эсвэл mm)"}},
+        {"fly-eye", 1, {"(XRXr)", "(XRXR эсвэл XrXr)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.gene);
+        const auto gene = std::find_if(gcGenes().begin(), gcGenes().end(),
+                                       [&](const GcGene& g) { return g.id == row.gene; });
+        ASSERT_NE(gene, gcGenes().end());
+        const QString hint =
+            gxStepHint(GxStepKind::parents, gene->xLinked(), false, row.hybrids, &*gene);
+        EXPECT_FALSE(hint.contains(QStringLiteral("Aa"))) << hint.toStdString();
+        for (const QString& part : row.named)
+            EXPECT_TRUE(hint.contains(part)) << hint.toStdString() << " lacks " << part.toStdString();
+    }
+    // With no gene the letters are the textbook's.
+    EXPECT_TRUE(gxStepHint(GxStepKind::parents, false, false, 1).contains(QStringLiteral("(Aa)")));
 }
 
 }  // namespace

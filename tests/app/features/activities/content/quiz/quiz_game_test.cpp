@@ -1,5 +1,6 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/features/activities/content/quiz/quiz_game.h"
+#include "platform/ui/motion/find_item.h"
 
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
@@ -191,6 +192,26 @@ TEST_F(QuizGameTest, ExplanationsOpenTheReviewWhoseContinueFinishes)
 
     game->select(0, 2);
     EXPECT_FALSE(game->reviewOpen());
+}
+
+// Questions of one wording differ by their pictures: the review shows each beside its lines.
+TEST_F(QuizGameTest, TheReviewShowsEachQuestionsPicture)
+{
+    std::vector<QuizQuestion> qs = questions(3, 2);
+    qs[0].symbol = QStringLiteral("pic:bio-prophase");
+    qs[1].symbol = QStringLiteral("pic:bio-metaphase");
+    open(std::move(qs));
+    for (int i = 0; i < 3; ++i)
+        game->select(i, 1);
+    game->pressDone();
+    settle();
+    ASSERT_TRUE(game->reviewOpen());
+    for (const char* key : {"quiz-review-symbol/0", "quiz-review-symbol/1"}) {
+        auto* picture = platform::ui::findByKey(game, QString::fromLatin1(key));
+        ASSERT_TRUE(picture) << key;
+        EXPECT_TRUE(picture->isVisible()) << key;
+    }
+    EXPECT_FALSE(platform::ui::findByKey(game, QStringLiteral("quiz-review-symbol/2")));
 }
 
 TEST_F(QuizGameTest, InsideAnExamDoneReportsAtOnceWithGapsCountedWrong)

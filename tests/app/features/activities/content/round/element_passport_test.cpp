@@ -1,7 +1,13 @@
 #include "app/features/activities/content/round/element_passport.h"
 #include "app/features/activities/content/round/lewis_dots.h"
 
+#include "app/core/l10n/l10n_string.h"
+#include "platform/ui/paint/recording_device.h"
+
 #include "../round_game_fixture.h"
+#include "support/run_task.h"
+
+#include <QPainter>
 
 namespace zirvel {
 namespace {
@@ -192,6 +198,44 @@ TEST_F(ElementPassportTest, ChipsChooseByTap)
     settle();
     EXPECT_EQ(game->choice(Field::z), QStringLiteral("11"));
     EXPECT_TRUE(keyed("passport-reveal"));
+}
+
+// Once a round is solved the panel beside the passport shows the configuration under its
+// heading: at the smallest window, in every language, each of its lines keeps inside the panel's
+// margin of 12, clear of its rounded border.
+TEST_F(ElementPassportTest, TheConfigurationPanelHoldsItsTextsInEveryLanguage)
+{
+    for (const char* lang : {"mn", "en", "ru", "kk", "ky", "uz", "de", "fr", "es", "pl", "sv"}) {
+        test::runTask(L10n::current().load(QString::fromLatin1(lang)));
+        std::vector<PassportRound> list{*PassportRound::fromMap(json(kSodium)),
+                                        *PassportRound::fromMap(json(kSodium))};
+        game = mount(new ElementPassportGame("Паспорт", "Гайхалтай!", std::move(list), inputs(),
+                                             nullptr),
+                     false, {854, 480});
+        fill("11", "3", "IA", "1");
+        settle(400);
+        ASSERT_GT(game->revealShown(), 0.99) << lang;
+        QGraphicsObject* panel = keyed("passport-reveal");
+        ASSERT_TRUE(panel);
+        const QRectF box = panel->sceneBoundingRect().adjusted(12, 0, -12, 0);
+        platform::ui::RecordingDevice device(QSize(854, 480));
+        {
+            QPainter p(&device);
+            scene.render(&p, QRectF(0, 0, 854, 480), QRectF(0, 0, 854, 480));
+        }
+        int inside = 0;
+        for (const platform::ui::PaintRecord* r :
+             device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
+            const QRectF text = r->deviceBounds();
+            if (!box.contains(text.center()))
+                continue;
+            ++inside;
+            EXPECT_GE(text.left(), box.left()) << lang << ": " << r->text.toStdString();
+            EXPECT_LE(text.right(), box.right()) << lang << ": " << r->text.toStdString();
+        }
+        EXPECT_GE(inside, 3) << lang;
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 }  // namespace

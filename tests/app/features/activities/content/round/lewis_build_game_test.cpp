@@ -116,6 +116,52 @@ TEST_F(LewisBuildTest, DoneDuringTheHoldMovesOnAndNeverShowsRed)
     }
 }
 
+// A wrong placing says what it did against the rule, and the word stays after the flash until
+// the dots change.
+TEST(LewisReason, NamesTheRuleAWrongPlacingBreaks)
+{
+    test_support::TestEnv env;
+    const QString early = QStringLiteral("Хос болгохоос өмнө дөрвөн тал бүрт нэг цэг тавина.");
+    const QString helium = QStringLiteral("Гелийн хоёр электрон нэг талд нэг хос болно.");
+    struct Row {
+        int valence;
+        LewisBuildGame::Zones sides;
+        bool helium;
+        QString reason;
+    };
+    const Row rows[] = {
+        {2, {2, 0, 0, 0}, false, early},
+        {4, {2, 0, 2, 0}, false, early},
+        {6, {2, 2, 2, 0}, false, early},
+        {2, {1, 0, 1, 0}, true, helium},
+        {2, {1, 1, 0, 0}, false, {}},
+        {6, {2, 2, 1, 1}, false, {}},
+        {2, {0, 0, 2, 0}, true, {}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(lewisWrongReason(row.valence, row.sides, row.helium), row.reason)
+            << row.valence << " " << row.sides[0] << row.sides[1] << row.sides[2] << row.sides[3];
+}
+
+TEST_F(LewisBuildTest, TheWrongPlacingsWordStaysUntilTheDotsChange)
+{
+    open({2});
+    game->tapZone(0);
+    game->tapZone(0);
+    EXPECT_EQ(game->wrongReason(), QStringLiteral("Хос болгохоос өмнө дөрвөн тал бүрт нэг цэг тавина."));
+    settle(LewisBuildGame::kWrongMs + 40);
+    EXPECT_FALSE(game->wrongFlash());
+    EXPECT_FALSE(game->wrongReason().isEmpty());
+    game->tapZone(1);  // three dots: nothing judged, the word goes
+    EXPECT_TRUE(game->wrongReason().isEmpty());
+    click(centreOf("lewis-clear"));
+    game->tapZone(1);
+    game->tapZone(1);  // a pair again
+    EXPECT_FALSE(game->wrongReason().isEmpty());
+    click(centreOf("lewis-clear"));
+    EXPECT_TRUE(game->wrongReason().isEmpty());
+}
+
 TEST_F(LewisBuildTest, ClearingEmptiesTheZonesAndHidesTheFlash)
 {
     open({4});
