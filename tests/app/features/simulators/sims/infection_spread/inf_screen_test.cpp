@@ -244,36 +244,41 @@ TEST(InfScreenTest, AnOutbreakStartsPausesAndEndsWithoutALayout)
 
 // Every mode, with the table and with the tasks, reads whole with no word broken in every
 // shipped language at the wide, the small, the compact and the zoomed-in small window.
-TEST(InfScreenTest, EveryModeReadsWholeInEveryLanguage)
+// One case per language, so no case runs long.
+class InfEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(InfEveryLanguage, EveryModeReadsWhole)
 {
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const QSizeF size : kSizes) {
-            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
-            for (const char* slug : {"", "darhlaa"}) {
-                for (const int look : {0, 1, 2}) {
-                    SCOPED_TRACE(std::string(slug) + " look " + std::to_string(look) + " " + at);
-                    InfScreen x;
-                    x.openSlug(slug, size);
-                    if (look == 1) {
-                        x.tap(QStringLiteral("inf-repeat"));
-                        x.tap(QStringLiteral("inf-view-table-btn"));
-                    } else if (look == 2) {
-                        x.tap(QStringLiteral("inf-task"));
-                        x.tap(QStringLiteral("inf-action"));
-                        x.frames(1500);
-                    }
-                    QCoreApplication::processEvents();
-                    EXPECT_EQ(x.cut(), "");
-                    // Parts scrolled out of the compact controls stand outside the screen, clipped by
-                    // their scroll area; none may be left loose in the scene.
-                    EXPECT_EQ(x.strayItems().filter(QStringLiteral("loose:")).join(QStringLiteral(", ")).toStdString(),
-                              "");
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const QSizeF size : kSizes) {
+        const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+        for (const char* slug : {"", "darhlaa"}) {
+            for (const int look : {0, 1, 2}) {
+                SCOPED_TRACE(std::string(slug) + " look " + std::to_string(look) + " " + at);
+                InfScreen x;
+                x.openSlug(slug, size);
+                if (look == 1) {
+                    x.tap(QStringLiteral("inf-repeat"));
+                    x.tap(QStringLiteral("inf-view-table-btn"));
+                } else if (look == 2) {
+                    x.tap(QStringLiteral("inf-task"));
+                    x.tap(QStringLiteral("inf-action"));
+                    x.frames(1500);
                 }
+                QCoreApplication::processEvents();
+                EXPECT_EQ(x.cut(), "");
+                // Parts scrolled out of the compact controls stand outside the screen, clipped by
+                // their scroll area; none may be left loose in the scene.
+                EXPECT_EQ(x.strayItems().filter(QStringLiteral("loose:")).join(QStringLiteral(", ")).toStdString(),
+                          "");
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(InfScreenTest, InfEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The catalogue's two records open through the dispatcher: the class, and the herd for
 // "darhlaa". The slug words are matched with their letter case, so a capitalised "Darhlaa" and an

@@ -506,56 +506,61 @@ TEST(BmScreenTest, TheTablesNumbersKeepRoomBetweenThem)
 
 // Every tab reads whole in every shipped language at the wide, the small and the phone-sized
 // window, in the states with the longest texts.
-TEST(BmScreenTest, EveryTabReadsWholeInEveryLanguage)
+// One case per language, so no case runs long.
+class BmEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BmEveryLanguage, EveryTabReadsWhole)
 {
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const QSizeF size : kSizes) {
-            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
-            {
-                SCOPED_TRACE("diffusion " + at);
-                BmScreen x;
-                x.openSlug("", size);
-                x.c().setKinds(BmKinds::both);
-                x.c().setRight(30);
-                x.c().setLeft(30);
-                x.frames(3000);
-                EXPECT_EQ(x.cut(), "") << "both kinds";
-                x.tap(QStringLiteral("bm-kind-large"));
-                x.tap(QStringLiteral("bm-run"));
-                EXPECT_EQ(x.cut(), "") << "large, paused";
-            }
-            {
-                SCOPED_TRACE("osmosis " + at);
-                BmScreen x;
-                x.openSlug("bio-membrane-osmos", size);
-                x.tap(QStringLiteral("bm-preset-0.0"));
-                x.frames(6000);
-                EXPECT_EQ(x.cut(), "") << "water";
-                x.tap(QStringLiteral("bm-preset-5.0"));
-                x.frames(300);
-                EXPECT_EQ(x.cut(), "") << "salt";
-            }
-            {
-                SCOPED_TRACE("potato " + at);
-                BmScreen x;
-                x.openSlug("bio-membrane-toms", size);
-                EXPECT_EQ(x.cut(), "") << "start";
-                x.c().potatoStep();
-                x.c().potatoStep();
-                x.frames(1600);
-                x.c().pressGraph(0.6);
-                x.c().check();
-                QCoreApplication::processEvents();
-                EXPECT_EQ(x.cut(), "") << "wrong";
-                x.c().pressGraph(x.c().potatoRun().crossing());
-                x.c().check();
-                QCoreApplication::processEvents();
-                EXPECT_EQ(x.cut(), "") << "right";
-            }
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const QSizeF size : kSizes) {
+        const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+        {
+            SCOPED_TRACE("diffusion " + at);
+            BmScreen x;
+            x.openSlug("", size);
+            x.c().setKinds(BmKinds::both);
+            x.c().setRight(30);
+            x.c().setLeft(30);
+            x.frames(3000);
+            EXPECT_EQ(x.cut(), "") << "both kinds";
+            x.tap(QStringLiteral("bm-kind-large"));
+            x.tap(QStringLiteral("bm-run"));
+            EXPECT_EQ(x.cut(), "") << "large, paused";
+        }
+        {
+            SCOPED_TRACE("osmosis " + at);
+            BmScreen x;
+            x.openSlug("bio-membrane-osmos", size);
+            x.tap(QStringLiteral("bm-preset-0.0"));
+            x.frames(6000);
+            EXPECT_EQ(x.cut(), "") << "water";
+            x.tap(QStringLiteral("bm-preset-5.0"));
+            x.frames(300);
+            EXPECT_EQ(x.cut(), "") << "salt";
+        }
+        {
+            SCOPED_TRACE("potato " + at);
+            BmScreen x;
+            x.openSlug("bio-membrane-toms", size);
+            EXPECT_EQ(x.cut(), "") << "start";
+            x.c().potatoStep();
+            x.c().potatoStep();
+            x.frames(1600);
+            x.c().pressGraph(0.6);
+            x.c().check();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(x.cut(), "") << "wrong";
+            x.c().pressGraph(x.c().potatoRun().crossing());
+            x.c().check();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(x.cut(), "") << "right";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BmScreenTest, BmEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
 // zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no

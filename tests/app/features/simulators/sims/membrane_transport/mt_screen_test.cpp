@@ -179,26 +179,31 @@ TEST(MtScreenTest, EveryModeReadsWholeInEveryLanguage)
 // On the small, the compact and the zoomed-in windows, in every language, every fitted text of
 // both modes shows all its lines, the tasks off and on: the compact control column holds its
 // rows (the carrier's three lines, the add buttons, the restart) rather than squeeze them.
-TEST(MtScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
+// One case per language, so no case runs long.
+class MtEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MtEveryLanguage, EveryRecordShowsAllItsLinesOnTheSmallWindows)
 {
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const SmallWindow& window : kTightWindows)
-            for (const char* slug : {"bio-mt", "bio-mt-diffuz", "bio-mt-energi", "bio-mt-shahuurga",
-                                     "bio-mt-undes", "bio-mt-gedes", "bio-mt-boor"})
-                for (const bool tasks : {false, true}) {
-                    SCOPED_TRACE(std::string(code) + " " + slug + (tasks ? " with tasks" : "") +
-                                 " at " + window.name());
-                    MtScreen x;
-                    openAtWindow(x, slug, window);
-                    if (tasks != x.c().tasks().tasksOn())
-                        x.c().tasks().toggleTasks();
-                    x.frames(200);
-                    const QStringList faults = x.layoutFaults(false);
-                    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-                }
-    }
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const SmallWindow& window : kTightWindows)
+        for (const char* slug : {"bio-mt", "bio-mt-diffuz", "bio-mt-energi", "bio-mt-shahuurga",
+                                 "bio-mt-undes", "bio-mt-gedes", "bio-mt-boor"})
+            for (const bool tasks : {false, true}) {
+                SCOPED_TRACE(std::string(code) + " " + slug + (tasks ? " with tasks" : "") +
+                             " at " + window.name());
+                MtScreen x;
+                openAtWindow(x, slug, window);
+                if (tasks != x.c().tasks().tasksOn())
+                    x.c().tasks().toggleTasks();
+                x.frames(200);
+                const QStringList faults = x.layoutFaults(false);
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
 }
+
+INSTANTIATE_TEST_SUITE_P(MtScreenTest, MtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Every lesson in Polish and Uzbek at the small window and zoomed in twice: the add buttons keep «+5 na zewnątrz» at 9 px on two lines and the count card
 // gives «Tashqarida» its room whole.

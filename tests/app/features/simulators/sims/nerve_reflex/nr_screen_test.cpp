@@ -378,56 +378,61 @@ TEST(NrScreenTest, TheArcModeReadsWholeInEveryLanguage)
 // at four sizes (the last as small as a window zoomed in twice): the lanes
 // with the starred model row, a strong race under way and ended; the synapse untouched, stepped,
 // blocked by a substance, and after a send-back, with the tasks closed and open.
-TEST(NrScreenTest, TheSpeedAndSynapseModesReadWholeInEveryLanguage)
-{
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(720, 450), QSizeF(667, 375)}) {
-            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
-            NrScreen x;
-            x.openSlug("bio-impuls-refleks", size);
-            x.tap(QStringLiteral("nr-mode-2"));
-            EXPECT_TRUE(x.shows("nr-note-3") && x.shows("nr-note-model"));
-            EXPECT_EQ(x.unread(), "") << "speed idle";
-            x.tap(QStringLiteral("nr-str-strong"));
-            x.tap(QStringLiteral("nr-race"));
-            x.frames(1500);
-            EXPECT_EQ(x.unread(), "") << "racing";
-            for (int i = 0; i < 100 && x.c().race().running; ++i)
-                x.frames(100);
-            EXPECT_EQ(x.unread(), "") << "race ended";
+// One case per language, so no case runs long.
+class NrEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
-            x.tap(QStringLiteral("nr-mode-1"));
-            EXPECT_EQ(x.unread(), "") << "synapse untouched";
-            for (const char* step : {"arrive", "calcium", "release"})
-                x.tap(QStringLiteral("nr-syn-") + QLatin1String(step));
-            x.frames(500);
-            EXPECT_EQ(x.unread(), "") << "stepped";
-            x.tap(QStringLiteral("nr-sub-organophosphate"));
-            for (const char* step : {"arrive", "calcium", "release", "diffuse", "bind", "newImpulse", "clear"})
-                x.tap(QStringLiteral("nr-syn-") + QLatin1String(step));
-            EXPECT_EQ(x.unread(), "") << "blocked";
-            x.tap(QStringLiteral("nr-back"));
-            x.frames(2000);
-            EXPECT_EQ(x.unread(), "") << "sent back";
-            x.c().tasks().toggleTasks();
-            x.tap(QStringLiteral("nr-mode-1"));
-            x.tap(QStringLiteral("nr-syn-clear"));
-            EXPECT_TRUE(x.shows("nr-notice"));
-            EXPECT_EQ(x.unread(), "") << "a notice with the tasks open";
-            // The notice keeps clear of the picture's labels and the step counter.
-            const QGraphicsWidget* notice = x.find(QStringLiteral("nr-notice"));
-            ASSERT_TRUE(notice);
-            const QRectF n = notice->sceneBoundingRect();
-            for (const char* key : {"nr-syn-label-0", "nr-syn-label-1", "nr-syn-label-2", "nr-syn-label-3",
-                                    "nr-syn-count", "nr-syn-sub"}) {
-                const QGraphicsWidget* label = x.find(QString::fromLatin1(key));
-                ASSERT_TRUE(label && label->parentWidget()) << key;
-                EXPECT_FALSE(label->parentWidget()->sceneBoundingRect().intersects(n)) << key;
-            }
+TEST_P(NrEveryLanguage, TheSpeedAndSynapseModesReadWhole)
+{
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(720, 450), QSizeF(667, 375)}) {
+        SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+        NrScreen x;
+        x.openSlug("bio-impuls-refleks", size);
+        x.tap(QStringLiteral("nr-mode-2"));
+        EXPECT_TRUE(x.shows("nr-note-3") && x.shows("nr-note-model"));
+        EXPECT_EQ(x.unread(), "") << "speed idle";
+        x.tap(QStringLiteral("nr-str-strong"));
+        x.tap(QStringLiteral("nr-race"));
+        x.frames(1500);
+        EXPECT_EQ(x.unread(), "") << "racing";
+        for (int i = 0; i < 100 && x.c().race().running; ++i)
+            x.frames(100);
+        EXPECT_EQ(x.unread(), "") << "race ended";
+
+        x.tap(QStringLiteral("nr-mode-1"));
+        EXPECT_EQ(x.unread(), "") << "synapse untouched";
+        for (const char* step : {"arrive", "calcium", "release"})
+            x.tap(QStringLiteral("nr-syn-") + QLatin1String(step));
+        x.frames(500);
+        EXPECT_EQ(x.unread(), "") << "stepped";
+        x.tap(QStringLiteral("nr-sub-organophosphate"));
+        for (const char* step : {"arrive", "calcium", "release", "diffuse", "bind", "newImpulse", "clear"})
+            x.tap(QStringLiteral("nr-syn-") + QLatin1String(step));
+        EXPECT_EQ(x.unread(), "") << "blocked";
+        x.tap(QStringLiteral("nr-back"));
+        x.frames(2000);
+        EXPECT_EQ(x.unread(), "") << "sent back";
+        x.c().tasks().toggleTasks();
+        x.tap(QStringLiteral("nr-mode-1"));
+        x.tap(QStringLiteral("nr-syn-clear"));
+        EXPECT_TRUE(x.shows("nr-notice"));
+        EXPECT_EQ(x.unread(), "") << "a notice with the tasks open";
+        // The notice keeps clear of the picture's labels and the step counter.
+        const QGraphicsWidget* notice = x.find(QStringLiteral("nr-notice"));
+        ASSERT_TRUE(notice);
+        const QRectF n = notice->sceneBoundingRect();
+        for (const char* key : {"nr-syn-label-0", "nr-syn-label-1", "nr-syn-label-2", "nr-syn-label-3",
+                                "nr-syn-count", "nr-syn-sub"}) {
+            const QGraphicsWidget* label = x.find(QString::fromLatin1(key));
+            ASSERT_TRUE(label && label->parentWidget()) << key;
+            EXPECT_FALSE(label->parentWidget()->sceneBoundingRect().intersects(n)) << key;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(NrScreenTest, NrEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
 
 // In every language, at the small window and zoomed in twice, the synapse lesson's send-back and
 // new-impulse buttons show both lines of a name that takes two.

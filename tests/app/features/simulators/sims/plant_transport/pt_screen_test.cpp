@@ -107,31 +107,38 @@ TEST(PtScreenTest, TheModesOpenTheirLabs)
     EXPECT_TRUE(x.shows("pt-stage-column"));
 }
 
-TEST(PtScreenTest, EveryLanguageReadsWholeAtEverySize)
+// One case per language, so no case runs long.
+namespace {
+
+class PtEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(PtEveryLanguage, ReadsWholeAtEverySize)
 {
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const QSizeF size : kSizes) {
-            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
-            SCOPED_TRACE(at);
-            PtScreen x;
-            x.open("bio-urgamal-potometr", size);
-            EXPECT_EQ(x.cut(), "") << "empty table";
-            // Two rows and a verdict, then a run under way with its notice.
-            x.measure();
-            x.tap(QStringLiteral("pt-light-bright"));
-            x.tap(QStringLiteral("pt-air-bag"));
-            x.measure();
-            // A new condition: the plant adjusts first.
-            x.tap(QStringLiteral("pt-fan-on"));
-            x.tap(QStringLiteral("pt-run"));
-            x.frames(200);
-            ASSERT_EQ(x.c().phase(), PtPhase::adjusting);
-            EXPECT_EQ(x.cut(), "") << "two rows, adjusting";
-            EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
-        }
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const QSizeF size : kSizes) {
+        const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+        SCOPED_TRACE(at);
+        PtScreen x;
+        x.open("bio-urgamal-potometr", size);
+        EXPECT_EQ(x.cut(), "") << "empty table";
+        // Two rows and a verdict, then a run under way with its notice.
+        x.measure();
+        x.tap(QStringLiteral("pt-light-bright"));
+        x.tap(QStringLiteral("pt-air-bag"));
+        x.measure();
+        // A new condition: the plant adjusts first.
+        x.tap(QStringLiteral("pt-fan-on"));
+        x.tap(QStringLiteral("pt-run"));
+        x.frames(200);
+        ASSERT_EQ(x.c().phase(), PtPhase::adjusting);
+        EXPECT_EQ(x.cut(), "") << "two rows, adjusting";
+        EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
     }
 }
+
 
 // The catalogue's record opens the potometer on the wind task, through the dispatcher.
 TEST(PtScreenTest, TheCatalogueRecordOpensThePotometerOnItsTask)
@@ -147,11 +154,6 @@ TEST(PtScreenTest, TheCatalogueRecordOpensThePotometerOnItsTask)
     EXPECT_TRUE(x.shows("pt-stage-view"));
 }
 
-namespace {
-
-class PtEveryLanguage : public ::testing::TestWithParam<const char*> {};
-
-}  // namespace
 
 // On the smallest window, on 854×480 (as the app shows it) and zoomed in twice, the potometer keeps its
 // texts whole, apart and inside the window, none shortened to its first words and no word

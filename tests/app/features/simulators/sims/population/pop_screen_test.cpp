@@ -172,30 +172,35 @@ TEST(PopScreenTest, ThePanelIsTallByItsOwnHeight)
 
 // Every mode, with the tasks off and on, reads whole with no word broken in every shipped
 // language at the wide window, the smallest one and the smallest one zoomed in twice.
-TEST(PopScreenTest, EveryModeReadsWholeInEveryLanguage)
+// One case per language, so no case runs long.
+class PopEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PopEveryLanguage, EveryModeReadsWhole)
 {
     const double zoomed = desktopZoomFor(QSizeF(854, 480), 120);
     const QSizeF sizes[] = {{1280, 720}, {854, 480}, QSizeF(854, 480) / zoomed};
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const QSizeF size : sizes) {
-            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
-            for (const char* slug : kSlugs) {
-                for (const bool tasks : {false, true}) {
-                    SCOPED_TRACE(std::string(slug) + (tasks ? " tasks " : " ") + at);
-                    PopScreen x;
-                    x.openSlug(slug, size);
-                    if (tasks)
-                        x.press("pop-task");
-                    x.press("pop-action");
-                    x.frames(1000);
-                    EXPECT_EQ(x.cut(), "");
-                    EXPECT_EQ(x.stray(), "");
-                }
+    const char* code = GetParam();
+    ShippedLanguage language(code);
+    for (const QSizeF size : sizes) {
+        const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+        for (const char* slug : kSlugs) {
+            for (const bool tasks : {false, true}) {
+                SCOPED_TRACE(std::string(slug) + (tasks ? " tasks " : " ") + at);
+                PopScreen x;
+                x.openSlug(slug, size);
+                if (tasks)
+                    x.press("pop-task");
+                x.press("pop-action");
+                x.frames(1000);
+                EXPECT_EQ(x.cut(), "");
+                EXPECT_EQ(x.stray(), "");
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PopScreenTest, PopEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
 // zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
