@@ -234,7 +234,12 @@ public:
         const double B = std::clamp(std::min(0.14 * H, W / 16.5), 30.0, 50.0);
         const double V = (H - B - gapBanner - legendH - 2 - gapHint - hintH) / 1.09;
         const double cw = std::clamp(std::min((W - arenaGap - signW - 2 * slotGap - 4 * handGap) / 7, V / 1.4), 40.0, 128.0);
-        const double ch = std::max(60.0, std::min(V, 1.75 * cw));
+        double ch = std::max(60.0, std::min(V, 1.75 * cw));
+        // A card whose property rows need more than its face gives them at its smallest symbol
+        // band (labels over values in a long language) grows into the height the area has.
+        const auto rowsRoom = [](double cardH) { return 0.78 * cardH - 10.5; };
+        if (const CardStatRows rows = cardStatRows(cw, rowsRoom(ch)); rows.height() > rowsRoom(ch) + 0.01)
+            ch = std::max(ch, std::min(V, (rows.height() + 10.5) / 0.78));
         const double lift = std::clamp(0.09 * ch, 9.0, 18.0);
         const double rowW = 2 * cw + signW + 2 * slotGap + arenaGap + 5 * cw + 4 * handGap;
         const double left = (W - rowW) / 2;

@@ -230,7 +230,7 @@ private:
                                      onLine ? shadow : 0);
             const double in = 0.07 * t;
             drawRule(p, QRectF(r.left() + in, r.top() + in, r.width() - 2 * in, 0.26 * t), rule,
-                     0.11 * t, 6, 2, c(kInk));
+                     std::max(0.11 * t, 9.0), 9, 2, c(kInk));
             const double m = 0.46 * t * markScale(i);
             if (m > 0.5)
                 paintMark(p, QRectF(r.center().x() - m / 2, r.center().y() - m / 2 + 0.04 * t, m, m), mine,
@@ -246,7 +246,7 @@ private:
             periodic::drawStickerBox(p, r, c(0xFFEDE6DC), border, 2, radius, 0);
             const double in = 0.07 * t;
             drawRule(p, QRectF(r.left() + in, r.top() + in, r.width() - 2 * in, 0.3 * t), rule,
-                     0.12 * t, 6, 2, c(kGrey));
+                     std::max(0.12 * t, 9.0), 9, 2, c(kGrey));
             periodic::drawFitText(p, QRectF(r.left(), r.center().y(), r.width(), 0.35 * t),
                                   QStringLiteral("—"), textStyle(0.3 * t, kGrey, 900));
             return;
@@ -270,7 +270,7 @@ private:
         }
         periodic::drawStickerBox(p, r, fill, border, width, radius, raised ? shadow : 0);
         const double in = 0.045 * t;
-        drawRule(p, r.adjusted(in, in, -in, -in), rule, std::min(0.17 * t, 24.0), 8, 3, ink);
+        drawRule(p, r.adjusted(in, in, -in, -in), rule, std::clamp(0.17 * t, 9.0, 24.0), 9, 3, ink);
         const std::optional<QString> wrong = xoWrongTrySymbol(*m_xo, i, m_turn.liveBoard, *m_elements);
         if (wrong) {
             const double bh = std::max(0.2 * t, 18.0);
