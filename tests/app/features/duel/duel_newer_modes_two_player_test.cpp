@@ -457,12 +457,13 @@ TEST_F(DuelNewerModesTwoPlayerTest, PeriodicRoundsAreAnsweredOnTheBoardAndScored
     until([&] { return state().phase == DuelPhase::ended; }, "both sides answered every round");
     ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
 
-    EXPECT_EQ(state().myScore, 200);
-    EXPECT_EQ(state().oppScore, 100);
+    // One point a right find, as a right answer gives in the other modes.
+    EXPECT_EQ(state().myScore, 2);
+    EXPECT_EQ(state().oppScore, 1);
     EXPECT_EQ(state().result, QStringLiteral("win"));
     const json::object end = peer.named(QStringLiteral("duel:end"))[0];
     EXPECT_EQ(end.at("result").as_string(), "loss");
-    EXPECT_EQ(end.at("you").as_object().at("score").as_int64(), 100);
+    EXPECT_EQ(end.at("you").as_object().at("score").as_int64(), 1);
 }
 
 }  // namespace
