@@ -558,10 +558,17 @@ void ChatsScreen::buildComposer(const RoomInfo& room, const std::optional<ChatMu
         m_banners->add(banner(QStringLiteral("reconnect-strip"), QStringLiteral("⟳"),
                                    zirvel::tr(QStringLiteral("Холболт тасарлаа… дахин холбогдож байна")),
                                    AppColors::gold));
+    m_muteTick = {};
     switch (roomComposerKind(room, mute, ageRestricted)) {
     case RoomComposerKind::muteBanner:
         m_banners->add(banner(QStringLiteral("mute-banner"), QStringLiteral("🔒"),
                                    mute->bannerText(), AppColors::red));
+        // The banner counts down, and gives way to the composer when the mute ends.
+        if (const std::optional<qint64> next = mute->msUntilBannerChanges())
+            m_muteTick = platform::time::after(std::chrono::milliseconds(*next + 1), [this] {
+                if (m_consumer)
+                    m_consumer->rebuild();
+            });
         return;
     case RoomComposerKind::ageNotice:
         m_banners->add(banner(

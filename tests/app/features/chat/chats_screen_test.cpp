@@ -3,6 +3,7 @@
 // cards that messages carry, and what a refused text leaves behind.
 #include "../../state/chat/chat_fixture.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/pill_menu.h"
@@ -214,6 +215,38 @@ TEST_F(ChatsScreenTest, ALockedPublicRoomReadsButNeitherWritesNorReacts)
     ASSERT_TRUE(shows("room-composer"));
     EXPECT_FALSE(key(QStringLiteral("age-banner")));
     EXPECT_FALSE(key(QStringLiteral("challenge-button")));
+}
+
+// A ten-minute mute counts down on the room's banner as the minutes pass, and the composer
+// comes back when it ends, with no new word from the server.
+TEST_F(ChatsScreenTest, TheMuteBannerCountsDownAndGivesWayToTheComposerWhenItEnds)
+{
+    const qint64 until = platform::time::nowMs() + 10 * 60000;
+    roomsJson = R"({"rooms":[{"room":"global","kind":"global","name":"Бүх хүүхэд"}],"mute":{"until":)"
+                + std::to_string(until) + "}}";
+    connect();
+    open();
+    ASSERT_TRUE(shows("mute-banner"));
+    const auto bannerShows = [&](int minutes) {
+        QStringList texts;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            texts << test_support::drawnText(item);
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        walk(key(QStringLiteral("mute-banner")));
+        return texts.join(u' ').contains(trCount(QStringLiteral("{0} минутын дараа"), minutes));
+    };
+    EXPECT_TRUE(bannerShows(10));
+    for (const int minutesLeft : {7, 1}) {
+        time.advanceMs(until - platform::time::nowMs() - minutesLeft * 60000 + 500);
+        ui();
+        ASSERT_TRUE(key(QStringLiteral("mute-banner"))) << minutesLeft;
+        EXPECT_TRUE(bannerShows(minutesLeft)) << minutesLeft;
+    }
+    time.advanceMs(until - platform::time::nowMs() + 500);
+    ui();
+    EXPECT_FALSE(key(QStringLiteral("mute-banner")));
 }
 
 // With the server out of reach the class room's history never comes: the room says it could
