@@ -291,11 +291,11 @@ TEST(JourneyTournament, TheRoundScreensSearchTakesEveryKeyTypedAndFiltersTheMatc
             const QString player = QString::fromUtf8(name) + u' ' + QString::number(other);
             EXPECT_FALSE(texts.contains(player)) << player.toStdString() << " is left in";
         }
+    app.saveShot(QStringLiteral("tour_round_search_12"));
     app.pressKey(Qt::Key_Backspace);
     app.run(300);
     EXPECT_EQ(field()->text(), QStringLiteral("1"));
     EXPECT_TRUE(field()->isFocused());
-    app.saveShot(QStringLiteral("tour_round_search"));
 }
 
 }  // namespace

@@ -298,13 +298,14 @@ class DuelSweep : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DuelSweep, EveryModesPlayAreaAndResultReadWholeAtTheSmallWindow)
 {
-    const std::vector<DuelSample> samples = duelSamples();
-    ASSERT_EQ(samples.size(), 18u);
     const QString language = QString::fromLatin1(GetParam());
     JourneyOptions options = signedInOptions();
     options.window = QSize(854, 480);
     JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome(language));
+    // Made on the app's clock, whose deadlines they hold.
+    const std::vector<DuelSample> samples = duelSamples();
+    ASSERT_EQ(samples.size(), 18u);
     ZirvelApp* root = app.root();
     ASSERT_TRUE(root);
     auto duel = root->container().notifier(duelControllerProvider);
