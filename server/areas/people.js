@@ -390,7 +390,12 @@ function register(server) {
         socket.on("presence:update", (report) => {
             const screen = report && typeof report === "object" ? report.screen : null;
             const kept = screen && typeof screen === "object" && !Array.isArray(screen)
-                ? { type: String(screen.type || "").slice(0, 40), ...(typeof screen.title === "string" ? { title: screen.title.slice(0, 80) } : {}) }
+                ? {
+                    type: String(screen.type || "").slice(0, 40),
+                    // The record's id, which each reader names in their own language.
+                    ...(typeof screen.id === "string" ? { id: screen.id.slice(0, 80) } : {}),
+                    ...(typeof screen.title === "string" ? { title: screen.title.slice(0, 80) } : {}),
+                }
                 : null;
             const now = online.get(id);
             if (!now)

@@ -114,6 +114,28 @@ test("every mode the app offers starts against the bot", async (t) => {
     }
 });
 
+test("the periodic-table duel gives one point a right find, as the other modes give a right answer", async (t) => {
+    const { server, call } = await startServer(t, { server: FAST });
+    const learner = await registerLearner(call);
+    const socket = await connect(t, server.origin, learner.token);
+    const started = next(socket, "duel:start");
+    assert.equal((await ask(socket, "duel:queue_join", { mode: "periodic", vsBot: true })).ok, true);
+    const start = await started;
+    const rounds = start.periodic.rounds;
+    assert.ok(rounds.length >= 2);
+    await untilStarted(start);
+    const ended = next(socket, "duel:end");
+    const scores = [];
+    for (let round = 0; round < rounds.length; ++round) {
+        // The first find is right, the second wrong, the rest right.
+        const choice = round === 1 ? rounds[round].number + 1 : rounds[round].number;
+        scores.push((await ask(socket, "duel:answer", { duelId: start.duelId, round, choice })).data.score);
+    }
+    assert.deepEqual(scores, rounds.map((_, i) => (i === 0 ? 1 : i)));
+    const end = await ended;
+    assert.equal(end.you.score, rounds.length - 1);
+});
+
 test("malformed realtime messages get refusals and the server goes on", async (t) => {
     const { server, call } = await startServer(t, { server: FAST });
     const learner = await registerLearner(call);

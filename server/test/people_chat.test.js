@@ -43,6 +43,10 @@ test("a friend request by code reaches the other side live; accepting makes both
     const screen = next(sa, "presence:friend", (p) => p.screen);
     sb.emit("presence:update", { screen: { type: "game", title: "Хурдан квиз" } });
     assert.deepEqual((await screen).screen, { type: "game", title: "Хурдан квиз" });
+    // A record's id goes with it, for the friend's app to name it in its own language.
+    const named = next(sa, "presence:friend", (p) => p.screen && p.screen.id);
+    sb.emit("presence:update", { screen: { type: "simulator", id: "sim-virtual-lab", title: "Виртуал лаборатори" } });
+    assert.deepEqual((await named).screen, { type: "simulator", id: "sim-virtual-lab", title: "Виртуал лаборатори" });
     const gone = next(sa, "presence:friend", (p) => !p.online);
     sb.close();
     assert.equal((await gone).userId, b.id);

@@ -10,6 +10,11 @@
 #include "support/socketio/socketio_peer.h"
 #include "support/socketio/socketio_test_server.h"
 
+#include "platform/ui/layout/text_input.h"
+
+#include <QImage>
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -227,6 +232,70 @@ TEST(JourneyTournament, HomesReadyStripOpensTheRoomAndItsBackButtonLeavesBeforeT
     app.click(QStringLiteral("tour-back"));
     ASSERT_TRUE(gone(clock, app, QStringLiteral("tour-wait-screen"))) << textsOf(app);
     EXPECT_TRUE(clock.untilShown(QStringLiteral("home"), 3000)) << textsOf(app);
+}
+
+// The round screen of a tournament of 128: its name search shows its hint, then what the learner
+// types, key after key, in the field that keeps the keyboard while the list below follows.
+TEST(JourneyTournament, TheRoundScreensSearchTakesEveryKeyTypedAndFiltersTheMatches)
+{
+    ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
+    test_support::SocketIoTestServer server;
+    ASSERT_TRUE(startServer(server)) << server.errorText().toStdString();
+    JourneyApp app(signedInLearner(server.url().toString()));
+    ASSERT_TRUE(app.firstRunToHome());
+    if (app.runUntil([&] { return app.reachable("heard-from-skip"); }, 3000))
+        app.click("heard-from-skip");
+    // The tournament's page as a link opens it, and its first round's stage from there.
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/tournament/big")));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("tour-stage-0"))) << textsOf(app);
+    ASSERT_TRUE(app.runUntil([&] { return app.reachable(QStringLiteral("tour-stage-0")); })) << textsOf(app);
+    app.click(QStringLiteral("tour-stage-0"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("tour-round-screen"))) << textsOf(app);
+    ASSERT_TRUE(app.waitFor(QStringLiteral("tour-round-match-0"))) << textsOf(app);
+    const auto field = [&] { return qobject_cast<platform::ui::LineInput*>(app.find(QStringLiteral("tour-round-search"))); };
+    ASSERT_TRUE(field());
+    // The ink drawn inside the field's text area (its frame left out): the hint's grey letters
+    // are lighter than ink, typed ones are ink.
+    const auto inkInField = [&] {
+        const QImage shot = app.grab();
+        const QRect inner = app.rectInView(QStringLiteral("tour-round-search")).toAlignedRect().adjusted(20, 8, -20, -8);
+        int ink = 0, marks = 0;
+        for (int y = std::max(0, inner.top()); y <= std::min(shot.height() - 1, inner.bottom()); ++y)
+            for (int x = std::max(0, inner.left()); x <= std::min(shot.width() - 1, inner.right()); ++x) {
+                const int v = qGray(shot.pixel(x, y));
+                ink += v < 90 ? 1 : 0;
+                marks += v < 230 ? 1 : 0;
+            }
+        return std::pair{ink, marks};
+    };
+    for (const QSize size : {QSize(854, 480), QSize(1280, 720)}) {
+        app.resizeView(size);
+        app.run(300);
+        ASSERT_TRUE(app.reachable(QStringLiteral("tour-round-search"))) << size.width();
+        EXPECT_GT(inkInField().second, 30) << size.width() << ": the hint is drawn";
+        EXPECT_EQ(inkInField().first, 0) << size.width() << ": nothing typed yet";
+    }
+    app.click(QStringLiteral("tour-round-search"));
+    ASSERT_TRUE(app.runUntil([&] { return field() && field()->isFocused(); }));
+    app.typeText(QStringLiteral("12"));
+    app.run(300);
+    ASSERT_TRUE(field());
+    EXPECT_EQ(field()->text(), QStringLiteral("12"));
+    EXPECT_TRUE(field()->isFocused()) << "the field keeps the keyboard after each key";
+    EXPECT_GT(inkInField().first, 20) << "the typed digits are drawn";
+    // Only matches of a player whose name holds "12" stay: the 128 are "<name> 3" to "<name> 15".
+    const QStringList texts = app.visibleTexts();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Болд 12"))) << textsOf(app);
+    for (const char* name : {"Болд", "Сараа", "Тэмүүлэн", "Номин", "Анар", "Хулан", "Ганбат", "Энхжин", "Мөнх", "Солонго"})
+        for (const int other : {3, 11, 13}) {
+            const QString player = QString::fromUtf8(name) + u' ' + QString::number(other);
+            EXPECT_FALSE(texts.contains(player)) << player.toStdString() << " is left in";
+        }
+    app.saveShot(QStringLiteral("tour_round_search_12"));
+    app.pressKey(Qt::Key_Backspace);
+    app.run(300);
+    EXPECT_EQ(field()->text(), QStringLiteral("1"));
+    EXPECT_TRUE(field()->isFocused());
 }
 
 }  // namespace

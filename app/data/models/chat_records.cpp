@@ -101,6 +101,17 @@ QString ChatMute::remainingLabel() const
     return trCount(QStringLiteral("{0} цагийн дараа"), (minutes + 59) / 60);
 }
 
+std::optional<qint64> ChatMute::msUntilBannerChanges() const
+{
+    const qint64 left = msLeft(until);
+    if (left <= 0 || permanent())
+        return std::nullopt;
+    // Every count the label shows (minutes, hours, days) steps down on a whole minute left, and
+    // the mute ends on one: the next whole minute is the next time it can read otherwise.
+    constexpr qint64 minute = 60000;
+    return (left - 1) % minute + 1;
+}
+
 QString ChatMute::bannerText() const
 {
     const QString reason = byAdmin ? tr(QStringLiteral("Гомдлын улмаас"))

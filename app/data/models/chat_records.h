@@ -25,6 +25,9 @@ struct ChatMute {
     bool permanent() const;
     QString remainingLabel() const;
     QString bannerText() const;
+    // When the banner may next read otherwise: the next whole minute of the time left (its
+    // count steps down or the mute ends on one); none for a mute that is over or never ends.
+    std::optional<qint64> msUntilBannerChanges() const;
 };
 
 struct RoomInfo {

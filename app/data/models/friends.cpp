@@ -23,7 +23,7 @@ std::optional<FriendScreen> FriendScreen::fromJson(const json::value* value)
     const json::value* type = jsonf::present(o, "type");
     if (!type || !type->is_string())
         return std::nullopt;
-    return FriendScreen{jsonf::text(type->as_string()), optString(o, "title")};
+    return FriendScreen{jsonf::text(type->as_string()), optString(o, "title"), optString(o, "id")};
 }
 
 QString nameWithClass(const QString& name, const std::optional<QString>& className)

@@ -14,6 +14,8 @@ namespace zirvel {
 struct FriendScreen {
     QString type;  // "activity", "simulator" or another kind
     std::optional<QString> title;
+    // The record's id (an activity's, a simulator's): the reader names it in its own language.
+    std::optional<QString> id;
 
     // None unless the value is an object with a string `type`.
     static std::optional<FriendScreen> fromJson(const boost::json::value* value);

@@ -341,6 +341,13 @@ void ChatsScreen::buildList(const RoomInfo& room, platform::state::Consumer& con
         m_list->add(new Align(Qt::AlignHCenter, new Spinner(AppColors::color(AppColors::orange), 28)));
         return;
     }
+    if (chat.messages.empty() && chat.loadError) {
+        // No history came (the server is out of reach): say so, rather than an empty room.
+        auto* failed = verbatimText(*chat.loadError, AppText::body(14, {.color = kOffline}), 3);
+        failed->setObjectName(QStringLiteral("room-load-error"));
+        m_list->add(new Align(Qt::AlignCenter, failed));
+        return;
+    }
     if (chat.messages.empty()) {
         auto* empty = kitText(room.isClass()
                                   ? QStringLiteral("Ангийнхандаа анхны мессежээ бичээрэй! 💬")
@@ -551,10 +558,17 @@ void ChatsScreen::buildComposer(const RoomInfo& room, const std::optional<ChatMu
         m_banners->add(banner(QStringLiteral("reconnect-strip"), QStringLiteral("⟳"),
                                    zirvel::tr(QStringLiteral("Холболт тасарлаа… дахин холбогдож байна")),
                                    AppColors::gold));
+    m_muteTick = {};
     switch (roomComposerKind(room, mute, ageRestricted)) {
     case RoomComposerKind::muteBanner:
         m_banners->add(banner(QStringLiteral("mute-banner"), QStringLiteral("🔒"),
                                    mute->bannerText(), AppColors::red));
+        // The banner counts down, and gives way to the composer when the mute ends.
+        if (const std::optional<qint64> next = mute->msUntilBannerChanges())
+            m_muteTick = platform::time::after(std::chrono::milliseconds(*next + 1), [this] {
+                if (m_consumer)
+                    m_consumer->rebuild();
+            });
         return;
     case RoomComposerKind::ageNotice:
         m_banners->add(banner(
@@ -776,7 +790,7 @@ QCoro::Task<void> ChatsScreen::openMembers()
                                           AppText::body(13, {.color = AppColors::ink, .weight = 800}), 1),
                              1, FlexFit::Loose);
             if (m.isTeacher())
-                nameRow->add(teacherBadge(8));
+                nameRow->add(teacherBadge(9));
             names->add(nameRow);
             names->add(verbatimText(m.statusLabel(), AppText::body(11, {.color = m.online ? kOnline
                                                                                           : kOffline,

@@ -91,6 +91,7 @@ private:
     bool m_atBottom = true;
     platform::ui::AliveToken m_alive;
     platform::time::Timer m_online;
+    platform::time::Timer m_muteTick;
     platform::state::Subscription m_connection;
     std::vector<platform::state::Subscription> m_catalogues;
     std::unique_ptr<platform::state::Consumer> m_consumer;

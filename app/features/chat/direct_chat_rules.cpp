@@ -3,6 +3,8 @@
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
+#include <algorithm>
+
 namespace zirvel {
 
 platform::ui::TextFilter directComposerFilter()
@@ -19,14 +21,22 @@ QString composerLimitText(const QString& text)
     return trCount(QStringLiteral("Мессеж {0} тэмдэгтээс урт байж болохгүй"), kDirectChatMaxGraphemes);
 }
 
-DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId)
+DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId,
+                      const std::optional<DirectPeer>& known)
 {
     for (const Friend& f : friends) {
         if (f.id != peerId)
             continue;
         return DirectPeer{f.name, f.name, f.avatarUrl, f.online, f.statusLabel()};
     }
+    if (known)
+        return DirectPeer{known->name, known->avatarName, known->avatarUrl, false, {}};
     return DirectPeer{tr(QStringLiteral("Найз")), QStringLiteral("?"), std::nullopt, false, {}};
+}
+
+bool directPeerListed(const std::vector<Friend>& friends, const QString& peerId)
+{
+    return std::any_of(friends.begin(), friends.end(), [&](const Friend& f) { return f.id == peerId; });
 }
 
 QString chatTimeText(const std::optional<QDateTime>& at)

@@ -27,7 +27,12 @@ struct DirectPeer {
     bool online = false;
     QString statusLine;    // empty without a friend record
 };
-DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId);
+// The peer as the friend list has them; one no longer on it (who ended the friendship or blocked
+// the learner while the chat was open) keeps the name and picture `known` last had, offline.
+DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId,
+                      const std::optional<DirectPeer>& known = std::nullopt);
+// Whether the friend list holds the peer.
+bool directPeerListed(const std::vector<Friend>& friends, const QString& peerId);
 
 // A message's time of day in local time, "HH:mm"; empty without a time.
 QString chatTimeText(const std::optional<QDateTime>& at);

@@ -270,8 +270,10 @@ void DirectChatScreen::rebuild(platform::state::Consumer& consumer)
     const auto stickers = consumer.watch(stickerDefsProvider);
     const auto friends = consumer.watch(friendsControllerProvider);
     const FriendsSnapshot* snapshot = friends.valueOrNull();
-    const DirectPeer peer = directPeer(snapshot ? snapshot->friends : std::vector<Friend>{},
-                                       m_friendId);
+    const std::vector<Friend> listed = snapshot ? snapshot->friends : std::vector<Friend>{};
+    const DirectPeer peer = directPeer(listed, m_friendId, m_knownPeer);
+    if (directPeerListed(listed, m_friendId))
+        m_knownPeer = peer;
 
     m_header->clear();
     auto* back = m_header->add(new StickerButton(

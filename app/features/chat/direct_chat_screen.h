@@ -1,6 +1,7 @@
 #pragma once
 // The one-to-one chat with a friend: the peer's header, the messages newest at the bottom and a
 // composer that keeps its text when a send fails.
+#include "app/features/chat/direct_chat_rules.h"
 #include "app/features/first_run/account_screen.h"
 
 #include "app/state/chat/chat_controller.h"
@@ -59,6 +60,8 @@ private:
     platform::state::ProviderContainer& m_container;
     QPointer<platform::router::Router> m_router;
     QString m_friendId;
+    // The peer as the friend list last had them, kept once they leave it.
+    std::optional<DirectPeer> m_knownPeer;
     void applySpacing();
 
     platform::ui::Column* m_column = nullptr;

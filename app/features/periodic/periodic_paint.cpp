@@ -1,5 +1,6 @@
 #include "app/features/periodic/periodic_paint.h"
 
+#include <algorithm>
 #include <QFontMetricsF>
 #include <QPainterPath>
 
@@ -8,12 +9,18 @@ namespace zirvel::periodic {
 void drawFitText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style,
                  Qt::Alignment align, bool elide)
 {
+    drawFitTextDownTo(p, box, text, style, style.size * 0.4, align, elide);
+}
+
+void drawFitTextDownTo(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style,
+                       double minSize, Qt::Alignment align, bool elide)
+{
     if (text.isEmpty() || box.width() <= 0)
         return;
     double size = style.size;
     QFont font = style.fontAt(size);
     QFontMetricsF metrics(font);
-    const double minSize = style.size * 0.4;
+    minSize = std::min(minSize, style.size);
     while (metrics.horizontalAdvance(text) > box.width() && size > minSize) {
         size = std::max(minSize, size * 0.92);
         font = style.fontAt(size);

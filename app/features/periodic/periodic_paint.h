@@ -12,6 +12,9 @@ namespace zirvel::periodic {
 // with `elide` a text still too long ends with an ellipsis.
 void drawFitText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style,
                  Qt::Alignment align = Qt::AlignCenter, bool elide = false);
+// The same, shrinking no further than `minSize` (a size still easy to read).
+void drawFitTextDownTo(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style,
+                       double minSize, Qt::Alignment align = Qt::AlignCenter, bool elide = false);
 
 // A rounded box with an ink border and an optional hard shadow below it.
 void drawStickerBox(QPainter& p, const QRectF& box, QColor fill, QColor border, double borderWidth,

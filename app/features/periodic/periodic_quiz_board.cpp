@@ -7,6 +7,7 @@
 #include "platform/time/animation_controller.h"
 #include "platform/time/curves.h"
 
+#include <cmath>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -152,9 +153,12 @@ void PeriodicQuizBoard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWid
         }
         drawStickerBox(*p, r, fill, border, borderWidth, 6, 0);
         if (answered) {
-            drawFitText(*p, QRectF(r.left() + 4, r.top() + 2, r.width() - 8, 13),
-                        QString::number(e.number), textStyle(10, 800, AppColors::inkSoft),
-                        Qt::AlignLeft | Qt::AlignVCenter);
+            // The small atomic number in the corner reads only on a board drawn large enough
+            // (9 px on the screen); on a small board the symbol alone names the element.
+            if (10 * std::hypot(p->worldTransform().m21(), p->worldTransform().m22()) >= 9)
+                drawFitText(*p, QRectF(r.left() + 4, r.top() + 2, r.width() - 8, 13),
+                            QString::number(e.number), textStyle(10, 800, AppColors::inkSoft),
+                            Qt::AlignLeft | Qt::AlignVCenter);
             const std::optional<double> mass = m_params.showMass ? elementMass(e.number)
                                                                  : std::nullopt;
             const QRectF symbolBox = mass ? QRectF(r.left() + 3, r.top() + 14, r.width() - 6, 34)
@@ -231,7 +235,7 @@ void QuizPromptCard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget
     const QRectF box = rect().adjusted(1, 1, -1, -7);
     drawStickerBox(*p, box, Qt::white, kInk, 3, 20, 5);
     const double mainSize = m_type.value == PeriodicQuizType::number ? 46 : 32;
-    const double counter = m_showCounter ? 16 : 0;
+    const double counter = m_showCounter ? 19 : 0;
     const double total = mainSize * 1.15 + 26 + counter;
     double y = box.top() + (box.height() - total) / 2;
     const QRectF inner = box.adjusted(14, 0, -14, 0);
@@ -242,9 +246,9 @@ void QuizPromptCard::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget
                 textStyle(21, 600, AppColors::muted));
     y += 26;
     if (m_showCounter)
-        drawFitText(*p, QRectF(inner.left(), y, inner.width(), 16),
+        drawFitText(*p, QRectF(inner.left(), y, inner.width(), 19),
                     QStringLiteral("%1 / %2").arg(m_index + 1).arg(m_total),
-                    textStyle(12, 700, AppColors::muted));
+                    textStyle(15, 700, AppColors::muted));
 }
 
 // --- Flying cell ---

@@ -4,7 +4,7 @@
 
 namespace zirvel {
 
-// `size` is the text's size: 9 beside a message's name, 8 in member tiles, 10 on a profile.
+// `size` is the text's size: 9 beside a name (a message's, a member tile's), 10 on a profile.
 QGraphicsWidget* teacherBadge(double size = 9);
 
 }  // namespace zirvel

@@ -15,6 +15,7 @@
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/chat/room_chat_controller.h"
 #include "app/state/social/rooms_controller.h"
+#include "platform/time/clock.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/input/gesture_area.h"
@@ -178,8 +179,15 @@ private:
             const bool ageRestricted = c.watch(isAgeRestrictedProvider);
             column->addFlex(messages(room, me));
             const RoomsSnapshot* snapshot = rooms.valueOrNull();
+            m_muteTick = {};
             if (snapshot && snapshot->mute && snapshot->mute->active()) {
                 column->add(banner(snapshot->mute->bannerText(), red, QStringLiteral("tour-chat-muted")));
+                // The banner counts down, and gives way to the composer when the mute ends.
+                if (const std::optional<qint64> next = snapshot->mute->msUntilBannerChanges())
+                    m_muteTick = platform::time::after(std::chrono::milliseconds(*next + 1), [this] {
+                        if (m_consumer)
+                            m_consumer->rebuild();
+                    });
             } else if (ageRestricted) {
                 column->add(banner(QStringLiteral("Энэ чат 13-аас дээш насныханд нээлттэй."), muted, QStringLiteral("tour-chat-age")));
             } else {
@@ -302,6 +310,7 @@ private:
     LineInput* m_input = nullptr;
     bool m_inputFocused = false;
     std::unique_ptr<state::Consumer> m_consumer;
+    platform::time::Timer m_muteTick;
     QGraphicsWidget* m_page = nullptr;
     QPointer<ScrollView> m_list;
     AliveToken m_alive;

@@ -9,6 +9,8 @@
 #include "app/features/tournament/tour_views.h"
 #include "app/state/auth_controller.h"
 #include "app/state/tournament/tournament_providers.h"
+#include "platform/ui/layout/scrollable.h"
+#include "platform/time/clock.h"
 #include "platform/router/location.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
@@ -39,8 +41,18 @@ public:
         m_background = new DotPaperBackground(AppColors::ink, 28, 1.4, this);
         m_consumer = std::make_unique<state::Consumer>(container, [this](state::Consumer& c) { build(c); });
         m_consumer->rebuild();
+        // Registrations come and go on other learners' apps: the list asks again while it is
+        // shown, so each card's count follows (a reload keeps the cards until the answer).
+        m_refresh = platform::time::every(kRefresh, [this] {
+            if (isVisible() && scene())
+                m_container.invalidate(tournamentListProvider);
+        });
     }
-    ~TournamentListScreen() override { m_consumer.reset(); }
+    ~TournamentListScreen() override
+    {
+        m_refresh = {};
+        m_consumer.reset();
+    }
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override
@@ -82,6 +94,12 @@ private:
 
         const QRectF box = rect();
         m_background->setGeometry(box);
+        // The list keeps its place across a rebuild (a refreshed count, a registration).
+        std::optional<qreal> scrolled;
+        if (m_page)
+            for (QGraphicsItem* item : m_page->childItems())
+                if (auto* list = findScroll(item))
+                    scrolled = list->offset();
         delete m_page;
         const double width = std::min(1180.0, box.width() - 32);
         const bool compact = box.height() < 320;
@@ -139,7 +157,24 @@ private:
         m_page->setParentItem(this);
         const double pad = compact ? 6 : 12;
         m_page->setGeometry(QRectF((box.width() - width) / 2, pad, width, box.height() - 2 * pad));
+        if (scrolled)
+            for (QGraphicsItem* item : m_page->childItems())
+                if (auto* list = findScroll(item))
+                    list->jumpTo(*scrolled);
     }
+
+    static Scrollable* findScroll(QGraphicsItem* item)
+    {
+        if (auto* object = item->toGraphicsObject(); object && object->objectName() == QLatin1String("tour-list"))
+            return dynamic_cast<Scrollable*>(object);
+        for (QGraphicsItem* child : item->childItems())
+            if (Scrollable* found = findScroll(child))
+                return found;
+        return nullptr;
+    }
+
+    static constexpr std::chrono::milliseconds kRefresh{15000};
+    platform::time::Timer m_refresh;
 
     state::ProviderContainer& m_container;
     QPointer<platform::router::Router> m_router;

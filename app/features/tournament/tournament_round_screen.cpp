@@ -5,6 +5,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/search_field.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_rules.h"
 #include "app/features/tournament/tour_views.h"
@@ -17,11 +18,11 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
 
 #include <QGraphicsSceneResizeEvent>
-#include <QLineEdit>
 #include <QPointer>
 
 namespace zirvel {
@@ -95,21 +96,11 @@ public:
     {
         setObjectName(QStringLiteral("tour-round-screen"));
         m_background = new DotPaperBackground(AppColors::ink, 28, 1.4, this);
-        m_search = new LineInput(QStringLiteral("tour-round-search"));
-        m_search->setPlaceholder(zirvel::tr(QStringLiteral("Нэрээр хайх")));
-        QObject::connect(m_search, &LineInput::textChanged, m_search, [this](const QString&) {
-            if (m_consumer)
-                m_consumer->rebuild();
-        });
+        m_slot = new Slot(this);
         m_consumer = std::make_unique<state::Consumer>(container, [this](state::Consumer& c) { build(c); });
         m_consumer->rebuild();
     }
-    ~TournamentRoundScreen() override
-    {
-        m_consumer.reset();
-        if (m_search && !m_search->parentItem())
-            delete m_search;
-    }
+    ~TournamentRoundScreen() override { m_consumer.reset(); }
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override
@@ -134,12 +125,6 @@ private:
         const QRectF box = rect();
         m_background->setGeometry(box);
         const bool shortPage = box.height() < 320;
-        // Keep the search field across rebuilds.
-        if (m_search->parentItem())
-            m_search->setParentItem(nullptr);
-        if (m_search->scene() && m_search->scene() != scene())
-            m_search->scene()->removeItem(m_search);
-        delete m_page;
         auto* page = new Column;
         page->setSpacing(shortPage ? 6 : 8);
         page->setCrossAlign(CrossAlign::Stretch);
@@ -154,10 +139,29 @@ private:
         } else {
             buildBody(page, *view.tournament, myId, view, box.width());
         }
-        m_page = page;
-        m_page->setParentItem(this);
         const double v = shortPage ? 6 : 12;
-        m_page->setGeometry(box.adjusted(20, v, -18, -v));
+        m_slot->setGeometry(box.adjusted(20, v, -18, -v));
+        // The slot lets the old page go after this event and hands the field's focus and cursor
+        // to the new one, so typing goes on in the page built for each key.
+        m_slot->setChild(page);
+    }
+
+    // The name search: a field of its own in every page built, holding what was typed.
+    QGraphicsWidget* searchField(double width)
+    {
+        auto* field = new SearchField(QStringLiteral("tour-round-search"), zirvel::tr(QStringLiteral("Нэрээр хайх")));
+        field->input()->setText(m_query);
+        QObject::connect(field->input(), &LineInput::textChanged, field, [this](const QString& text) {
+            if (text == m_query)
+                return;
+            m_query = text;
+            if (m_consumer)
+                m_consumer->rebuild();
+        });
+        const double w = width >= 600 ? 230 : 170;
+        field->setMinimumWidth(w);
+        field->setMaximumWidth(w);
+        return field;
     }
 
     void buildBody(Column* page, const Tournament& t, const std::optional<QString>& myId, const TourViewState& view,
@@ -165,9 +169,7 @@ private:
     {
         const TourRoundStats stats = t.roundStats(m_round);
         const QString title = zirvel::trArgs(QStringLiteral("{0} · {1}"), {zirvel::tr(t.roundLabel(m_round)), t.gameLabelOf(t.roundModeWire(m_round))});
-        m_search->setMinimumSize(width >= 600 ? 210 : 150, 38);
-        m_search->setMaximumSize(width >= 600 ? 210 : 150, 38);
-        page->add(makeTourHeader(title, tourRoundLine(stats), [this] { back(); }, {m_search}, 20));
+        page->add(makeTourHeader(title, tourRoundLine(stats), [this] { back(); }, {searchField(width)}, 20));
 
         auto* chips = new Row;
         chips->setSpacing(8);
@@ -188,8 +190,7 @@ private:
         }
         page->add(chips);
 
-        const QString search = m_search->text();
-        const std::vector<TourMatch> rows = tourRoundRows(t, m_round, m_filter, search, myId);
+        const std::vector<TourMatch> rows = tourRoundRows(t, m_round, m_filter, m_query, myId);
         if (rows.empty()) {
             auto* empty = kitText(QStringLiteral("Тоглолт олдсонгүй."), AppText::body(14, {.color = muted, .weight = 600}));
             empty->setObjectName(QStringLiteral("tour-round-empty"));
@@ -260,9 +261,9 @@ private:
     int m_round = 0;
     TourRoundFilter m_filter = TourRoundFilter::all;
     std::unique_ptr<state::Consumer> m_consumer;
-    LineInput* m_search = nullptr;
+    QString m_query;
     QGraphicsWidget* m_background = nullptr;
-    QGraphicsWidget* m_page = nullptr;
+    Slot* m_slot = nullptr;
 };
 
 }  // namespace

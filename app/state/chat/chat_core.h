@@ -124,9 +124,11 @@ protected:
         if (page.failure) {
             chatevents::reportUnlessHttp(page.failure);
             next.error = loadFailedText(page.failure);
+            next.loadError = next.error;
             this->setState(std::move(next));
             co_return;
         }
+        next.loadError.reset();
         firstPageArrived(page.value->items);
         chatlist::takeFirstPage(next, std::move(*page.value));
         this->setState(std::move(next));

@@ -16,6 +16,9 @@ template <typename Message> struct MessageListState {
     bool hasMore = false;
     std::optional<QString> nextBefore;
     std::optional<QString> error;
+    // Why the newest page could not be loaded; kept until a page arrives, so a chat whose
+    // history never came says so instead of reading as empty.
+    std::optional<QString> loadError;
 
     // Every change starts from this copy: a shown error lasts until the next change.
     MessageListState next() const

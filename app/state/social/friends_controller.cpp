@@ -8,6 +8,7 @@
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/friends_repository.h"
 #include "app/state/auth_controller.h"
+#include "app/state/repository_providers.h"
 #include "app/state/social/social_repo_providers.h"
 
 namespace zirvel {
@@ -160,6 +161,7 @@ QCoro::Task<void> FriendsController::load()
     UnreadCounts counts;
     for (const Friend& f : snapshot->friends)
         counts.insert(f.id, f.unread);
+    snapshot->friends = withOwnScreens(std::move(snapshot->friends));
     setState(AsyncValue<FriendsSnapshot>::data(std::move(*snapshot)));
     unread().seed(std::move(counts));
 }
@@ -191,10 +193,76 @@ void FriendsController::mergeAll(const std::vector<Entry>& entries)
     for (Friend& f : friends)
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)
             if (it->first == f.id) {
-                f = f.copyWith(it->second.first, it->second.second, !it->second.second);
+                const std::optional<FriendScreen> screen = ownScreen(it->second.second);
+                f = f.copyWith(it->second.first, screen, !screen);
                 break;
             }
     setState(AsyncValue<FriendsSnapshot>::data(current->copyWith(std::move(friends))));
+}
+
+std::optional<FriendScreen> FriendsController::ownScreen(std::optional<FriendScreen> screen)
+{
+    const bool named = screen && screen->id && !screen->id->isEmpty()
+                       && (screen->type == QLatin1String("simulator") || screen->type == QLatin1String("activity"));
+    if (!named)
+        return screen;  // what it says is all there is to say
+    const QString key = screen->type + u':' + *screen->id;
+    if (!m_titleWatches.count(key)) {
+        const QString id = *screen->id;
+        const auto found = [this, key](const QString& title) {
+            if (title.isEmpty() || m_titles.value(key) == title)
+                return;
+            m_titles.insert(key, title);
+            retitle();
+        };
+        if (screen->type == QLatin1String("simulator"))
+            m_titleWatches[key] = m_container->listen(
+                simulatorByIdProvider(id),
+                [found](const auto&, const auto& next) {
+                    if (const auto* record = next.valueOrNull(); record && *record)
+                        found((*record)->title);
+                },
+                true);
+        else
+            m_titleWatches[key] = m_container->listen(
+                activityByIdProvider(id),
+                [found](const auto&, const auto& next) {
+                    if (const auto* record = next.valueOrNull(); record && *record)
+                        found((*record)->title);
+                },
+                true);
+    }
+    // A record known at once (a watch that answered as it started) names it now.
+    screen->title = m_titles.contains(key) ? std::optional<QString>(m_titles.value(key)) : std::nullopt;
+    return screen;
+}
+
+std::vector<Friend> FriendsController::withOwnScreens(std::vector<Friend> friends)
+{
+    for (Friend& f : friends)
+        if (f.screen)
+            f.screen = ownScreen(f.screen);
+    return friends;
+}
+
+void FriendsController::retitle()
+{
+    const FriendsSnapshot* current = state().valueOrNull();
+    if (!current)
+        return;
+    std::vector<Friend> friends = current->friends;
+    bool changed = false;
+    for (Friend& f : friends) {
+        if (!f.screen || !f.screen->id)
+            continue;
+        const QString key = f.screen->type + u':' + *f.screen->id;
+        if (m_titles.contains(key) && f.screen->title != m_titles.value(key)) {
+            f.screen->title = m_titles.value(key);
+            changed = true;
+        }
+    }
+    if (changed)
+        setState(AsyncValue<FriendsSnapshot>::data(current->copyWith(std::move(friends))));
 }
 
 std::optional<QString> FriendsController::friendName(const QString& userId) const
@@ -210,6 +278,7 @@ void FriendsController::dispose()
 {
     m_events.close();
     m_user.close();
+    m_titleWatches.clear();
 }
 
 const platform::state::NotifierProvider<UnreadController> unreadProvider("unread", [](Ref& ref) {

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QHash>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -63,11 +64,20 @@ public:
 private:
     void onEvent(const SocketEvent& event);
     void mergeAll(const std::vector<std::pair<QString, Presence>>& entries);
+    // A friend's screen as this learner reads it: an activity or a simulator with its id named
+    // by its record in this learner's own catalogue (in this learner's language), never by the
+    // title the friend's app sent in its own; no title until the record is known here.
+    std::optional<FriendScreen> ownScreen(std::optional<FriendScreen> screen);
+    std::vector<Friend> withOwnScreens(std::vector<Friend> friends);
+    void retitle();
     void onUserChanged();
     UnreadController& unread() const;
 
     platform::state::ProviderContainer* m_container;
     std::shared_ptr<FriendsRepository> m_repo;
+    // Own-language titles of the records friends are on ("simulator:<id>"), and their watches.
+    QHash<QString, QString> m_titles;
+    std::map<QString, platform::state::Subscription> m_titleWatches;
     quint64 m_generation = 0;
     std::optional<QString> m_userId;
     platform::state::Subscription m_events;

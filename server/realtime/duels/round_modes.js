@@ -304,7 +304,7 @@ function periodicAnswer(duel, ctx, side, payload) {
     if (round !== side.answered || round >= PERIODIC.rounds.length) return { ok: false, code: "BAD_ROUND", message: "Энэ асуулт биш" };
     const correct = PERIODIC.rounds[round].number;
     const isCorrect = Number(payload.choice) === correct;
-    if (isCorrect) side.score += 100;
+    if (isCorrect) side.score += 1;
     side.answered += 1;
     ctx.send(other(duel, side), "duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.answered });
     if (duel.sides.every((s) => (s.answered || 0) >= PERIODIC.rounds.length)) endSoon(duel, ctx);

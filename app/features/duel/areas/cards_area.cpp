@@ -77,37 +77,62 @@ void paintCardFace(QPainter& p, const QRectF& r, const DuelCard& card, const QSt
     }
     const double radius = std::min(12.0, r.width() * 0.12);
     periodic::drawStickerBox(p, r, fill, border, width, radius, 3);
-    const QRectF band(r.left() + width, r.top() + width, r.width() - 2 * width, 0.36 * r.height() - width);
+    const double rowsBottom = r.bottom() - width - 3;
+    // The symbol band gives up room to rows that need it, down to a fifth of the card.
+    double bandH = 0.36 * r.height() - width;
+    CardStatRows rows = cardStatRows(r.width(), rowsBottom - (r.top() + width + bandH + 4));
+    if (const double over = rows.height() - (rowsBottom - (r.top() + width + bandH + 4)); over > 0.01) {
+        bandH = std::max(0.22 * r.height() - width, bandH - over);
+        rows = cardStatRows(r.width(), rowsBottom - (r.top() + width + bandH + 4));
+    }
+    const QRectF band(r.left() + width, r.top() + width, r.width() - 2 * width, bandH);
     p.setPen(Qt::NoPen);
     p.setBrush(periodic::tintOverWhite(kPink, 0.13));
     p.drawRoundedRect(band, radius * 0.7, radius * 0.7);
-    periodic::drawFitText(p, QRectF(band.left() + 4, band.top() + 2, band.width() / 2, band.height() * 0.25),
-                          QString::number(card.number), ts(band.height() * 0.2, kGrey, 800),
-                          Qt::AlignLeft | Qt::AlignVCenter);
-    periodic::drawFitText(p, QRectF(band.left(), band.top() + band.height() * 0.16, band.width(), band.height() * 0.56),
-                          zirvel::tr(card.symbol), ts(band.height() * 0.5, kInk, 900));
-    periodic::drawFitText(p, QRectF(band.left() + 2, band.top() + band.height() * 0.7, band.width() - 4, band.height() * 0.28),
-                          name, ts(band.height() * 0.18, kBrown, 800));
-    const double rowsTop = band.bottom() + 4;
-    const double rowH = (r.bottom() - width - 3 - rowsTop) / 4;
+    const double numberSize = std::max(kCardTextMin, band.height() * 0.2);
+    periodic::drawFitTextDownTo(p, QRectF(band.left() + 4, band.top() + 2, band.width() / 2, numberSize * 1.25),
+                                QString::number(card.number), ts(numberSize, kGrey, 800), kCardTextMin,
+                                Qt::AlignLeft | Qt::AlignVCenter);
+    const double nameSize = std::max(kCardTextMin, band.height() * 0.18);
+    const double nameH = std::max(band.height() * 0.28, nameSize * 1.3);
+    const double symbolTop = band.top() + std::max(band.height() * 0.16, numberSize * 1.1);
+    periodic::drawFitText(p, QRectF(band.left(), symbolTop, band.width(), band.bottom() - nameH - symbolTop + 2),
+                          zirvel::tr(card.symbol), ts(std::min(band.height() * 0.5, band.bottom() - nameH - symbolTop), kInk, 900));
+    periodic::drawFitTextDownTo(p, QRectF(band.left() + 2, band.bottom() - nameH, band.width() - 4, nameH), name,
+                                ts(nameSize, kBrown, 800), kCardTextMin, Qt::AlignCenter, true);
+    double rowTop = band.bottom() + 4;
     for (int i = 0; i < 4; ++i) {
         const QString key = QString::fromLatin1(DuelCard::kStats[size_t(i)]);
-        const QRectF row(r.left() + 4, rowsTop + i * rowH, r.width() - 8, rowH - 1);
+        const QRectF row(r.left() + 4, rowTop, r.width() - 8, rows.heights[size_t(i)] - 1);
+        rowTop += rows.heights[size_t(i)];
         const bool lit = highlight == key;
         if (lit) {
             p.setPen(QPen(c(kInk), 1.2));
             p.setBrush(mark);
             p.drawRoundedRect(row, 4, 4);
         }
+        const QString value = cardStatText(key, card.stats[size_t(i)]);
+        const TextStyle valueStyle = ts(rows.valueSize, kInk, lit ? 900 : 700);
+        const TextStyle labelStyle = ts(rows.labelSize, kGrey, 800);
+        if (rows.stacked) {
+            // The label on its lines at the top of the row, the value under it at the right.
+            const double labelLine = QFontMetricsF(labelStyle.fontAt(rows.labelSize)).lineSpacing();
+            const double valueLine = QFontMetricsF(valueStyle.fontAt(rows.valueSize)).lineSpacing();
+            p.setFont(labelStyle.fontAt(rows.labelSize));
+            p.setPen(QColor::fromRgba(kGrey));
+            p.drawText(QRectF(row.left() + 2, row.top() + 1, row.width() - 4, labelLine * rows.labelLines[size_t(i)]),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, cardStatLabel(key));
+            periodic::drawFitTextDownTo(p, QRectF(row.left() + 2, row.bottom() - valueLine, row.width() - 5, valueLine),
+                                        value, valueStyle, kCardTextMin, Qt::AlignRight | Qt::AlignVCenter);
+            continue;
+        }
         // The label keeps the left part of the row and the value the right, so neither runs into
         // the other.
-        const QString value = cardStatText(key, card.stats[size_t(i)]);
         const double labelW = row.width() * 0.45;
-        periodic::drawFitText(p, QRectF(row.left() + labelW + 4, row.top(), row.width() - labelW - 7, row.height()), value,
-                              ts(std::min(rowH * 0.55, 14.0), kInk, lit ? 900 : 700), Qt::AlignRight | Qt::AlignVCenter);
-        periodic::drawFitText(p, QRectF(row.left() + 2, row.top(), labelW, row.height()), cardStatLabel(key),
-                              ts(cardStatLabelSize(labelW, std::min(rowH * 0.4, 10.0)), kGrey, 800),
-                              Qt::AlignLeft | Qt::AlignVCenter);
+        periodic::drawFitTextDownTo(p, QRectF(row.left() + labelW + 4, row.top(), row.width() - labelW - 7, row.height()),
+                                    value, valueStyle, kCardTextMin, Qt::AlignRight | Qt::AlignVCenter);
+        periodic::drawFitTextDownTo(p, QRectF(row.left() + 2, row.top(), labelW, row.height()), cardStatLabel(key),
+                                    labelStyle, kCardTextMin, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
@@ -209,7 +234,12 @@ public:
         const double B = std::clamp(std::min(0.14 * H, W / 16.5), 30.0, 50.0);
         const double V = (H - B - gapBanner - legendH - 2 - gapHint - hintH) / 1.09;
         const double cw = std::clamp(std::min((W - arenaGap - signW - 2 * slotGap - 4 * handGap) / 7, V / 1.4), 40.0, 128.0);
-        const double ch = std::max(60.0, std::min(V, 1.75 * cw));
+        double ch = std::max(60.0, std::min(V, 1.75 * cw));
+        // A card whose property rows need more than its face gives them at its smallest symbol
+        // band (labels over values in a long language) grows into the height the area has.
+        const auto rowsRoom = [](double cardH) { return 0.78 * cardH - 10.5; };
+        if (const CardStatRows rows = cardStatRows(cw, rowsRoom(ch)); rows.height() > rowsRoom(ch) + 0.01)
+            ch = std::max(ch, std::min(V, (rows.height() + 10.5) / 0.78));
         const double lift = std::clamp(0.09 * ch, 9.0, 18.0);
         const double rowW = 2 * cw + signW + 2 * slotGap + arenaGap + 5 * cw + 4 * handGap;
         const double left = (W - rowW) / 2;
@@ -268,7 +298,8 @@ public:
                 p->setBrush(c(kYellow));
                 p->drawRoundedRect(cell, legendH / 2, legendH / 2);
             }
-            periodic::drawFitText(*p, cell, cardStatLabel(k), ts(legendH * 0.6, lit ? kInk : kGrey, 800));
+            periodic::drawFitTextDownTo(*p, cell, cardStatLabel(k), ts(std::max(kCardTextMin, legendH * 0.6), lit ? kInk : kGrey, 800),
+                                        kCardTextMin, Qt::AlignCenter, true);
             lx += handW / 4;
         }
         m_handRects.clear();
@@ -441,16 +472,56 @@ private:
 
 }  // namespace
 
-double cardStatLabelSize(double width, double base)
+namespace {
+
+double lineSpacingAt(double size)
 {
-    double size = base;
-    for (const char* key : DuelCard::kStats) {
-        const QString label = cardStatLabel(QString::fromLatin1(key));
-        const TextStyle style = ts(size, kGrey, 800);
-        while (size > base * 0.4 && QFontMetricsF(style.fontAt(size)).horizontalAdvance(label) > width)
-            size = std::max(base * 0.4, size * 0.92);
+    return QFontMetricsF(ts(size, kGrey, 800).fontAt(size)).lineSpacing();
+}
+
+}  // namespace
+
+CardStatRows cardStatRows(double width, double height)
+{
+    CardStatRows out;
+    const double inner = width - 8;
+    const double rowH = height / 4;
+    // Beside: each label in the left 45 % of its row, on one line.
+    const double besideW = inner * 0.45;
+    for (const double size : {10.0, kCardTextMin}) {
+        const QFontMetricsF fm(ts(size, kGrey, 800).fontAt(size));
+        bool fits = fm.lineSpacing() <= rowH;
+        for (const char* key : DuelCard::kStats)
+            fits = fits && fm.horizontalAdvance(cardStatLabel(QString::fromLatin1(key))) <= besideW;
+        if (fits) {
+            out.labelSize = size;
+            out.valueSize = std::clamp(rowH * 0.55, kCardTextMin, 14.0);
+            out.heights.fill(rowH);
+            return out;
+        }
     }
-    return size;
+    // Over: the label wraps over the row's width, at most two lines; the sizes step down until
+    // the four rows fit the height (or stop at the smallest, and the face makes room).
+    out.stacked = true;
+    const std::pair<double, double> sizes[] = {{10.0, 12.0}, {kCardTextMin, 11.0}, {kCardTextMin, 10.0},
+                                               {kCardTextMin, kCardTextMin}};
+    for (const auto& [label, value] : sizes) {
+        out.labelSize = label;
+        out.valueSize = value;
+        const QFontMetricsF fm(ts(label, kGrey, 800).fontAt(label));
+        for (size_t i = 0; i < 4; ++i) {
+            const QString text = cardStatLabel(QString::fromLatin1(DuelCard::kStats[i]));
+            const QRectF need = fm.boundingRect(QRectF(0, 0, inner - 4, 1e6), Qt::TextWordWrap, text);
+            out.labelLines[i] = std::clamp(int(std::lround(need.height() / fm.lineSpacing())), 1, 2);
+            out.heights[i] = out.labelLines[i] * fm.lineSpacing() + lineSpacingAt(value) + 3;
+        }
+        if (out.height() <= height)
+            break;
+    }
+    if (const double spare = height - out.height(); spare > 0)
+        for (double& h : out.heights)
+            h += spare / 4;
+    return out;
 }
 
 DuelLiveView* makeCardsArea(const DuelState& state, std::function<void(int)> onTap, QHash<int, QString> names)

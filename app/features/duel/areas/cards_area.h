@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QRectF>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,9 +19,21 @@ struct CardsExt;
 bool cardsCanPick(const CardsExt& ext);
 // The hint under the hand as a source text.
 QString cardsHint(const CardsExt& ext);
-// The one size the four property labels of a card are drawn at: the largest up to `base` at
-// which each fits `width` (so a short label is no larger than the others).
-double cardStatLabelSize(double width, double base);
+// The smallest size a card draws a word at.
+inline constexpr double kCardTextMin = 9.5;
+// How a card face `width` wide lays out its four property rows in `height`: each label beside its
+// value where all four fit there at one readable size, else each label over its value on one or
+// two lines. The labels share one size, never below kCardTextMin; a face whose rows need more
+// than `height` (a long language on a small card) takes the room from its symbol band.
+struct CardStatRows {
+    bool stacked = false;
+    double labelSize = 10;
+    double valueSize = 14;
+    std::array<int, 4> labelLines{1, 1, 1, 1};
+    std::array<double, 4> heights{};
+    double height() const { return heights[0] + heights[1] + heights[2] + heights[3]; }
+};
+CardStatRows cardStatRows(double width, double height);
 
 // `names`: element names by atomic number (empty until the element list has loaded).
 DuelLiveView* makeCardsArea(const DuelState& state, std::function<void(int)> onTap,

@@ -18,6 +18,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
 
+#include <QFontMetricsF>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -385,8 +386,12 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
     auto* oppHead = areaText(QString(), head, 1, true);
     oppHead->setText(oppName);
     header->add(new ui::SizedBox(QSizeF(60, -1), oppHead));
-    header->add(new ui::SizedBox(QSizeF(34, -1), areaText(QStringLiteral("Зөв"), head, 1, true)));
-    header->add(new ui::SizedBox(QSizeF(64, -1)));
+    // The answer and solution columns as wide as their words in the language shown.
+    const TextStyle linkStyle = AppText::body(13, {.color = AppColors::blue, .weight = 800});
+    const double rightW = std::max(34.0, QFontMetricsF(head.fontAt(head.size)).horizontalAdvance(zirvel::tr(QStringLiteral("Зөв"))) + 4);
+    const double linkW = std::max(64.0, QFontMetricsF(linkStyle.fontAt(linkStyle.size)).horizontalAdvance(zirvel::tr(QStringLiteral("Бодолт"))) + 16);
+    header->add(new ui::SizedBox(QSizeF(rightW, -1), areaText(QStringLiteral("Зөв"), head, 1, true)));
+    header->add(new ui::SizedBox(QSizeF(linkW, -1)));
     table->add(header);
     if (rows.isEmpty())
         table->add(areaText(QStringLiteral("Даалгавар бодоогүй байна."),
@@ -404,10 +409,9 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
         row->add(letterCell(r.mine, r.correct, false, QStringLiteral("eesh-duel-my-%1").arg(i)));
         row->add(new ui::SizedBox(QSizeF(60, 30), new ui::Align(Qt::AlignCenter,
                                                                 letterCell(r.theirs, r.correct, false))));
-        row->add(letterCell(r.correct, r.correct, true));
+        row->add(new ui::SizedBox(QSizeF(rightW, 30), new ui::Align(Qt::AlignCenter, letterCell(r.correct, r.correct, true))));
         const QString location = eeshDuelSolutionLocation(r.taskId);
-        auto* link = new StickerButton(areaText(QStringLiteral("Бодолт"),
-                                                AppText::body(13, {.color = AppColors::blue, .weight = 800})),
+        auto* link = new StickerButton(areaText(QStringLiteral("Бодолт"), linkStyle),
                                        [open, location] {
                                            if (open)
                                                open(location);
@@ -417,7 +421,7 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
         link->setBorderWidth(0);
         link->setDepth(0);
         link->setPadding(QMarginsF(6, 4, 6, 4));
-        row->add(new ui::SizedBox(QSizeF(64, -1), link));
+        row->add(new ui::SizedBox(QSizeF(linkW, -1), link));
         table->add(new ui::SizedBox(QSizeF(-1, 40), row));
     }
     table->addStretch();

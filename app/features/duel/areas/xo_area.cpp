@@ -55,14 +55,21 @@ XoTurn xoTurn(const DuelState& s, const std::optional<QString>& myId)
     return t;
 }
 
+QString xoMark(const XoExt& xo, bool mine)
+{
+    return mine == xo.crossesMine ? QStringLiteral("✕") : QStringLiteral("○");
+}
+
 const DuelCellLook& xoPickerLook(const XoExt& xo, int number, std::optional<int> pending)
 {
-    static const DuelCellLook placedMine{.fill = c(0xFFF1EAE0), .border = c(0x33000000), .borderWidth = 1.5,
-                                         .ink = c(0x99000000), .badge = QStringLiteral("✕"),
-                                         .badgeFill = c(kMine)};
-    static const DuelCellLook placedTheirs{.fill = c(0xFFF1EAE0), .border = c(0x33000000),
-                                           .borderWidth = 1.5, .ink = c(0x99000000),
-                                           .badge = QStringLiteral("○"), .badgeFill = c(kTheirs)};
+    // A placed element carries its owner's mark: the crosses are the first mover's on the board.
+    const auto placed = [](bool mine, bool cross) {
+        return DuelCellLook{.fill = c(0xFFF1EAE0), .border = c(0x33000000), .borderWidth = 1.5,
+                            .ink = c(0x99000000), .badge = cross ? QStringLiteral("✕") : QStringLiteral("○"),
+                            .badgeFill = c(mine ? kMine : kTheirs)};
+    };
+    static const DuelCellLook placedMineCross = placed(true, true), placedMineRing = placed(true, false),
+                              placedTheirsCross = placed(false, true), placedTheirsRing = placed(false, false);
     static const DuelCellLook used{.fill = c(0xFFF1EAE0), .border = c(0x33000000), .borderWidth = 1.5,
                                    .ink = c(0x99000000)};
     static const DuelCellLook named{.fill = periodic::tintOverWhite(0xFFFFD166, 0.75), .border = c(kMine),
@@ -70,8 +77,11 @@ const DuelCellLook& xoPickerLook(const XoExt& xo, int number, std::optional<int>
     static const DuelCellLook free{.fill = c(0xFFFDF8F1), .border = c(kInk), .borderWidth = 2,
                                    .ink = c(kInk), .tappable = true, .raised = true};
     for (const XoCell& cell : xo.cells)
-        if (cell.number == number && cell.owner)
-            return *cell.owner == QLatin1String("you") ? placedMine : placedTheirs;
+        if (cell.number == number && cell.owner) {
+            const bool mine = *cell.owner == QLatin1String("you");
+            const bool cross = mine == xo.crossesMine;
+            return mine ? (cross ? placedMineCross : placedMineRing) : (cross ? placedTheirsCross : placedTheirsRing);
+        }
     if (xo.used.contains(number))
         return used;
     if (xo.awaiting && pending == number)
@@ -220,7 +230,7 @@ private:
                                      onLine ? shadow : 0);
             const double in = 0.07 * t;
             drawRule(p, QRectF(r.left() + in, r.top() + in, r.width() - 2 * in, 0.26 * t), rule,
-                     0.11 * t, 6, 2, c(kInk));
+                     std::max(0.11 * t, 9.0), 9, 2, c(kInk));
             const double m = 0.46 * t * markScale(i);
             if (m > 0.5)
                 paintMark(p, QRectF(r.center().x() - m / 2, r.center().y() - m / 2 + 0.04 * t, m, m), mine,
@@ -236,7 +246,7 @@ private:
             periodic::drawStickerBox(p, r, c(0xFFEDE6DC), border, 2, radius, 0);
             const double in = 0.07 * t;
             drawRule(p, QRectF(r.left() + in, r.top() + in, r.width() - 2 * in, 0.3 * t), rule,
-                     0.12 * t, 6, 2, c(kGrey));
+                     std::max(0.12 * t, 9.0), 9, 2, c(kGrey));
             periodic::drawFitText(p, QRectF(r.left(), r.center().y(), r.width(), 0.35 * t),
                                   QStringLiteral("—"), textStyle(0.3 * t, kGrey, 900));
             return;
@@ -260,7 +270,7 @@ private:
         }
         periodic::drawStickerBox(p, r, fill, border, width, radius, raised ? shadow : 0);
         const double in = 0.045 * t;
-        drawRule(p, r.adjusted(in, in, -in, -in), rule, std::min(0.17 * t, 24.0), 8, 3, ink);
+        drawRule(p, r.adjusted(in, in, -in, -in), rule, std::clamp(0.17 * t, 9.0, 24.0), 9, 3, ink);
         const std::optional<QString> wrong = xoWrongTrySymbol(*m_xo, i, m_turn.liveBoard, *m_elements);
         if (wrong) {
             const double bh = std::max(0.2 * t, 18.0);
@@ -453,6 +463,7 @@ private:
         // What the panel says; built again only when that changes.
         QString key = QString::number(xo.board) + u'|' + QString::number(k) + u'|'
                       + QString::number(m_turn.myTurn) + QString::number(playable)
+                      + QString::number(xo.crossesMine)
                       + (xo.line ? QStringLiteral("L") + QString::number(xo.line->value(0)) : QString())
                       + (xo.lastMove ? QStringLiteral("M") + QString::number(xo.lastMove->turn) : QString());
         if (key != m_panelKey) {
@@ -473,9 +484,13 @@ private:
         head->setCrossAlign(ui::CrossAlign::Center);
         head->addFlex(label(trArgs(QStringLiteral("САМБАР {0}"), {QString::number(xo.board + 1)}),
                             textStyle(13 * k, kGrey, 900), 8));
-        head->add(label(QStringLiteral("✕"), textStyle(14 * k, kMine, 900), 8));
+        auto* myMark = label(xoMark(xo, true), textStyle(14 * k, kMine, 900), 8);
+        myMark->setObjectName(QStringLiteral("xo-legend-mine"));
+        head->add(myMark);
         head->add(label(QStringLiteral("Та"), textStyle(14 * k, kMine, 900), 8));
-        head->add(label(QStringLiteral("○"), textStyle(14 * k, kTheirs, 900), 8));
+        auto* theirMark = label(xoMark(xo, false), textStyle(14 * k, kTheirs, 900), 8);
+        theirMark->setObjectName(QStringLiteral("xo-legend-theirs"));
+        head->add(theirMark);
         const QString opp = m_state.opponent && !m_state.opponent->name.isEmpty()
                                 ? m_state.opponent->name
                                 : zirvel::tr(QStringLiteral("Өрсөлдөгч"));
@@ -502,8 +517,9 @@ private:
             m_ring = new Ring(34 * k);
             m_ring->setObjectName(QStringLiteral("xo-ring"));
             row->add(m_ring);
-            row->add(label(m_turn.myTurn ? QStringLiteral("✕") : QStringLiteral("○"),
-                           textStyle(17 * k, m_turn.myTurn ? kMine : kTheirs, 900), 9));
+            auto* mark = label(xoMark(xo, m_turn.myTurn), textStyle(17 * k, m_turn.myTurn ? kMine : kTheirs, 900), 9);
+            mark->setObjectName(QStringLiteral("xo-turn-mark"));
+            row->add(mark);
             row->addFlex(label(m_turn.myTurn ? QStringLiteral("ТАНЫ ЭЭЛЖ!") : QStringLiteral("Түүний ээлж…"),
                                textStyle(17 * k, m_turn.myTurn ? kGreen : kGrey, 900), 9));
             auto* pill = new Pill(row, m_turn.myTurn ? periodic::tintOverWhite(kGreen, 0.14) : c(kCream),
@@ -535,8 +551,7 @@ private:
             auto* row = new ui::Row;
             row->setSpacing(8);
             row->setCrossAlign(ui::CrossAlign::Center);
-            row->add(label(mine == xo.crossesMine ? QStringLiteral("✕") : QStringLiteral("○"),
-                           textStyle(18 * k, mine ? kMine : kTheirs, 900), 8));
+            row->add(label(xoMark(xo, mine), textStyle(18 * k, mine ? kMine : kTheirs, 900), 8));
             auto* t = label(text, textStyle(15 * k, kInk, 900), 8, 2);
             t->setObjectName(QStringLiteral("xo-last-text"));
             row->addFlex(t);

@@ -28,6 +28,10 @@ struct XoTurn {
 };
 XoTurn xoTurn(const DuelState& state, const std::optional<QString>& myId);
 
+// The mark of the player's (or the opponent's) moves on this board: ✕ for the side that moved
+// first on it, ○ for the other; the board, the legend, the turn line and the picker all show it.
+QString xoMark(const XoExt& xo, bool mine);
+
 // The picker's look of an element: placed on this board (with its owner's mark), used, the
 // pending one, or free to name. Shared constant looks.
 const DuelCellLook& xoPickerLook(const XoExt& xo, int number, std::optional<int> pending);

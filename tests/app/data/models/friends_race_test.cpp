@@ -48,7 +48,8 @@ TEST(FriendsTest, ReadsSnapshot)
     ASSERT_EQ(snap.friends.size(), 3u);
     const Friend& f1 = snap.friends[0];
     EXPECT_EQ(f1.name, QString::fromUtf8("Хэрэглэгч"));
-    EXPECT_EQ(f1.screen, (FriendScreen{QStringLiteral("activity"), std::nullopt}));
+    // The record's id is kept, for the reader to name the record in its own language.
+    EXPECT_EQ(f1.screen, (FriendScreen{QStringLiteral("activity"), std::nullopt, QStringLiteral("a1")}));
     EXPECT_EQ(f1.unread, 2);
     EXPECT_TRUE(f1.lastSeenAt);
     EXPECT_EQ(f1.statusLabel(), QString::fromUtf8("Даалгавар хийж байна"));

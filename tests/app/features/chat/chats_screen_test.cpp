@@ -3,6 +3,7 @@
 // cards that messages carry, and what a refused text leaves behind.
 #include "../../state/chat/chat_fixture.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/pill_menu.h"
@@ -22,6 +23,8 @@
 #include <QDir>
 #include <QGraphicsView>
 #include <QThread>
+
+#include "support/ui/text_layout.h"
 
 namespace zirvel::test {
 namespace {
@@ -214,6 +217,61 @@ TEST_F(ChatsScreenTest, ALockedPublicRoomReadsButNeitherWritesNorReacts)
     EXPECT_FALSE(key(QStringLiteral("challenge-button")));
 }
 
+// A ten-minute mute counts down on the room's banner as the minutes pass, and the composer
+// comes back when it ends, with no new word from the server.
+TEST_F(ChatsScreenTest, TheMuteBannerCountsDownAndGivesWayToTheComposerWhenItEnds)
+{
+    const qint64 until = platform::time::nowMs() + 10 * 60000;
+    roomsJson = R"({"rooms":[{"room":"global","kind":"global","name":"Бүх хүүхэд"}],"mute":{"until":)"
+                + std::to_string(until) + "}}";
+    connect();
+    open();
+    ASSERT_TRUE(shows("mute-banner"));
+    const auto bannerShows = [&](int minutes) {
+        QStringList texts;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            texts << test_support::drawnText(item);
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        walk(key(QStringLiteral("mute-banner")));
+        return texts.join(u' ').contains(trCount(QStringLiteral("{0} минутын дараа"), minutes));
+    };
+    EXPECT_TRUE(bannerShows(10));
+    for (const int minutesLeft : {7, 1}) {
+        time.advanceMs(until - platform::time::nowMs() - minutesLeft * 60000 + 500);
+        ui();
+        ASSERT_TRUE(key(QStringLiteral("mute-banner"))) << minutesLeft;
+        EXPECT_TRUE(bannerShows(minutesLeft)) << minutesLeft;
+    }
+    time.advanceMs(until - platform::time::nowMs() + 500);
+    ui();
+    EXPECT_FALSE(key(QStringLiteral("mute-banner")));
+}
+
+// With the server out of reach the class room's history never comes: the room says it could
+// not load, and does not ask for a first message as an empty room would.
+TEST_F(ChatsScreenTest, AClassRoomWhoseHistoryCannotLoadSaysSoInsteadOfReadingEmpty)
+{
+    api.handler = [this](const ApiCall& call) {
+        if (call.method == "GET" && call.path == "/api/me")
+            return ApiReply{200, userReply()};
+        if (call.method == "GET" && call.path == "/api/me/rooms")
+            return ApiReply{200, roomsJson};
+        if (call.method == "GET" && call.path.endsWith("/messages"))
+            return ApiReply{.drop = true};
+        return ApiReply{200, R"({"items":[],"members":[]})"};
+    };
+    connect();
+    open();
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value(); }));
+    ASSERT_EQ(screen->shownRoom()->room, QStringLiteral("class:c1"));
+    ASSERT_TRUE(shows("room-load-error"));
+    EXPECT_FALSE(key(QStringLiteral("room-empty")));
+    ui(600);
+    EXPECT_TRUE(key(QStringLiteral("room-load-error"))) << "it stays after the next change";
+}
+
 TEST_F(ChatsScreenTest, AClassRoomShowsEachMessagesCard)
 {
     historyJson = R"({"items":[
@@ -257,6 +315,40 @@ TEST_F(ChatsScreenTest, AClassRoomShowsEachMessagesCard)
     ASSERT_TRUE(shows("members-panel"));
     settle(400);
     shot(QStringLiteral("room-members"));
+}
+
+// The members sheet of a class room at both windows: each member's name stands whole beside
+// the teacher's badge and the status under it; nothing on the sheet is cut or too small to read.
+TEST_F(ChatsScreenTest, TheMembersSheetShowsEveryNameWholeBesideTheTeachersBadge)
+{
+    // The teacher reads the sheet: their own tile carries "(me)" as well.
+    membersJson = R"({"members":[{"id":"u1","name":"Оюунаа","role":"teacher","online":true},
+        {"id":"t2","name":"Сарангэрэл","role":"teacher","online":false},
+        {"id":"u8","name":"Бат-Эрдэнэ","online":false},{"id":"u9","name":"Тэмүүлэн","online":true}]})";
+    connect();
+    open();
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value(); }));
+    ASSERT_TRUE(shows("members-toggle"));
+    platform::ui::launch([this] { return screen->openMembers(); });
+    ASSERT_TRUE(shows("member-u1"));
+    for (const char* language : {"mn", "ru", "en", "de"}) {
+        runTask(L10n::current().load(QString::fromLatin1(language)));
+        screen->shownRoom();
+        platform::ui::launch([this] { return screen->openMembers(); });
+        for (const QSize size : {QSize(800, 450), QSize(1280, 720)}) {
+            engine->view()->resize(size);
+            settle(60);
+            ui(600);
+            const test_support::LayoutView host{engine->view(),
+                                                [size, language] { return QStringLiteral("members %1 %2").arg(QLatin1String(language)).arg(size.width()); },
+                                                [this](int ms) { ui(ms); }, true, true};
+            int checked = 0;
+            const QStringList faults = test_support::textLayoutFaults(host, &checked);
+            EXPECT_EQ(faults.join(u'\n').toStdString(), "") << size.width();
+            EXPECT_GT(checked, 4);
+        }
+    }
+    runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 // The same class room read by its teacher and by a learner: the teacher's own message carries

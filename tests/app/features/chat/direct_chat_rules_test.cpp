@@ -35,7 +35,15 @@ TEST(DirectChatPeer, AFriendAsWrittenAndAMissingPeerAsAnOfflineStandIn)
         EXPECT_FALSE(missing.avatarUrl);
         EXPECT_FALSE(missing.online) << "the dot is grey";
         EXPECT_TRUE(missing.statusLine.isEmpty());
+        // Known from an earlier list: the same name and picture, offline, no status.
+        const DirectPeer kept = directPeer(list, QStringLiteral("stranger"), known);
+        EXPECT_EQ(kept.name, known.name);
+        EXPECT_EQ(kept.avatarUrl, known.avatarUrl);
+        EXPECT_FALSE(kept.online);
+        EXPECT_TRUE(kept.statusLine.isEmpty());
     }
+    EXPECT_TRUE(directPeerListed(friends, QStringLiteral("f1")));
+    EXPECT_FALSE(directPeerListed(friends, QStringLiteral("stranger")));
 }
 
 TEST(DirectChatTime, HourAndMinuteInLocalTimeWithTwoDigitsEach)

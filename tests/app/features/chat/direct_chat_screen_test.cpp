@@ -11,8 +11,10 @@
 #include "app/features/chat/direct_chat_screen.h"
 #include "app/features/social/reactions.h"
 #include "app/state/repository_providers.h"
+#include "app/state/social/friends_controller.h"
 #include "platform/router/router.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/paint/render_image.h"
@@ -153,6 +155,37 @@ TEST_F(DirectChatScreenTest, APeerOutsideTheFriendListIsAnOfflineFriend)
     EXPECT_TRUE(find(QStringLiteral("chat-presence-offline")));
     EXPECT_FALSE(find(QStringLiteral("chat-presence-online")));
     EXPECT_TRUE(find(QStringLiteral("chat-peer-name")));
+}
+
+// A friend who blocks the learner (or ends the friendship) while the chat is open leaves the
+// friend list; the header keeps their name, offline, instead of a stand-in.
+TEST_F(DirectChatScreenTest, APeerWhoLeavesTheFriendListKeepsTheirNameInTheHeader)
+{
+    api.handler = [](const ApiCall& call) {
+        if (call.path == "/api/me/friends")
+            return ApiReply{200, R"({"friends":[{"id":"f1","name":"Сараа","online":true}],"incoming":[],"outgoing":[]})"};
+        return ApiReply{200, R"({"items":[]})"};
+    };
+    connect();
+    auto friends = c().notifier(friendsControllerProvider);
+    FriendsSnapshot withSaraa;
+    Friend saraa;
+    saraa.id = QStringLiteral("f1");
+    saraa.name = QString::fromUtf8("Сараа");
+    saraa.online = true;
+    withSaraa.friends = {saraa};
+    friends->setState(platform::state::AsyncValue<FriendsSnapshot>::data(withSaraa));
+    open("f1");
+    const auto headerName = [&] {
+        auto* name = find<platform::ui::TextBlock>(QStringLiteral("chat-peer-name"));
+        return name ? name->text() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return headerName() == QString::fromUtf8("Сараа"); })) << headerName().toStdString();
+    EXPECT_TRUE(find(QStringLiteral("chat-presence-online")));
+    friends->setState(platform::state::AsyncValue<FriendsSnapshot>::data(FriendsSnapshot{}));
+    settle(50);
+    EXPECT_EQ(headerName(), QString::fromUtf8("Сараа"));
+    EXPECT_TRUE(find(QStringLiteral("chat-presence-offline")));
 }
 
 TEST_F(DirectChatScreenTest, ChipsInTheirOrderToggleTheOwnReactionAndARefusalPutsItBack)

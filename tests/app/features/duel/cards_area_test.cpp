@@ -1,13 +1,17 @@
 // The card battle's area: what the hint says, when a card may be picked, and what the banner,
 // arena and timer show through a round, read from the recorded drawing.
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/duel/areas/cards_area.h"
+#include "app/features/duel/areas/duel_number_texts.h"
 #include "app/state/duel_ext/cards_ext.h"
 
 #include "platform/ui/paint/recording_device.h"
+#include "support/run_task.h"
 #include "tests/support/ui/pointer_scene_fixture.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 namespace zirvel {
@@ -68,29 +72,44 @@ TEST(CardsRules, TheHintFollowsThePickThroughTheRound)
     EXPECT_EQ(cardsHint(e), QStringLiteral("Хүчтэй картаа тохирох раундад хадгал"));
 }
 
-// The four property labels of a card share one size, the largest at which each fits: a short
-// label ("Нягт") is not drawn larger than a long one ("Атомын масс").
-TEST(CardsRules, ThePropertyLabelsShareOneSizeAtWhichEachFits)
+const char* const kLanguages[] = {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"};
+
+// The four property labels share one size of 9.5 px or more in every language: beside their
+// values where all four fit there, else each over its value on at most two lines, every word
+// whole on its line.
+TEST(CardsRules, ThePropertyLabelsReadAtOneReadableSizeInEveryLanguage)
 {
-    const QStringList labels = {QStringLiteral("Атомын масс"), QStringLiteral("Нягт"),
-                                QStringLiteral("Хайлах цэг"), QStringLiteral("Буцлах цэг")};
-    for (const double width : {30.0, 45.0, 400.0}) {
-        const double size = cardStatLabelSize(width, 10);
-        EXPECT_LE(size, 10) << width;
-        for (const QString& label : labels) {
-            TextStyle style = AppText::display(size, {.weight = 800});
-            EXPECT_LE(QFontMetricsF(style.fontAt(size)).horizontalAdvance(label), width + 0.01)
-                << width << " " << label.toStdString();
+    struct Card {
+        double width, height;  // the face, and the height its four rows get
+    };
+    const Card cards[] = {{96, 100}, {104, 110}, {128, 150}, {300, 200}};
+    for (const char* language : kLanguages) {
+        zirvel::test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        for (const Card& c : cards) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(int(c.width)));
+            const CardStatRows rows = cardStatRows(c.width, c.height);
+            EXPECT_GE(rows.labelSize, kCardTextMin);
+            EXPECT_GE(rows.valueSize, kCardTextMin);
+            const QFontMetricsF fm(AppText::display(rows.labelSize, {.weight = 800}).fontAt(rows.labelSize));
+            for (size_t i = 0; i < 4; ++i) {
+                const QString label = cardStatLabel(QString::fromLatin1(DuelCard::kStats[i]));
+                if (!rows.stacked) {
+                    EXPECT_LE(fm.horizontalAdvance(label), (c.width - 8) * 0.45 + 0.01) << label.toStdString();
+                    continue;
+                }
+                EXPECT_LE(rows.labelLines[i], 2);
+                const QRectF need = fm.boundingRect(QRectF(0, 0, c.width - 12, 1e6), Qt::TextWordWrap, label);
+                EXPECT_LE(need.height(), rows.labelLines[i] * fm.lineSpacing() + 0.5) << label.toStdString();
+                for (const QString& word : label.split(u' '))
+                    EXPECT_LE(fm.horizontalAdvance(word), c.width - 12 + 0.01) << word.toStdString();
+            }
         }
-        if (width < 100) {
-            // Too narrow for the longest at 10: all shrink alike, the short one too.
-            TextStyle style = AppText::display(10, {.weight = 800});
-            EXPECT_GT(QFontMetricsF(style.fontAt(10)).horizontalAdvance(labels[0]), width);
-            EXPECT_LT(size, 10) << width;
-        } else {
-            EXPECT_EQ(size, 10);
-        }
+        // A wide card has them beside the values, a small one in Russian over them.
+        EXPECT_FALSE(cardStatRows(300, 200).stacked) << language;
     }
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("ru")));
+    EXPECT_TRUE(cardStatRows(104, 110).stacked);
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 class CardsAreaTest : public test_support::ui::PointerSceneTest {
@@ -195,6 +214,43 @@ TEST_F(CardsAreaTest, TheRevealComparesBothCardsAndNamesTheWinner)
     EXPECT_TRUE(text(*d, QStringLiteral("<")));  // 22 against 52
     EXPECT_TRUE(text(*d, QStringLiteral("Өрсөлдөгч хожлоо")));
     EXPECT_FALSE(text(*d, QStringLiteral("VS")));
+}
+
+// The area as a small window gives it (854 × 480), mid-round with a card chosen, drawn in every
+// language: every word it paints is 9.5 px or more, and each property label is there whole.
+TEST_F(CardsAreaTest, EveryWordOfASmallAreaReadsInEveryLanguage)
+{
+    CardsExt e = dealt();
+    e.round = 2;
+    e.stat = QStringLiteral("melting");
+    e.dir = QStringLiteral("high");
+    e.selected = 26;
+    e.roundEndsLocal = platform::time::nowMs() + 8000;
+    show(e);
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        zirvel::test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        area->setState(cardsState(e));
+        area->resize(780, 300);
+        RecordingDevice device(QSize(780, 300));
+        {
+            QPainter p(&device);
+            area->paint(&p, nullptr, nullptr);
+        }
+        static const double dpi = QImage(1, 1, QImage::Format_ARGB32_Premultiplied).logicalDpiY();
+        QString drawnWords;
+        for (const PaintRecord* run : device.ofKind(PaintRecord::Kind::Text)) {
+            const double px = run->font.pixelSize() > 0 ? run->font.pixelSize() : run->font.pointSizeF() * dpi / 72;
+            if (!run->text.trimmed().isEmpty())
+                EXPECT_GE(px, kCardTextMin - 0.01) << run->text.toStdString();
+            drawnWords += run->text + u' ';
+        }
+        const QStringList shown = drawnWords.split(u' ', Qt::SkipEmptyParts);
+        for (const char* key : DuelCard::kStats)
+            for (const QString& word : cardStatLabel(QString::fromLatin1(key)).split(u' '))
+                EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " of " << key;
+    }
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Socket.IO client in the test's hands. Both sides must end with the same result.
 #include "referee_duel_fixture.h"
 
+#include "app/core/widgets/fit_text.h"
 #include "app/data/elements/element_data.h"
 #include "app/data/elements/periodic_quiz.h"
 #include "app/features/duel/areas/balloon_sky_geometry.h"
@@ -149,6 +150,15 @@ TEST_F(DuelNewerModesTwoPlayerTest, NoughtsAndCrossesAlternateJudgedMovesUntilAL
     peerMove(0, 1);
     myTurnAfter(1);
     EXPECT_EQ(xo()->cells[0].owner, QStringLiteral("opp"));
+    // The peer moved first and plays ✕: the app's legend and turn line show its ○.
+    const auto shownMark = [&](const char* key) {
+        auto* text = dynamic_cast<FitText*>(find(QLatin1String(key)));
+        return text ? text->text() : QString();
+    };
+    EXPECT_FALSE(xo()->crossesMine);
+    EXPECT_EQ(shownMark("xo-legend-mine"), QStringLiteral("○"));
+    EXPECT_EQ(shownMark("xo-legend-theirs"), QStringLiteral("✕"));
+    EXPECT_EQ(shownMark("xo-turn-mark"), QStringLiteral("○"));
     clickCell(4);
     ASSERT_TRUE(find(QStringLiteral("xo-picker-4")));
     pickElement(11);  // sodium
@@ -447,12 +457,13 @@ TEST_F(DuelNewerModesTwoPlayerTest, PeriodicRoundsAreAnsweredOnTheBoardAndScored
     until([&] { return state().phase == DuelPhase::ended; }, "both sides answered every round");
     ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
 
-    EXPECT_EQ(state().myScore, 200);
-    EXPECT_EQ(state().oppScore, 100);
+    // One point a right find, as a right answer gives in the other modes.
+    EXPECT_EQ(state().myScore, 2);
+    EXPECT_EQ(state().oppScore, 1);
     EXPECT_EQ(state().result, QStringLiteral("win"));
     const json::object end = peer.named(QStringLiteral("duel:end"))[0];
     EXPECT_EQ(end.at("result").as_string(), "loss");
-    EXPECT_EQ(end.at("you").as_object().at("score").as_int64(), 100);
+    EXPECT_EQ(end.at("you").as_object().at("score").as_int64(), 1);
 }
 
 }  // namespace

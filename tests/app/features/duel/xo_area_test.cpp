@@ -260,6 +260,53 @@ TEST_F(XoAreaTest, TheStatusSaysWhoWonTheBoardOrThatTheNextIsComing)
     EXPECT_FALSE(named(area, QStringLiteral("xo-board"))->isVisible());
 }
 
+// The side that moved first on a board plays ✕ and the other ○: each side's legend, turn line,
+// last move and picker badges show its own mark, also when the board's first turn comes after
+// the panel was built.
+TEST_F(XoAreaTest, EachSidesLegendTurnLineAndMarksShowItsOwnMark)
+{
+    struct Case {
+        const char* what;
+        bool crossesMine, myTurn;
+    };
+    const std::vector<Case> cases{
+        {"first mover, my turn", true, true},
+        {"first mover, their turn", true, false},
+        {"second mover, my turn", false, true},
+        {"second mover, their turn", false, false},
+    };
+    const QString cross = QStringLiteral("✕"), ring = QStringLiteral("○");
+    for (const Case& c : cases) {
+        XoExt xo = nineCells();
+        xo.cells[0].owner = QStringLiteral("you");
+        xo.cells[0].number = 3;
+        xo.cells[1].owner = QStringLiteral("opp");
+        xo.cells[1].number = 11;
+        xo.lastMove = XoMove{QStringLiteral("you"), 0, 3, true, false, 2};
+        // Built before the board's first turn says who moved first, then told.
+        if (!area)
+            show(xoState(xo, c.myTurn));
+        else
+            area->setState(xoState(xo, c.myTurn));
+        QCoreApplication::processEvents();
+        xo.crossesMine = c.crossesMine;
+        area->setState(xoState(xo, c.myTurn));
+        QCoreApplication::processEvents();
+        const QString mine = c.crossesMine ? cross : ring, theirs = c.crossesMine ? ring : cross;
+        EXPECT_EQ(xoMark(xo, true), mine) << c.what;
+        ASSERT_TRUE(named(area, QStringLiteral("xo-legend-mine"))) << c.what;
+        EXPECT_EQ(static_cast<FitText*>(named(area, QStringLiteral("xo-legend-mine")))->text(), mine) << c.what;
+        EXPECT_EQ(static_cast<FitText*>(named(area, QStringLiteral("xo-legend-theirs")))->text(), theirs) << c.what;
+        ASSERT_TRUE(named(area, QStringLiteral("xo-turn-mark"))) << c.what;
+        EXPECT_EQ(static_cast<FitText*>(named(area, QStringLiteral("xo-turn-mark")))->text(),
+                  c.myTurn ? mine : theirs)
+            << c.what;
+        EXPECT_EQ(textsUnder(named(area, QStringLiteral("xo-last-2"))).value(0), mine) << c.what;
+        EXPECT_EQ(xoPickerLook(xo, 3, std::nullopt).badge, mine) << c.what;
+        EXPECT_EQ(xoPickerLook(xo, 11, std::nullopt).badge, theirs) << c.what;
+    }
+}
+
 // Opening the picker cross-fades it with the main view over 160 ms; only the one in front takes
 // input, and closing it fades back.
 TEST_F(XoAreaTest, ThePickerAndTheMainViewCrossFadeIn160Ms)

@@ -175,6 +175,31 @@ TEST_F(TourChatPanelTest, AnotherUsersLineIsReportedWithItsSenderAndIdAndOwnLine
     EXPECT_EQ(body.at("reason").as_string(), "hate");
 }
 
+// A ten-minute mute counts down on the banner as the minutes pass, and the composer comes back
+// when it ends, with no new word from the server.
+TEST_F(TourChatPanelTest, TheMuteBannerCountsDownAndGivesWayToTheComposerWhenItEnds)
+{
+    signIn();
+    const ChatMute mute{platform::time::now().addSecs(10 * 60), false};
+    rooms(mute);
+    open(QStringLiteral("/panel"), QStringLiteral("tour-chat"), {400, 600});
+    settle();
+    ASSERT_TRUE(find(QStringLiteral("tour-chat-muted")));
+    const QString first = textIn(QStringLiteral("tour-chat-muted"));
+    EXPECT_TRUE(first.contains(QStringLiteral("10"))) << first.toStdString();
+    for (const int minutesLeft : {7, 2, 1}) {
+        time->advanceMs(mute.until.toMSecsSinceEpoch() - platform::time::nowMs() - minutesLeft * 60000 + 500);
+        settle();
+        ASSERT_TRUE(find(QStringLiteral("tour-chat-muted"))) << minutesLeft;
+        EXPECT_EQ(textIn(QStringLiteral("tour-chat-muted")), mute.bannerText()) << minutesLeft;
+        EXPECT_TRUE(textIn(QStringLiteral("tour-chat-muted")).contains(QString::number(minutesLeft))) << minutesLeft;
+    }
+    time->advanceMs(mute.until.toMSecsSinceEpoch() - platform::time::nowMs() + 500);
+    settle();
+    EXPECT_FALSE(find(QStringLiteral("tour-chat-muted")));
+    EXPECT_TRUE(input()) << "the composer is back";
+}
+
 TEST_F(TourChatPanelTest, APanelGoneWhileTheSheetIsOpenOpensNoReportForm)
 {
     signIn();

@@ -102,6 +102,26 @@ TEST_F(TournamentScreensTest, RegisteringFromTheListLogsOnceAndFetchesTheListAga
     EXPECT_EQ(location(), QStringLiteral("/tournaments"));
 }
 
+// Another learner registers while the list is shown: the card's count follows within the
+// list's refresh, with no tap here.
+TEST_F(TournamentScreensTest, TheListsRegistrationCountsFollowOtherLearnersRegistrations)
+{
+    signIn(QStringLiteral("u1"));
+    open(QStringLiteral("/tournaments"), QStringLiteral("tour-card-t1"));
+    const auto shows = [&](const char* count) {
+        return textsIn(QStringLiteral("tour-card-t1")).join(u'|').contains(QString::fromUtf8(count));
+    };
+    ASSERT_TRUE(shows("3 / 8")) << textsIn(QStringLiteral("tour-card-t1")).join(u'|').toStdString();
+    const std::string before = listBody;
+    listBody.replace(listBody.find(R"("participantCount":3)"), 20, R"("participantCount":4)");
+    ASSERT_NE(listBody, before);
+    EXPECT_TRUE(waitUntil([&] {
+        time->advanceMs(1000);
+        settle();
+        return shows("4 / 8");
+    })) << textsIn(QStringLiteral("tour-card-t1")).join(u'|').toStdString();
+}
+
 TEST_F(TournamentScreensTest, AnUnexpectedRegistrationFailureReachesTheErrorHookAndTheListLivesOn)
 {
     // Not a refusal of the tournament server: a fault on the way (here a request step that

@@ -2,6 +2,7 @@
 // the socket and counting of incoming direct messages.
 #include "social_fixture.h"
 
+#include "app/state/repository_providers.h"
 #include "app/state/social/friends_controller.h"
 
 namespace zirvel::test {
@@ -78,6 +79,32 @@ TEST_F(FriendsControllerTest, PresenceMergesOnlyListedFriends)
     event("presence:snapshot", R"({"friends":[{"userId":"f2","online":false},{"userId":5}]})");
     EXPECT_TRUE(friendAt(1).online);
     EXPECT_EQ(friends().requireValue().friendCode, "K7");
+}
+
+// A friend's app sends the simulator's title in its own language beside the record's id: the
+// learner reads the record's title from their own catalogue, in their own language, never the
+// title sent; an unknown id shows the kind alone.
+TEST_F(FriendsControllerTest, AFriendsSimulatorIsNamedFromTheOwnCatalogueNotByTheTitleSent)
+{
+    // This learner's catalogue, in this learner's language.
+    Simulator lab;
+    lab.id = "sim-virtual-lab";
+    lab.title = QString::fromUtf8("Виртуал лаборатори");
+    overrides.push_back(simulatorByIdProvider(QStringLiteral("sim-virtual-lab")).overrideWithValue(lab));
+    overrides.push_back(simulatorByIdProvider(QStringLiteral("sim-nowhere")).overrideWithValue(std::nullopt));
+    signedIn();
+    ASSERT_TRUE(loaded());
+    event("presence:friend",
+          R"({"userId":"f2","online":true,"screen":{"type":"simulator","id":"sim-virtual-lab","title":"Виртуальная лаборатория"}})");
+    ASSERT_TRUE(friendAt(1).screen);
+    EXPECT_NE(friendAt(1).screen->title, QString::fromUtf8("Виртуальная лаборатория"));
+    ASSERT_TRUE(waitUntil([&] { return friendAt(1).screen && friendAt(1).screen->title; }));
+    EXPECT_EQ(friendAt(1).screen->title, QString::fromUtf8("Виртуал лаборатори"));
+    EXPECT_EQ(friendAt(1).statusLabel(), QString::fromUtf8("«Виртуал лаборатори» тоглож байна"));
+
+    event("presence:friend", R"({"userId":"f2","online":true,"screen":{"type":"simulator","id":"sim-nowhere","title":"Somewhere"}})");
+    EXPECT_FALSE(friendAt(1).screen->title);
+    EXPECT_EQ(friendAt(1).statusLabel(), QString::fromUtf8("Симулятор тоглож байна"));
 }
 
 TEST_F(FriendsControllerTest, FailedReloadKeepsListButFirstFailureShows)
