@@ -105,7 +105,8 @@ QString levelCode(GlossaryLevel level)
 QString levelLabel(GlossaryLevel level)
 {
     switch (level) {
-    case GlossaryLevel::basic: return QStringLiteral("Суурь");
+    // Not the chemistry's "Суурь" (a base): a level of its own, so no language reads "Bases".
+    case GlossaryLevel::basic: return QStringLiteral("Суурь түвшин");
     case GlossaryLevel::medium: return QStringLiteral("Дунд");
     case GlossaryLevel::advanced: return QStringLiteral("Гүнзгий");
     }
