@@ -6,6 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/text_button_box.h"
 #include "app/state/auth_controller.h"
+#include "app/state/run_memory.h"
 #include "platform/router/router.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -245,8 +246,10 @@ QCoro::Task<void> HeardFromScreen::submit(QPointer<HeardFromScreen> self, QStrin
         co_return;
     if (saved) {
         // Only a stored answer ends the prompt; a failed one is asked again later.
-        if (user)
+        if (user) {
+            settleFirstRunPrompt(QString::fromLatin1(kHeardFromPromptKey), *user);
             co_await FirstRunPrefs::setForUser(QString::fromLatin1(kHeardFromPromptKey), *user);
+        }
         if (!self)
             co_return;
     } else {
@@ -260,8 +263,10 @@ void HeardFromScreen::skip()
 {
     if (m_form.chosen)
         return;
-    if (const std::optional<QString> user = userId())
+    if (const std::optional<QString> user = userId()) {
+        settleFirstRunPrompt(QString::fromLatin1(kHeardFromPromptKey), *user);
         FirstRunPrefs::setForUser(QString::fromLatin1(kHeardFromPromptKey), *user);  // runs on
+    }
     leave();
 }
 

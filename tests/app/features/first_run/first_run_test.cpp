@@ -7,6 +7,7 @@
 #include "app/features/auth/auth_screen.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
+#include "app/state/run_memory.h"
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/features/first_run/onboarding_screen.h"
 #include "app/features/first_run/subject_pick_screen.h"
@@ -435,6 +436,29 @@ TEST_F(HeardFromTest, AFailedSendSaysSoAndLeavesThePromptForLater)
     settle();
     EXPECT_EQ(path(), "/");
     EXPECT_TRUE(promptMarked());
+}
+
+// Where the flag cannot be stored, the answer and the skip are still kept for the run: the home
+// page a language change builds does not ask again.
+TEST_F(HeardFromTest, AnAnswerOrASkipHoldsForTheRunWhenTheFlagCannotBeStored)
+{
+    const QString flag = QString::fromLatin1(kHeardFromPromptKey);
+    signIn();
+    prefs->setFailing(true);
+    start(QStringLiteral("/heard-from"));
+    top<HeardFromScreen>()->skip();
+    settle();
+    EXPECT_EQ(path(), "/");
+    EXPECT_FALSE(promptMarked());
+    EXPECT_TRUE(firstRunPromptSettled(flag, QStringLiteral("u1")));
+    EXPECT_FALSE(firstRunPromptSettled(flag, QStringLiteral("u2")));
+
+    service(runMemoryProvider).settledFirstRunPrompts.clear();
+    router->go(QStringLiteral("/heard-from"));
+    top<HeardFromScreen>()->choose(QStringLiteral("friend"));
+    ASSERT_TRUE(waitFor(QStringLiteral("/")));
+    EXPECT_TRUE(firstRunPromptSettled(flag, QStringLiteral("u1")));
+    prefs->setFailing(false);
 }
 
 // Escape (or the mouse's back button) on the question puts it off like the skip link, so the
