@@ -145,7 +145,7 @@ GlossaryTerm GlossaryTerm::make(QString id, QString term, QString definition, Gl
     } else {
         t.headword = t.term;
     }
-    t.sortKey = search::mnSortKey(t.term);
+    t.sortKey = search::glossarySortKey(t.term);
     t.letter = search::glossaryLetterOf(t.term, latinGlossary);
     for (const QString& topic : t.topics) {
         if (const auto parsed = parseBioTopicId(topic))
