@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/locations/id_locations.h"
+#include "app/data/catalogue/activity_playable.h"
 #include "app/data/models/duel_mode.h"
 #include "app/data/search/search_pages.h"
 
@@ -139,7 +140,8 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
     }
 
     for (const Activity& a : in.activities) {
-        if (!visible(a.subjectId))
+        // A row no one can play to its end is listed nowhere, its topic's page included.
+        if (!visible(a.subjectId) || !activityPlayable(a))
             continue;
         SearchEntry e = entryOf(SearchKind::activity, a.id, tr(a.title),
                                 activityLocation(a.id));
