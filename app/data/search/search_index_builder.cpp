@@ -2,7 +2,6 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/locations/id_locations.h"
-#include "app/data/catalogue/activity_playable.h"
 #include "app/data/models/duel_mode.h"
 #include "app/data/search/search_pages.h"
 
@@ -140,8 +139,7 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
     }
 
     for (const Activity& a : in.activities) {
-        // A row no one can play to its end is listed nowhere, its topic's page included.
-        if (!visible(a.subjectId) || !activityPlayable(a))
+        if (!visible(a.subjectId))
             continue;
         SearchEntry e = entryOf(SearchKind::activity, a.id, tr(a.title),
                                 activityLocation(a.id));
