@@ -168,14 +168,23 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
         kitText(QString::fromUtf8("АЛГАСАХ →"),
                 AppText::body(15, {.color = AppColors::muted, .letterSpacing = 1, .weight = 900})),
         [this] { skip(); });
-    column->add(m_skip.data(), CrossAlign::End);
 
     auto* scroll = new ScrollView;
     scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setFillViewport(true);
     scroll->setContent(new Align(
-        Qt::AlignCenter, new BoundedPanel(640, new Padding(QMarginsF(24, 28, 24, 28), column))));
-    setContent(scroll);
+        Qt::AlignCenter, new BoundedPanel(640, new Padding(QMarginsF(24, 28, 24, 8), column))));
+    // The skip link stands under the scrolled answers, never scrolled itself: a notice that
+    // shortens the page (no keyring on this computer) leaves it whole, never half cut.
+    auto* skipRow = new Column;
+    skipRow->setCrossAlign(CrossAlign::End);
+    skipRow->add(m_skip.data());
+    auto* page = new Column;
+    page->setCrossAlign(CrossAlign::Stretch);
+    page->addFlex(scroll);
+    page->add(new Align(Qt::AlignHCenter,
+                        new BoundedPanel(640, new Padding(QMarginsF(24, 4, 24, 16), skipRow))));
+    setContent(page);
     refresh();
 }
 

@@ -484,8 +484,8 @@ TEST_F(HeardFromTest, TheSessionNoticeLeavesTheSkipLinkFree)
     secure->setFailing(true);
     signIn();
     ASSERT_TRUE(service(tokenStorageProvider).tokenKeptForThisRunOnly());
-    for (const QSizeF window : {QSizeF(1280, 720), QSizeF(854, 480)}) {
-        SCOPED_TRACE(window.width());
+    for (const QSizeF window : {QSizeF(1280, 720), QSizeF(1088, 612), QSizeF(854, 480), QSizeF(854, 420)}) {
+        SCOPED_TRACE(window.width() * 10000 + window.height());
         start(QStringLiteral("/heard-from"));
         overlays->resize(window);
         auto* page = top<HeardFromScreen>();
@@ -500,6 +500,14 @@ TEST_F(HeardFromTest, TheSessionNoticeLeavesTheSkipLinkFree)
         settle();  // the page lays out anew where it makes room
         const QRectF shown = skip->sceneBoundingRect() & page->sceneBoundingRect();
         ASSERT_FALSE(shown.isEmpty());
+        // Whole: no scroll area cuts it (a half-cut link is no link to find).
+        QRectF cut = skip->sceneBoundingRect();
+        for (const QGraphicsItem* up = skip->parentItem(); up; up = up->parentItem())
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                cut &= up->sceneBoundingRect();
+        EXPECT_GE(cut.height(), skip->sceneBoundingRect().height() - 0.5)
+            << "skip " << skip->sceneBoundingRect().top() << ".." << skip->sceneBoundingRect().bottom()
+            << ", shown " << cut.top() << ".." << cut.bottom();
         EXPECT_FALSE(bar->sceneBoundingRect().intersects(shown))
             << "bar " << bar->sceneBoundingRect().top() << ".." << bar->sceneBoundingRect().bottom()
             << ", skip " << shown.top() << ".." << shown.bottom();
