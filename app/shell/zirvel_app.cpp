@@ -202,6 +202,10 @@ ZirvelApp::ZirvelApp(platform::state::ProviderContainer& container, QGraphicsIte
                 return overlay;
             return m_screens->top();
         });
+    // Back on a page, the ring stands on the control it left there.
+    if (auto* keys = qobject_cast<platform::ui::KeyboardFocus*>(m_keyboard.data()))
+        QObject::connect(m_screens, &platform::ui::ScreenHost::stackChanged, keys,
+                         [keys] { keys->pageChanged(); });
     if (resume.isEmpty()) {
         m_router->start();
         return;

@@ -7,6 +7,7 @@
 #include "app/state/auth_controller.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/repository_providers.h"
+#include "app/state/run_memory.h"
 
 namespace zirvel {
 
@@ -96,11 +97,23 @@ const Family<FutureProvider<std::vector<QuizQuestion>>, QString> topicTestQuesti
         });
 
 const StateProvider<QSet<QString>> topicTestSkipsProvider("topicTestSkips", [](Ref& ref) {
-    // Watching the id alone: a new user starts with nothing skipped.
-    ref.select(authControllerProvider,
-               [](const AuthState& s) { return s.user ? s.user->id : QString(); });
-    return QSet<QString>();
+    // Watching the id alone: each user has their own skips. They come from run memory, so the
+    // state built again on a language change does not offer a skipped test again.
+    const QString user = ref.select(authControllerProvider,
+                                    [](const AuthState& s) { return s.user ? s.user->id : QString(); });
+    return platform::state::service(runMemoryProvider).topicTestSkips.value(user);
 });
+
+void skipTopicTest(ProviderContainer& container, const QString& key)
+{
+    const AuthState auth = container.read(authControllerProvider);
+    const QString user = auth.user ? auth.user->id : QString();
+    QSet<QString>& kept = platform::state::service(runMemoryProvider).topicTestSkips[user];
+    kept.insert(key);
+    QSet<QString> skips = container.read(topicTestSkipsProvider);
+    skips.insert(key);
+    container.setState(topicTestSkipsProvider, skips);
+}
 
 namespace {
 QCoro::Task<std::optional<QString>> firstTopicSlug(QCoro::Task<std::vector<Group>> groups,

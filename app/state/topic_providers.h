@@ -23,9 +23,11 @@ extern const Family<FutureProvider<std::vector<Activity>>, QString> activitiesBy
 // The topic's first or final test: the questions of its quiz activities taken in turn (see
 // topicQuizActivities and buildTopicTest); empty when it has none.
 extern const Family<FutureProvider<std::vector<QuizQuestion>>, QString> topicTestQuestionsProvider;
-// Topic slugs whose first test was skipped, and "post:" + slug for a skipped final test; emptied
-// whenever the signed-in user changes.
+// Topic slugs whose first test was skipped, and "post:" + slug for a skipped final test: the
+// signed-in user's, kept for the whole run (a language change keeps them).
 extern const platform::state::StateProvider<QSet<QString>> topicTestSkipsProvider;
+// Skips a test for the signed-in user for the rest of the run.
+void skipTopicTest(platform::state::ProviderContainer& container, const QString& key);
 extern const FutureProvider<std::optional<QString>> startTopicSlugProvider;
 extern const FutureProvider<QHash<QString, QSet<int>>> gradesByGroupProvider;
 extern const FutureProvider<QHash<QString, int>> topicCountByGroupProvider;

@@ -151,6 +151,8 @@ QString dateShort(const QDateTime& date)
 QString dateTimeShort(const QDateTime& date)
 {
     const QTime t = date.time();
+    if (t.hour() == 0 && t.minute() == 0)
+        return dateShort(date);
     return dateShort(date)
            + QStringLiteral(" %1:%2")
                  .arg(t.hour(), 2, 10, QLatin1Char('0'))

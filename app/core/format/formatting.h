@@ -22,6 +22,8 @@ std::optional<QString> normalizePhone(const QString& text);
 // them; callers convert to local time.
 QString dateLong(const QDateTime& date);
 QString dateShort(const QDateTime& date);
+// The short date and the time; a time of 00:00 is the day's start, a date without a time the
+// server sends for a day, so it is the date alone (no exam card stamped "00:00").
 QString dateTimeShort(const QDateTime& date);
 
 // Grade labels exist only in Mongolian: none in other languages and for no grades.

@@ -17,7 +17,7 @@ struct Spelling {
     std::array<const char*, 2> latin;
     bool anyCase;
 };
-const std::array<Spelling, 7> kUnits{{
+const std::array<Spelling, 9> kUnits{{
     {"мл", {"ml", nullptr}, true},
     {"л", {"l", nullptr}, true},
     {"г", {"g", nullptr}, false},
@@ -25,6 +25,9 @@ const std::array<Spelling, 7> kUnits{{
     {"с", {"s", "sec"}, false},
     {"мин", {"min", nullptr}, false},
     {"см", {"cm", nullptr}, false},
+    // Days and a growth rate: content writes them in Mongolian only.
+    {"хоног", {nullptr, nullptr}, false},
+    {"см/хоног", {nullptr, nullptr}, false},
 }};
 
 }  // namespace

@@ -76,14 +76,31 @@ int compareMnKeys(const MnSortKey& a, const MnSortKey& b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+QString withoutLeadingMarks(const QString& term)
+{
+    qsizetype i = 0;
+    while (i < term.size() && !term.at(i).isLetterOrNumber() && !term.at(i).isSurrogate())
+        ++i;
+    return term.mid(i);
+}
+
 QString glossaryLetterOf(const QString& term, bool latin)
 {
-    if (term.isEmpty())
+    const QString word = withoutLeadingMarks(term);
+    if (word.isEmpty())
         return latin ? kSymbolGroup : kLatinGroup;
-    const char32_t first = firstCodePoint(term.toLower());
+    const char32_t first = firstCodePoint(word.toLower());
     if (latin)
-        return first >= U'a' && first <= U'z' ? fromCodePoint(first).toUpper() : kSymbolGroup;
+        return QChar::script(first) == QChar::Script_Latin && QChar::isLetter(first)
+                   ? fromCodePoint(first).toUpper()
+                   : kSymbolGroup;
     return rank().contains(first) ? fromCodePoint(first).toUpper() : kLatinGroup;
+}
+
+MnSortKey glossarySortKey(const QString& term)
+{
+    const QString word = withoutLeadingMarks(term);
+    return mnSortKey(word.isEmpty() ? term : word);
 }
 
 bool glossaryIsLatin(const QStringList& terms)

@@ -149,6 +149,22 @@ QCoro::Task<std::optional<DailyChallenge>> DailyRepository::today(Subject subjec
         if (!d || !d->is_string() || jsonf::text(d->get_string()) != key)
             continue;
         DailyChallenge challenge = readDated(*entry, subject.id);
+        // The card's minutes are the activity's own timer when it has one (the quiz counts down
+        // from it), whatever the entry says.
+        if (challenge.activity) {
+            std::optional<int> seconds = challenge.activity->durationSeconds;
+            if (!seconds) {
+                const JsonRows listed =
+                    co_await m_data->subjectList(subject, QStringLiteral("activities.json"));
+                for (const json::object* a : listed)
+                    if (idOf(*a) == challenge.activity->id) {
+                        seconds = Activity::fromJson(*a, subject.id).durationSeconds;
+                        break;
+                    }
+            }
+            if (seconds && *seconds > 0)
+                challenge.durationMinutes = dailyDurationMinutes(seconds);
+        }
         if (challenge.activity && m_viewer) {
             if (!restricted)
                 restricted = co_await restrictedGroups(m_data, subject, m_viewer);

@@ -105,7 +105,8 @@ QString levelCode(GlossaryLevel level)
 QString levelLabel(GlossaryLevel level)
 {
     switch (level) {
-    case GlossaryLevel::basic: return QStringLiteral("Суурь");
+    // Not the chemistry's "Суурь" (a base): a level of its own, so no language reads "Bases".
+    case GlossaryLevel::basic: return QStringLiteral("Суурь түвшин");
     case GlossaryLevel::medium: return QStringLiteral("Дунд");
     case GlossaryLevel::advanced: return QStringLiteral("Гүнзгий");
     }
@@ -144,7 +145,7 @@ GlossaryTerm GlossaryTerm::make(QString id, QString term, QString definition, Gl
     } else {
         t.headword = t.term;
     }
-    t.sortKey = search::mnSortKey(t.term);
+    t.sortKey = search::glossarySortKey(t.term);
     t.letter = search::glossaryLetterOf(t.term, latinGlossary);
     for (const QString& topic : t.topics) {
         if (const auto parsed = parseBioTopicId(topic))

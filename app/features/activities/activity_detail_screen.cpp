@@ -653,10 +653,12 @@ QCoro::Task<void> ActivityDetailScreen::markDone(Activity activity)
         if (result.guest && co_await guestSavePromptDue()) {
             if (!guard)
                 co_return;
-            // The sheet rises where the star notice lies: the notice gives way to it.
+            // The sheet rises where the notice lies: the notice gives way to it, so neither the
+            // star nor the red "not saved" covers the card's text.
             if (auto* messenger = Messenger::of(this))
                 if (const SnackBar* bar = messenger->current();
-                    bar && bar->objectName() == QLatin1String("activity-done-snack"))
+                    bar && (bar->objectName() == QLatin1String("activity-done-snack")
+                            || bar->objectName() == QLatin1String("activity-unsaved-snack")))
                     messenger->hideCurrent();
             const auto answer = co_await showGuestSaveSheet(this);
             if (!guard)
@@ -667,6 +669,10 @@ QCoro::Task<void> ActivityDetailScreen::markDone(Activity activity)
                     m_router->go(QStringLiteral("/register"));
                 co_return;
             }
+            // Put off: the learner still learns that this finish was not kept.
+            if (result.unsaved)
+                snack(this, unsavedCompletionText(), AppColors::red, 8000, 14, QFont::Black,
+                      QStringLiteral("activity-unsaved-snack"));
         }
         if (!guard)
             co_return;

@@ -74,6 +74,8 @@ AuthScreen::AuthScreen(platform::state::ProviderContainer& container,
         m_container.listen(multiSubjectProvider, [this](auto&&...) { updateSidePane(); }));
     updateSidePane();
     showCurrent(true);
+    // The page opens with the keyboard in its first field, as every later step does.
+    focusCurrentField();
     // Escape and the mouse back button step back through the wizard like its back arrow.
     m_router.addBackHandler(
         [self = QPointer<AuthScreen>(this)] {
@@ -263,6 +265,11 @@ void AuthScreen::goTo(Step step, bool forward)
     m_showAuthError = false;
     m_obscure = true;
     showCurrent(forward);
+    focusCurrentField();
+}
+
+void AuthScreen::focusCurrentField()
+{
     QPointer<AuthScreen> self(this);
     platform::time::afterNextFrame([self] {
         if (!self)

@@ -142,6 +142,8 @@ private:
     void showError();
     void toggleObscure();
     void showCurrent(bool forward);
+    // After the next frame, the keyboard in the current step's field (none where it has none).
+    void focusCurrentField();
     void updateSidePane();
     AuthStepCardParts partsFor(Step step);
     platform::ui::LineInput* fieldFor(Step step);

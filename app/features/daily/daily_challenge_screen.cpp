@@ -324,7 +324,7 @@ QGraphicsWidget* streakCard(int days)
                         Qt::AlignHCenter);
     number->setObjectName(QStringLiteral("daily-streak-days"));
     column->add(number);
-    column->add(text(QStringLiteral("өдөр дараалан!"),
+    column->add(text(trCount(QStringLiteral("өдөр дараалан!"), days),
                      AppText::body(14, {.color = AppColors::ink, .weight = 800}), 1, 10,
                      Qt::AlignHCenter));
     column->addSpacing(8);

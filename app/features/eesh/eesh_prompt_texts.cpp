@@ -78,7 +78,7 @@ ExamPromptTexts examPromptTextsOf(const ExamPrompt& prompt)
         t.note = trArgs(QStringLiteral("«Шалгалт өгөх» дарахад {0} минутын хугацаа шууд эхэлнэ."),
                         {number(*minutes)});
     if (minutes)
-        t.bigNumber = ExamPromptBigNumber{*minutes, tr(QStringLiteral("минут")).toUpper()};
+        t.bigNumber = ExamPromptBigNumber{*minutes, trCount(QStringLiteral("минут"), *minutes).toUpper()};
     else if (a.taskCount && *a.taskCount >= 1)
         t.bigNumber = ExamPromptBigNumber{
             *a.taskCount, trCount(QStringLiteral("даалгавар"), *a.taskCount).toUpper()};

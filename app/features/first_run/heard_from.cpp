@@ -6,6 +6,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/text_button_box.h"
 #include "app/state/auth_controller.h"
+#include "app/state/run_memory.h"
 #include "platform/router/router.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -167,14 +168,23 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
         kitText(QString::fromUtf8("АЛГАСАХ →"),
                 AppText::body(15, {.color = AppColors::muted, .letterSpacing = 1, .weight = 900})),
         [this] { skip(); });
-    column->add(m_skip.data(), CrossAlign::End);
 
     auto* scroll = new ScrollView;
     scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     scroll->setFillViewport(true);
     scroll->setContent(new Align(
-        Qt::AlignCenter, new BoundedPanel(640, new Padding(QMarginsF(24, 28, 24, 28), column))));
-    setContent(scroll);
+        Qt::AlignCenter, new BoundedPanel(640, new Padding(QMarginsF(24, 28, 24, 8), column))));
+    // The skip link stands under the scrolled answers, never scrolled itself: a notice that
+    // shortens the page (no keyring on this computer) leaves it whole, never half cut.
+    auto* skipRow = new Column;
+    skipRow->setCrossAlign(CrossAlign::End);
+    skipRow->add(m_skip.data());
+    auto* page = new Column;
+    page->setCrossAlign(CrossAlign::Stretch);
+    page->addFlex(scroll);
+    page->add(new Align(Qt::AlignHCenter,
+                        new BoundedPanel(640, new Padding(QMarginsF(24, 4, 24, 16), skipRow))));
+    setContent(page);
     refresh();
 }
 
@@ -245,8 +255,10 @@ QCoro::Task<void> HeardFromScreen::submit(QPointer<HeardFromScreen> self, QStrin
         co_return;
     if (saved) {
         // Only a stored answer ends the prompt; a failed one is asked again later.
-        if (user)
+        if (user) {
+            settleFirstRunPrompt(QString::fromLatin1(kHeardFromPromptKey), *user);
             co_await FirstRunPrefs::setForUser(QString::fromLatin1(kHeardFromPromptKey), *user);
+        }
         if (!self)
             co_return;
     } else {
@@ -260,8 +272,10 @@ void HeardFromScreen::skip()
 {
     if (m_form.chosen)
         return;
-    if (const std::optional<QString> user = userId())
+    if (const std::optional<QString> user = userId()) {
+        settleFirstRunPrompt(QString::fromLatin1(kHeardFromPromptKey), *user);
         FirstRunPrefs::setForUser(QString::fromLatin1(kHeardFromPromptKey), *user);  // runs on
+    }
     leave();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/first_run_prefs.h"
+#include "app/state/run_memory.h"
 #include "platform/time/async.h"
 
 namespace zirvel {
@@ -38,9 +39,11 @@ QCoro::Task<void> runHomePrompts(HomePromptSteps steps)
     if (!user)
         co_return;
     const QString uid = user->id;
-    if (!user->heardFrom) {
-        const bool shown =
-            co_await FirstRunPrefs::getForUser(QString::fromLatin1(kHeardFromPromptFlag), uid);
+    // A question settled in this run stays settled even when its stored flag could not be written
+    // or read: a language change builds a new home page that runs these prompts again.
+    const QString heardFlag = QString::fromLatin1(kHeardFromPromptFlag);
+    if (!user->heardFrom && !firstRunPromptSettled(heardFlag, uid)) {
+        const bool shown = co_await FirstRunPrefs::getForUser(heardFlag, uid);
         if (!steps.alive())
             co_return;
         if (!shown) {
@@ -51,8 +54,10 @@ QCoro::Task<void> runHomePrompts(HomePromptSteps steps)
     }
     if (user->birthYear || user->signupRole == SignupRole::teacher)
         co_return;
-    const bool asked =
-        co_await FirstRunPrefs::getForUser(QString::fromLatin1(kBirthYearPromptFlag), uid);
+    const QString yearFlag = QString::fromLatin1(kBirthYearPromptFlag);
+    if (firstRunPromptSettled(yearFlag, uid))
+        co_return;
+    const bool asked = co_await FirstRunPrefs::getForUser(yearFlag, uid);
     if (asked || !steps.alive() || !co_await inView(steps))
         co_return;
     const std::optional<int> year = co_await steps.askBirthYear();
@@ -69,7 +74,8 @@ QCoro::Task<void> runHomePrompts(HomePromptSteps steps)
             co_return;
         }
     }
-    co_await FirstRunPrefs::setForUser(QString::fromLatin1(kBirthYearPromptFlag), uid);
+    settleFirstRunPrompt(yearFlag, uid);
+    co_await FirstRunPrefs::setForUser(yearFlag, uid);
 }
 
 }  // namespace zirvel

@@ -114,6 +114,7 @@ HomeTileSelection selectHomeTiles(const HomeTileInputs& in)
         HomeTile tile = *found;
         if (route == QLatin1String("/groups")) {
             tile.icon = in.subjectIcon;
+            tile.emoji = in.subjectSign;
             tile.accent = in.subjectColor;
         } else if (route == QLatin1String("/labs")) {
             if (const auto icon = funLabsIconFor(in.subjectId))

@@ -15,6 +15,8 @@ struct HomeTile {
     const char* title;  // Mongolian source text
     QString icon;
     QRgb accent;
+    // The stand-in while the picture is not on the device; empty: the route's own.
+    QString emoji = {};
 };
 
 // The twelve main tiles in their order, and the glossary tile that only subject sections use.
@@ -31,6 +33,7 @@ struct HomeTileInputs {
     QString subjectId;
     QStringList subjectHomeRoutes;
     QString subjectIcon;
+    QString subjectSign;  // the subject's emoji, the stand-in of its picture
     QRgb subjectColor = 0;
     // Whether a tile's page is built; a tile whose page is not is left out. None: all are. The
     // labs tile also needs one of the subject's fun labs built.

@@ -93,7 +93,7 @@ protected:
         if (!m_image || std::abs(m_side - side) > 0.5) {
             delete m_image;
             m_side = side;
-            const QString emoji = tileEmoji(m_tile.route);
+            const QString emoji = m_tile.emoji.isEmpty() ? tileEmoji(m_tile.route) : m_tile.emoji;
             m_image = new ContentImage(m_tile.icon, side, side, ImageFit::contain,
                                        [emoji, side](const QString&) -> QGraphicsItem* {
                                            return new EmojiIcon(emoji, side, side * 0.72);
@@ -236,6 +236,7 @@ HomeGridState readHomeGridState(platform::state::Consumer& consumer)
     in.subjectId = subject.id;
     in.subjectHomeRoutes = subject.homeRoutes;
     in.subjectIcon = subject.iconAsset;
+    in.subjectSign = subject.sign;
     in.subjectColor = subject.color;
     in.pageBuilt = leadsToBuiltPage;
     out.tiles = selectHomeTiles(in);

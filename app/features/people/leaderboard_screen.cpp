@@ -28,6 +28,13 @@ using namespace platform::ui;
 namespace {
 constexpr quint32 kGrey = 0xFF7A6B63;
 
+// "⭐13  ⚔️2  🎲1": the stars, duel wins and race wins beside the points, which the server counts
+// apart (a learner of 13 stars may have 0 points).
+QString statsLine(int stars, int duelWins, int raceWins)
+{
+    return QString::fromUtf8("⭐%1  ⚔️%2  🎲%3").arg(stars).arg(duelWins).arg(raceWins);
+}
+
 QGraphicsWidget* rowContent(const LeaderboardEntry& entry)
 {
     auto* row = new Row;
@@ -37,8 +44,14 @@ QGraphicsWidget* rowContent(const LeaderboardEntry& entry)
     row->add(verbatimText(medal ? *medal : QStringLiteral("#") + QString::number(entry.rank),
                           AppText::display(18, {.weight = 900}), 1));
     row->add(new UserAvatar(entry.avatarUrl, entry.name, 36));
-    row->addFlex(verbatimText(leaderboardRowName(entry),
-                              AppText::body(15, {.weight = entry.isMe ? 900 : 700}), 1));
+    auto* who = new Column;
+    who->setCrossAlign(CrossAlign::Stretch);
+    who->add(verbatimText(leaderboardRowName(entry),
+                          AppText::body(15, {.weight = entry.isMe ? 900 : 700}), 1));
+    auto* stats = who->add(verbatimText(statsLine(entry.stars, entry.duelWins, entry.raceWins),
+                                        AppText::body(12, {.color = kGrey, .weight = 700}), 1));
+    stats->setObjectName(QStringLiteral("board-stats"));
+    row->addFlex(who);
     row->add(verbatimText(trCount(QStringLiteral("{0} оноо"), entry.xp),
                           AppText::body(14, {.color = kGrey, .weight = 800}), 1));
     return new Padding(QMarginsF(14, 8, 14, 8), row);
@@ -170,6 +183,12 @@ void LeaderboardScreen::rebuild(platform::state::Consumer& consumer)
                                     AppText::display(18, {.color = AppColors::white,
                                                           .weight = 900}),
                                     1));
+        const LeaderboardMe& me = snapshot->me;
+        auto* stats = strip->add(verbatimText(statsLine(me.stars, me.duelWins, me.raceWins),
+                                              AppText::body(13, {.color = AppColors::white,
+                                                                 .weight = 800}),
+                                              1));
+        stats->setObjectName(QStringLiteral("board-me-stats"));
         strip->add(verbatimText(
             trCount(QStringLiteral("{0} оноо"), snapshot->me.xp),
             AppText::body(14, {.color = AppColors::white, .weight = 800}), 1));

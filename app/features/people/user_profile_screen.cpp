@@ -3,6 +3,7 @@
 #include "app/features/social/teacher_badge.h"
 
 #include "app/core/format/formatting.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/locations/id_locations.h"
 #include "app/core/theme/app_theme.h"
@@ -28,7 +29,8 @@ using namespace platform::ui;
 namespace {
 constexpr quint32 kGrey = 0xFF7A6B63;
 
-// One stat: the emoji and the number over a small grey word; the points alone, large.
+// One stat: the emoji and the number over a small grey word in the number's form; the points
+// alone, large.
 QGraphicsWidget* profileStat(const QString& emoji, int value, const QString& word)
 {
     auto* column = new Column;
@@ -38,7 +40,7 @@ QGraphicsWidget* profileStat(const QString& emoji, int value, const QString& wor
     column->add(emoji.isEmpty()
                     ? verbatimText(number, AppText::display(24, {.color = AppColors::orangeDeep, .weight = 900}), 1)
                     : verbatimText(emoji + QLatin1Char(' ') + number, AppText::body(16, {.weight = 900}), 1));
-    column->add(kitText(word, AppText::body(12, {.color = kGrey, .weight = 700}), 1));
+    column->add(kitText(trCount(word, value), AppText::body(12, {.color = kGrey, .weight = 700}), 1));
     return column;
 }
 
@@ -49,10 +51,10 @@ QGraphicsWidget* profileStats(const UserProfile& p)
     row->setObjectName(QStringLiteral("profile-stats"));
     row->setCrossAlign(CrossAlign::Center);
     row->setSpacing(18);
-    row->add(profileStat(QString::fromUtf8("⭐"), p.stars, QStringLiteral("од")));
-    row->add(profileStat(QString::fromUtf8("⚔️"), p.duelWins, QStringLiteral("дуэл")));
-    row->add(profileStat(QString::fromUtf8("🎲"), p.raceWins, QStringLiteral("уралдаан")));
-    row->add(profileStat({}, p.xp, QStringLiteral("оноо")));
+    row->add(profileStat(QString::fromUtf8("⭐"), p.stars, QStringLiteral("од")));  // l10n: count
+    row->add(profileStat(QString::fromUtf8("⚔️"), p.duelWins, QStringLiteral("дуэл")));  // l10n: count
+    row->add(profileStat(QString::fromUtf8("🎲"), p.raceWins, QStringLiteral("уралдаан")));  // l10n: count
+    row->add(profileStat({}, p.xp, QStringLiteral("оноо")));  // l10n: count
     return row;
 }
 

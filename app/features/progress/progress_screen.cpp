@@ -209,17 +209,19 @@ ProgressStatsRow::ProgressStatsRow(int stars, int streak, int activities, int to
                                    QGraphicsItem* parent)
     : LayoutBox(parent)
 {
-    m_cards[0] = statCard("progress-stat-stars", stars, QStringLiteral("од цуглуулсан"),
+    // Each label takes its number's form ("1 star collected", «2 звезды собраны»).
+    m_cards[0] = statCard("progress-stat-stars", stars, trCount(QStringLiteral("од цуглуулсан"), stars),
                           QStringLiteral("assets/images/icons/content/star.png"),
                           QString::fromUtf8("⭐"), 0xFFFFE8A3);
-    m_cards[1] = statCard("progress-stat-streak", streak, QStringLiteral("өдөр дараалан"),
+    m_cards[1] = statCard("progress-stat-streak", streak, trCount(QStringLiteral("өдөр дараалан"), streak),
                           QStringLiteral("assets/images/icons/content/fire.png"),
                           QString::fromUtf8("🔥"), 0xFFFBD9BC);
     m_cards[2] =
-        statCard("progress-stat-activities", activities, QStringLiteral("даалгавар дуусгасан"),
+        statCard("progress-stat-activities", activities,
+                 trCount(QStringLiteral("даалгавар дуусгасан"), activities),
                  QStringLiteral("assets/images/icons/content/test-tube.png"),
                  QString::fromUtf8("🧪"), 0xFFD5F0E8);
-    m_cards[3] = statCard("progress-stat-topics", topics, QStringLiteral("сэдэв эхэлсэн"),
+    m_cards[3] = statCard("progress-stat-topics", topics, trCount(QStringLiteral("сэдэв эхэлсэн"), topics),
                           QStringLiteral("assets/images/icons/content/flask.png"),
                           QString::fromUtf8("📚"), 0xFFF9D8E4);
     for (QGraphicsWidget* c : m_cards)

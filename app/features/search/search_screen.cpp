@@ -13,6 +13,7 @@
 #include "app/features/subjects/subject_download.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
+#include "app/state/run_memory.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/a11y/semantics.h"
@@ -153,7 +154,10 @@ SearchScreen::SearchScreen(SimShell shell, std::optional<SearchKind> scope, QGra
     column->addFlex(new Padding(QMarginsF(16, 0, 16, 0), m_body));
     setContent(new Align(Qt::AlignHCenter, new SizedBox(QSizeF(900, -1), column)));
 
+    // What is typed lives in run memory while the page is open: a language change builds the page
+    // again and it keeps the query; leaving the page forgets it.
     connect(m_field, &LineInput::textChanged, this, [this](const QString& t) {
+        platform::state::service(runMemoryProvider).searchText = t;
         if (t == m_lastText)
             return;
         m_lastText = t;
@@ -164,6 +168,13 @@ SearchScreen::SearchScreen(SimShell shell, std::optional<SearchKind> scope, QGra
         if (!m_sections.empty() && !m_sections.front().hits.empty())
             open(*m_sections.front().hits.front().entry);
     });
+    if (platform::router::Router* router = shell.router)
+        connect(router, &platform::router::Router::routeChanged, this, [this, router] {
+            if (!router->pageHolding(this))
+                platform::state::service(runMemoryProvider).searchText.clear();
+        });
+    if (const QString kept = platform::state::service(runMemoryProvider).searchText; !kept.isEmpty())
+        m_field->setText(kept);
     startConsumer([this](platform::state::Consumer& consumer) { build(consumer); });
 }
 

@@ -299,9 +299,7 @@ void TopicTestScreen::back()
 
 void TopicTestScreen::skipAndPop()
 {
-    QSet<QString> skips = m_container->read(topicTestSkipsProvider);
-    skips.insert(topicTestSkipKey(m_slug, m_phase));
-    m_container->setState(topicTestSkipsProvider, skips);
+    skipTopicTest(*m_container, topicTestSkipKey(m_slug, m_phase));
     pop();
 }
 

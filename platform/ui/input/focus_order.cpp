@@ -280,6 +280,7 @@ QRectF KeyboardFocus::ringRect() const
 
 void KeyboardFocus::hideRing()
 {
+    m_inUse = false;
     m_current = nullptr;
     if (m_ring)
         ringOf(m_ring)->follow(nullptr);
@@ -311,10 +312,40 @@ void KeyboardFocus::move(bool backwards)
     show(order[std::size_t(next)]);
 }
 
+void KeyboardFocus::pageChanged()
+{
+    QGraphicsItem* page = m_page ? m_page() : nullptr;
+    QObject* pageObject = page ? page->toGraphicsObject() : nullptr;
+    if (!m_inUse || !pageObject || (m_current && page->isAncestorOf(m_current)))
+        return;
+    QGraphicsObject* remembered = nullptr;
+    for (const auto& [p, stop] : m_lastStops)
+        if (p == pageObject)
+            remembered = stop;
+    if (m_ring)
+        ringOf(m_ring)->follow(nullptr);
+    m_current = nullptr;
+    if (!remembered)
+        return;
+    for (const FocusStop& stop : focusOrder(page))
+        if (stop.item == remembered) {
+            show(stop);
+            return;
+        }
+}
+
 void KeyboardFocus::show(const FocusStop& stop)
 {
     m_current = stop.item;
     m_kind = stop.kind;
+    m_inUse = true;
+    if (QGraphicsItem* page = m_page ? m_page() : nullptr)
+        if (QObject* pageObject = page->toGraphicsObject()) {
+            std::erase_if(m_lastStops, [pageObject](const auto& entry) {
+                return !entry.first || entry.first == pageObject;
+            });
+            m_lastStops.emplace_back(pageObject, stop.item);
+        }
     QGraphicsScene* scene = stop.item->scene();
     if (!scene)
         return;

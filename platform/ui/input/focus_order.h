@@ -62,6 +62,11 @@ public:
     bool pressCurrent();
     void hideRing();
 
+    // The page the keys act on changed (a page opened or closed). Coming back to a page whose
+    // control had the ring while the keyboard was in use, the ring is there again, however many
+    // pages above it closed; a pointer press in between leaves it hidden.
+    void pageChanged();
+
     QGraphicsItem* current() const;
     std::optional<FocusStopKind> currentKind() const;
     bool ringShown() const;
@@ -80,6 +85,10 @@ private:
     QPointer<QGraphicsObject> m_current;
     FocusStopKind m_kind = FocusStopKind::Press;
     QPointer<QGraphicsObject> m_ring;  // a FocusRing
+    // Whether the ring is in use: shown by the keys and not hidden by a pointer since.
+    bool m_inUse = false;
+    // Each page's last stop under the ring (pages and stops may be gone).
+    std::vector<std::pair<QPointer<QObject>, QPointer<QGraphicsObject>>> m_lastStops;
 };
 
 }  // namespace platform::ui

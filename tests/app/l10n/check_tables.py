@@ -122,7 +122,19 @@ def check_value(lang, key, value, same=frozenset()):
     problems += decimal_problems(lang, value)
     problems += quote_problems(lang, value)
     problems += mark_problems(lang, value)
+    problems += unit_problems(lang, value)
     return problems
+
+
+# Millilitres are "ml" in every language written in Latin letters, as most of the app has them.
+MILLILITRES_OTHERWISE = re.compile(r"(?<![A-Za-z])mL(?![A-Za-z])")
+
+
+def unit_problems(lang, value):
+    """A unit spelt otherwise than the app spells it."""
+    if lang in LATIN and MILLILITRES_OTHERWISE.search(value):
+        return ["millilitres written mL, the app writes ml"]
+    return []
 
 
 def mark_problems(lang, value):
@@ -172,7 +184,8 @@ def check_catalogue_quotes(lang, source):
     problems = []
     for section, texts in source.items():
         for key, value in texts.items():
-            for p in quote_problems(lang, value) + decimal_problems(lang, value) + mark_problems(lang, value):
+            for p in (quote_problems(lang, value) + decimal_problems(lang, value)
+                      + mark_problems(lang, value) + unit_problems(lang, value)):
                 problems.append("%s: catalogue %s: %s: %s → %s" % (
                     lang, section, p, json.dumps(key, ensure_ascii=False),
                     json.dumps(value, ensure_ascii=False)))

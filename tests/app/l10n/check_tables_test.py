@@ -33,6 +33,9 @@ CASES = [
     ("the tutuq with the modifier letter", "uz", "Нөлөө", "Taʼsir", [
         "o‘, g‘ or the tutuq written with another mark (tools/uz_marks.py)"]),
     ("only Uzbek has the rule", "en", "Хүүкийн хууль", "Hooke's law", []),
+    ("millilitres as the app writes them", "en", "50 мл ус", "50 ml of water", []),
+    ("millilitres spelt mL", "fr", "50 мл ус", "50 mL d’eau", ["millilitres written mL, the app writes ml"]),
+    ("mL inside a word is none", "en", "Хамар", "Nose mLine", []),
     ("decimal comma in German", "de", "ΔH = +77.3 кЖ", "ΔH = +77,3 kJ", []),
     ("decimal point in German", "de", "ΔH = +77.3 кЖ", "ΔH = +77.3 kJ",
      ["decimal point, the language writes a comma"]),

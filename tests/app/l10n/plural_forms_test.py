@@ -32,7 +32,8 @@ FORMS = {"en": ("one", "other"), "de": ("one", "other"), "es": ("one", "other"),
 # Nouns that read the same for every count in a language (German "Kaninchen", Swedish "barn"):
 # one form is right there. Keyed by language, then source text.
 INVARIANT = {
-    "de": {"{0} туулай", "{0} унага", "{0} үр", "{0} / {1} тэмдэг", "{0} · {1} тоглогч",
+    "de": {"уралдаан",  # das Rennen, die Rennen
+           "{0} туулай", "{0} унага", "{0} үр", "{0} / {1} тэмдэг", "{0} · {1} тоглогч",
            "{0} тоглогч · үзэх", "{0} · {1} ХҮН НЭГ LOBBY", "{0} тоглогч · {1}/{2} дууссан",
            "{0} халбага элсэн чихэр",
            # "-mal" after the count
@@ -68,7 +69,8 @@ INVARIANT = {
            "{0} нөхцөл ялгаатай — {1} сонго.", "{0} нөхцөл өөр",
            # "poäng", "prov": one form in the plural too
            "{0} ОНОО ДУТУУ", "Мини шалгалт {0} удаа", "≈{0} ЭЕШ оноо", "Өмнөхөөс {0}{1} оноо",
-           # "par"
+           # "par"; "poäng", "lopp", "prov" beside a number
+           "оноо", "уралдаан", "шалгалт",
            "{0} хос", "{0} хос хромосом", "{0} хос хромосомтой бол"},
     # "ударов было {1}", "uderzeń było {1}": the count after its noun, as a label
     "ru": {"{0} Гарсан цохилт {1} байсан — дахин тоолоод үз."},
@@ -88,7 +90,7 @@ COUNTED_NOUNS = {
     "colours", "conditions", "groups", "minutes", "parts", "players", "questions", "spoons",
     "squares", "stars", "taps", "tasks", "topics", "wins",
     "exams", "kinds", "molecules", "offspring", "pairs", "points", "pts", "times", "traps", "units",
-    "young",
+    "young", "activities",
 }
 # Words that may stand between a count and its noun ("{0} chromosome pairs", "{0} more times").
 COUNT_MODIFIERS = {"new", "more", "different", "mini", "pitfall", "chromosome", "glucose", "fat",
@@ -111,6 +113,12 @@ NOT_COUNTS = {
     "Нэг долгион {0} с: 60 ÷ {1} = {2} удаа",  # a decimal
     "Тайван: {0} л/мин, дасгалын дараа: {1} л/мин — {2} дахин их. Дасгалын дараа амьсгал түргэн, гүн болдог.",  # a ratio, a decimal
     "Ачаанаас {0} дахин их",  # a ratio, a decimal
+    "хавар төл +{0}",  # the count after its label
+    "5-аар бүлэг",  # groups of five: a size, no count of groups
+    # axis titles and captions over lists of numbers: the things in general
+    "жил", "өдөр", "хромосом", "лонхонцор",
+    "хоног",  # the unit alone; a number of days goes through «{0} хоног»
+    "янз",  # after a box where the learner types the number
 }
 # Count texts still shown through trArgs, to be given their forms; a text mended is taken off.
 OPEN_COUNTS = set()
@@ -139,6 +147,30 @@ def counted_in_english(english):
     return False
 
 
+_LEAD = re.compile(r"([a-z]+)(?![A-Za-z])")
+
+
+def counted_after_number(english):
+    """Whether an English translation starts with a counted noun in lower case: the text goes
+    beside a number the screen draws apart ("days in a row!" under a big 5), so it is that
+    number's noun and needs its form ("1 days in a row!" otherwise)."""
+    if not isinstance(english, str):
+        return False
+    at = 0
+    for _ in range(3):
+        word = _LEAD.match(english, at)
+        if not word:
+            return False
+        if word.group(1) in COUNTED_NOUNS:
+            return True
+        if word.group(1) not in COUNT_MODIFIERS:
+            return False
+        at = word.end()
+        while at < len(english) and english[at] in " \u00a0":
+            at += 1
+    return False
+
+
 def uncounted_problems(uses, tables):
     """Texts that count things but reach the screen through a call with no count."""
     counted = count_texts(uses, tables)
@@ -146,7 +178,8 @@ def uncounted_problems(uses, tables):
     for path, line, value, call, _ in uses:
         if not path.startswith(COUNTED_IN) or value in counted or value in NOT_COUNTS:
             continue
-        if not counted_in_english(tables.get("en", {}).get(value)):
+        english = tables.get("en", {}).get(value)
+        if not counted_in_english(english) and not counted_after_number(english):
             continue
         if value in OPEN_COUNTS:
             seen.add(value)
@@ -203,10 +236,14 @@ def call_problems(uses, tables):
     return problems
 
 
-def _label_form(value):
+def _label_form(value, english=None):
     """Whether a single form reads right for any count: the count stands where no word follows
     it ("Тем: {0}", "Total {0}") or before an abbreviation ("{0} сек."). With more placeholders
-    any of them may be the count ("{0} / {1} заданий")."""
+    any of them may be the count ("{0} / {1} заданий"). A text with none whose English has forms
+    is the noun a screen writes beside its number ("days in a row" under a big 5): it needs every
+    form too."""
+    if not re.search(r"\{\d+\}", value):
+        return not (isinstance(english, str) and "|" in english)
     for m in re.finditer(r"\{\d+\}", value):
         rest = value[m.end():]
         word = re.match(r"\s*([^\W\d_]+)(\.?)", rest)
@@ -219,7 +256,7 @@ def shown(value, n):
     return value.replace("{0}", str(n))
 
 
-def form_problems(lang, key, value):
+def form_problems(lang, key, value, english=None):
     """What is wrong with a count text's translation in a language, as texts."""
     if not isinstance(value, str):
         return ["not a text"]
@@ -228,7 +265,7 @@ def form_problems(lang, key, value):
     problems = []
     if len(forms) not in (1, len(names)):
         return ["%d forms, the language has %d" % (len(forms), len(names))]
-    if len(forms) == 1 and len(names) > 1 and not _label_form(value) \
+    if len(forms) == 1 and len(names) > 1 and not _label_form(value, english) \
             and key not in INVARIANT.get(lang, set()):
         problems.append("one form for every count, the language has %d (%s)" % (
             len(names), ", ".join(names)))
@@ -265,7 +302,7 @@ def main(argv):
         for key in sorted(texts):
             if key not in tables[lang]:
                 continue  # the table check reports missing keys
-            for p in form_problems(lang, key, tables[lang][key]):
+            for p in form_problems(lang, key, tables[lang][key], tables["en"].get(key)):
                 problems.append("%s: %s → %s: %s" % (lang, json.dumps(key, ensure_ascii=False),
                                                     json.dumps(tables[lang][key], ensure_ascii=False), p))
     for p in problems:

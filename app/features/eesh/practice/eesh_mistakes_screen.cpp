@@ -1,5 +1,6 @@
 #include "app/features/eesh/practice/eesh_mistakes_screen.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -167,8 +168,9 @@ QGraphicsWidget* EeshMistakesScreen::buildBrowse(double width)
     auto* count = eeshLabel(m_today ? QString::number(due) : QStringLiteral("…"), eeshHead(40));
     count->setObjectName(QStringLiteral("eesh-mistakes-count"));
     todayCol->add(count);
-    todayCol->add(eeshLabel(trArgs(QStringLiteral("даалгавар · {0} минут орчим"),
-                               {QString::number(eeshReviewMinutes(due))}),
+    // The tasks' word takes the form of the big count above it; {0} is the minutes.
+    todayCol->add(eeshLabel(trCount(QStringLiteral("даалгавар · {0} минут орчим"), due,
+                                    {QString::number(eeshReviewMinutes(due))}),
                         eeshText(13, kMuted, std::nullopt, 800), 2));
     auto* todayCard = eeshCard(todayCol, kCream);
     todayCard->setObjectName(QStringLiteral("eesh-mistakes-today"));

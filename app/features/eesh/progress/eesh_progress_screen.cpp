@@ -311,7 +311,7 @@ QGraphicsWidget* EeshProgressScreen::buildChartCard()
         box->setObjectName(QString::fromLatin1(key));
         return box;
     };
-    counters->addFlex(counter(QString::number(p.full), zirvel::tr(QStringLiteral("шалгалт")), "eesh-count-full"));
+    counters->addFlex(counter(QString::number(p.full), trCount(QStringLiteral("шалгалт"), p.full), "eesh-count-full"));
     counters->addSpacing(6);
     counters->addFlex(counter(QString::number(p.mini), zirvel::tr(QStringLiteral("мини")), "eesh-count-mini"));
     counters->addSpacing(6);

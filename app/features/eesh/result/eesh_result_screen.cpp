@@ -252,9 +252,11 @@ QGraphicsWidget* EeshResultScreen::buildSummary(const EeshAttempt& a, QSizeF siz
                         QStringLiteral("Сонгох")));
     stats->addFlex(stat(formatScore(breakdown.openEarned) + u'/' + formatScore(breakdown.openMax),
                         QStringLiteral("Задгай")));
-    stats->addFlex(stat(a.durationSec ? QString::number(static_cast<int>(std::round(*a.durationSec / 60.0)))
-                                      : QStringLiteral("—"),
-                        QStringLiteral("минут")));
+    // The minutes' word in the form of the number above it; without a duration, the plural.
+    const std::optional<int> minutes =
+        a.durationSec ? std::optional(static_cast<int>(std::round(*a.durationSec / 60.0))) : std::nullopt;
+    stats->addFlex(stat(minutes ? QString::number(*minutes) : QStringLiteral("—"),
+                        trCount(QStringLiteral("минут"), minutes.value_or(5))));
 
     auto* actions = new Row;
     actions->setSpacing(10);

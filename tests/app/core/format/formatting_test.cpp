@@ -84,6 +84,9 @@ TEST_F(Formatting, DatesInTheLearnersLanguage)
         EXPECT_EQ(dateShort(at), QString::fromUtf8(c.shortDate)) << c.language;
         EXPECT_EQ(dateLong(at), QString::fromUtf8(c.longDate)) << c.language;
         EXPECT_EQ(dateTimeShort(at), QString::fromUtf8(c.shortDate) + " 09:07") << c.language;
+        // A day's start, as the server sends a date alone: the date, no "00:00".
+        EXPECT_EQ(dateTimeShort(QDateTime(at.date(), QTime(0, 0))), QString::fromUtf8(c.shortDate))
+            << c.language;
     }
     L10n::current().setTable(QStringLiteral("mn"), {});
 }

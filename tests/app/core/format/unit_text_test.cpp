@@ -32,10 +32,10 @@ TEST_F(UnitText, EverySpellingOfAUnitShowsInTheOneFormOfTheLanguage)
         const char* ru;
     };
     const Case cases[] = {
-        {"ml", "мл", "mL", "ml", "мл"},
-        {"mL", "мл", "mL", "ml", "мл"},
-        {"ML", "мл", "mL", "ml", "мл"},
-        {" мл ", "мл", "mL", "ml", "мл"},
+        {"ml", "мл", "ml", "ml", "мл"},
+        {"mL", "мл", "ml", "ml", "мл"},
+        {"ML", "мл", "ml", "ml", "мл"},
+        {" мл ", "мл", "ml", "ml", "мл"},
         {"l", "л", "L", "l", "л"},
         {"L", "л", "L", "l", "л"},
         {"g", "г", "g", "g", "г"},

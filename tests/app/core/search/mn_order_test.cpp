@@ -50,15 +50,23 @@ TEST(MnOrder, LetterGroups)
     const Case cases[] = {
         {u"өвс", false, u"Ө"},         {u"ёс", false, u"Ё"},
         {u"Үр", false, u"Ү"},          {u"DNA", false, u"Латин үсэг, тоо"},
-        {u"3D", false, u"Латин үсэг, тоо"}, {u"«Улаан ном»", false, u"Латин үсэг, тоо"},
+        {u"3D", false, u"Латин үсэг, тоо"}, {u"«Улаан ном»", false, u"У"},
         {u"", false, u"Латин үсэг, тоо"},   {u"DNA", true, u"D"},
-        {u"3D", true, u"Тоо, тэмдэг"}, {u"élan", true, u"Тоо, тэмдэг"},
+        {u"3D", true, u"Тоо, тэмдэг"}, {u"élan", true, u"É"},
         {u"эс", true, u"Тоо, тэмдэг"}, {u"", true, u"Тоо, тэмдэг"},
+        // filed by the first letter after the quotation marks, in every language's letters
+        {u"„Czerwona księga”", true, u"C"}, {u"(DNA)", true, u"D"},
+        {u"łodyga", true, u"Ł"},            {u"„ż”", true, u"Ż"},
+        {u"“", true, u"Тоо, тэмдэг"},       {u"— эс", false, u"Э"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(q(c.term).toStdString());
         EXPECT_EQ(glossaryLetterOf(q(c.term), c.latin), q(c.letter));
     }
+    // A quoted term sorts among the terms of its letter, so its letter's group stays one run.
+    const MnSortKey quoted = glossarySortKey(q(u"„Czerwona księga”"));
+    EXPECT_LT(compareMnKeys(glossarySortKey(q(u"cukier")), quoted), 0);
+    EXPECT_LT(compareMnKeys(quoted, glossarySortKey(q(u"dna"))), 0);
 }
 
 TEST(MnOrder, LatinFlagNeedsMoreThanHalf)

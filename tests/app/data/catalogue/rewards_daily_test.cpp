@@ -155,7 +155,10 @@ TEST(Daily, PoolCyclesByDayAndADatedEntryWins)
     c.put("topics.json", "[]");
     c.put("groups.json", "[]");
     c.put("daily_challenges.json", R"([{"_id":"d1","date":"2026-03-10","activity":{"_id":"x"}},
-                                       {"_id":"d2","date":"2026-03-10","activity":{"_id":"y"}}])");
+                                       {"_id":"d2","date":"2026-03-10","activity":{"_id":"y"}},
+                                       {"_id":"d3","date":"2026-03-11","activity":{"_id":"a0"},"durationMinutes":5},
+                                       {"_id":"d4","date":"2026-03-12","activity":{"_id":"a5","durationSeconds":180}},
+                                       {"_id":"d5","date":"2026-03-13","activity":{"_id":"a6"},"durationMinutes":7}])");
     DailyRepository repo(&c.data);
 
     const QDate start(2026, 3, 1);
@@ -185,6 +188,16 @@ TEST(Daily, PoolCyclesByDayAndADatedEntryWins)
     ASSERT_TRUE(dated && dated->activity);
     EXPECT_EQ(dated->activity->id, QStringLiteral("x"));
     EXPECT_EQ(dated->rewardStars, 10);
+    // A dated card's minutes follow the activity's timer, listed or given with the entry; the
+    // entry's own minutes stand only for an activity without one.
+    const std::pair<QDate, int> minutes[] = {
+        {QDate(2026, 3, 10), 5}, {QDate(2026, 3, 11), 1}, {QDate(2026, 3, 12), 3}, {QDate(2026, 3, 13), 7}};
+    for (const auto& [day, expected] : minutes) {
+        setDay(time, day);
+        const auto onDay = c.run(repo.today());
+        ASSERT_TRUE(onDay);
+        EXPECT_EQ(onDay->durationMinutes, expected) << day.toString(Qt::ISODate).toStdString();
+    }
     EXPECT_EQ(dailyDateKey(QDate(987, 3, 7)), QStringLiteral("0987-03-07"));
 }
 

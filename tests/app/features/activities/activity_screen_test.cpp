@@ -403,6 +403,33 @@ TEST_F(ActivityScreenTest, AFinishNeitherTheDiskNorTheServerHoldsSaysItWasNotSav
     }
 }
 
+// A guest whose disk takes nothing is invited to save at the second finish: the red "not saved"
+// notice gives way to the invitation's card and comes back once the learner puts it off.
+TEST_F(ActivityScreenTest, TheNotSavedNoticeLeavesTheSaveInvitationFreeAndComesBackAfter)
+{
+    platform::storage::setPreferences(
+        std::make_shared<platform::storage::FilePreferences>("/dev/null/zirvel/preferences.json"));
+    closeWindow();
+    container.reset();
+    restored();
+    completeReply = zirvel::test::ApiReply{0, {}, true};
+    open(QStringLiteral("/activity/act-sim"));
+    tap("simulator-done");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/" && snack(); }));
+    snack()->dismiss();
+    settle();
+    open(QStringLiteral("/activity/act-lamp"));
+    tap("simulator-done");
+    ASSERT_TRUE(until([&] { return find("guest-save-later") != nullptr; }));
+    const platform::ui::SnackBar* notice = overlays->messenger()->current();
+    EXPECT_TRUE(!notice || notice->objectName() != QLatin1String("activity-unsaved-snack")
+                || notice->phase() == platform::ui::SnackBar::Phase::Leaving);
+    settle(600);
+    tap("guest-save-later");
+    ASSERT_TRUE(until([&] { return router->currentPath() == "/" && snack(); }));
+    EXPECT_EQ(snackText(), unsavedCompletionText());
+}
+
 // Content that is there but cannot be read says so, with a way to load it again and a way back.
 TEST_F(ActivityScreenTest, ContentThatCannotBeReadSaysSo)
 {

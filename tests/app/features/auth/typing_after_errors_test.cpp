@@ -78,6 +78,19 @@ protected:
     }
 };
 
+// The page opens with the keyboard in the address field: the first keys need no click.
+TEST_F(TypingAfterErrorsTest, TheAddressFieldHasTheKeyboardWhenThePageOpens)
+{
+    AuthScreen* w = openWizard();
+    ASSERT_EQ(w->step(), Step::email);
+    ASSERT_TRUE(until([&] {
+        auto* field = qobject_cast<platform::ui::LineInput*>(key(QStringLiteral("auth-field-email")));
+        return field && field->isFocused();
+    }));
+    keys(QStringLiteral("a@b.mn"));
+    EXPECT_EQ(fieldText(QStringLiteral("auth-field-email")), QStringLiteral("a@b.mn"));
+}
+
 // Sign-in: a wrong password comes back from the server while the field was disabled; the field
 // has the keyboard again with the wrong password selected, the card did not move it, and the
 // retyped password is sent whole (not after the wrong one).

@@ -7,6 +7,7 @@
 #include "app/features/auth/auth_screen.h"
 #include "app/features/feedback/feedback_screen.h"
 #include "app/features/first_run/heard_from.h"
+#include "app/state/run_memory.h"
 #include "app/features/first_run/language_pick_screen.h"
 #include "app/features/first_run/onboarding_screen.h"
 #include "app/features/first_run/subject_pick_screen.h"
@@ -437,6 +438,29 @@ TEST_F(HeardFromTest, AFailedSendSaysSoAndLeavesThePromptForLater)
     EXPECT_TRUE(promptMarked());
 }
 
+// Where the flag cannot be stored, the answer and the skip are still kept for the run: the home
+// page a language change builds does not ask again.
+TEST_F(HeardFromTest, AnAnswerOrASkipHoldsForTheRunWhenTheFlagCannotBeStored)
+{
+    const QString flag = QString::fromLatin1(kHeardFromPromptKey);
+    signIn();
+    prefs->setFailing(true);
+    start(QStringLiteral("/heard-from"));
+    top<HeardFromScreen>()->skip();
+    settle();
+    EXPECT_EQ(path(), "/");
+    EXPECT_FALSE(promptMarked());
+    EXPECT_TRUE(firstRunPromptSettled(flag, QStringLiteral("u1")));
+    EXPECT_FALSE(firstRunPromptSettled(flag, QStringLiteral("u2")));
+
+    service(runMemoryProvider).settledFirstRunPrompts.clear();
+    router->go(QStringLiteral("/heard-from"));
+    top<HeardFromScreen>()->choose(QStringLiteral("friend"));
+    ASSERT_TRUE(waitFor(QStringLiteral("/")));
+    EXPECT_TRUE(firstRunPromptSettled(flag, QStringLiteral("u1")));
+    prefs->setFailing(false);
+}
+
 // Escape (or the mouse's back button) on the question puts it off like the skip link, so the
 // next home page (after a language change, say) does not ask again.
 TEST_F(HeardFromTest, LeavingByBackPutsTheQuestionOff)
@@ -460,8 +484,8 @@ TEST_F(HeardFromTest, TheSessionNoticeLeavesTheSkipLinkFree)
     secure->setFailing(true);
     signIn();
     ASSERT_TRUE(service(tokenStorageProvider).tokenKeptForThisRunOnly());
-    for (const QSizeF window : {QSizeF(1280, 720), QSizeF(854, 480)}) {
-        SCOPED_TRACE(window.width());
+    for (const QSizeF window : {QSizeF(1280, 720), QSizeF(1088, 612), QSizeF(854, 480), QSizeF(854, 420)}) {
+        SCOPED_TRACE(window.width() * 10000 + window.height());
         start(QStringLiteral("/heard-from"));
         overlays->resize(window);
         auto* page = top<HeardFromScreen>();
@@ -476,6 +500,14 @@ TEST_F(HeardFromTest, TheSessionNoticeLeavesTheSkipLinkFree)
         settle();  // the page lays out anew where it makes room
         const QRectF shown = skip->sceneBoundingRect() & page->sceneBoundingRect();
         ASSERT_FALSE(shown.isEmpty());
+        // Whole: no scroll area cuts it (a half-cut link is no link to find).
+        QRectF cut = skip->sceneBoundingRect();
+        for (const QGraphicsItem* up = skip->parentItem(); up; up = up->parentItem())
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                cut &= up->sceneBoundingRect();
+        EXPECT_GE(cut.height(), skip->sceneBoundingRect().height() - 0.5)
+            << "skip " << skip->sceneBoundingRect().top() << ".." << skip->sceneBoundingRect().bottom()
+            << ", shown " << cut.top() << ".." << cut.bottom();
         EXPECT_FALSE(bar->sceneBoundingRect().intersects(shown))
             << "bar " << bar->sceneBoundingRect().top() << ".." << bar->sceneBoundingRect().bottom()
             << ", skip " << shown.top() << ".." << shown.bottom();

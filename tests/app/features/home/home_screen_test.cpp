@@ -9,6 +9,7 @@
 #include "app/features/home/home_screen.h"
 #include "app/features/home/home_tile_grid.h"
 #include "app/features/home/home_tile_view.h"
+#include "app/state/run_memory.h"
 #include "platform/state/container.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/fake_time.h"
@@ -284,6 +285,7 @@ protected:
         return false;
     }
 
+    platform::state::ServiceScope services;
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs =
         std::make_shared<platform::storage::MemoryPreferences>();
@@ -318,6 +320,31 @@ TEST_F(HomePrompts, OnlyTheFirstThatAppliesIsAsked)
     signedIn.reset();
     run();
     EXPECT_EQ(log, QStringList({"resume"}));
+}
+
+// A store that fails keeps no flag; what the learner settled in this run is still not asked again
+// by the home page a language change builds.
+TEST_F(HomePrompts, WhatWasSettledInThisRunIsNotAskedAgainWhenTheStoreFails)
+{
+    multi = false;
+    prefs->setFailing(true);
+    year = 2011;
+    signedIn = user(QStringLiteral("friend"), std::nullopt);
+    run();
+    EXPECT_EQ(log, QStringList({"resume", "birth-year sheet", "save 2011"}));
+    log.clear();
+    run();
+    EXPECT_EQ(log, QStringList({"resume"})) << "the year was given in this run";
+
+    signedIn = user(std::nullopt, std::nullopt);
+    log.clear();
+    run();
+    EXPECT_EQ(log, QStringList({"resume", "push /heard-from"}));
+    settleFirstRunPrompt(QString::fromLatin1(kHeardFromPromptFlag), QStringLiteral("u1"));  // skipped
+    log.clear();
+    run();
+    EXPECT_EQ(log, QStringList({"resume"}));
+    prefs->setFailing(false);
 }
 
 // The learner opened a page while home waited: nothing opens over it; the question comes once

@@ -102,10 +102,14 @@ TEST(HomeTileGrid, TilesFollowSubjectAgeAndExamPractice)
     bio.subjectId = QStringLiteral("bio");
     bio.subjectHomeRoutes = {"/groups", "/simulators", "/glossary", "/daily", "/labs", "/eesh"};
     bio.subjectIcon = QStringLiteral("bio.png");
+    bio.subjectSign = QStringLiteral("🧬");
     bio.subjectColor = 0xFF112233;
     auto s = selectHomeTiles(bio);
     EXPECT_EQ(routesOf(s.section), bio.subjectHomeRoutes);
     EXPECT_EQ(s.section[0].icon, "bio.png");
+    // Without its picture the subject's chapters tile stands in with the subject's emoji, never
+    // the chemistry's test tube.
+    EXPECT_EQ(s.section[0].emoji, QStringLiteral("🧬"));
     EXPECT_EQ(s.section[0].accent, 0xFF112233u);
     EXPECT_EQ(s.section[4].icon, "assets/images/bio/icons/labs/bio-yeast.png");
     EXPECT_EQ(routesOf(s.shared), sharedRoutes());

@@ -142,6 +142,35 @@ TEST_F(LeaderboardScreenTest, TheSnapshotsClassDecidesTheHeaderAndMedalsFollowTh
     shot(QStringLiteral("leaderboard-class"));
 }
 
+// The points are the server's count apart from the stars: each row and the own strip show the
+// stars, duel wins and race wins beside them, so 13 stars never read as a bare "0 points".
+TEST_F(LeaderboardScreenTest, RowsAndTheOwnStripShowStarsAndWinsBesideThePoints)
+{
+    api.handler = [](const ApiCall&) {
+        return ApiReply{200, R"({"scope":"global","me":{"rank":2,"xp":0,"stars":13,"duelWins":0,"raceWins":1},
+            "items":[{"id":"u2","rank":1,"name":"Saraa","xp":30,"stars":4,"duelWins":3,"raceWins":0},
+                     {"id":"u1","rank":2,"name":"Bat","xp":0,"stars":13,"raceWins":1,"isMe":true}]})"};
+    };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-row-1")) != nullptr; }));
+    struct Case {
+        const char* key;
+        const char* stats;
+        const char* points;
+    };
+    const Case cases[] = {
+        {"board-row-0", "⭐4  ⚔️3  🎲0", "30 оноо"},
+        {"board-row-1", "⭐13  ⚔️0  🎲1", "0 оноо"},
+        {"board-me", "⭐13  ⚔️0  🎲1", "0 оноо"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QStringList texts = textsOf(find(QString::fromLatin1(c.key)));
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.stats))) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.points))) << texts.join(u'|').toStdString();
+    }
+}
+
 TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoardSaysSo)
 {
     api.handler = [](const ApiCall& call) {

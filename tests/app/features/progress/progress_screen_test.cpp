@@ -2,6 +2,7 @@
 
 #include "app/features/activities/activity_list_screen.h"
 #include "app/features/progress/progress_screen.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/progress/progress_topic_cards.h"
 #include "app/core/json/json_text.h"
 #include "app/data/offline_store.h"
@@ -365,6 +366,39 @@ TEST(ProgressStatsRow, FourInARowFrom716TwoRowsOfTwoBelow)
         std::sort(tops.begin(), tops.end());
         EXPECT_EQ(tops.front() == tops.back(), width == 716.0) << width;
     }
+}
+
+// Each card's label takes the form of its number: «2 звезды собраны», not «2 звёзд собрано».
+TEST(ProgressStatsRow, EachLabelTakesItsNumbersForm)
+{
+    L10n::current().setTable(
+        QStringLiteral("ru"),
+        {{QStringLiteral("од цуглуулсан"), QStringLiteral("звезда собрана|звезды собраны|звёзд собрано")},
+         {QStringLiteral("өдөр дараалан"), QStringLiteral("день подряд|дня подряд|дней подряд")},
+         {QStringLiteral("даалгавар дуусгасан"),
+          QStringLiteral("задание выполнено|задания выполнены|заданий выполнено")},
+         {QStringLiteral("сэдэв эхэлсэн"), QStringLiteral("тема начата|темы начаты|тем начато")}});
+    struct Case {
+        int stars, streak, activities, topics;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {2, 2, 2, 2, {"звезды собраны", "дня подряд", "задания выполнены", "темы начаты"}},
+        {1, 21, 5, 0, {"звезда собрана", "день подряд", "заданий выполнено", "тем начато"}},
+    };
+    for (const Case& c : cases) {
+        ProgressStatsRow row(c.stars, c.streak, c.activities, c.topics);
+        QStringList shown;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            if (auto* t = dynamic_cast<FitText*>(item); t && !t->shownText().isEmpty() && t->shownText().front().isLetter())
+                shown << t->shownText();
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        walk(&row);
+        EXPECT_EQ(shown, c.labels) << shown.join(QStringLiteral(", ")).toStdString();
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 TEST(ProgressTestGains, ChangesAndTheirAverageRoundHalvesAwayFromZero)

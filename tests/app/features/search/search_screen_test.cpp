@@ -202,6 +202,30 @@ protected:
     }
 };
 
+// A language change builds the page and the state anew: the query stays. Leaving the page forgets
+// it, by its back button or by the router's back.
+TEST_F(SearchScreenTest, TheQueryOutlivesALanguageChangeButNotLeavingThePage)
+{
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton);
+        open(QStringLiteral("/search"));
+        type(QStringLiteral("кальци"));
+        open(QStringLiteral("/search"));
+        ASSERT_TRUE(screen());
+        EXPECT_EQ(screen()->field()->text(), QStringLiteral("кальци"));
+        if (byButton)
+            click(QStringLiteral("search-back"));
+        else
+            EXPECT_TRUE(router->requestBack());
+        settle();
+        EXPECT_FALSE(screen());
+        router->push(QStringLiteral("/search"));
+        settle();
+        ASSERT_TRUE(screen());
+        EXPECT_EQ(screen()->field()->text(), QString());
+    }
+}
+
 TEST_F(SearchScreenTest, ShortcutsFollowTheSignIn)
 {
     struct Case {

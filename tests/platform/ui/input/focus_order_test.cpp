@@ -222,6 +222,57 @@ TEST_F(FocusOrderTest, TabFromAFieldTypedIntoGoesOnToTheNextStop)
     }
 }
 
+// Two pages opened from the keyboard and closed again by Escape: each page shows the ring on the
+// control it left, the first one too; a pointer press on the way leaves it hidden.
+TEST_F(FocusOrderTest, BackOnAPageTheRingStandsOnTheControlItLeft)
+{
+    auto* second = new QGraphicsWidget;
+    scene.addItem(second);
+    second->setGeometry(0, 0, 400, 300);
+    auto* third = new QGraphicsWidget;
+    scene.addItem(third);
+    third->setGeometry(0, 0, 400, 300);
+    for (QGraphicsWidget* p : {second, third})
+        for (int i = 0; i < 2; ++i) {
+            auto* a = new GestureArea(p);
+            a->setObjectName(QStringLiteral("%1-%2").arg(p == second ? "second" : "third").arg(i));
+            a->setGeometry(20 + 120 * i, 20, 100, 30);
+            a->setOnTap([] {});
+        }
+    std::vector<QGraphicsWidget*> stack{page};
+    KeyboardFocus keys(&view, [&stack]() -> QGraphicsItem* { return stack.back(); });
+    const auto open = [&](QGraphicsWidget* p) {
+        stack.push_back(p);
+        keys.pageChanged();
+    };
+    const auto close = [&] {
+        stack.pop_back();
+        keys.pageChanged();
+    };
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(ringOn(keys), "right");
+    open(second);
+    EXPECT_FALSE(keys.ringShown()) << "a new page starts with no ring";
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(ringOn(keys), "second-1");
+    open(third);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(ringOn(keys), "third-0");
+    close();
+    EXPECT_EQ(ringOn(keys), "second-1");
+    delete third;
+    close();
+    EXPECT_EQ(ringOn(keys), "right");
+    EXPECT_TRUE(keys.ringShown());
+
+    open(second);
+    keys.hideRing();  // what a pointer press does
+    close();
+    EXPECT_FALSE(keys.ringShown());
+}
+
 TEST_F(FocusOrderTest, TheRingGoesOnFromTheStartWhenItsControlIsGoneAndHidesOnAnEmptyPage)
 {
     KeyboardFocus keys(&view, [this]() -> QGraphicsItem* { return page; });

@@ -1,5 +1,6 @@
 #include "app/features/activities/content/chart/data_plot_game.h"
 
+#include "app/core/format/unit_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -766,7 +767,7 @@ QGraphicsWidget* DataPlotGame::table(bool wide)
         if (seriesCount > 1) {
             title = zirvel::tr(c.series[size_t(s)].label);
             if (!c.y.unit.isEmpty())
-                title += QStringLiteral(", ") + c.y.unit;
+                title += QStringLiteral(", ") + unitText(c.y.unit);
         }
         t->addCell(new TableCell(title, 3, font - 2, true));
     }

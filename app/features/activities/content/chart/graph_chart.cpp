@@ -1,5 +1,6 @@
 #include "app/features/activities/content/chart/graph_chart.h"
 
+#include "app/core/format/unit_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_numbers.h"
 #include "app/features/activities/content/content_readers.h"
@@ -95,7 +96,8 @@ QString GraphAxis::title() const
     const QString text = label.isEmpty() ? QString() : tr(label);
     if (unit.isEmpty())
         return text;
-    return text.isEmpty() ? unit : text + QStringLiteral(", ") + unit;
+    const QString shown = unitText(unit);
+    return text.isEmpty() ? shown : text + QStringLiteral(", ") + shown;
 }
 
 std::vector<double> GraphAxis::ticks() const

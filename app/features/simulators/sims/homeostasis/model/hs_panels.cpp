@@ -75,9 +75,14 @@ std::array<HsHormoneCard, 2> hsHormoneCards(const HsGlucose& g)
     }};
 }
 
+std::array<QString, 3> hsWindNames()
+{
+    return {hsText("Салхигүй"), hsText("Сэвшээ"), hsText("Ширүүн")};
+}
+
 std::array<int, 3> hsWindFlex()
 {
-    const QString labels[] = {hsText("Салхигүй"), hsText("Сул"), hsText("Хүчтэй")};
+    const std::array<QString, 3> labels = hsWindNames();
     std::array<int, 3> flex{};
     for (int i = 0; i < 3; ++i)
         flex[size_t(i)] = std::max(4, int(labels[i].size()));

@@ -46,6 +46,9 @@ struct HsHormoneCard {
 };
 std::array<HsHormoneCard, 2> hsHormoneCards(const HsGlucose& glucose);
 
+// The wind's three buttons, translated: no wind, a breeze, a strong wind. They are words of their
+// own, not the effector's "weak" and "strong", so each language can make them agree with "wind".
+std::array<QString, 3> hsWindNames();
 // The flex of each wind segment in the narrow layout: the longer label gets more room.
 std::array<int, 3> hsWindFlex();
 

@@ -438,13 +438,13 @@ QGraphicsWidget* BioHomeostasisSimulator::thermoControls()
     keepRenewed(air, [this, air] { air->setValueText(hsTempText(m_controller->thermo().envC) + QStringLiteral(" °C")); });
     col->addSpacing(4);
     std::vector<QGraphicsWidget*> winds;
-    const QString windNames[] = {t("Салхигүй"), t("Сул"), t("Хүчтэй")};
+    const std::array<QString, 3> windNames = hsWindNames();
     for (int i = 0; i < 3; ++i)
         winds.push_back(seg(windNames[i], int(th.wind) == i, [this, i] { m_controller->setWind(HsWind(i)); },
                             QStringLiteral("hs-wind-%1").arg(i)));
     col->add(segRow(t("САЛХИ"), winds));
     std::vector<QGraphicsWidget*> clothes;
-    const QString clothesNames[] = {t("Нимгэн"), t("Дунд"), t("Өвлийн")};
+    const QString clothesNames[] = {t("Нимгэн"), t("Дунд зузаан"), t("Өвлийн")};
     for (int i = 0; i < 3; ++i)
         clothes.push_back(seg(clothesNames[i], int(th.clothes) == i,
                               [this, i] { m_controller->setClothes(HsClothes(i)); },
@@ -874,7 +874,7 @@ QGraphicsWidget* BioHomeostasisSimulator::loopControls()
     keepRenewed(delay, [this, delay] { delay->setValueText(hsDelayText(m_controller->loopLab().loop.delayMin)); });
     col->addSpacing(4);
     std::vector<QGraphicsWidget*> strengths;
-    const QString strengthNames[] = {t("Сул"), t("Дунд"), t("Хүчтэй")};
+    const QString strengthNames[] = {t("Сул"), t("Дунд зэргийн"), t("Хүчтэй")};
     for (int i = 0; i < 3; ++i)
         strengths.push_back(seg(strengthNames[i], int(c.strength()) == i,
                                 [this, i] { m_controller->setStrength(HsStrength(i)); },

@@ -174,7 +174,7 @@ TEST(BioSlotTest, ItsUnitIsWrittenAsTheLanguageWritesIt)
         const char* shown;
     };
     const Case cases[] = {
-        {"en", "ml", "25 mL"}, {"en", "mL", "25 mL"}, {"en", "мл", "25 mL"}, {"en", "г", "25 g"},
+        {"en", "ml", "25 ml"}, {"en", "mL", "25 ml"}, {"en", "мл", "25 ml"}, {"en", "г", "25 g"},
         {"mn", "ml", "25 мл"}, {"mn", "mL", "25 мл"}, {"mn", "g", "25 г"},  {"de", "mL", "25 ml"},
     };
     QGraphicsScene scene;

@@ -1,6 +1,9 @@
 #include "app/core/json/json_text.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_numbers.h"
 #include "app/features/activities/content/chart/data_plot_model.h"
+#include "app/core/format/unit_text.h"
+#include "app/core/l10n/l10n_count.h"
+#include "app/features/simulators/sims/shipped_language.h"
 
 #include "support/test_env.h"
 
@@ -244,6 +247,50 @@ TEST(DataPlotModel, ShippedSamplesAreSound)
         }
     }
     EXPECT_GE(samples, 3);
+}
+
+boost::json::object shippedContent(const QString& path)
+{
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR) + path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return jsonf::parseObject(QString::fromUtf8(file.readAll())).value_or(boost::json::object{});
+}
+
+// The plots as each language ships them: a whole number of days in the bubble takes the count's
+// form («1 дн.», "1 day", "2 days", never "0 дни" or "1 days"), and the axis title names the unit
+// in the language.
+TEST(DataPlotModel, ShippedPlotsCountTheirUnitInEveryLanguage)
+{
+    test_support::TestEnv env;
+    const boost::json::object source = shippedContent(QStringLiteral("/assets/data/bio/activity_content.json"));
+    int counted = 0;
+    for (const char* code : kShippedLanguageCodes) {
+        const QString lang = QString::fromLatin1(code);
+        const boost::json::object shipped =
+            lang == u"mn" ? source
+                          : shippedContent(QStringLiteral("/assets/data/%1/bio/activity_content.json").arg(lang));
+        ShippedLanguage language(code);
+        for (const auto& [id, value] : source) {
+            if (!value.is_object() || bioStr(value.get_object().if_contains("kind")) != u"data_plot")
+                continue;
+            const auto mine = DataPlotDef::tryParse(value.get_object());
+            const auto theirs = DataPlotDef::tryParse(shipped.at(id).as_object());
+            ASSERT_TRUE(mine && theirs) << code << " " << std::string(id);
+            const QString unit = mine->chart.x.unit;
+            const QString counts = QStringLiteral("{0} ") + unitSource(unit);
+            if (mine->isBar() || unit.isEmpty() || tr(counts) == counts)
+                continue;
+            ++counted;
+            for (int n : {0, 1, 2, 5, 21}) {
+                const QString bubble = dataPlotBubble(*theirs, {double(n), 0}, false);
+                EXPECT_TRUE(bubble.startsWith(trCount(counts, n) + QStringLiteral(" · ")))
+                    << code << " " << std::string(id) << ": " << bubble.toStdString();
+            }
+            EXPECT_TRUE(theirs->chart.x.title().endsWith(unitText(unit)))
+                << code << ": " << theirs->chart.x.title().toStdString();
+        }
+    }
+    EXPECT_GE(counted, 10);  // the days of the growth plot, in every language but Mongolian
 }
 
 }  // namespace

@@ -268,11 +268,11 @@ TEST_F(HsPanelsTest, TheGlucoseLegendAndHormoneBarsFollowTheBody)
 
 TEST_F(HsPanelsTest, TheLongerWindLabelGetsMoreRoom)
 {
-    EXPECT_EQ(hsWindFlex(), (std::array<int, 3>{8, 4, 6}));
+    EXPECT_EQ(hsWindFlex(), (std::array<int, 3>{8, 6, 6}));
     L10n::current().setTable(QStringLiteral("en"), {{u("Салхигүй"), u("No wind")},
-                                                    {u("Сул"), u("Weak")},
-                                                    {u("Хүчтэй"), u("Strong")}});
-    EXPECT_EQ(hsWindFlex(), (std::array<int, 3>{7, 4, 6}));
+                                                    {u("Сэвшээ"), u("Light")},
+                                                    {u("Ширүүн"), u("Strong")}});
+    EXPECT_EQ(hsWindFlex(), (std::array<int, 3>{7, 5, 6}));
     L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
