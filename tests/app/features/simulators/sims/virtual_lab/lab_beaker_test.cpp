@@ -350,7 +350,7 @@ TEST(LabBeaker, EveryReactingPairMovesTheThermometer)
             }
         }
     }
-    EXPECT_EQ(pairs, 756);
+    EXPECT_EQ(pairs, 760);
     // Francium and radium, the hydroxo salts and the precipitates no table holds.
     EXPECT_LT(estimated, 77);
     EXPECT_GT(estimated, 0);
