@@ -8,7 +8,8 @@
 
 Each table must hold exactly the extracted keys, and each value must keep its key's placeholders,
 emoji and line breaks, keep upper case, not be empty, use the language's script, write
-decimals with the language's separator (a point in English, a comma in the others) and quote with the language's own
+decimals with the language's separator (a point in English, a comma in the others), cite no page
+of a book the app does not ship (nor may a source text) and quote with the language's own
 quotation marks. The catalogue's translation sources (tools/content_l10n/<code>.json) are held to
 the quotation marks and the decimals too.
 """
@@ -33,8 +34,25 @@ CYRILLIC = re.compile("[\u0400-\u04FF]")
 MN_ONLY = re.compile("[өӨүҮ]")
 # A decimal comma: digits, a comma, digits, not a run of locants ("1,2-di…", "2,2,4-…").
 DECIMAL_COMMA = re.compile(r"(?<![\d,])\d+,\d+(?![\d,]*-)(?![\d,]*[\u2010\u2011])")
-# A decimal point: digits, a point, digits, not a chain of them (a version "1.2.3").
-DECIMAL_POINT = re.compile(r"(?<![\d.])\d+\.\d+(?![\d.])")
+# A decimal point: digits, a point, digits, not a chain of them (a version "1.2.3", a date
+# "30.06.2026"); a point that ends the sentence after it ("…, pH 3.5.") is no chain.
+DECIMAL_POINT = re.compile(r"(?<![\d.])\d+\.\d+(?!\.?\d)")
+# A page of a book the app does not ship ("p. 389", "S. {0}", "97–98 хууд.", "{0}-бет"): the
+# learner can open nothing there. Per language its abbreviations before or after the number.
+_NUM = r"(?:\d|\{\d+\})"
+PAGE_REFERENCE = {
+    "mn": re.compile(r"(?<!\w)х\.\s?" + _NUM + r"|\d\s*хууд(?:\.|ас)"),
+    "en": re.compile(r"(?<!\w)pp?\.\s?" + _NUM),
+    "fr": re.compile(r"(?<!\w)pp?\.\s?" + _NUM),
+    "es": re.compile(r"(?<!\w)(?:pp?|págs?)\.\s?" + _NUM),
+    "de": re.compile(r"(?<!\w)S\.\s?" + _NUM),
+    "ru": re.compile(r"(?<!\w)(?:с|стр)\.\s?" + _NUM),
+    "pl": re.compile(r"(?<!\w)(?:s|str)\.\s?" + _NUM),
+    "sv": re.compile(r"(?<!\w)(?:s|sid)\.\s?" + _NUM),
+    "kk": re.compile(_NUM + r"-(?:б\.|бет)"),
+    "ky": re.compile(_NUM + r"-(?:б\.|бет)"),
+    "uz": re.compile(_NUM + r"-(?:b\.|bet)"),
+}
 # English writes a decimal point; the other languages a comma (platform::ui::usesDecimalComma).
 POINT_LANGS = {"en"}
 LETTERS = re.compile(r"[^\W\d_]")
@@ -120,6 +138,7 @@ def check_value(lang, key, value, same=frozenset()):
     if lang in NO_MN_LETTERS and MN_ONLY.search(value):
         problems.append("Mongolian letters ө/ү")
     problems += decimal_problems(lang, value)
+    problems += page_problems(lang, value)
     problems += quote_problems(lang, value)
     problems += mark_problems(lang, value)
     problems += unit_problems(lang, value)
@@ -141,6 +160,13 @@ def mark_problems(lang, value):
     """Uzbek writes o‘ and g‘ with ‘ (U+2018) and the tutuq with ’ (U+2019), never ʻ, ʼ, ' or `."""
     if lang == "uz" and uz_marks.normalised(value) != value:
         return ["o‘, g‘ or the tutuq written with another mark (tools/uz_marks.py)"]
+    return []
+
+
+def page_problems(lang, value):
+    """A page reference to a book the app does not ship."""
+    if PAGE_REFERENCE[lang].search(value):
+        return ["a page of a book the app does not ship"]
     return []
 
 
@@ -211,6 +237,8 @@ def main(argv):
             problems += ["keys.json lacks %s" % json.dumps(k, ensure_ascii=False) for k in missing]
             problems += ["keys.json still has %s" % json.dumps(k, ensure_ascii=False) for k in stale]
         keys = set(code) | set(load(GENERATED_FILE))
+        problems += ["source: a page of a book the app does not ship: %s" % json.dumps(k, ensure_ascii=False)
+                     for k in sorted(keys) if page_problems("mn", k)]
         same_by_lang = load(SAME_FILE)
         for lang in LANGS:
             path = os.path.join(ROOT, "assets", "l10n", "ui_%s.json" % lang)

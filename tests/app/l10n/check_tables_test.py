@@ -43,6 +43,16 @@ CASES = [
     ("decimal comma in English", "en", "ΔH = +77.3 кЖ", "ΔH = +77,3 kJ",
      ["decimal comma, the language writes a point"]),
     ("a date is no decimal", "ru", "2026.06.30", "30.06.2026", []),
+    ("a decimal point that ends the sentence", "fr", "бороо pH 3.5 болж.", "la pluie, pH 3.5.",
+     ["decimal point, the language writes a comma"]),
+    ("a version is no decimal", "de", "Qt 6.5.3 хувилбар", "Qt 6.5.3 Version", []),
+    ("a page in English", "en", "{0} хууд.", "p. {0}", ["a page of a book the app does not ship"]),
+    ("pages in German", "de", "97–98 хууд.", "S. 97–98", ["a page of a book the app does not ship"]),
+    ("pages in Kazakh", "kk", "97–98 хууд.", "97–98-беттер", ["a page of a book the app does not ship"]),
+    ("pages in Uzbek", "uz", "90 хууд.", "90-betlar", ["a page of a book the app does not ship"]),
+    ("a page in Russian", "ru", "{0} хууд.", "с. {0}", ["a page of a book the app does not ship"]),
+    ("seconds are no page", "sv", "{0} с", "{0} s. Sedan", []),
+    ("a pH is no page", "en", "pH 7 хүчиллэг", "pH 7 acidic", []),
     ("locants are no decimals", "en", "1,2-дихлорэтан", "1,2-dichloroethane", []),
     ("three locants", "en", "2,2,4-триметил", "2,2,4-trimethyl", []),
     ("empty", "en", "Хаах", "  ", ["empty value"]),
@@ -79,6 +89,12 @@ class CheckValueTest(unittest.TestCase):
             with self.subTest(name):
                 same = frozenset({"азот"})
                 self.assertEqual(check_tables.check_value(lang, key, value, same), expected)
+
+    def test_source_page_references(self):
+        for text, expected in (("х.{0}", True), ("97–98, 111–112 хууд.", True), ("90 хууд.", True),
+                               ("3 хуудсыг бүгдийг нь үзээрэй", False), ("Хуудас", False)):
+            with self.subTest(text):
+                self.assertEqual(bool(check_tables.page_problems("mn", text)), expected)
 
     def test_table_missing_and_stale(self):
         problems = check_tables.check_table("en", {"Хаах": "Close", "Хуучин": "Old"},

@@ -11,16 +11,12 @@ namespace zirvel {
 const QList<PairDeparture>& pairDepartures()
 {
     static const QList<PairDeparture> list{
-        {QStringLiteral("Ca"), QStringLiteral("OH"), true, QStringLiteral("Ca(OH)₂"),
-         QStringLiteral("slightly soluble; lessons show the milky precipitate")},
         {QStringLiteral("Fe3"), QStringLiteral("S"), true, QStringLiteral("FeS"),
          QStringLiteral("iron(III) is reduced by sulfide; lessons show FeS"), false,
          QStringLiteral("2 Fe³⁺ + 3 S²⁻ → 2 FeS↓ + S↓")},
         {QStringLiteral("Fe3"), QStringLiteral("CO3"), true, QStringLiteral("Fe(OH)₃"),
          QStringLiteral("the carbonate hydrolyses: Fe(OH)₃ and CO₂"), true,
          QStringLiteral("2 Fe³⁺ + 3 CO₃²⁻ + 3 H₂O → 2 Fe(OH)₃↓ + 3 CO₂↑")},
-        {QStringLiteral("Ba"), QStringLiteral("S"), false, QString(),
-         QStringLiteral("BaS dissolves with hydrolysis; lessons show no reaction")},
         {QStringLiteral("Ag"), QStringLiteral("CrO4"), true, QStringLiteral("Ag₂CrO₄"),
          QStringLiteral("the engine has no chromate")},
         {QStringLiteral("Pb"), QStringLiteral("CrO4"), true, QStringLiteral("PbCrO₄"),

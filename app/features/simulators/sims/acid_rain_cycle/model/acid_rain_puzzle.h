@@ -27,7 +27,8 @@ struct AcidSolution {
 struct AcidStage {
     QString badge;     // the info card's status badge
     QString plant;     // the plant icon token
-    QString stepText;  // the info card's explanation
+    QString stepText;  // the info card's explanation; {0} is the rain's pH, written by the view
+    double ph = 0;     // the rain's pH at this stage
 };
 
 const std::vector<AcidSource>& acidSources();

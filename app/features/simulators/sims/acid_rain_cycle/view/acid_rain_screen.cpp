@@ -629,7 +629,7 @@ QGraphicsWidget* AcidRainCycleSimulator::buildSide(QSizeF space)
         text->add(line, ui::CrossAlign::Stretch);
         text->add(simReadableText(zirvel::tr(fix.why), body), ui::CrossAlign::Stretch);
     }
-    text->add(simReadableText(zirvel::tr(stage.stepText), body), ui::CrossAlign::Stretch);
+    text->add(simReadableText(trArgs(stage.stepText, {phText(stage.ph)}), body), ui::CrossAlign::Stretch);
     const AcidFormulas formulas = acidFormulas(done);
     auto* box = new ui::Column;
     box->setSpacing(2);

@@ -1,11 +1,33 @@
 #include "app/features/simulators/sims/common/model/mol_struct.h"
 
+#include "app/core/format/number_text.h"
+#include "app/features/simulators/sims/chemistry/model/chem_phase_points.h"
+#include "app/features/simulators/sims/common/model/lab_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
 
 namespace zirvel {
+
+namespace {
+
+// Whole degrees as they are, a tenth where the table has one; the typographic minus.
+QString degrees(double value)
+{
+    return numTextMnPoint(value, std::floor(value) == value ? 0 : 1).replace(u'-', QChar(0x2212));
+}
+
+}  // namespace
+
+QString molPhaseText(const MolDef& def)
+{
+    if (const auto points = chemPhasePointsOf(def.formula))
+        return labTextArgs(QStringLiteral("хайлах {0}°C · буцлах {1}°C"),
+                           {degrees(points->melt), degrees(points->boil)});
+    return labText(def.phaseFacts);
+}
 
 bool MolDef::ionic() const
 {

@@ -32,7 +32,7 @@ struct MolDef {
     QString angle;     // "104.5°", empty when none
     int angleAtom = -1;
     QString bondFacts;
-    QString phaseFacts;
+    QString phaseFacts;  // empty where the chemistry kit's melting and boiling table holds it
     QString fact;
     std::vector<std::pair<QString, int>> counts;  // element, atoms, in formula order
     std::vector<MolAtom> atoms;
@@ -40,6 +40,10 @@ struct MolDef {
 
     bool ionic() const;
 };
+
+// The melting and boiling text, translated: from the chemistry kit's table where it holds the
+// molecule, else the entry's own text.
+QString molPhaseText(const MolDef& def);
 
 // The 32 entries, in catalogue order.
 const std::vector<MolDef>& molDefs();

@@ -5,6 +5,7 @@
 #include "platform/app/random.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::ft {
 
@@ -23,9 +24,9 @@ quint32 ftTowardsWhite(quint32 c, double share)
     return QColor(mix(from.red()), mix(from.green()), mix(from.blue()), from.alpha()).rgba();
 }
 
-QString ftMolText(int drops)
+QString ftMmolText(double mmol)
 {
-    return labTextArgs(QStringLiteral("{0} моль"), {numText(drops / 100.0, 2)});
+    return labTextArgs(QStringLiteral("{0} ммоль"), {numText(mmol, 2)});
 }
 
 FlameTestLab::FlameTestLab(platform::app::RandomSource& rng)
@@ -50,6 +51,20 @@ void FlameTestLab::ignite()
     if (m_quiz || m_lit || m_ethanol <= 0)
         return;
     m_lit = true;
+}
+
+void FlameTestLab::burn(double seconds)
+{
+    if (m_quiz || !m_lit || seconds <= 0)
+        return;
+    m_ethanol = std::max(0.0, m_ethanol - seconds * kFtEthanolDropsPerSecond);
+    if (m_ethanol <= 0)
+        m_lit = false;
+}
+
+int FlameTestLab::ethanol() const
+{
+    return int(std::ceil(m_ethanol - 1e-9));
 }
 
 void FlameTestLab::wash()
@@ -127,13 +142,13 @@ QString FlameTestLab::explain() const
     if (m_lit)
         return labTextArgs(QStringLiteral("{0} Аналитик химид ионыг ингэж таньдаг."),
                            {labText(last->note)});
-    if (m_ethanol < 1)
+    if (m_ethanol <= 0)
         return labText(QStringLiteral("Эхлээд «Этанол» табаас этанолоо сонгоод дуслын товчоор "
                                       "таваг руу дусаа. Дараа нь дөлний товчоор асаана."));
     if (m_amounts.empty())
-        return labTextArgs(QStringLiteral("Этанол бэлэн ({0} моль). Дөлний товчоор асаа! Дараа нь "
+        return labTextArgs(QStringLiteral("Этанол бэлэн ({0} ммоль). Дөлний товчоор асаа! Дараа нь "
                                           "давс нэмбэл дөл өнгөө солино."),
-                           {numText(m_ethanol / 100.0, 2)});
+                           {numText(ethanolMmol(), 2)});
     return labText(QStringLiteral("Этанол ба давс бэлэн. Дөлний товчоор асаахад ионы электрон "
                                   "өдөөгдөж, буцахдаа өөрийн өнгийн гэрэл цацруулна!"));
 }
@@ -142,10 +157,10 @@ std::vector<FtAmountRow> FlameTestLab::amountRows() const
 {
     std::vector<FtAmountRow> rows;
     if (m_ethanol > 0)
-        rows.push_back({QStringLiteral("C₂H₅OH"), ftMolText(m_ethanol)});
+        rows.push_back({QStringLiteral("C₂H₅OH"), ftMmolText(ethanolMmol())});
     for (const FtSalt& salt : ftSalts())
         if (const int n = amountOf(salt.id); n > 0)
-            rows.push_back({salt.formula, ftMolText(n)});
+            rows.push_back({salt.formula, ftMmolText(n * kFtSaltMmolPerDrop)});
     return rows;
 }
 
@@ -164,7 +179,7 @@ FtStageInputs FlameTestLab::stageInputs() const
         in.showPool = false;
     } else {
         in.lit = m_lit;
-        in.ethanol = m_ethanol;
+        in.ethanol = ethanol();
         in.saltDrops = totalSalt();
         in.buretteColor = loadedColor();
         in.showPool = !m_lit && m_ethanol > 0;

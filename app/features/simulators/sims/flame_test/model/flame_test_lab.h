@@ -35,6 +35,13 @@ inline const QString kFtEthanol = QStringLiteral("ethanol");
 inline constexpr quint32 kFtEthanolFlame = 0xFF3355E8;   // a clean ethanol flame, the tile's bar
 inline constexpr quint32 kFtEthanolLiquid = 0xFF9FC1FF;  // ethanol in the burette
 inline constexpr int kFtQuestions = 10;
+// A burette drop, 0.05 mL. Ethanol's drop holds 0.05 mL × 0.789 g/mL ÷ 46.07 g/mol (CRC) of it;
+// a salt's drop is of a 1 mol/L solution.
+inline constexpr double kFtDropMl = 0.05;
+inline constexpr double kFtEthanolMmolPerDrop = kFtDropMl * 0.789 / 46.07 * 1000.0;
+inline constexpr double kFtSaltMmolPerDrop = kFtDropMl * 1.0;
+// A drop's worth of ethanol burns away in five seconds on the open dish.
+inline constexpr double kFtEthanolDropsPerSecond = 0.2;
 
 // What the stage painter is given, worked out from the state (the colour before its glide).
 struct FtStageInputs {
@@ -63,6 +70,9 @@ public:
     // Lab actions; each does nothing while the quiz is on.
     void drip();
     void ignite();
+    // The lit ethanol burns for `seconds`: the dish loses it at a steady rate and the flame goes
+    // out with the last of it. Nothing while unlit or in the quiz.
+    void burn(double seconds);
     void wash();
     void setTab(int tab);
     void select(const QString& id);
@@ -75,7 +85,9 @@ public:
 
     const QString& selected() const { return m_selected; }
     int tab() const { return m_tab; }
-    int ethanol() const { return m_ethanol; }
+    // The ethanol left on the dish in whole drops (a part drop counts as one) and in mmol.
+    int ethanol() const;
+    double ethanolMmol() const { return m_ethanol * kFtEthanolMmolPerDrop; }
     int amountOf(const QString& id) const;
     const std::optional<QString>& lastSaltId() const { return m_lastSaltId; }
     bool lit() const { return m_lit; }
@@ -110,7 +122,7 @@ private:
     platform::app::RandomSource& m_rng;
     QString m_selected = kFtEthanol;
     int m_tab = 0;
-    int m_ethanol = 0;
+    double m_ethanol = 0;  // drops
     std::map<QString, int> m_amounts;
     std::optional<QString> m_lastSaltId;
     bool m_lit = false;
@@ -126,7 +138,7 @@ private:
 
 // The colour `c` mixed `share` of the way towards white.
 quint32 ftTowardsWhite(quint32 c, double share);
-// The amount text of `drops` (one drop is 0.01 mol), translated: "{0} моль".
-QString ftMolText(int drops);
+// An amount in mmol, translated: "{0} ммоль".
+QString ftMmolText(double mmol);
 
 }  // namespace zirvel::ft

@@ -112,7 +112,10 @@ FlameTestSimulator::FlameTestSimulator(QGraphicsItem* parent, std::optional<std:
     m_flick.setMuteQuery(muted);
     m_drop.setMuteQuery(muted);
     m_color.setMuteQuery(muted);
-    m_flick.addListener([this] { showStage(); });
+    m_flick.addListener([this] {
+        burnFrame();
+        showStage();
+    });
     m_drop.addListener([this] { showStage(); });
     m_color.onChanged([this] { showStage(); });
     m_flick.repeat();
@@ -205,6 +208,28 @@ void FlameTestSimulator::changed()
     m_color.animateTo(QColor::fromRgba(m_lab.flameColor()));
     showStage();
     updateGeometry();
+}
+
+void FlameTestSimulator::burnFrame()
+{
+    if (!m_lab.lit() || m_lab.quiz()) {
+        m_burnFrom.reset();
+        return;
+    }
+    const platform::time::Micros now = platform::time::monotonicUs();
+    if (m_burnFrom) {
+        const std::vector<FtAmountRow> before = m_lab.amountRows();
+        m_lab.burn(double(now - *m_burnFrom) / 1e6);
+        if (!m_lab.lit()) {
+            m_burnFrom.reset();
+            changed();
+            return;
+        }
+        const std::vector<FtAmountRow> after = m_lab.amountRows();
+        if (after.size() != before.size() || after.front().amount != before.front().amount)
+            m_right->setChild(buildRight());
+    }
+    m_burnFrom = now;
 }
 
 void FlameTestSimulator::showStage()

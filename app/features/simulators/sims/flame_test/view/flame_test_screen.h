@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/flame_test/model/flame_test_lab.h"
 #include "platform/time/animation_controller.h"
+#include "platform/time/clock.h"
 #include "platform/ui/motion/animated_value.h"
 
 #include <QColor>
@@ -44,6 +45,9 @@ public:
 private:
     void changed();
     void showStage();
+    // The lit ethanol burns by the time since the last frame; the amounts and, once it is out,
+    // the whole screen follow.
+    void burnFrame();
     QGraphicsWidget* buildHeader();
     QGraphicsWidget* buildOverlay();
     QGraphicsWidget* buildRight();
@@ -64,6 +68,7 @@ private:
     platform::ui::Slot* m_right = nullptr;
     platform::ui::Slot* m_bottom = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
+    std::optional<platform::time::Micros> m_burnFrom;
 };
 
 }  // namespace zirvel::ft

@@ -15,7 +15,6 @@ std::vector<IpProcess> buildProcesses()
         .scope = QStringLiteral("sulfur"),
         .summary = QStringLiteral("Хүхрийг шатааж SO₂ гарган авч, V₂O₅ катализатор дээр SO₃ болгон исэлдүүлээд олеумаар дамжуулан хүхрийн хүчил үйлдвэрлэнэ."),
         .product = QStringLiteral("H₂SO₄"),
-        .bookPages = QStringLiteral("97–98, 111–112 хууд."),
         .stages = {
             IpStage{
                 .title = QStringLiteral("1. Шатаах зуух"),
@@ -102,7 +101,6 @@ std::vector<IpProcess> buildProcesses()
         .scope = QStringLiteral("ammonia"),
         .summary = QStringLiteral("Агаараас азот, метанаас устөрөгч гарган авч, төмөр катализатортой реакторт 450 °C, 300 бар даралтад аммиак нийлэгжүүлнэ."),
         .product = QStringLiteral("NH₃"),
-        .bookPages = QStringLiteral("105–106 хууд."),
         .stages = {
             IpStage{
                 .title = QStringLiteral("1. Устөрөгч гарган авах"),
@@ -189,7 +187,6 @@ std::vector<IpProcess> buildProcesses()
         .scope = QStringLiteral("ammonia"),
         .summary = QStringLiteral("Аммиакийг катализатор дээр исэлдүүлж NO гарган авч, NO₂ болгон цааш исэлдүүлээд усанд шингээж азотын хүчил үйлдвэрлэнэ."),
         .product = QStringLiteral("HNO₃"),
-        .bookPages = QStringLiteral("103–104, 107 хууд."),
         .stages = {
             IpStage{
                 .title = QStringLiteral("1. Каталитик исэлдэлт"),
@@ -199,7 +196,6 @@ std::vector<IpProcess> buildProcesses()
                 .scene = IpScene::converter,
                 .tempC = 800,
                 .substance = QStringLiteral("NH3"),
-                .beyondBook = true,
             },
             IpStage{
                 .title = QStringLiteral("2. Хөргөх ба исэлдэх"),
@@ -236,7 +232,6 @@ std::vector<IpProcess> buildProcesses()
         .scope = QStringLiteral("lime"),
         .summary = QStringLiteral("Шохойн чулууг шатааж түүхий шохой авч, унтрааж шохойн ус болгоод карбонатжуулан дахин шохойн чулуу болгодог хаалттай эргэлт."),
         .product = QStringLiteral("CaO, Ca(OH)₂"),
-        .bookPages = QStringLiteral("88, 91 хууд."),
         .stages = {
             IpStage{
                 .title = QStringLiteral("1. Шатаах зуух"),
@@ -291,7 +286,6 @@ std::vector<IpProcess> buildProcesses()
         .scope = QStringLiteral("lime"),
         .summary = QStringLiteral("Шохойн чулуу, шаврыг нунтаглаж урьдчилан халаагаад эргэдэг зууханд 1400–1500 °C-т шатааж чулуунцар (клинкер) гарган авна."),
         .product = QStringLiteral("Цемент"),
-        .bookPages = QStringLiteral("90 хууд."),
         .stages = {
             IpStage{
                 .title = QStringLiteral("1. Түүхий эд бэлтгэх"),
@@ -355,7 +349,6 @@ std::vector<IpProcess> buildProcesses()
         .scope = QStringLiteral("metal"),
         .summary = QStringLiteral("Гематит, кокс, шохойн чулууг домен зууханд ачиж халуун агаар үлээлгэн төмөр ангижруулж, дараа нь хүчилтөрөгчөөр цэвэрлэж ган гаргана."),
         .product = QStringLiteral("Fe, ган"),
-        .bookPages = QStringLiteral("81, 86 хууд."),
         .stages = {
             IpStage{
                 .title = QStringLiteral("1. Кокс шатаж, шохойн чулуу задрах"),
@@ -410,7 +403,6 @@ std::vector<IpProcess> buildProcesses()
         .scope = QStringLiteral("metal"),
         .summary = QStringLiteral("Цайрын хуурмаг хүдрийг хөөсрүүлэн баяжуулж, шатааж оксид болгоод кокстой ангижруулан нэрэлт эсвэл электролизоор цэвэрлэнэ."),
         .product = QStringLiteral("Zn"),
-        .bookPages = QStringLiteral("82 хууд."),
         .stages = {
             IpStage{
                 .title = QStringLiteral("1. Хөөсрүүлэн хөвүүлэх"),
@@ -465,7 +457,6 @@ std::vector<IpProcess> buildProcesses()
         .scope = QStringLiteral("sulfur"),
         .summary = QStringLiteral("Газрын гүн дэх хүхрийг гурван төвлөрсөн хоолойгоор 170 °C хэт халаасан усаар хайлуулж, шахсан агаараар гадаргуу руу өргөнө."),
         .product = QStringLiteral("S (99.5 %)"),
-        .bookPages = QStringLiteral("93 хууд."),
         .stages = {
             IpStage{
                 .title = QStringLiteral("1. Гурван төвлөрсөн хоолой"),

@@ -22,14 +22,6 @@ bool ipSceneIsHot(IpScene scene)
     }
 }
 
-QString IpStage::captionWithNote() const
-{
-    if (!beyondBook)
-        return caption;
-    return ipTextArgs(QStringLiteral("{0} ✱ Сурах бичгээс гадуурх үйлдвэрлэлийн дэлгэрэнгүй."),
-                  {ipText(caption)});
-}
-
 QString IpStage::equationText() const
 {
     return ipEquationDisplay(equation);

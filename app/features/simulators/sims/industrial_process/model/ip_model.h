@@ -44,10 +44,7 @@ struct IpStage {
     IpScene scene = IpScene::mill;
     std::optional<double> tempC;
     QString substance;  // plain ASCII formula whose colour the pipes take
-    bool beyondBook = false;
 
-    // The caption translated, with the note for a caption beyond the textbook.
-    QString captionWithNote() const;
     // The equation in display characters.
     QString equationText() const;
 };
@@ -84,7 +81,6 @@ struct IpProcess {
     QString scope;  // "sulfur", "ammonia", "lime" or "metal"
     QString summary;
     QString product;
-    QString bookPages;
     std::vector<IpStage> stages;
     std::optional<IpEquilibrium> equilibrium;
 };

@@ -391,9 +391,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildStudy()
         column->addFlex(buildTable(process.equilibrium->table), 1, ui::FlexFit::Tight,
                         ui::CrossAlign::Stretch);
     } else {
-        // A caption beyond the textbook comes translated with its note; the others are sources.
-        const QString shown = stage.beyondBook ? stage.captionWithNote() : zirvel::tr(stage.caption);
-        auto* caption = simReadableText(shown,
+        auto* caption = simReadableText(zirvel::tr(stage.caption),
                                         AppText::body(12, {.height = 1.35, .weight = 600}),
                                         {.maxLines = 10, .minFontSize = 8.5,
                                          .tapKey = QStringLiteral("ip-caption")});
@@ -687,8 +685,6 @@ QGraphicsWidget* IndustrialProcessSimulator::buildBottom()
                                         {.maxLines = 2, .minFontSize = 8,
                                          .tapKey = QStringLiteral("ip-summary")});
         row->addFlex(summary, 1, ui::FlexFit::Tight);
-        row->add(text(process.bookPages,
-                      AppText::body(10.5, {.color = AppColors::inkSoft, .weight = 800})));
     }
     return card(row, Qt::white, 2.2, QMarginsF(10, 4, 10, 4));
 }

@@ -20,7 +20,7 @@ const std::vector<IonSample>& ionSamples()
     return table;
 }
 
-const std::vector<IonCation>& ionCationTable()
+const std::vector<IonCation>& ionCationRecords()
 {
     static const std::vector<IonCation> table = {
         {QStringLiteral("Na⁺"), QStringLiteral("Натри"), std::nullopt, 1, std::nullopt, std::nullopt, false, false, std::nullopt},
@@ -39,7 +39,7 @@ const std::vector<IonCation>& ionCationTable()
     return table;
 }
 
-const std::vector<IonAnion>& ionAnionTable()
+const std::vector<IonAnion>& ionAnionRecords()
 {
     static const std::vector<IonAnion> table = {
         {QStringLiteral("Cl⁻"), QStringLiteral("Хлорид"), std::nullopt,

@@ -93,8 +93,15 @@ inline constexpr double kIonDeepAmmineShare = 0.72;
 
 // In their stored order.
 const std::vector<IonSample>& ionSamples();
+// The ions with the precipitates the chemistry kit's solubility table gives: a hydroxide only
+// where the table lets NaOH throw one out, a barium salt only where barium's salt settles.
 const std::vector<IonCation>& ionCationTable();
 const std::vector<IonAnion>& ionAnionTable();
+// The stored records (data/ion_tables.cpp), whose names and follow-up texts the tables above take.
+const std::vector<IonCation>& ionCationRecords();
+const std::vector<IonAnion>& ionAnionRecords();
+// An ion's key in the solubility table: "Fe²⁺" → "Fe2", "NH₄⁺" → "NH4", "SO₄²⁻" → "SO4".
+QString ionTableKey(const QString& symbol);
 // The record of a symbol; nullptr for a symbol that is not in the table.
 const IonCation* ionCation(const QString& symbol);
 const IonAnion* ionAnion(const QString& symbol);

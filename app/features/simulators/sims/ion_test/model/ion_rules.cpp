@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
+#include "app/features/simulators/sims/chemistry/model/chem_solubility.h"
 #include "app/features/simulators/sims/common/model/lab_text.h"
 #include "app/features/simulators/sims/ion_test/model/ion_model.h"
 #include "platform/ui/paint/colour.h"
@@ -202,6 +203,51 @@ IonRun runNh3(const IonSample& sample, const IonAnion& an)
 }
 
 }  // namespace
+
+QString ionTableKey(const QString& symbol)
+{
+    QString key;
+    int charge = 0;
+    bool positive = false;
+    for (QChar c : symbol) {
+        const char16_t v = c.unicode();
+        if (v >= 0x2080 && v <= 0x2089)
+            key += QChar(char16_t(u'0' + (v - 0x2080)));
+        else if (c.isLetter() && v < 0x80)
+            key += c;
+        else if (v == 0x00B2 || v == 0x00B3)
+            charge = v == 0x00B2 ? 2 : 3;
+        positive = positive || v == 0x207A;
+    }
+    // Iron is the one element with two cations in the table.
+    if (key == u"Fe" && positive)
+        key += QString::number(charge == 0 ? 1 : charge);
+    return key;
+}
+
+const std::vector<IonCation>& ionCationTable()
+{
+    static const std::vector<IonCation> table = [] {
+        std::vector<IonCation> list = ionCationRecords();
+        for (IonCation& cat : list)
+            if (!chemPrecipitates(ionTableKey(cat.symbol), u"OH"))
+                cat.hydroxide.reset();
+        return list;
+    }();
+    return table;
+}
+
+const std::vector<IonAnion>& ionAnionTable()
+{
+    static const std::vector<IonAnion> table = [] {
+        std::vector<IonAnion> list = ionAnionRecords();
+        for (IonAnion& an : list)
+            if (!chemPrecipitates(u"Ba", ionTableKey(an.symbol)))
+                an.bariumSalt.reset();
+        return list;
+    }();
+    return table;
+}
 
 const IonCation* ionCation(const QString& symbol)
 {

@@ -211,7 +211,7 @@ QGraphicsWidget* MoleculeModelsSimulator::info()
                         mol.bondFacts),
                 ui::CrossAlign::Stretch);
     column->add(
-        infoRow(QStringLiteral("mm-phase"), QStringLiteral("Хайлах / буцлах"), mol.phaseFacts),
+        infoRow(QStringLiteral("mm-phase"), QStringLiteral("Хайлах / буцлах"), molPhaseText(mol)),
         ui::CrossAlign::Stretch);
     column->addSpacing(8);
     auto* fact = simText(QStringLiteral("💡 ") + zirvel::tr(mol.fact),

@@ -31,7 +31,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Метан тасалгааны температурт тогтвортой ч гэрэлд өртөхөд урвалд ордог — тиймээс энэ урвалыг харанхуйд явуулж болохгүй.");
-        r.page = QStringLiteral("389");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("[CH4]"), QStringLiteral("ClCl")};
         r.productStructures = {QStringLiteral("CCl"), QStringLiteral("[H]Cl")};
@@ -60,7 +59,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Урвал гинжин механизмаар явагддаг: нэг хлорын радикал олон молекулыг хлоржуулна. Хлор илүүдэлтэй бол устөрөгч бүгд хлороор халагдаж болно.");
-        r.page = QStringLiteral("288");
         r.tags = {QStringLiteral("halogen"), QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("ClC[H]"), QStringLiteral("ClCl")};
         r.productStructures = {QStringLiteral("C(Cl)Cl"), QStringLiteral("[H]Cl")};
@@ -88,7 +86,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Хлороформ CHCl₃ урьд нь мэдээ алдуулах бодис байсан; одоо уусгагч болгон хэрэглэдэг.");
-        r.page = QStringLiteral("288");
         r.tags = {QStringLiteral("halogen"), QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("ClC(Cl)[H]"), QStringLiteral("ClCl")};
         r.productStructures = {QStringLiteral("C(Cl)(Cl)Cl"), QStringLiteral("[H]Cl")};
@@ -116,7 +113,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Дөрвөн устөрөгч бүгд хлороор халагдсан тул урвал энд зогсоно: CCl₄-д салгах устөрөгч үлдээгүй.");
-        r.page = QStringLiteral("288");
         r.tags = {QStringLiteral("halogen"), QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("ClC(Cl)(Cl)[H]"), QStringLiteral("ClCl")};
         r.productStructures = {QStringLiteral("ClC(Cl)(Cl)Cl"), QStringLiteral("[H]Cl")};
@@ -144,7 +140,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Этаны зургаан устөрөгч бүгд адил тул аль нэг нь халагдсан ч ижил хлорэтан гарна.");
-        r.page = QStringLiteral("389");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen")};
         r.startStructures = {QStringLiteral("CC[H]"), QStringLiteral("ClCl")};
         r.productStructures = {QStringLiteral("CCCl"), QStringLiteral("[H]Cl")};
@@ -174,7 +169,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Нүүрстөрөгч–галогены холбоо туйлтай: нүүрстөрөгч хэсэгчилсэн эерэг цэнэгтэй тул сөрөг цэнэгтэй OH⁻ түүн рүү довтолдог.");
-        r.page = QStringLiteral("389");
         r.tags = {QStringLiteral("halogen"), QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CI")};
         r.startChips = {QStringLiteral("KOH")};
@@ -204,7 +198,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Спирт уснаас сул хүчил тул натри этанолтой уснаас удаан, тайван урвалд орно.");
-        r.page = QStringLiteral("389");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CCO[H]")};
         r.startChips = {QStringLiteral("2Na")};
@@ -234,7 +227,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Карбон хүчил спиртээс хүчтэй хүчил тул натритай илүү идэвхтэй урвалд орно; хий ялгарах нь хүчлийн шинж.");
-        r.page = QStringLiteral("392");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC(=O)O[H]")};
         r.startChips = {QStringLiteral("2Na")};
@@ -271,7 +263,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Энэ бол саармагжих урвал: хүчил ба шүлт давс, ус үүсгэнэ. Этаны хүчил сул хүчил ч шүлтийг бүрэн саармагжуулна.");
-        r.page = QStringLiteral("392");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC(=O)O[H]")};
         r.startChips = {QStringLiteral("NaOH")};
@@ -308,7 +299,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("CO₂-ийн бөмбөлөг ялгарах нь карбон хүчлийг илрүүлэх энгийн шинжилгээ: этаны хүчил нүүрсний хүчлээс хүчтэй.");
-        r.page = QStringLiteral("302");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC(=O)O[H]")};
         r.startChips = {QStringLiteral("NaHCO₃")};
@@ -340,7 +330,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Бензолын цагираг нэгдэх урвалаас илүү халах урвалд ордог — ингэж ароматик тогтвортой байдлаа хадгална.");
-        r.page = QStringLiteral("318");
         r.tags = {QStringLiteral("arene"), QStringLiteral("nitrogen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("[cH]1ccccc1")};
         r.startChips = {QStringLiteral("HNO₃")};
@@ -370,7 +359,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Сульфожих урвал буцах чадвартай: шингэрүүлсэн хүчилтэй халаахад сульфо бүлэг буцаж салдаг.");
-        r.page = QStringLiteral("318");
         r.tags = {QStringLiteral("arene")};
         r.startStructures = {QStringLiteral("[cH]1ccccc1")};
         r.startChips = {QStringLiteral("H₂SO₄")};
@@ -399,7 +387,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Катализаторгүй бол бензол бромтой урвалд ордоггүй — алкенаас ялгаатай нь бромын усны өнгийг арилгадаггүй.");
-        r.page = QStringLiteral("318");
         r.tags = {QStringLiteral("arene"), QStringLiteral("halogen")};
         r.startStructures = {QStringLiteral("[cH]1ccccc1"), QStringLiteral("BrBr")};
         r.productStructures = {QStringLiteral("c1ccccc1Br"), QStringLiteral("[H]Br")};
@@ -463,7 +450,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Фенол шүлттэй урвалд ордог ч этанол ордоггүй: бензолын цагираг –OH-ийн устөрөгчийг илүү хүчиллэг болгодог.");
-        r.page = QStringLiteral("319");
         r.tags = {QStringLiteral("arene"), QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("c1ccccc1O")};
         r.startChips = {QStringLiteral("NaOH")};
@@ -493,7 +479,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Аспирин нь фенолын –OH бүлгийн ацетилжсэн хэлбэр: хүчил ба спиртийн этерификаци биш, ангидридтай ацетилжих урвал.");
-        r.page = QStringLiteral("321");
         r.tags = {QStringLiteral("arene"), QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("OC(=O)c1ccccc1O[H]"), QStringLiteral("CC(=O)OC(C)=O")};
         r.productStructures = {QStringLiteral("OC(=O)c1ccccc1OC(C)=O"), QStringLiteral("CC(=O)O")};
@@ -522,7 +507,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Ацетилжүүлэхэд амин бүлгийн идэвх буурдаг тул анилины цагирагийг хэт бромжихоос хамгаалахад ашигладаг.");
-        r.page = QStringLiteral("322");
         r.tags = {QStringLiteral("arene"), QStringLiteral("nitrogen")};
         r.startStructures = {QStringLiteral("c1ccccc1N[H]"), QStringLiteral("CC(=O)OC(C)=O")};
         r.productStructures = {QStringLiteral("c1ccccc1NC(C)=O"), QStringLiteral("CC(=O)O")};
@@ -549,7 +533,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Гидрогенжихэд ханаагүй нүүрсустөрөгч ханасан болно; ургамлын тосыг ийм аргаар хатуу өөх (маргарин) болгодог.");
-        r.page = QStringLiteral("381");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("C=C"), QStringLiteral("[H][H]")};
         r.productStructures = {QStringLiteral("CC")};
@@ -577,7 +560,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Бромын шар хүрэн ус алкентай холилдоход өнгөгүй болдог нь давхар холбоог илрүүлэх шинжилгээ.");
-        r.page = QStringLiteral("381");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("C=C"), QStringLiteral("BrBr")};
         r.productStructures = {QStringLiteral("BrCCBr")};
@@ -605,7 +587,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Этен тэгш хэмтэй тул H ба Cl аль нүүрстөрөгчид нэгдэх нь хамаагүй — ганц бүтээгдэхүүн гарна.");
-        r.page = QStringLiteral("381");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen")};
         r.startStructures = {QStringLiteral("C=C"), QStringLiteral("[H]Cl")};
         r.productStructures = {QStringLiteral("CCCl")};
@@ -656,7 +637,6 @@ std::vector<OmReaction> build()
         }
         r.markovnikov = true;
         r.note = QStringLiteral("Карбокатионы тогтвортой байдал: 3° > 2° > 1° > метил. Илүү тогтвортой карбокатион үүсэх зам давамгайлдаг учир Марковниковын дүрэм ажилладаг.");
-        r.page = QStringLiteral("382");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("CC=C"), QStringLiteral("[H]Br")};
         r.productStructures = {QStringLiteral("CC(Br)C")};
@@ -685,7 +665,6 @@ std::vector<OmReaction> build()
         }
         r.markovnikov = true;
         r.note = QStringLiteral("Энд ч дунд нүүрстөрөгч дээр тогтвортой 2° карбокатион үүсдэг тул ус Марковниковын дүрмээр нэгдэж, пропан-1-ол биш пропан-2-ол гарна.");
-        r.page = QStringLiteral("382");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC=C"), QStringLiteral("[H]O[H]")};
         r.productStructures = {QStringLiteral("CC(C)O")};
@@ -713,7 +692,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Үйлдвэрт этанолыг ингэж гарган авдаг. Урвал буцах чадвартай тул өндөр даралт тэнцвэрийг этанол руу шилжүүлнэ.");
-        r.page = QStringLiteral("301");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("C=C"), QStringLiteral("[H]O[H]")};
         r.productStructures = {QStringLiteral("CCO")};
@@ -740,7 +718,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Устөрөгч илүүдэлтэй бол урвал цааш үргэлжилж этен этан болно: гурвалсан холбоо хоёр шатаар ханана.");
-        r.page = QStringLiteral("384");
         r.tags = {QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("C#C"), QStringLiteral("[H][H]")};
         r.productStructures = {QStringLiteral("C=C")};
@@ -768,7 +745,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Алкин бромын усны өнгийг алкенаас удаан арилгадаг; бром илүүдэлтэй бол хоёр дахь шат явагдана.");
-        r.page = QStringLiteral("384");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen")};
         r.startStructures = {QStringLiteral("C#C"), QStringLiteral("BrBr")};
         r.productStructures = {QStringLiteral("BrC=CBr")};
@@ -796,7 +772,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Хоёр шатны дараа гурвалсан холбоо бүрэн ханана: нэг алкин молекул хоёр Br₂ молекул нэгтгэж авна.");
-        r.page = QStringLiteral("384");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen")};
         r.startStructures = {QStringLiteral("BrC=CBr"), QStringLiteral("BrBr")};
         r.productStructures = {QStringLiteral("BrC(Br)C(Br)Br")};
@@ -840,7 +815,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Енол тогтворгүй тул тэр дороо альдегид болж хувирдаг. Ацетиленээс этаналь гарган авах энэ аргыг М.Г. Кучеров нээсэн.");
-        r.page = QStringLiteral("384");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("oxygen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("C#C"), QStringLiteral("[H]O[H]")};
         r.productStructures = {QStringLiteral("CC=O")};
@@ -879,7 +853,6 @@ std::vector<OmReaction> build()
         }
         r.markovnikov = true;
         r.note = QStringLiteral("Ацетиленээс бусад алкин Кучеровын урвалаар кетон өгдөг: –OH бүлэг Марковниковын дүрмээр дунд нүүрстөрөгчид очдог.");
-        r.page = QStringLiteral("384");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC#C"), QStringLiteral("[H]O[H]")};
         r.productStructures = {QStringLiteral("CC(C)=O")};
@@ -908,7 +881,6 @@ std::vector<OmReaction> build()
         }
         r.markovnikov = true;
         r.note = QStringLiteral("Гурвалсан холбооны нэг π холбоо л нэгдэх тул давхар холбоо үлдэнэ; HCl илүүдэлтэй бол 2,2-дихлорпропан хүртэл нэгдэнэ.");
-        r.page = QStringLiteral("383");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen")};
         r.startStructures = {QStringLiteral("CC#C"), QStringLiteral("[H]Cl")};
         r.productStructures = {QStringLiteral("CC(Cl)=C")};
@@ -932,7 +904,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Ханаагүй гурван молекул нийлж тогтвортой ароматик цагираг үүсгэдэг; идэвхтэй нүүрсэн катализаторыг Н.Д. Зелинский санал болгосон.");
-        r.page = QStringLiteral("289");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("arene"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("C#C")};
         r.productStructures = {QStringLiteral("c1ccccc1")};
@@ -959,7 +930,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Бензолын цагираг тогтвортой тул нэгдэх урвал өндөр температур, даралт, катализатор шаарддаг — алкенаас хамаагүй хэцүү.");
-        r.page = QStringLiteral("318");
         r.tags = {QStringLiteral("arene"), QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("c1ccccc1"), QStringLiteral("[H][H]")};
         r.productStructures = {QStringLiteral("C1CCCCC1")};
@@ -985,7 +955,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Дегидрогенжих нь гидрогенжихийн эсрэг урвал: ханасан нүүрсустөрөгчөөс ханаагүй нүүрсустөрөгч гарна.");
-        r.page = QStringLiteral("387");
         r.tags = {QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("[H]CC[H]")};
         r.productStructures = {QStringLiteral("C=C"), QStringLiteral("[H][H]")};
@@ -1012,7 +981,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Хөрш хоёр нүүрстөрөгчөөс хоёр галоген салахад давхар холбоо үүснэ — энэ нь галогенжихийн эсрэг урвал.");
-        r.page = QStringLiteral("387");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen")};
         r.startStructures = {QStringLiteral("BrCCBr")};
         r.startChips = {QStringLiteral("Zn")};
@@ -1050,7 +1018,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Зайцевын дүрэм: ялгаруулах урвалд устөрөгч нь устөрөгч ЦӨӨНТЭЙ нүүрстөрөгчөөс салдаг. KOH усан уусмалд халах урвал, спиртэн уусмалд ялгаруулах урвал өгнө.");
-        r.page = QStringLiteral("388");
         r.tags = {QStringLiteral("halogen"), QStringLiteral("hydrocarbon"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("CC(Br)C([H])C")};
         r.startChips = {QStringLiteral("KOH")};
@@ -1078,7 +1045,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Өндөр температурт (170 °C) молекул дотоод дегидратаци давамгайлж этен гарна; 140 °C-т ус хоёр молекулын хооронд салж эфир үүснэ.");
-        r.page = QStringLiteral("387");
         r.tags = {QStringLiteral("oxygen"), QStringLiteral("hydrocarbon"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("[H]CCO")};
         r.productStructures = {QStringLiteral("C=C"), QStringLiteral("O")};
@@ -1105,7 +1071,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Бага температурт ус хоёр молекулын хооронд салдаг. Диэтилийн эфирийг урьд нь мэдээ алдуулахад хэрэглэдэг байсан.");
-        r.page = QStringLiteral("300");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CCO[H]")};
         r.productStructures = {QStringLiteral("CCOCC"), QStringLiteral("O")};
@@ -1131,7 +1096,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Хөрш хоёр нүүрстөрөгч хоёулаа метил бүлэг тул аль талаас устөрөгч салсан ч ижил пропен гарна.");
-        r.page = QStringLiteral("394");
         r.tags = {QStringLiteral("oxygen"), QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("[H]CC(C)O")};
         r.productStructures = {QStringLiteral("C=CC"), QStringLiteral("O")};
@@ -1159,7 +1123,6 @@ std::vector<OmReaction> build()
         }
         r.reversible = true;
         r.note = QStringLiteral("Изотопын туршилтаар усны хүчилтөрөгч хүчлээс гардаг нь батлагдсан. Урвал буцах чадвартай: хүхрийн хүчил усыг шингээж тэнцвэрийг эфир рүү шилжүүлнэ.");
-        r.page = QStringLiteral("390");
         r.tags = {QStringLiteral("oxygen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("CC(=O)O[H]"), QStringLiteral("CCO[H]")};
         r.productStructures = {QStringLiteral("CC(=O)OCC"), QStringLiteral("O")};
@@ -1187,7 +1150,6 @@ std::vector<OmReaction> build()
         }
         r.reversible = true;
         r.note = QStringLiteral("Нийлмэл эфирүүд жимсний үнэртэй: пропил этаноат лийрийн үнэртэй тул амтлагч болгон хэрэглэдэг.");
-        r.page = QStringLiteral("390");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC(=O)O[H]"), QStringLiteral("CCCO[H]")};
         r.productStructures = {QStringLiteral("CC(=O)OCCC"), QStringLiteral("O")};
@@ -1216,7 +1178,6 @@ std::vector<OmReaction> build()
         }
         r.reversible = true;
         r.note = QStringLiteral("Хүчлийн гидролиз нь этерификацийн эсрэг урвал бөгөөд буцах чадвартай; илүүдэл ус тэнцвэрийг хүчил ба спирт рүү шилжүүлнэ.");
-        r.page = QStringLiteral("393");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC(=O)OCCC"), QStringLiteral("[H]O[H]")};
         r.productStructures = {QStringLiteral("CC(=O)O"), QStringLiteral("CCCO")};
@@ -1243,7 +1204,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Шүлтийн гидролиз буцахгүй: үүссэн хүчил давс болж тэнцвэрээс гардаг. Өөх тосыг ингэж саван болгодог тул саванжих гэнэ.");
-        r.page = QStringLiteral("304");
         r.tags = {QStringLiteral("oxygen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("CC(=O)OCC")};
         r.startChips = {QStringLiteral("NaOH")};
@@ -1280,7 +1240,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Анхдагч спирт альдегид болж исэлдэнэ; альдегидийг нэрж гаргахгүй бол цааш карбон хүчил хүртэл исэлддэг.");
-        r.page = QStringLiteral("300");
         r.tags = {QStringLiteral("oxygen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("[H]C(C)O[H]")};
         r.startChips = {QStringLiteral("[O]")};
@@ -1308,7 +1267,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Альдегид амархан исэлддэг тул сул исэлдүүлэгчээр ч илэрдэг; кетонд ийм устөрөгч байхгүй тул исэлдэхгүй.");
-        r.page = QStringLiteral("300");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC(=O)[H]")};
         r.startChips = {QStringLiteral("[O]")};
@@ -1337,7 +1295,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Хоёрдогч спирт кетон болж исэлдэнэ; кетоны карбонил нүүрстөрөгч дээр устөрөгч үлдээгүй тул цааш исэлдэхгүй.");
-        r.page = QStringLiteral("300");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("[H]C(C)(C)O[H]")};
         r.startChips = {QStringLiteral("[O]")};
@@ -1366,7 +1323,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Бүрэн шатахад их дулаан ялгардаг тул байгалийн хий түлш болдог. Хүчилтөрөгч дутвал хортой CO үүснэ.");
-        r.page = QStringLiteral("379");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("[CH4]"), QStringLiteral("O=O")};
         r.productStructures = {QStringLiteral("O=C=O"), QStringLiteral("O")};
@@ -1393,7 +1349,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Этанол тортог бараг үүсгэхгүй шатдаг тул спиртэн дэнг лабораторид хэрэглэдэг.");
-        r.page = QStringLiteral("380");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CCO"), QStringLiteral("O=O")};
         r.productStructures = {QStringLiteral("O=C=O"), QStringLiteral("O")};
@@ -1426,7 +1381,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Зөвхөн альдегид энэ урвал өгдөг — кетон мөнгөн толь үүсгэдэггүй тул хоёрыг ялгах шинжилгээ болно.");
-        r.page = QStringLiteral("301");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC(=O)[H]")};
         r.startChips = {QStringLiteral("2[Ag(NH₃)₂]OH")};
@@ -1461,7 +1415,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Цэнхэр өнгө тоосгон улаан болж өөрчлөгдөх нь альдегидийг илрүүлнэ; кетон Фелингийн урвалж өгдөггүй.");
-        r.page = QStringLiteral("309");
         r.tags = {QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("CC(=O)[H]")};
         r.startChips = {QStringLiteral("NaOH"), QStringLiteral("2Cu(OH)₂")};
@@ -1490,7 +1443,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Бензолын цагираг перманганатад тогтвортой ч хажуугийн гинж исэлддэг; ягаан KMnO₄-ийн өнгө арилах нь толуолыг бензолоос ялгана.");
-        r.page = QStringLiteral("320");
         r.tags = {QStringLiteral("arene"), QStringLiteral("oxygen"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("c1ccccc1C")};
         r.startChips = {QStringLiteral("3[O]")};
@@ -1523,7 +1475,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Нэгдэх полимержилтэд жижиг молекул ялгардаггүй: полимерийн найрлага мономерийнхтэй ижил.");
-        r.page = QStringLiteral("333");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("overview")};
         r.startStructures = {QStringLiteral("C=C")};
         r.productStructures = {QStringLiteral("CCCCCC")};
@@ -1556,7 +1507,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Метил бүлгүүд гинжийн нэг талд жигд байрлавал полипропилен хатуу, бат бөх болдог.");
-        r.page = QStringLiteral("333");
         r.tags = {QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("C=CC")};
         r.productStructures = {QStringLiteral("CC(C)CC(C)CC")};
@@ -1589,7 +1539,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("PVC-ээс усны хоолой, цонхны хүрээ хийдэг; шатаахад хортой HCl ялгардаг тул хогийг шатааж болохгүй.");
-        r.page = QStringLiteral("333");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("halogen")};
         r.startStructures = {QStringLiteral("C=CCl")};
         r.productStructures = {QStringLiteral("CC(Cl)CC(Cl)CC")};
@@ -1622,7 +1571,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Полистиролыг хөөсрүүлж сав баглаа, дулаалгын хөөсөнцөр хийдэг; ароматик цагираг нэгдэх урвалд оролцдоггүй.");
-        r.page = QStringLiteral("333");
         r.tags = {QStringLiteral("hydrocarbon"), QStringLiteral("arene")};
         r.startStructures = {QStringLiteral("C=Cc1ccccc1")};
         r.productStructures = {QStringLiteral("CC(c1ccccc1)CC(c1ccccc1)C")};
@@ -1657,7 +1605,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Поликонденсацид бага молекулт нэгдэл (энд ус) ялгардаг нь нэгдэх полимержилтээс ялгаатай гол шинж.");
-        r.page = QStringLiteral("333");
         r.tags = {QStringLiteral("nitrogen"), QStringLiteral("oxygen")};
         r.startStructures = {QStringLiteral("[NH2]CCCCCC[NH2]"), QStringLiteral("OC(=O)CCCCC(=O)O")};
         r.productStructures = {QStringLiteral("NCCCCCCNC(=O)CCCCC(=O)O"), QStringLiteral("O")};
@@ -1691,7 +1638,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("PET-ээс ундааны хуванцар сав, полиэфир утас хийдэг; нийлмэл эфирийн холбоо нь хоёр спирт бүлэг, хоёр хүчил бүлэгтэй мономеруудын поликонденсациар үүснэ.");
-        r.page = QStringLiteral("320");
         r.tags = {QStringLiteral("oxygen"), QStringLiteral("arene")};
         r.startStructures = {QStringLiteral("[H]OCCO"), QStringLiteral("O=C(O)c1ccc(cc1)C(=O)O")};
         r.productStructures = {QStringLiteral("OCCOC(=O)c1ccc(cc1)C(=O)O"), QStringLiteral("O")};
@@ -1717,7 +1663,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Бутан ба 2-метилпропан нь нэг молекулын томьёотой C₄H₁₀ изомерууд. Салбарласан алкан бензинд жигд шатдаг тул изомержилтоор түлшний чанарыг сайжруулдаг.");
-        r.page = QStringLiteral("378");
         r.tags = {QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("CCCC")};
         r.productStructures = {QStringLiteral("CC(C)C")};
@@ -1743,7 +1688,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Давхар холбоо гинжний дунд байх тусам алкен тогтвортой байдаг тул бут-1-ен бут-2-ен болж изомерждэг.");
-        r.page = QStringLiteral("289");
         r.tags = {QStringLiteral("hydrocarbon")};
         r.startStructures = {QStringLiteral("C=CCC")};
         r.productStructures = {QStringLiteral("CC=CC")};
@@ -1778,7 +1722,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Амин нь аммиактай адил суурь: азотын электрон хос протон нэгтгэж авдаг. Давсанд шүлт нэмэхэд анилин буцаж ялгарна.");
-        r.page = QStringLiteral("321");
         r.tags = {QStringLiteral("nitrogen"), QStringLiteral("arene")};
         r.startStructures = {QStringLiteral("c1ccccc1N"), QStringLiteral("[H]Cl")};
         r.productStructures = {QStringLiteral("c1ccccc1[NH3+]")};
@@ -1813,7 +1756,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Зинины урвал: Н.Н. Зинин 1842 онд нитробензолыг ангижруулж анилин гаргасан; анилин будгийн үйлдвэрийн түүхий эд.");
-        r.page = QStringLiteral("321");
         r.tags = {QStringLiteral("nitrogen"), QStringLiteral("arene")};
         r.startStructures = {QStringLiteral("c1ccccc1[N+](=O)[O-]")};
         r.startChips = {QStringLiteral("6[H]")};
@@ -1850,7 +1792,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Диазонийн давс 5 °C-ээс дээш задарч азот ялгаруулдаг тул урвалыг мөсөн дээр хүйтэнд явуулдаг.");
-        r.page = QStringLiteral("322");
         r.tags = {QStringLiteral("nitrogen"), QStringLiteral("arene")};
         r.startStructures = {QStringLiteral("c1ccccc1N")};
         r.startChips = {QStringLiteral("NaNO₂"), QStringLiteral("2HCl")};
@@ -1878,7 +1819,6 @@ std::vector<OmReaction> build()
             r.steps.push_back(std::move(s));
         }
         r.note = QStringLiteral("Азо бүлэг нь хоёр цагирагийг холбож урт коньюгацлагдсан систем үүсгэдэг тул азо нэгдлүүд тод өнгөтэй — нэхмэлийн будаг болдог.");
-        r.page = QStringLiteral("322");
         r.tags = {QStringLiteral("nitrogen"), QStringLiteral("arene")};
         r.startStructures = {QStringLiteral("c1ccccc1[N+]#N"), QStringLiteral("[O-]c1ccccc1")};
         r.startChips = {QStringLiteral("C₆H₅N₂⁺Cl⁻"), QStringLiteral("C₆H₅ONa")};

@@ -71,7 +71,6 @@ struct OmReaction {
     bool markovnikov = false;
     bool reversible = false;
     QString note;
-    QString page;
     QStringList tags;
     QStringList startStructures;
     QStringList startChips;

@@ -393,19 +393,7 @@ QGraphicsWidget* OrganicMechanismSimulator::listPanel(bool narrow)
                                 AppText::body(9, {.color = AppColors::white, .weight = 900}), 2);
         type->setWholeWords(true);
         auto* pill = simCard(type, simBox(colour, colour, 0, 999), QMarginsF(6, 1, 6, 1));
-        QGraphicsWidget* page = r->page.isEmpty()
-                                    ? nullptr
-                                    : simText(trArgs(QStringLiteral("х.{0}"), {r->page}),
-                                              AppText::body(8.5, {.color = kMuted, .weight = 700}));
-        // The page follows the pill, or takes the next line beside a long type's name.
-        auto* flow = new ui::Flow;
-        flow->setSpacing(narrow ? 4 : 6);
-        flow->setRunSpacing(2);
-        flow->setCrossAlign(ui::CrossAlign::Center);
-        flow->add(pill);
-        if (page)
-            flow->add(page);
-        column->add(flow, ui::CrossAlign::Stretch);
+        column->add(pill, ui::CrossAlign::Start);
         const ui::BoxStyle style =
             shown ? simBox(ui::overWhite(colour, 0.2), QColor::fromRgba(kInk), 2.4, 11)
                   : simBox(Qt::white, ui::withAlpha(QColor::fromRgba(kInk), 0.35), 1.4, 11);

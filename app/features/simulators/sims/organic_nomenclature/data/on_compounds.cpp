@@ -3,6 +3,8 @@
 // row of a carbon count, and the lists follow this order.
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 
+#include "app/features/simulators/sims/chemistry/model/chem_phase_points.h"
+
 #include <QHash>
 #include <iterator>
 
@@ -28,9 +30,9 @@ struct Row {
 // structure (org_local_name.h), so the names are no table keys.
 const Row kRows[] = {
     // l10n: source only
-    {u"alk-methane", u"алкан", u"C", u"метан", u"CH₄", u"CH₄", -164.0, -182.0, u"хий"},
+    {u"alk-methane", u"алкан", u"C", u"метан", u"CH₄", u"CH₄", std::nullopt, std::nullopt, u"хий"},
     // l10n: source only
-    {u"alk-ethane", u"алкан", u"CC", u"этан", u"C₂H₆", u"CH₃–CH₃", -87.0, -183.0, u"хий"},
+    {u"alk-ethane", u"алкан", u"CC", u"этан", u"C₂H₆", u"CH₃–CH₃", std::nullopt, std::nullopt, u"хий"},
     // l10n: source only
     {u"alk-propane", u"алкан", u"CCC", u"пропан", u"C₃H₈", u"CH₃–CH₂–CH₃", -42.0, -188.0, u"хий"},
     // l10n: source only
@@ -62,7 +64,7 @@ const Row kRows[] = {
     // l10n: source only
     {u"alk-23dm-butane", u"алкан", u"CC(C)C(C)C", u"2,3-диметилбутан", u"C₆H₁₄", u"CH₃–CH(CH₃)–CH(CH₃)–CH₃", 58.0, -129.0, u"шингэн"},
     // l10n: source only
-    {u"ene-ethene", u"алкен", u"C=C", u"этен", u"C₂H₄", u"CH₂=CH₂", -104.0, -169.0, u"хий"},
+    {u"ene-ethene", u"алкен", u"C=C", u"этен", u"C₂H₄", u"CH₂=CH₂", std::nullopt, std::nullopt, u"хий"},
     // l10n: source only
     {u"ene-propene", u"алкен", u"CC=C", u"пропен", u"C₃H₆", u"CH₃–CH=CH₂", -47.0, -185.0, u"хий"},
     // l10n: source only
@@ -80,7 +82,7 @@ const Row kRows[] = {
     // l10n: source only
     {u"yne-ethyne", u"алкин", u"C#C", u"этин", u"C₂H₂", u"CH≡CH", -83.6, -80.8, u"хий"},
     // l10n: source only
-    {u"yne-propyne", u"алкин", u"CC#C", u"пропин", u"C₃H₄", u"CH₃–C≡CH", -23.3, -102.7, u"хий"},
+    {u"yne-propyne", u"алкин", u"CC#C", u"пропин", u"C₃H₄", u"CH₃–C≡CH", std::nullopt, std::nullopt, u"хий"},
     // l10n: source only
     {u"yne-butyne-1", u"алкин", u"CCC#C", u"бутин-1", u"C₄H₆", u"CH₃–CH₂–C≡CH", -8.6, -125.7, u"хий"},
     // l10n: source only
@@ -180,7 +182,7 @@ const Row kRows[] = {
     // l10n: source only
     {u"eth-1-ethoxybutane", u"энгийн эфир", u"CCCCOCC", u"1-этоксибутан", u"C₆H₁₄O", u"CH₃–(CH₂)₃–O–CH₂–CH₃", 92.0, -124.0, u"шингэн"},
     // l10n: source only
-    {u"ald-methanal", u"альдегид", u"C=O", u"метаналь", u"CH₂O", u"H–CHO", -21.0, -92.0, u"хий"},
+    {u"ald-methanal", u"альдегид", u"C=O", u"метаналь", u"CH₂O", u"H–CHO", std::nullopt, std::nullopt, u"хий"},
     // l10n: source only
     {u"ald-ethanal", u"альдегид", u"CC=O", u"этаналь", u"C₂H₄O", u"CH₃–CHO", 20.2, -123.0, u"шингэн"},
     // l10n: source only
@@ -901,6 +903,11 @@ std::vector<OrgCompound> build()
         c.condensed = text(r.condensed);
         c.bp = r.bp;
         c.mp = r.mp;
+        // The small molecules other labs show too take their temperatures from the one table.
+        if (const auto points = chemPhasePointsOfSmiles(c.smiles)) {
+            c.bp = points->boil;
+            c.mp = points->melt;
+        }
         c.state = text(r.state);
         for (const Texts& t : kTexts) {
             if (c.id != text(t.id))

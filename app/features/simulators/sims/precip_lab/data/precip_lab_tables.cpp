@@ -2,6 +2,8 @@
 // colours and colour names are the chemistry kit's; only the texts live here.
 #include "app/features/simulators/sims/precip_lab/model/precip_lab.h"
 
+#include "app/features/simulators/sims/chemistry/model/chem_solubility.h"
+
 #include <array>
 
 namespace zirvel::pl {
@@ -23,6 +25,17 @@ PlMix row(const char* formula, const char* molecular, const char* ionic, const c
 }
 
 using Row = std::array<std::optional<PlMix>, 7>;
+
+// The bottles' ions as the chemistry kit's solubility table names them, in bottle order.
+constexpr std::array<const char16_t*, 8> kCationKeys = {u"Ag", u"Pb", u"Ba", u"Ca", u"Cu", u"Fe2", u"Fe3", u"Na"};
+constexpr std::array<const char16_t*, 7> kAnionKeys = {u"Cl", u"I", u"SO4", u"CO3", u"OH", u"S", u"NO3"};
+
+// Copper(II) oxidises iodide: copper(I) iodide settles though the table's copper iodide would
+// dissolve.
+bool settles(int cat, int an)
+{
+    return (cat == 4 && an == 1) || chemPrecipitates(kCationKeys[size_t(cat)], kAnionKeys[size_t(an)]);
+}
 
 const std::vector<Row>& pairs()
 {
@@ -156,10 +169,23 @@ const std::vector<PlReagent>& plAnions()
     return list;
 }
 
+QString plCationKey(int cat)
+{
+    return cat >= 0 && cat < int(kCationKeys.size()) ? QString::fromUtf16(kCationKeys[size_t(cat)]) : QString();
+}
+
+QString plAnionKey(int an)
+{
+    return an >= 0 && an < int(kAnionKeys.size()) ? QString::fromUtf16(kAnionKeys[size_t(an)]) : QString();
+}
+
 const PlMix* plPair(int cat, int an)
 {
     const auto& table = pairs();
     if (cat < 0 || cat >= int(table.size()) || an < 0 || an >= 7)
+        return nullptr;
+    // Whether a pair settles is the solubility table's; the rows hold what the lab says of it.
+    if (!settles(cat, an))
         return nullptr;
     const auto& entry = table[size_t(cat)][size_t(an)];
     return entry ? &*entry : nullptr;

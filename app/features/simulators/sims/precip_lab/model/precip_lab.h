@@ -1,7 +1,7 @@
 #pragma once
 // The precipitation lab: one of eight cation solutions mixed with one of seven anion solutions,
-// the precipitate (when one forms) filtered off and dried. Which pairs settle is a fixed table of
-// school chemistry, not a computation. The steps are timed: the screen feeds the clock in, so the
+// the precipitate (when one forms) filtered off and dried. Which pairs settle is the chemistry
+// kit's solubility table (copper(II) oxidising iodide aside); the lab holds what it says of each. The steps are timed: the screen feeds the clock in, so the
 // lab itself holds no timer.
 #include <QString>
 #include <QStringList>
@@ -47,6 +47,9 @@ struct PlMix {
 
 const std::vector<PlReagent>& plCations();
 const std::vector<PlReagent>& plAnions();
+// A bottle's ion as the solubility table names it ("Ag", "Fe3", "SO4"); empty out of range.
+QString plCationKey(int cat);
+QString plAnionKey(int an);
 // The precipitate of a pair; nullptr for a pair that stays clear or an index out of range.
 const PlMix* plPair(int cat, int an);
 // How many pairs give a precipitate.

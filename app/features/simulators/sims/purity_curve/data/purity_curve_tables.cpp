@@ -29,11 +29,13 @@ PcAxis pcAxis(PcFamily family)
     return {};
 }
 
+// The burner gives the same heat every minute, so a stretch warms by the inverse of its heat
+// capacity: ice (2.09 J/(g·K)) twice as fast as the water it melts to (4.18 J/(g·K)).
 const std::vector<PcSub>& pcSubs()
 {
     using F = PcFamily;
     static const std::vector<PcSub> list = {
-        sub("ice", "Цэвэр ус", "pic:ice-cube", true, F::water, -24, 0, 0, 40, 0xFF3D84C6,
+        sub("ice", "Цэвэр ус", "pic:ice-cube", true, F::water, -24, 0, 0, 14, 0xFF3D84C6,
             "saltwater",
             "Цэвэр мөс яг 0°C-т хайлдаг тул термометр шалгах жишиг цэг болдог."),
         sub("naphthalene", "Нафталин", "pic:sublime", true, F::wax, 38, 80, 80, 112, 0xFF8E5CD4,
@@ -45,10 +47,10 @@ const std::vector<PcSub>& pcSubs()
             chemColor(QStringLiteral("Cu")), "bronze",
             "Цахилгааны утасны цэвэр зэс 1085°C-т хайлна — тэнхлэгийн хуваарь бусад бодисоос "
             "хамаагүй өндөр."),
-        sub("saltwater", "Давстай ус", "pic:saltwater-glass", false, F::water, -26, -6, -2, 40,
+        sub("saltwater", "Давстай ус", "pic:saltwater-glass", false, F::water, -26, -6, -2, 10,
             0xFFE95A8F, "ice",
             "Өвлийн халтиргаатай замд давс цацахад мөс −6°C-ээс эхлэн аажим хайлж эхэлдэг."),
-        sub("dirtyice", "Чихэртэй мөс", "pic:colored-ice", false, F::water, -22, -4, -1, 38,
+        sub("dirtyice", "Чихэртэй мөс", "pic:colored-ice", false, F::water, -22, -4, -1, 10,
             0xFF7A6B63, "ice",
             "Хөлдөөсөн чихэртэй ундаа нэг дор биш, зөөлрөн аажим хайлдаг — ууссан чихэр хайлалтыг "
             "0°C-ээс доош тарамдуулдаг."),

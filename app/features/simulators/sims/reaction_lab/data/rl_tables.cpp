@@ -55,6 +55,8 @@ const std::vector<std::pair<QString, QString>>& specialNames()
 {
     static const std::vector<std::pair<QString, QString>> table = {
         {QStringLiteral("HF"), QStringLiteral("хайлуур хүчил")},
+        {QStringLiteral("HBr"), QStringLiteral("бромт устөрөгчийн хүчил")},
+        {QStringLiteral("HI"), QStringLiteral("иодт устөрөгчийн хүчил")},
         {QStringLiteral("HCl"), QStringLiteral("давсны хүчил")},
         {QStringLiteral("H2O"), QStringLiteral("ус")},
         {QStringLiteral("HNO3"), QStringLiteral("азотын хүчил")},

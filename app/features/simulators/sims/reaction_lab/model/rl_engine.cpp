@@ -226,7 +226,7 @@ RlOutcome metalSalt(const RlSub& a, const RlSub& b)
     const S M = a.formula;
     const S J = sym(a.cation), K = sym(b.cation);
     const S bc = *b.cation, ba = b.anion.value_or(S());
-    if (!rlSoluble(bc, ba))
+    if (!rlDissolves(bc, ba))
         return no(a, b, ta(u"{0} усанд уусдаггүй тул халах урвал явагдахгүй.", {nameOf(b)}));
     if (kVeryActive.contains(M)) {
         const S T = ta(u"{0} уусмалын устай эхлээд урвалд орж шүлт, устөрөгч үүсгэнэ, тиймээс {1}-ийг түрж гаргахгүй.",

@@ -64,7 +64,7 @@ RlOutcome halogenSaltRule(const RlSub& a, const RlSub& b, bool& absent)
 RlOutcome acidSalt(const RlSub& a, const RlSub& b)
 {
     const S bc = *b.cation, ba = *b.anion, aa = a.anion.value_or(S());
-    if (!rlSoluble(bc, ba))
+    if (!rlDissolves(bc, ba))
         return no(a, b, ta(u"{0} уусдаггүй тул солилцох урвал явагдахгүй.", {nameOf(b)}));
     const RlEntry salt = rlCompound(bc, aa);
     const RlEntry acid{rlFormulaOf("H", ba), rlText(rlNameOf("H", ba)), S()};
@@ -89,9 +89,9 @@ std::vector<RlEntry> hydroxideOf(const QString& cation)
 RlOutcome baseSalt(const RlSub& a, const RlSub& b)
 {
     const S ac = *a.cation, bc = *b.cation, ba = b.anion.value_or(S());
-    if (!rlSoluble(ac, "OH"))
+    if (!rlDissolves(ac, "OH"))
         return no(a, b, ta(u"{0} усанд уусдаггүй тул давстай урвалд орохгүй.", {nameOf(a)}));
-    if (!rlSoluble(bc, ba))
+    if (!rlDissolves(bc, ba))
         return no(a, b, ta(u"{0} уусдаггүй тул урвал явагдахгүй.", {nameOf(b)}));
     if (bc == u"NH4" && ac != u"NH4")  // the test for ammonium: NH4Cl + NaOH = NaCl + NH3 + H2O
         return rlBuild({entryOf(a), entryOf(b)},
@@ -127,7 +127,7 @@ QString hydroxoComplex(const QString& metal, const QString& c)
 RlOutcome saltSalt(const RlSub& a, const RlSub& b)
 {
     const S ac = *a.cation, bc = *b.cation, aa = a.anion.value_or(S()), ba = b.anion.value_or(S());
-    if (!rlSoluble(ac, aa) || !rlSoluble(bc, ba))
+    if (!rlDissolves(ac, aa) || !rlDissolves(bc, ba))
         return no(a, b, t(u"Хоёулаа уусахгүй бол ионууд уулзахгүй — урвал явагдахгүй."));
     if (ac == bc || aa == ba)
         return no(a, b, t(u"Ижил ион агуулж байгаа тул солилцох зүйлгүй."));
@@ -268,7 +268,7 @@ std::optional<RlOutcome> nonMetalRules(const RlSub& a, const RlSub& b)
     if (a.kind == u"salt" && b.kind == u"salt" && a.cation && b.cation)  // R18
         return saltSalt(a, b);
     if (a.kind == u"oxideB" && b.formula == u"H2O") {  // R19
-        if (a.cation && rlSoluble(*a.cation, "OH"))
+        if (a.cation && rlDissolves(*a.cation, "OH"))
             return rlBuild({entryOf(a), entry(u"H2O", u"ус")},
                            t(u"Металлын оксид + ус = суурь. CaO + H₂O («шохой унтраах») их дулаан ялгаруулна."),
                            {rlCompound(*a.cation, "OH")}, t(u"Нэгдэх урвал"), heat(2));
@@ -309,7 +309,7 @@ std::optional<RlOutcome> nonMetalRules(const RlSub& a, const RlSub& b)
     // Aqueous ammonia precipitates the hydroxide of a metal whose hydroxide does not dissolve:
     // CuSO4 + 2NH3 + 2H2O = Cu(OH)2 + (NH4)2SO4.
     if (a.formula == u"NH3" && b.kind == u"salt" && b.cation && b.anion && *b.cation != u"NH4"
-        && rlSoluble(*b.cation, *b.anion) && !rlSoluble(*b.cation, "OH")) {
+        && rlDissolves(*b.cation, *b.anion) && !rlDissolves(*b.cation, "OH")) {
         std::vector<RlEntry> products = hydroxideOf(*b.cation);
         products.erase(std::remove_if(products.begin(), products.end(),
                                       [](const RlEntry& e) { return e.formula == u"H2O"; }),
@@ -349,7 +349,7 @@ std::optional<RlOutcome> nonMetalRules(const RlSub& a, const RlSub& b)
             // An acid kept as a solution dissolves, whatever the salt rules say of its anion
             // with hydrogen (phosphoric and carbonic acid would otherwise read as insoluble).
             const bool soluble = (b.kind == u"acid" && b.phase == u"уусмал")
-                                 || rlSoluble(b.cation.value_or("Na"), b.anion.value_or("Cl"));
+                                 || rlDissolves(b.cation.value_or("Na"), b.anion.value_or("Cl"));
             return no(a, b, soluble ? ta(u"{0} усанд уусна — химийн урвал биш, физик үзэгдэл (уусах).", {nameOf(b)})
                                     : ta(u"{0} усанд уусахгүй — химийн урвал явагдахгүй.", {nameOf(b)}));
         }

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 
+#include "app/features/simulators/sims/chemistry/model/chem_solubility.h"
+
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_outcome.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_text.h"
@@ -11,7 +13,6 @@
 namespace zirvel::rl {
 
 namespace {
-const QStringList kAlkali{"Li", "Na", "K", "Rb", "Cs", "Fr"};
 const QStringList kStrongBase{"Li", "Na", "K", "Rb", "Cs", "Fr", "Ca", "Sr", "Ba", "Ra"};
 const QStringList kWeakBase{"NH4", "Cu", "Zn", "Fe2", "Fe3", "Al", "Pb", "Be"};
 const QStringList kStrongAcidAnion{"Cl", "Br", "I", "NO3", "SO4"};
@@ -27,21 +28,12 @@ bool in(const QStringList& set, const std::optional<QString>& key)
 
 bool rlSoluble(const QString& c, const QString& a)
 {
-    if (a == u"NO3" || a == u"HCO3")
-        return true;
-    if (c == u"NH4" || kAlkali.contains(c))
-        return !(c == u"Li" && a == u"PO4");
-    if (a == u"Cl" || a == u"Br" || a == u"I")
-        return !(c == u"Ag" || c == u"Pb");
-    if (a == u"F")
-        return !QStringList{"Ca", "Mg", "Sr", "Ba", "Ra", "Pb"}.contains(c);
-    if (a == u"SO4")
-        return !QStringList{"Ba", "Sr", "Ra", "Pb", "Ca", "Ag"}.contains(c);
-    if (a == u"OH")
-        return QStringList{"Ca", "Sr", "Ba", "Ra"}.contains(c);
-    if (a == u"CO3" || a == u"PO4" || a == u"S" || a == u"O")
-        return false;
-    return true;
+    return !chemPrecipitates(c, a);
+}
+
+bool rlDissolves(const QString& c, const QString& a)
+{
+    return chemDissolves(c, a);
 }
 
 int rlPhClass(const std::vector<std::pair<RlSub, double>>& items)
@@ -142,7 +134,7 @@ std::optional<int> rlOutcomeMedium(const RlOutcome& outcome, const std::optional
                 items.emplace_back(rlSubOfFormula(t.formula), double(t.coef));
     } else {
         for (const RlSub& s : given) {
-            if (s.phase == kSolid && s.cation && s.anion && !rlSoluble(*s.cation, *s.anion))
+            if (s.phase == kSolid && s.cation && s.anion && !rlDissolves(*s.cation, *s.anion))
                 continue;
             items.emplace_back(s, 1.0);
         }
@@ -223,7 +215,7 @@ RlSub rlSubOfFormula(const QString& formula, const QString& tag)
         kind = QStringLiteral("base");
     else if (a == u"O")
         kind = QStringLiteral("oxideB");
-    const QString phase = !tag.isEmpty() ? tagPhase : (rlSoluble(c, a) ? kSolution : kSolid);
+    const QString phase = !tag.isEmpty() ? tagPhase : (rlDissolves(c, a) ? kSolution : kSolid);
     return RlSub{formula, rlNameOf(c, a), entry ? entry->cls : QString(), kind, c, a, phase};
 }
 

@@ -11,7 +11,11 @@ namespace zirvel::rl {
 
 struct RlOutcome;
 
+// The chemistry kit's solubility table: soluble means no solid settles when the two ions meet in
+// a lab's solutions; a compound that dissolves may do so only slightly (lime water's Ca(OH)₂,
+// which still settles from a calcium solution with an alkali).
 bool rlSoluble(const QString& cationKey, const QString& anionKey);
+bool rlDissolves(const QString& cationKey, const QString& anionKey);
 int rlPhClass(const std::vector<std::pair<RlSub, double>>& items);
 // The medium of the liquid after the outcome of mixing a and b; nothing without a liquid.
 std::optional<int> rlOutcomeMedium(const RlOutcome& outcome, const std::optional<RlSub>& a,

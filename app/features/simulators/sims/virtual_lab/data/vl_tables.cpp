@@ -7,7 +7,7 @@ const std::vector<rl::RlSub>& vlExtraSubs()
 {
     static const std::vector<rl::RlSub> table = {
         {QStringLiteral("CH3COOH"), QStringLiteral("цууны хүчил"), QStringLiteral("Хүчил"), QStringLiteral("acid"), QStringLiteral("H"), QStringLiteral("CH3COO"), QStringLiteral("уусмал")},
-        {QStringLiteral("HBr"), QStringLiteral("устөрөгчийн бромид"), QStringLiteral("Хүчил"), QStringLiteral("acid"), QStringLiteral("H"), QStringLiteral("Br"), QStringLiteral("уусмал")},
+        {QStringLiteral("HBr"), QStringLiteral("бромт устөрөгчийн хүчил"), QStringLiteral("Хүчил"), QStringLiteral("acid"), QStringLiteral("H"), QStringLiteral("Br"), QStringLiteral("уусмал")},
         {QStringLiteral("NH4Cl"), QStringLiteral("аммонийн хлорид"), QStringLiteral("Давс"), QStringLiteral("salt"), QStringLiteral("NH4"), QStringLiteral("Cl"), QStringLiteral("уусмал")},
         {QStringLiteral("KNO3"), QStringLiteral("калийн нитрат"), QStringLiteral("Давс"), QStringLiteral("salt"), QStringLiteral("K"), QStringLiteral("NO3"), QStringLiteral("уусмал")},
         {QStringLiteral("C2H5OH"), QStringLiteral("этанол"), QStringLiteral("Органик"), QStringLiteral("other"), std::nullopt, std::nullopt, QStringLiteral("шингэн")},

@@ -1,7 +1,9 @@
 #include "app/features/simulators/sims/common/model/mol_struct.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 #include "support/outside_peer.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
@@ -132,9 +134,10 @@ TEST(BamOutside, TheMeltingAndBoilingPointsAreTheHandbooks)
         const auto row = crc.find(plain);
         if (row == crc.end())
             continue;  // Ca(OH)₂ prints only the heat at which it decomposes
-        SCOPED_TRACE(plain.toStdString() + " " + def.phaseFacts.toStdString());
+        const QString phase = molPhaseText(def);
+        SCOPED_TRACE(plain.toStdString() + " " + phase.toStdString());
         std::vector<double> shown;
-        for (auto m = number.globalMatch(def.phaseFacts); m.hasNext();) {
+        for (auto m = number.globalMatch(phase); m.hasNext();) {
             QString text = m.next().captured(1);
             text.replace(u'−', u'-').replace(u',', u'.');
             shown.push_back(text.toDouble());
@@ -152,6 +155,44 @@ TEST(BamOutside, TheMeltingAndBoilingPointsAreTheHandbooks)
         ++checked;
     }
     EXPECT_EQ(checked, int(crc.size()));
+}
+
+// A molecule the naming labs' catalogue and the molecule cards both show melts and boils at the
+// same temperatures in both, the CRC Handbook's (97th ed.) to the tenth a card prints: methane
+// −182.5 and −161.5 °C, ethane −182.8 and −88.6 °C.
+TEST(BamOutside, TheNamingLabsAndTheCardsShowTheSameTemperatures)
+{
+    const std::map<QString, std::pair<double, double>> crc{
+        {QStringLiteral("CH₄"), {-182.5, -161.5}}, {QStringLiteral("C₂H₆"), {-182.8, -88.6}},
+        {QStringLiteral("C₂H₄"), {-169.2, -103.8}}, {QStringLiteral("C₃H₄"), {-102.7, -23.2}},
+        {QStringLiteral("CH₂O"), {-92.0, -19.1}},
+    };
+    static const QRegularExpression number(QStringLiteral("(−?[0-9]+(?:[.,][0-9]+)?)\\s*°C"));
+    int checked = 0;
+    for (const auto& row : crc) {
+        const QString& formula = row.first;
+        const auto& points = row.second;
+        SCOPED_TRACE(formula.toStdString());
+        const auto def = std::find_if(molDefs().begin(), molDefs().end(),
+                                      [&](const MolDef& d) { return d.formula == formula; });
+        ASSERT_NE(def, molDefs().end());
+        std::vector<double> card;
+        const QString phase = molPhaseText(*def);
+        for (auto m = number.globalMatch(phase); m.hasNext();)
+            card.push_back(m.next().captured(1).replace(u'−', u'-').replace(u',', u'.').toDouble());
+        ASSERT_EQ(card.size(), 2u) << phase.toStdString();
+        EXPECT_NEAR(card[0], points.first, 0.06) << "the card's melting point";
+        EXPECT_NEAR(card[1], points.second, 0.06) << "the card's boiling point";
+        for (const org::OrgCompound& c : on::onCompounds()) {
+            if (c.formula != formula || c.id.startsWith(QStringLiteral("eth-")))
+                continue;
+            ASSERT_TRUE(c.bp && c.mp) << c.id.toStdString();
+            EXPECT_NEAR(*c.mp, points.first, 0.06) << c.id.toStdString() << " melting";
+            EXPECT_NEAR(*c.bp, points.second, 0.06) << c.id.toStdString() << " boiling";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 5);
 }
 
 }  // namespace

@@ -113,16 +113,17 @@ TEST(LabOutside, MoleculeCardsMeltAndBoilWhereTheHandbookSays)
         {"MgCl₂", 714, 1412},    {"CaCl₂", 775, 1935},   {"NaBr", 747, 1390},
         {"KOH", 406, 1327},
     };
-    static const QRegularExpression numbers(QString::fromUtf8("(−?\\d+)°C.*?(−?\\d+)°C"));
+    static const QRegularExpression numbers(QString::fromUtf8("(−?\\d+(?:[.,]\\d+)?)°C.*?(−?\\d+(?:[.,]\\d+)?)°C"));
     for (const Row& r : rows) {
         const QString formula = QString::fromUtf8(r.formula);
         const auto def = std::find_if(molDefs().begin(), molDefs().end(),
                                       [&](const MolDef& d) { return d.formula == formula; });
         ASSERT_NE(def, molDefs().end()) << r.formula;
-        const QRegularExpressionMatch m = numbers.match(def->phaseFacts);
-        ASSERT_TRUE(m.hasMatch()) << r.formula << ": " << def->phaseFacts.toStdString();
+        const QString phase = molPhaseText(*def);
+        const QRegularExpressionMatch m = numbers.match(phase);
+        ASSERT_TRUE(m.hasMatch()) << r.formula << ": " << phase.toStdString();
         const auto value = [](QString s) {
-            return s.replace(QString::fromUtf8("−"), "-").toDouble();
+            return s.replace(QString::fromUtf8("−"), "-").replace(u',', u'.').toDouble();
         };
         EXPECT_NEAR(value(m.captured(1)), r.melts, 3) << r.formula << " melts";
         EXPECT_NEAR(value(m.captured(2)), r.boils, 3) << r.formula << " boils";

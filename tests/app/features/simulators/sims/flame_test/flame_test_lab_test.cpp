@@ -120,11 +120,11 @@ TEST(FlameTestLab, WashKeepsTheSelectionAndTrayAndTheTextsFollowTheDish)
     EXPECT_EQ(lab.explain().left(7), QStringLiteral("Эхлээд "));
     for (int i = 0; i < 5; ++i)
         lab.drip();
-    // Five drops are 0.05 mol, written as the language writes decimals.
-    EXPECT_TRUE(lab.explain().startsWith(QStringLiteral("Этанол бэлэн (") + numText(0.05, 2) +
-                                         QStringLiteral(" моль)")))
+    // Five drops are 4.28 mmol, written as the language writes decimals.
+    EXPECT_TRUE(lab.explain().startsWith(QStringLiteral("Этанол бэлэн (") + numText(4.28, 2) +
+                                         QStringLiteral(" ммоль)")))
         << lab.explain().toStdString();
-    EXPECT_EQ(lab.amountRows().front().amount, numText(0.05, 2) + QStringLiteral(" моль"));
+    EXPECT_EQ(lab.amountRows().front().amount, numText(4.28, 2) + QStringLiteral(" ммоль"));
     lab.setTab(1);
     lab.select(QStringLiteral("srcl2"));
     lab.drip();

@@ -1,6 +1,9 @@
-// The flame colours and the wavelengths the lab's notes quote, against published tables.
+// The flame colours and the wavelengths the lab's notes quote, and the amounts on the dish,
+// against published tables.
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/flame_test/model/flame_test_lab.h"
+#include "platform/app/random.h"
+#include "support/test_env.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -146,4 +149,77 @@ TEST(FlameTestOutside, QuotedWavelengthsAreStrongLinesOrMolecularBands)
         }
     }
     EXPECT_EQ(quoted, 7);  // 671; 589; 766 and 404; 622; 524; 510-530
+}
+
+namespace {
+
+// The amount a row of the dish's card states, in mol ("2,57 ммоль" → 0.00257).
+double molesOf(const QString& text)
+{
+    static const QRegularExpression amount(QStringLiteral("(\\d+(?:[.,]\\d+)?)\\s*(ммоль|моль)"));
+    const auto m = amount.match(text);
+    if (!m.hasMatch())
+        return -1;
+    const double value = QString(m.captured(1)).replace(u',', u'.').toDouble();
+    return m.captured(2) == QStringLiteral("ммоль") ? value / 1000 : value;
+}
+
+}  // namespace
+
+// What the dish holds after a few drops, against a 0.05 mL burette drop: ethanol at its CRC
+// density (0.7893 g/mL at 20 °C) and molar mass (46.07 g/mol), a salt solution at 1 mol/L. The
+// card rounds to 0.01 mmol.
+TEST(FlameTestOutside, TheDishHoldsWhatItsDropsHold)
+{
+    test_support::TestEnv env;
+    const double dropMl = 0.05;
+    const double ethanolMolPerDrop = dropMl * 0.7893 / 46.07;
+    struct Case {
+        const char* id;
+        int drops;
+        double molPerDrop;
+    };
+    for (const Case& c : {Case{"ethanol", 1, ethanolMolPerDrop}, Case{"ethanol", 3, ethanolMolPerDrop},
+                          Case{"ethanol", 12, ethanolMolPerDrop}, Case{"nacl", 1, dropMl * 1e-3},
+                          Case{"cuso4", 4, dropMl * 1e-3}}) {
+        SCOPED_TRACE(std::string(c.id) + " × " + std::to_string(c.drops));
+        platform::app::SeededRandom rng(3);
+        FlameTestLab lab(rng);
+        if (QString::fromUtf8(c.id) != kFtEthanol) {
+            lab.setTab(1);
+            lab.select(QString::fromUtf8(c.id));
+        }
+        for (int i = 0; i < c.drops; ++i)
+            lab.drip();
+        const std::vector<FtAmountRow> rows = lab.amountRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_NEAR(molesOf(rows.front().amount), c.drops * c.molPerDrop, 0.5e-5) << rows.front().amount.toStdString();
+    }
+}
+
+// Burning ethanol goes: the dish's amount falls while the flame burns, the flame shrinks with it,
+// and it goes out with the last of the ethanol, leaving the dish empty.
+TEST(FlameTestOutside, TheEthanolBurnsAway)
+{
+    test_support::TestEnv env;
+    platform::app::SeededRandom rng(4);
+    FlameTestLab lab(rng);
+    for (int i = 0; i < 3; ++i)
+        lab.drip();
+    lab.ignite();
+    ASSERT_TRUE(lab.lit());
+    const double start = molesOf(lab.amountRows().front().amount);
+    const int startFlame = lab.stageInputs().ethanol;
+    lab.burn(6.0);
+    EXPECT_TRUE(lab.lit());
+    EXPECT_LT(molesOf(lab.amountRows().front().amount), start);
+    EXPECT_LT(lab.stageInputs().ethanol, startFlame);
+    lab.burn(600.0);
+    EXPECT_FALSE(lab.lit());
+    EXPECT_TRUE(lab.amountRows().empty());
+    EXPECT_EQ(lab.ethanol(), 0);
+    // Unlit ethanol stays where it is.
+    lab.drip();
+    lab.burn(60.0);
+    EXPECT_EQ(lab.ethanol(), 1);
 }

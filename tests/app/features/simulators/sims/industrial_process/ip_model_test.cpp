@@ -227,25 +227,6 @@ TEST(IpText, EquationsShowSubscriptsAndArrows)
         EXPECT_EQ(ipEquationDisplay(QString::fromUtf8(c.plain)), QString::fromUtf8(c.shown));
 }
 
-// Only the first nitric stage goes beyond the textbook, and only it carries the note.
-TEST(IpText, OnlyTheFirstNitricStageCarriesTheNote)
-{
-    const QString note = QStringLiteral("✱ Сурах бичгээс гадуурх үйлдвэрлэлийн дэлгэрэнгүй.");
-    for (const IpProcess& p : ipProcesses()) {
-        for (size_t i = 0; i < p.stages.size(); ++i) {
-            const IpStage& s = p.stages[i];
-            const bool flagged = p.id == "nitric" && i == 0;
-            EXPECT_EQ(s.beyondBook, flagged) << p.id.toStdString() << i;
-            if (flagged) {
-                EXPECT_TRUE(s.captionWithNote().startsWith(s.caption));
-                EXPECT_TRUE(s.captionWithNote().endsWith(note));
-            } else {
-                EXPECT_EQ(s.captionWithNote(), s.caption);
-            }
-        }
-    }
-}
-
 TEST(IpScene, TheSixHeatedUnitsAreTheFurnaces)
 {
     std::set<IpScene> hot;

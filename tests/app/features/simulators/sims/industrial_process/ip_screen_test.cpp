@@ -113,9 +113,6 @@ TEST(IpScreen, StudyShowsEquationsCaptionsAndTheTableOfTheReversibleProcesses)
         // The flag survives the pick, but only a process with a table shows one.
         EXPECT_EQ(host.shown(QStringLiteral("ip-table-rows")), reversible) << id;
     }
-    host.tap(QStringLiteral("ip-proc-nitric"));
-    const QString caption = host.screen->state().stage().captionWithNote();
-    EXPECT_TRUE(caption.endsWith(QStringLiteral("✱ Сурах бичгээс гадуурх үйлдвэрлэлийн дэлгэрэнгүй.")));
 }
 
 // Tune: the contact process at its reset point, the catalyst leaving the yield alone, ammonia at
@@ -260,8 +257,8 @@ TEST(IpScreen, TheReadoutSpeaksTheLanguageOfTheApp)
     EXPECT_EQ(fullText(QStringLiteral("ip-caption-text")), zirvel::tr(contact.stages[0].caption));
     EXPECT_TRUE(fullText(QStringLiteral("ip-caption-text")).startsWith(QStringLiteral("Molten sulfur")));
     host.tap(QStringLiteral("ip-proc-nitric"));
-    EXPECT_TRUE(fullText(QStringLiteral("ip-caption-text"))
-                    .endsWith(QStringLiteral("✱ Industrial detail beyond the textbook.")));
+    const IpProcess& nitric = *ipProcessById(QStringLiteral("nitric"));
+    EXPECT_EQ(fullText(QStringLiteral("ip-caption-text")), zirvel::tr(nitric.stages[0].caption));
     host.tap(QStringLiteral("ip-proc-contact"));
     host.tap(QStringLiteral("ip-mode-tune"));
     EXPECT_TRUE(fullText(QStringLiteral("ip-why")).startsWith(QStringLiteral("At low temperature")));

@@ -43,20 +43,6 @@ std::vector<std::pair<const IonSample*, IonRun>> everyRun()
     return runs;
 }
 
-// The element part of an ion symbol, as the reaction engine keys it: "Fe²⁺" → "Fe", "SO₄²⁻" → "SO4".
-QString engineKey(const QString& symbol)
-{
-    QString key;
-    for (QChar c : symbol) {
-        const char16_t v = c.unicode();
-        if (v >= 0x2080 && v <= 0x2089)
-            key += QChar(char16_t(u'0' + (v - 0x2080)));
-        else if (c.isLetter() && v < 0x80)
-            key += c;
-    }
-    return key;
-}
-
 }  // namespace
 
 // Every equation the lab shows, in the stage's pill and in the log, and every equation the rule
@@ -227,35 +213,23 @@ TEST(IonOutside, ReachableResultsAgreeWithVogelsTables)
     }
 }
 
-// The lab's precipitates against the reaction engine's solubility rules: NaOH precipitates a
-// hydroxide exactly when the engine finds it insoluble, barium chloride exactly when barium's
-// salt of the anion is insoluble, acidified silver nitrate exactly for the halides. Listed: the
-// engine has no sulfite (BaSO₃ precipitates here), and it precipitates Ag₂SO₄ and Ag₂CO₃, which
-// the acidified reagent of the lab keeps dissolved (carbonate is decomposed by the acid), and it
-// keeps slaked lime dissolved as lime water (1.7 g/L), which NaOH's hydroxide throws out of a
-// calcium solution.
+// The lab's precipitates against the reaction engine's solubility table: NaOH precipitates a
+// hydroxide exactly when the engine finds it settles, barium chloride exactly when barium's salt
+// of the anion settles, acidified silver nitrate exactly for the halides. Listed: the engine
+// precipitates Ag₂SO₄ and Ag₂CO₃, which the acidified reagent of the lab keeps dissolved
+// (carbonate is decomposed by the acid). Slaked lime dissolves only slightly (1.7 g/L), so NaOH
+// throws it out of a calcium solution in both.
 TEST(IonOutside, PrecipitatesAgreeWithTheReactionEngine)
 {
     test_support::TestEnv env;
     for (const IonCation& cat : ionCationTable()) {
-        const QString key = engineKey(cat.symbol);
-        if (cat.symbol == u("Ca²⁺")) {
-            EXPECT_TRUE(cat.hydroxide.has_value());
-            EXPECT_TRUE(rl::rlSoluble(key, QStringLiteral("OH")));
-            continue;
-        }
+        const QString key = ionTableKey(cat.symbol);
         EXPECT_EQ(!cat.hydroxide.has_value(), rl::rlSoluble(key, QStringLiteral("OH"))) << cat.symbol.toStdString();
     }
-    const std::set<QString> notInEngine = {u("SO₃²⁻")};
-    const std::set<QString> keptDissolvedByAcid = {u("SO₄²⁻"), u("CO₃²⁻")};
+    const std::set<QString> keptDissolvedByAcid = {u("SO₄²⁻"), u("CO₃²⁻"), u("SO₃²⁻")};
     for (const IonAnion& an : ionAnionTable()) {
         SCOPED_TRACE(an.symbol.toStdString());
-        const QString key = engineKey(an.symbol);
-        if (notInEngine.count(an.symbol)) {
-            EXPECT_TRUE(an.bariumSalt.has_value());
-            EXPECT_TRUE(rl::rlSoluble(QStringLiteral("Ba"), key));  // the engine's default
-            continue;
-        }
+        const QString key = ionTableKey(an.symbol);
         EXPECT_EQ(an.bariumSalt.has_value(), !rl::rlSoluble(QStringLiteral("Ba"), key));
         const bool halide = key == u"Cl" || key == u"Br" || key == u"I";
         EXPECT_EQ(an.silverSalt.has_value(), halide);

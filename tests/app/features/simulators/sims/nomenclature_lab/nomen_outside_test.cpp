@@ -114,3 +114,23 @@ TEST(NomenOutside, TheRomanNumeralInANameIsTheCationsCharge)
     }
     EXPECT_EQ(named, 19);
 }
+
+// An acid's note never calls it by the name of another species: a polyprotic acid's "hydrogen
+// sulfate", "hydrogen carbonate" or "hydrogen phosphate" is the acid anion HSO₄⁻, HCO₃⁻ or
+// HPO₄²⁻ (IUPAC), not H₂SO₄, H₂CO₃ or H₃PO₄. The anion names are the reaction lab's.
+TEST(NomenOutside, NoAcidIsNamedAfterItsAcidAnion)
+{
+    int polyprotic = 0;
+    for (const NomenCompound& c : nomenCompounds()) {
+        if (c.group != QStringLiteral("хүчил") || c.cationCount < 2)
+            continue;
+        ++polyprotic;
+        const QString anion = c.anion.section(u':', 0, 0);
+        const rl::RlIon* ion = rl::anionOf(anion);
+        if (!ion)
+            continue;
+        EXPECT_FALSE(c.note.contains(QStringLiteral("Устөрөгчийн ") + ion->name, Qt::CaseInsensitive))
+            << c.formula.toStdString() << ": " << c.note.toStdString();
+    }
+    EXPECT_GE(polyprotic, 4);
+}

@@ -85,7 +85,6 @@ TEST(OmCatalogue, RowsTypesAndTopicsAsTheLessonsUseThem)
               (QStringList{"est-acetic-ethanol", "est-acetic-propanol", "hyd-ester-acid"}));
     EXPECT_EQ(idsWhere([](const OmReaction& r) { return r.products.size() != 1; }),
               (QStringList{"hyd-ester-acid", "hyd-ester-naoh"}));
-    EXPECT_EQ(idsWhere([](const OmReaction& r) { return r.page.isEmpty(); }), QStringList{"sub-phenol-br"});
     EXPECT_EQ(idsWhere([](const OmReaction& r) {
                   return std::ranges::any_of(r.steps, [](const OmStep& s) { return !s.marks.empty(); });
               }),

@@ -50,10 +50,10 @@ TEST(PurityCurveModel, TemperatureWarmsPlateausOrSlopesThenWarmsAgain)
     };
     const Case cases[] = {
         {"ice", 0, -24},       {"ice", 0.15, -12},     {"ice", 0.3, 0},
-        {"ice", 0.5, 0},       {"ice", 0.64, 0},       {"ice", 1, 40},
+        {"ice", 0.5, 0},       {"ice", 0.64, 0},       {"ice", 1, 14},
         {"candle", 0.5, 45 + 17 * 0.2 / 0.34},         {"candle", 0.64, 62},
         {"saltwater", 0, -26}, {"copper", 0.47, 1085}, {"bronze", 0.82, 1120},
-        {"ice", -1, -24},      {"ice", 2, 40},
+        {"ice", -1, -24},      {"ice", 2, 14},
     };
     for (const Case& k : cases)
         EXPECT_NEAR(pcTemperature(byId(k.id), k.p), k.temperature, 1e-9) << k.id << " at " << k.p;

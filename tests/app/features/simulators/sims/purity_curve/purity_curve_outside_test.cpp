@@ -72,3 +72,20 @@ TEST(PurityCurveOutside, APureSubstanceHoldsItsTemperatureWhileItMelts)
         }
     }
 }
+
+// The burner heats at a steady rate, so each stretch warms by the inverse of its specific heat:
+// ice (CRC: 2.09 J/(g·K) near 0 °C) warms about twice as fast as liquid water (4.18 J/(g·K)); the
+// frozen salt and sugar water, mostly ice and water, do the same. Within 15 %.
+TEST(PurityCurveOutside, IceWarmsFasterThanWaterByTheirHeatCapacities)
+{
+    const double expected = 4.18 / 2.09;
+    for (const PcSub& s : pcSubs()) {
+        if (s.family != PcFamily::water)
+            continue;
+        SCOPED_TRACE(s.id.toStdString());
+        const double solid = (pcTemperature(s, kPcMeltStart) - pcTemperature(s, 0)) / kPcMeltStart;
+        const double liquid = (pcTemperature(s, 1) - pcTemperature(s, kPcMeltEnd)) / (1 - kPcMeltEnd);
+        ASSERT_GT(liquid, 0);
+        EXPECT_NEAR(solid / liquid, expected, 0.15 * expected);
+    }
+}

@@ -44,7 +44,7 @@ TEST(PurityCurveScreen, AHeatingRunDrawsThenOffersToHeatAgain)
     host.time.advanceMs(20);
     EXPECT_FALSE(host.screen->heating());
     EXPECT_EQ(host.textOf(QStringLiteral("pc-heat-label")), QStringLiteral("Дахин халаах"));
-    EXPECT_EQ(host.textOf(QStringLiteral("pc-temp-ice")), QStringLiteral("40°C"));
+    EXPECT_EQ(host.textOf(QStringLiteral("pc-temp-ice")), QStringLiteral("14°C"));
     EXPECT_EQ(host.textOf(QStringLiteral("pc-note-body-ice")), pcSubs()[0].note);
     auto chart = std::dynamic_pointer_cast<const PcChartPainter>(host.screen->chart()->painter());
     ASSERT_TRUE(chart);

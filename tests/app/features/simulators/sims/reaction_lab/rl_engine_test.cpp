@@ -281,7 +281,7 @@ TEST(RlMedium, SolubilityAndMedium)
         bool soluble;
     };
     for (const Case& c : {Case{"Li", "PO4", false}, Case{"Na", "PO4", true}, Case{"Ag", "F", true},
-                          Case{"Ca", "OH", true}, Case{"Mg", "OH", false}, Case{"Ag", "SO4", false},
+                          Case{"Ca", "OH", false}, Case{"Mg", "OH", false}, Case{"Ag", "SO4", false},
                           Case{"Ba", "CH3COO", true}})
         EXPECT_EQ(rlSoluble(c.c, c.a), c.soluble) << c.c << " " << c.a;
 

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/virtual_lab/model/lab_beaker.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
 #include "support/outside_peer.h"
@@ -350,7 +351,7 @@ TEST(LabBeaker, EveryReactingPairMovesTheThermometer)
             }
         }
     }
-    EXPECT_EQ(pairs, 756);
+    EXPECT_EQ(pairs, 760);
     // Francium and radium, the hydroxo salts and the precipitates no table holds.
     EXPECT_LT(estimated, 77);
     EXPECT_GT(estimated, 0);
@@ -413,4 +414,21 @@ TEST(LabBeaker, ChlorineDissolvesAndPartlyReactsWithTheWater)
     hydrogen.add(sub("H2"), 0.01);
     ASSERT_NE(hydrogen.portionOf("H2"), nullptr);
     EXPECT_EQ(hydrogen.dissolvedMol(*hydrogen.portionOf("H2")), 0);
+}
+
+// The bench's acids, which the virtual lab's and the titration lab's pickers list, are named as
+// acids, as a school book names them in water: hydrobromic beside hydrofluoric acid, never the
+// gas "hydrogen bromide". The reaction engine names an acid it forms the same way.
+TEST(VlOutside, EveryAcidOnTheBenchIsNamedAsAnAcid)
+{
+    int acids = 0;
+    for (const rl::RlSub& s : vlSubs()) {
+        if (s.kind != QStringLiteral("acid"))
+            continue;
+        ++acids;
+        EXPECT_TRUE(s.name.endsWith(QStringLiteral("хүчил"))) << s.formula.toStdString() << ": " << s.name.toStdString();
+    }
+    EXPECT_GE(acids, 8);
+    for (const char* anion : {"F", "Cl", "Br", "I", "NO3", "SO4"})
+        EXPECT_TRUE(rl::rlNameOf(QStringLiteral("H"), QString::fromUtf8(anion)).endsWith(QStringLiteral("хүчил"))) << anion;
 }
