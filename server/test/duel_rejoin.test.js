@@ -9,7 +9,15 @@ process.env.ZIRVEL_CARDS_PICK_MS = "300";
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { startServer, registerLearner, befriend, connect, ask, next } = require("./helpers");
+const helpers = require("./helpers");
+const { startServer, registerLearner, befriend, connect } = helpers;
+
+// A failure naming what never came, after 10 s.
+const within = (promise, what) => Promise.race([
+    promise, new Promise((resolve, reject) => setTimeout(() => reject(new Error(`no ${what}`)), 10000).unref()),
+]);
+const next = (socket, event, test) => within(helpers.next(socket, event, test), event);
+const ask = (socket, event, payload) => within(helpers.ask(socket, event, payload), `answer to ${event}`);
 
 const GRACE_MS = 400;
 const FAST = { duels: { "--countdown-ms": 30, "--bot-answer-ms": 10, "--bot-offer-ms": 5000, "--grace-ms": GRACE_MS } };
@@ -19,10 +27,11 @@ async function untilStarted(start) {
         await new Promise((resolve) => setImmediate(resolve));
 }
 
-// Learners `a` and `b` paired in `mode` of `subject` on new connections, past the countdown.
-async function pairIn(t, server, a, b, mode, subject) {
+// Learners `a` and `b` paired in `mode` of `subject` on new connections, past the countdown;
+// `heard` keeps every `duel:cards_round` that b's connection hears from the start.
+async function pairIn(t, server, a, b, mode, subject, heard = []) {
     const sa = await connect(t, server.origin, a.token);
-    const sb = await connect(t, server.origin, b.token);
+    const sb = await connect(t, server.origin, b.token, (socket) => socket.on("duel:cards_round", (d) => heard.push(d)));
     await ask(sa, "duel:queue_join", { mode, subject });
     const [startA] = await Promise.all([next(sa, "duel:start"), next(sb, "duel:start"), ask(sb, "duel:queue_join", { mode, subject })]);
     await untilStarted(startA);
@@ -80,14 +89,16 @@ test("a card battle's absent side wins no round by its chance card, and its retu
     const { server, call } = await startServer(t, { server: { duels: { ...FAST.duels, "--grace-ms": 60000 } } });
     const a = await registerLearner(call, { name: "Ану" });
     const b = await registerLearner(call, { name: "Бат" });
-    const { sa, sb, startA } = await pairIn(t, server, a, b, "cards");
+    const rounds = [];
+    const { sa, sb, startA } = await pairIn(t, server, a, b, "cards", undefined, rounds);
     const duelId = startA.duelId;
     sa.disconnect();
     // The stayer plays the weakest card each round: the lightest for "mass high", the densest
     // for "density low", the lowest melting point for "melting high".
     const weakest = [3, 26, 11];
     for (let round = 0; round < weakest.length; ++round) {
-        await next(sb, "duel:cards_round", (d) => d.round === round);
+        while (!rounds.some((d) => d.round === round))
+            await within(helpers.next(sb, "duel:cards_round"), `card round ${round}`);
         const revealed = next(sb, "duel:cards_reveal", (d) => d.round === round);
         assert.equal((await ask(sb, "duel:pick", { duelId, round, card: weakest[round] })).ok, true);
         const reveal = await revealed;
