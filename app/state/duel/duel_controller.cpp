@@ -55,6 +55,9 @@ void DuelController::start()
     m_matchActive =
         socket().addMatchActive([this, alive = alive()] { return alive && state().inDuelFlow(); });
     m_connection = socket().connected.listen([this](const bool& c) { onConnectionChange(c); });
+    // The connection may have come before this controller: the duel it missed is asked for.
+    if (socket().connected.value())
+        platform::ui::launch([this] { return rejoin(); });
 }
 
 void DuelController::dispose()
@@ -105,9 +108,15 @@ void DuelController::onConnectionChange(bool connected)
 {
     if (connected)
         ++m_connectionCount;
-    if (!connected || m_connecting)
+    if (!connected)
         return;
     const DuelPhase phase = state().phase;
+    // Outside a duel of its own (just started, or on a result) the app asks whether the server
+    // still holds one of the user's.
+    if (phase == DuelPhase::idle || phase == DuelPhase::ended)
+        platform::ui::launch([this] { return rejoin(); });
+    if (m_connecting)
+        return;
     if ((phase == DuelPhase::countdown || phase == DuelPhase::playing) && state().duelId
         && m_connectionCount > m_duelConnection) {
         const QString duelId = *state().duelId;
@@ -139,6 +148,35 @@ QCoro::Task<void> DuelController::checkAfterReconnect(QString duelId)
     next.incomingInvite = s.incomingInvite;
     next.notice = tr(QStringLiteral("Сервер дахин эхэлсэн тул тоглолт цуцлагдлаа."));
     setState(std::move(next));
+}
+
+QCoro::Task<void> DuelController::rejoin()
+{
+    const platform::state::AliveToken alive = this->alive();
+    auto task = socket().emitAck(QStringLiteral("duel:rejoin"), {});
+    const DuelAck ack = co_await std::move(task);
+    if (!alive || m_disposed || !ack || !flag(*ack, "ok"))
+        co_return;
+    const json::object* data = object(*ack, "data");
+    const json::object* resume = data ? object(*data, "resume") : nullptr;
+    if (!resume)
+        co_return;
+    const auto duelId = string(*resume, "duelId");
+    const DuelState& s = state();
+    // A duel of the user's own making meanwhile, or the one this app left, is not replaced.
+    if ((duelId && duelId == m_leftDuelId) || (s.inDuelFlow() && s.duelId != duelId)
+        || (s.phase == DuelPhase::ended && s.duelId == duelId))
+        co_return;
+    onStart(*resume, true);
+    if (const json::object* end = object(*data, "end"))
+        onEnd(*end);
+    opened();
+}
+
+void DuelController::opened()
+{
+    if (m_screenCount == 0)
+        returns.setValue(returns.value() + 1);
 }
 
 bool DuelController::leaveRunning()
