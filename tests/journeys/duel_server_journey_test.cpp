@@ -84,6 +84,15 @@ protected:
             n += heard == name;
         return n;
     }
+    // From the result back to the lobby it was opened from, which stayed open under it.
+    void backToTheLobby()
+    {
+        for (int i = 0; i < 3 && !app->reachable(QStringLiteral("lobby-stat-handshake")); ++i) {
+            app->pressKey(Qt::Key_Escape);
+            clock->until([&] { return app->reachable(QStringLiteral("lobby-stat-handshake")); }, 3000);
+        }
+        ASSERT_TRUE(app->reachable(QStringLiteral("lobby-stat-handshake"))) << textsOf(*app);
+    }
     // The number the lobby's chip with this key shows.
     QString chip(const char* key) const { return textUnder(app->find(QString::fromLatin1(key))).trimmed(); }
 
@@ -97,6 +106,7 @@ protected:
 
 TEST_F(JourneyDuelServer, TheLobbysWinsLossesAndDrawsFollowEachEndedMatch)
 {
+    // The lobby stays open under each match's play screen, as when a learner plays from it.
     ASSERT_TRUE(app->openRoute(QStringLiteral("/duel")));
     ASSERT_TRUE(clock->until([&] { return chip("lobby-stat-handshake") == u"0"; }, 20000)) << textsOf(*app);
     EXPECT_EQ(chip("lobby-stat-muscle"), u"0");
@@ -105,8 +115,7 @@ TEST_F(JourneyDuelServer, TheLobbysWinsLossesAndDrawsFollowEachEndedMatch)
     startMatch();
     ASSERT_TRUE(clock->until([&] { return state().phase == DuelPhase::ended; }, 15000)) << textsOf(*app);
     ASSERT_EQ(state().result, u"draw");
-    ASSERT_TRUE(app->escapeToHome());
-    ASSERT_TRUE(app->openRoute(QStringLiteral("/duel")));
+    backToTheLobby();
     EXPECT_TRUE(clock->until([&] { return chip("lobby-stat-handshake") == u"1"; }, 10000))
         << "draws: " << chip("lobby-stat-handshake").toStdString();
 
@@ -115,8 +124,7 @@ TEST_F(JourneyDuelServer, TheLobbysWinsLossesAndDrawsFollowEachEndedMatch)
     ASSERT_TRUE(duel().leaveRunning());
     ASSERT_TRUE(clock->until([&] { return state().phase == DuelPhase::ended; }, 10000)) << textsOf(*app);
     ASSERT_EQ(state().result, u"loss");
-    ASSERT_TRUE(app->escapeToHome());
-    ASSERT_TRUE(app->openRoute(QStringLiteral("/duel")));
+    backToTheLobby();
     EXPECT_TRUE(clock->until([&] { return chip("lobby-stat-muscle") == u"1"; }, 10000))
         << "losses: " << chip("lobby-stat-muscle").toStdString();
     EXPECT_EQ(chip("lobby-stat-handshake"), u"1");
