@@ -57,7 +57,7 @@ void DuelController::start()
     m_connection = socket().connected.listen([this](const bool& c) { onConnectionChange(c); });
     // The connection may have come before this controller: the duel it missed is asked for.
     if (socket().connected.value())
-        platform::ui::launch([this] { return rejoin(); });
+        rejoin();
 }
 
 void DuelController::dispose()
@@ -114,7 +114,7 @@ void DuelController::onConnectionChange(bool connected)
     // Outside a duel of its own (just started, or on a result) the app asks whether the server
     // still holds one of the user's.
     if (phase == DuelPhase::idle || phase == DuelPhase::ended)
-        platform::ui::launch([this] { return rejoin(); });
+        rejoin();
     if (m_connecting)
         return;
     if ((phase == DuelPhase::countdown || phase == DuelPhase::playing) && state().duelId
@@ -150,27 +150,11 @@ QCoro::Task<void> DuelController::checkAfterReconnect(QString duelId)
     setState(std::move(next));
 }
 
-QCoro::Task<void> DuelController::rejoin()
+void DuelController::rejoin()
 {
-    const platform::state::AliveToken alive = this->alive();
-    auto task = socket().emitAck(QStringLiteral("duel:rejoin"), {});
-    const DuelAck ack = co_await std::move(task);
-    if (!alive || m_disposed || !ack || !flag(*ack, "ok"))
-        co_return;
-    const json::object* data = object(*ack, "data");
-    const json::object* resume = data ? object(*data, "resume") : nullptr;
-    if (!resume)
-        co_return;
-    const auto duelId = string(*resume, "duelId");
-    const DuelState& s = state();
-    // A duel of the user's own making meanwhile, or the one this app left, is not replaced.
-    if ((duelId && duelId == m_leftDuelId) || (s.inDuelFlow() && s.duelId != duelId)
-        || (s.phase == DuelPhase::ended && s.duelId == duelId))
-        co_return;
-    onStart(*resume, true);
-    if (const json::object* end = object(*data, "end"))
-        onEnd(*end);
-    opened();
+    // Answered by a `duel:resume` (and its `duel:end` when it is over) only when there is one;
+    // nothing waits for an answer, which a server without such duels never gives.
+    socket().emit(QStringLiteral("duel:rejoin"), {});
 }
 
 void DuelController::opened()

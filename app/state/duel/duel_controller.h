@@ -133,9 +133,10 @@ private:
     // Asks a server reached again whether the running duel is still there; a restarted one has
     // lost it, and the duel is called off.
     QCoro::Task<void> checkAfterReconnect(QString duelId);
-    // Asks the server for a duel of the user's that runs, or that ended while this app was away
-    // (a killed app started again), and takes it up.
-    QCoro::Task<void> rejoin();
+    // Asks the server for a duel of the user's that ended while this app was away (a killed app
+    // started again); one that still runs comes back by itself on each connection.
+    void rejoin();
+    // Has the play screen opened for a duel handed back while none is open.
     void opened();
     void onUserChange(const std::optional<QString>& previous, const std::optional<QString>& next);
     void reset();

@@ -136,7 +136,9 @@ void DuelController::handleEvent(const SocketEvent& event)
         onStartMessage(data);
     } else if (name == QLatin1String("duel:resume")) {
         const auto duelId = string(data, "duelId");
-        if (!duelId || duelId != m_leftDuelId) {
+        // The end of a duel already on screen is not shown twice.
+        const bool shown = s.phase == DuelPhase::ended && duelId == s.duelId;
+        if ((!duelId || duelId != m_leftDuelId) && !shown) {
             onStart(data, true);
             opened();
         }

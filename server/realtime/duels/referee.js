@@ -336,16 +336,25 @@ function createReferee(options = {}) {
             if (!mine) return ack(refusal("DUEL_GONE", "Дуэл олдсонгүй"));
             ack({ ok: true, data: { ended: duel.ended } });
         });
-        // An app that has just started (or connected again) asks for its duel: the one that runs,
-        // as a snapshot to resume, or the last one that ended while it was away, with its end.
+        // An app that has just started (or connected again) asks for its duel: the one that runs
+        // (which its connection took up already), as a snapshot to resume again, or the last one that
+        // ended while it was away, with its end. Both come as the messages of a duel too
+        // (`duel:resume`, then `duel:end`), for an app that asks without waiting for an answer.
         guarded(socket, "duel:rejoin", (payload, ack) => {
             const running = rejoin(socket, user);
-            if (running) return ack({ ok: true, data: { resume: snapshot(running.duel, running.i) } });
+            if (running) {
+                const resume = snapshot(running.duel, running.i);
+                ack({ ok: true, data: { resume } });
+                return socket.emit("duel:resume", resume);
+            }
             const gone = missed.get(user.id);
             missed.delete(user.id);
             if (!gone || !duels.has(gone.duel.id)) return ack({ ok: true, data: {} });
             const { duel, i } = gone;
-            ack({ ok: true, data: { resume: { ...snapshot(duel, i), ended: true }, end: duel.outcomes[i] } });
+            const resume = { ...snapshot(duel, i), ended: true };
+            ack({ ok: true, data: { resume, end: duel.outcomes[i] } });
+            socket.emit("duel:resume", resume);
+            socket.emit("duel:end", duel.outcomes[i]);
         });
         guarded(socket, "duel:rematch", (payload, ack) => {
             const { duel, side: me } = sideOf(payload, socket);
