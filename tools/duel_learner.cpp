@@ -7,7 +7,10 @@
 // A test kills it with SIGKILL in the middle of a match and starts it again on the same profile,
 // to see the learner taken back into the match, or shown how it ended.
 //
-// Usage: duel_learner --email E --password P [--queue MODE] [--subject chem|bio]
+// With --shots DIR it also saves the window as DIR/<phase>.png once the play screen shows a
+// running or ended duel, for looking at what the learner sees.
+//
+// Usage: duel_learner --email E --password P [--queue MODE] [--subject chem|bio] [--shots DIR]
 // The profile and the server come from the environment (HOME, ZIRVEL_APP_SUPPORT_DIR,
 // ZIRVEL_BACKEND_URL), as for zirvel_app.
 #include "app/core/services/auth_session.h"
@@ -20,6 +23,8 @@
 #include "platform/time/pending_work.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -33,6 +38,7 @@ struct Plan {
     QString password;
     QString mode;
     QString subject = QStringLiteral("chem");
+    QString shots;
 };
 
 void say(const QString& line)
@@ -90,12 +96,26 @@ QCoro::Task<void> learn(Plan plan)
     if (const auto mode = zirvel::DuelMode::fromWire(plan.mode))
         co_await duel->joinQueue(*mode, plan.subject, false);
     QString last;
+    QSet<QString> shot;
     for (;;) {
         const ZirvelApp* app = ZirvelApp::current();
-        const QString line = lineOf(duel->state(), app ? app->currentLocation() : QString());
+        const QString location = app ? app->currentLocation() : QString();
+        const zirvel::DuelState& s = duel->state();
+        const QString line = lineOf(s, location);
         if (line != last)
             say(line);
         last = line;
+        const QString phase = phaseName(s.phase);
+        if (!plan.shots.isEmpty() && location == u"/duel/play"
+            && (s.phase == DuelPhase::playing || s.phase == DuelPhase::ended) && !shot.contains(phase)) {
+            // Once the page has settled.
+            co_await platform::time::sleepFor(1500ms);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    window->grab().save(plan.shots + u'/' + phase + QStringLiteral(".png"));
+            shot.insert(phase);
+            say(QStringLiteral("SHOT ") + phase);
+        }
         co_await platform::time::sleepFor(50ms);
     }
 }
@@ -119,9 +139,12 @@ int main(int argc, char** argv)
             plan.mode = args[i + 1];
         else if (a == u"--subject")
             plan.subject = args[i + 1];
+        else if (a == u"--shots")
+            plan.shots = args[i + 1];
     }
     if (plan.email.isEmpty()) {
-        std::fputs("usage: duel_learner --email E --password P [--queue MODE] [--subject S]\n",
+        std::fputs("usage: duel_learner --email E --password P [--queue MODE] [--subject S] "
+                   "[--shots DIR]\n",
                    stderr);
         return 2;
     }
