@@ -5,6 +5,7 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
+#include "app/core/services/socket_service.h"
 #include "app/shell/zirvel_app.h"
 #include "app/state/duel/duel_providers.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -156,6 +157,22 @@ TEST_F(JourneyDuelServer, AFriendsInvitationOverTheResultIsShownAndTheResultSays
     EXPECT_TRUE(clock->until([&] {
         return state().duelId == QString::fromStdString(other->duelId()) && state().phase == DuelPhase::playing;
     }, 10000)) << textsOf(*app);
+}
+
+TEST_F(JourneyDuelServer, AMatchThatEndsWhileTheConnectionIsGoneShowsItsEndOnceItIsBack)
+{
+    startMatch();
+    const QString duelId = *state().duelId;
+    SocketService& socket = service(socketServiceProvider);
+    socket.disconnect();
+    // The match runs out of time meanwhile.
+    ASSERT_TRUE(clock->until([&] { return other->last("duel:end").has_value(); }, 15000));
+    ASSERT_EQ(state().phase, DuelPhase::playing);
+    platform::ui::launch([&socket]() -> QCoro::Task<void> { co_await socket.connect(); });
+    EXPECT_TRUE(clock->until([&] { return state().phase == DuelPhase::ended; }, 15000)) << textsOf(*app);
+    EXPECT_EQ(state().duelId, duelId);
+    EXPECT_EQ(state().endReason, u"time");
+    EXPECT_EQ(app->root()->currentLocation(), u"/duel/play");
 }
 
 }  // namespace

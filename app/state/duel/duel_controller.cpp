@@ -121,6 +121,8 @@ void DuelController::onConnectionChange(bool connected)
         && m_connectionCount > m_duelConnection) {
         const QString duelId = *state().duelId;
         platform::ui::launch([this, duelId] { return checkAfterReconnect(duelId); });
+        // One that ended while the connection was gone comes back with its end.
+        rejoin();
         return;
     }
     if (phase != DuelPhase::searching && phase != DuelPhase::inviteSent)
