@@ -13,6 +13,7 @@
 // Usage: duel_learner --email E --password P [--queue MODE] [--subject chem|bio] [--shots DIR]
 // The profile and the server come from the environment (HOME, ZIRVEL_APP_SUPPORT_DIR,
 // ZIRVEL_BACKEND_URL), as for zirvel_app.
+#include "app/core/l10n/app_locale.h"
 #include "app/core/services/auth_session.h"
 #include "app/shell/zirvel_app.h"
 #include "app/state/auth_controller.h"
@@ -81,6 +82,14 @@ QCoro::Task<void> learn(Plan plan)
 {
     while (!ZirvelApp::current())
         co_await platform::time::sleepFor(50ms);
+    // A learner who has used the app before has chosen its language, so that a start after this
+    // one goes home; the app is built anew in it.
+    if (!service(zirvel::appLocaleProvider).hasChosen()) {
+        co_await service(zirvel::appLocaleProvider).set(QStringLiteral("mn"));
+        co_await platform::time::sleepFor(500ms);
+        while (!ZirvelApp::current())
+            co_await platform::time::sleepFor(50ms);
+    }
     platform::state::ProviderContainer* container = &ZirvelApp::current()->container();
     while (container->read(zirvel::authControllerProvider).loading)
         co_await platform::time::sleepFor(50ms);

@@ -509,6 +509,8 @@ TEST_P(DuelModeReturn, AnAppKilledMidMatchAndStartedAgainIsBackInTheMatch)
     }, 60000)) << mode << ": " << again.said().join(" / ").toStdString();
     EXPECT_TRUE(spinUntil([&] { return stayer.last("duel:opponent_reconnected").has_value(); }, 10000)) << mode;
     EXPECT_FALSE(stayer.last("duel:end").has_value()) << mode << ": the match goes on";
+    EXPECT_TRUE(again.duelLine().endsWith(u"at=/duel/play")) << mode << ": the start-up took the play screen away; "
+                                                             << again.said().join(" / ").toStdString();
 }
 
 TEST_P(DuelModeReturn, AnAppThatStaysAwayPastTheGraceTimeForfeitsAndIsShownTheEndAtItsNextStart)
