@@ -152,6 +152,8 @@ LiveSubscriptions wireChallengeStarts(ZirvelApp& app)
     auto duel = app.container().notifier(duelControllerProvider);
     LiveSubscriptions subs;
     subs.push_back(duel->challengeStarts.listen([&app](int) { app.onChallengeStart(); }));
+    // A duel the server hands back (after the app was started again) opens where it is played.
+    subs.push_back(duel->returns.listen([&app](int) { app.onChallengeStart(); }));
     return subs;
 }
 

@@ -412,7 +412,11 @@ void ZirvelApp::onChallengeStart()
     // A placeholder is no place to play a challenge in.
     if (!hasScreen(QStringLiteral("/duel/play")))
         return;
-    if (currentLocation() != QLatin1String("/duel/play"))
+    // Still starting (a duel the server handed back at sign-in): the play screen opens once the
+    // start-up pages have gone, or the splash's way home would close it again.
+    if (PendingNav::holdFor(currentLocation()))
+        PendingNav::target() = QStringLiteral("/duel/play");
+    else if (currentLocation() != QLatin1String("/duel/play"))
         m_router->push(QStringLiteral("/duel/play"));
 }
 

@@ -59,6 +59,10 @@ function register(server) {
         known: db.prepare("SELECT 1 FROM users WHERE id = ?"),
     };
     const endListeners = [];
+    const countsOf = (userId) => {
+        const stats = q.stats.get(userId);
+        return { wins: stats.wins || 0, losses: stats.losses || 0, draws: stats.draws || 0 };
+    };
 
     // Every side that is a person keeps the duel in its history, in one transaction for both.
     const keep = (duel, outcomes) => {
@@ -83,6 +87,11 @@ function register(server) {
                 server.services.people.award(side.user.id, { xp, duelWin: outcome.result === "win" && Boolean(other.socket) && !forfeit });
             });
         })();
+        // Each person's end carries their counts as the history now gives them, so that the
+        // lobby's wins, losses and draws follow every match.
+        duel.sides.forEach((side, i) => {
+            if (side.socket && q.known.get(side.user.id)) outcomes[i].stats = countsOf(side.user.id);
+        });
         for (const listener of endListeners)
             listener(duel, outcomes);
     };
@@ -119,10 +128,9 @@ function register(server) {
         const limit = limitText === null ? 20 : Number(limitText);
         if (!Number.isInteger(limit) || limit < 1 || limit > 100)
             throw badInput("limit");
-        const stats = q.stats.get(me);
         return {
             json: {
-                stats: { wins: stats.wins || 0, losses: stats.losses || 0, draws: stats.draws || 0 },
+                stats: countsOf(me),
                 items: q.history.all(me, limit).map((r) => ({
                     id: r.duel_id, mode: r.mode, subject: r.subject, result: r.result, endReason: r.end_reason,
                     me: { score: r.my_score },
@@ -166,6 +174,8 @@ function register(server) {
                 return ack(refusal("NOT_FRIENDS", "Зөвхөн найзаа урих боломжтой"));
             if (!people.isOnline(p.toUserId))
                 return ack(refusal("OFFLINE", "Найз тань холбогдоогүй байна"));
+            if (isPlaying(p.toUserId))
+                return ack(refusal("TARGET_BUSY", "Найз чинь одоо завгүй байна"));
             const inviteId = "inv_" + crypto.randomBytes(8).toString("hex");
             const timer = setTimeout(() => {
                 if (!invites.has(inviteId))
@@ -187,8 +197,9 @@ function register(server) {
                 return ack(refusal("INVITE_GONE", "Урилга хүчингүй болсон"));
             dropInvite(p.inviteId);
             ack({ ok: true, data: {} });
+            // A friend in a match that is being played is busy, which is no refusal of theirs.
             if (!p.accept)
-                return invite.fromSocket.emit("duel:invite_result", { inviteId: p.inviteId, status: "declined" });
+                return invite.fromSocket.emit("duel:invite_result", { inviteId: p.inviteId, status: p.busy === true ? "busy" : "declined" });
             if (!invite.fromSocket.connected || isPlaying(invite.from.id))
                 return socket.emit("duel:cancelled", { inviteId: p.inviteId });
             start(invite.mode, { socket: invite.fromSocket, user: invite.from }, { socket, user }, { matchedBy: "invite", subject: invite.subject });

@@ -3,13 +3,21 @@
 // it by its own moves to its end, and the two ends agree (one result the mirror of the other, the
 // same scores from each side, the same reason), after both got the same start. A biology match of
 // each mode a biology lobby offers plays on biology content.
+//
+// Then the app whose process is killed in the middle of a match of every mode (tools/
+// duel_learner, the whole app) and started again on the same profile: back in the match on its
+// play screen, or, when it stayed away past the grace time, shown its end there; the other learner
+// is told of the drop, and wins nothing but a forfeit.
 #include "support/outside_peer.h"
+#include "journeys/duel_stayer.h"
 #include "support/server/local_server.h"
 
 #include "platform/socketio/socket_io_client.h"
 
 #include <QDateTime>
 #include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -381,5 +389,162 @@ INSTANTIATE_TEST_SUITE_P(EveryBiologyMode, DuelModeMatch,
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(4);
                          });
+
+#ifdef ZIRVEL_DUEL_LEARNER_PATH
+// One life of the learner's app on its profile: started, read line by line, killed with SIGKILL.
+class LearnerApp {
+public:
+    LearnerApp(const QString& profile, const LocalServer& server, const LocalServer::Learner& learner,
+               const QString& mode)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", profile);
+        env.insert("XDG_CONFIG_HOME", profile + "/.config");
+        env.insert("XDG_DATA_HOME", profile + "/.local/share");
+        env.insert("XDG_CACHE_HOME", profile + "/.cache");
+        env.insert("ZIRVEL_APP_SUPPORT_DIR", profile + "/app");
+        env.insert("ZIRVEL_BACKEND_URL", server.url().toString());
+        env.insert("ZIRVEL_CONTENT_CDN", server.url().toString() + "/content/");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // A SIGKILL is the point: a leak report of a killed process means nothing.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0:halt_on_error=1");
+        for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
+            env.remove(name);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList args{"--email", learner.email, "--password", "secret1"};
+        if (!mode.isEmpty())
+            args << "--queue" << mode;
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
+            while (m_process.canReadLine())
+                m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
+        });
+        m_process.start(QStringLiteral(ZIRVEL_DUEL_LEARNER_PATH), args);
+    }
+    ~LearnerApp() { kill(); }
+    void kill()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    // The last duel line the app said ("DUEL <phase> <id> <scores> offline=… at=…").
+    QString duelLine() const
+    {
+        for (auto it = m_lines.rbegin(); it != m_lines.rend(); ++it)
+            if (it->startsWith(u"DUEL "))
+                return *it;
+        return {};
+    }
+    QStringList said() const { return m_lines; }
+
+private:
+    QProcess m_process;
+    QStringList m_lines;
+};
+
+using test_support::DuelStayer;
+
+class DuelModeReturn : public ::testing::TestWithParam<const char*> {
+protected:
+    // A server whose absent sides forfeit after `graceMs`, with matches longer than a test, and
+    // two learners on it, one of them with the app's profile.
+    void SetUp() override
+    {
+        if (!LocalServer::available())
+            GTEST_SKIP() << "the local server (node and its packages)";
+        ASSERT_TRUE(profile.isValid());
+    }
+    void startServer(int graceMs)
+    {
+        server.setEnv(QStringLiteral("ZIRVEL_DUEL_TIMINGS"),
+                      QStringLiteral(R"({"--countdown-ms": 300, "--bot-offer-ms": 60000, "--duration-ms": 100000,
+                                        "--grace-ms": %1})").arg(graceMs));
+        ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+        anu = server.registerLearner(QString::fromUtf8("Ану"));
+        bat = server.registerLearner(QString::fromUtf8("Бат"));
+        ASSERT_FALSE(anu.id.isEmpty());
+        ASSERT_FALSE(bat.id.isEmpty());
+    }
+    // The app queues for the mode and the stayer after it; both in the same match, which the app
+    // plays on its play screen.
+    void startMatch(LearnerApp& app, DuelStayer& stayer, const std::string& mode)
+    {
+        ASSERT_TRUE(spinUntil([&] { return app.duelLine().startsWith(u"DUEL searching"); }, 60000))
+            << mode << ": the app never looked for a match; it said " << app.said().join(" / ").toStdString();
+        ASSERT_TRUE(spinUntil([&] { return stayer.connected(); }, 10000));
+        stayer.queue(mode);
+        ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:start").has_value(); }, 10000)) << mode;
+        duelId = QString::fromStdString(str(*stayer.last("duel:start"), "duelId"));
+        ASSERT_TRUE(spinUntil([&] { return app.duelLine().startsWith(u"DUEL playing " + duelId); }, 20000))
+            << mode << ": " << app.duelLine().toStdString();
+    }
+
+    QTemporaryDir profile;
+    LocalServer server;
+    LocalServer::Learner anu;
+    LocalServer::Learner bat;
+    QString duelId;
+};
+
+TEST_P(DuelModeReturn, AnAppKilledMidMatchAndStartedAgainIsBackInTheMatch)
+{
+    const std::string mode = GetParam();
+    startServer(120000);
+    DuelStayer stayer(server, bat);
+    auto first = std::make_unique<LearnerApp>(profile.path(), server, anu, QString::fromStdString(mode));
+    startMatch(*first, stayer, mode);
+    if (HasFatalFailure())
+        return;
+    first->kill();
+    ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:opponent_disconnected").has_value(); }, 10000))
+        << mode << ": the one who stays is not told";
+
+    // Signed in again on the same profile, with no duel asked for: the server's match, on screen.
+    LearnerApp again(profile.path(), server, anu, {});
+    EXPECT_TRUE(spinUntil([&] {
+        const QString line = again.duelLine();
+        return line.startsWith(u"DUEL playing " + duelId) && line.endsWith(u"at=/duel/play");
+    }, 60000)) << mode << ": " << again.said().join(" / ").toStdString();
+    EXPECT_TRUE(spinUntil([&] { return stayer.last("duel:opponent_reconnected").has_value(); }, 10000)) << mode;
+    EXPECT_FALSE(stayer.last("duel:end").has_value()) << mode << ": the match goes on";
+    EXPECT_TRUE(again.duelLine().endsWith(u"at=/duel/play")) << mode << ": the start-up took the play screen away; "
+                                                             << again.said().join(" / ").toStdString();
+}
+
+TEST_P(DuelModeReturn, AnAppThatStaysAwayPastTheGraceTimeForfeitsAndIsShownTheEndAtItsNextStart)
+{
+    const std::string mode = GetParam();
+    startServer(1500);
+    DuelStayer stayer(server, bat);
+    auto first = std::make_unique<LearnerApp>(profile.path(), server, anu, QString::fromStdString(mode));
+    startMatch(*first, stayer, mode);
+    if (HasFatalFailure())
+        return;
+    first->kill();
+    ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:end").has_value(); }, 15000))
+        << mode << ": the absent side never forfeited";
+    const json::object end = *stayer.last("duel:end");
+    EXPECT_EQ(str(end, "result"), "win") << mode;
+    EXPECT_EQ(str(end, "endReason"), "forfeit") << mode;
+    EXPECT_EQ(end.at("xpGained").to_number<int>(), 0) << mode << ": no experience for a forfeit";
+    EXPECT_TRUE(stayer.last("duel:opponent_disconnected").has_value()) << mode << ": the one who stays is told";
+
+    LearnerApp again(profile.path(), server, anu, {});
+    EXPECT_TRUE(spinUntil([&] {
+        const QString line = again.duelLine();
+        return line.startsWith(u"DUEL ended " + duelId) && line.contains(u"at=/duel/play")
+               && line.endsWith(u"result=loss reason=left xp=0");
+    }, 60000)) << mode << ": " << again.said().join(" / ").toStdString();
+}
+
+// The modes of the lobby, in its order.
+INSTANTIATE_TEST_SUITE_P(EveryLobbyMode, DuelModeReturn,
+                         ::testing::Values("element_name", "quiz_blitz", "compare", "riddle", "numbers", "tug",
+                                           "periodic", "hotcold", "xo", "guess_who", "sort", "bubbles", "rps",
+                                           "puzzle", "memory", "cards", "measure", "eesh"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+#endif
 
 }  // namespace

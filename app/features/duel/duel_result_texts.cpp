@@ -111,8 +111,9 @@ std::optional<DuelResultLine> duelRematchLine(const DuelState& state)
     if (state.rematchDead && (state.endReason == QStringLiteral("forfeit")
                               || state.endReason == QStringLiteral("left")))
         return std::nullopt;
+    // The match ended as it should; the other side has only gone on from its result.
     if (state.rematchDead)
-        return DuelResultLine{zirvel::tr(QStringLiteral("Өрсөлдөгч гарлаа")), kGrey};
+        return DuelResultLine{zirvel::tr(QStringLiteral("Өрсөлдөгч дахин тоглохгүй")), kGrey};
     if (state.rematchMine) {
         if (state.rematchTheirs)
             return std::nullopt;

@@ -55,6 +55,9 @@ void DuelController::start()
     m_matchActive =
         socket().addMatchActive([this, alive = alive()] { return alive && state().inDuelFlow(); });
     m_connection = socket().connected.listen([this](const bool& c) { onConnectionChange(c); });
+    // The connection may have come before this controller: the duel it missed is asked for.
+    if (socket().connected.value())
+        rejoin();
 }
 
 void DuelController::dispose()
@@ -105,13 +108,21 @@ void DuelController::onConnectionChange(bool connected)
 {
     if (connected)
         ++m_connectionCount;
-    if (!connected || m_connecting)
+    if (!connected)
         return;
     const DuelPhase phase = state().phase;
+    // Outside a duel of its own (just started, or on a result) the app asks whether the server
+    // still holds one of the user's.
+    if (phase == DuelPhase::idle || phase == DuelPhase::ended)
+        rejoin();
+    if (m_connecting)
+        return;
     if ((phase == DuelPhase::countdown || phase == DuelPhase::playing) && state().duelId
         && m_connectionCount > m_duelConnection) {
         const QString duelId = *state().duelId;
         platform::ui::launch([this, duelId] { return checkAfterReconnect(duelId); });
+        // One that ended while the connection was gone comes back with its end.
+        rejoin();
         return;
     }
     if (phase != DuelPhase::searching && phase != DuelPhase::inviteSent)
@@ -139,6 +150,19 @@ QCoro::Task<void> DuelController::checkAfterReconnect(QString duelId)
     next.incomingInvite = s.incomingInvite;
     next.notice = tr(QStringLiteral("Сервер дахин эхэлсэн тул тоглолт цуцлагдлаа."));
     setState(std::move(next));
+}
+
+void DuelController::rejoin()
+{
+    // Answered by a `duel:resume` (and its `duel:end` when it is over) only when there is one;
+    // nothing waits for an answer, which a server without such duels never gives.
+    socket().emit(QStringLiteral("duel:rejoin"), {});
+}
+
+void DuelController::opened()
+{
+    if (m_screenCount == 0)
+        returns.setValue(returns.value() + 1);
 }
 
 bool DuelController::leaveRunning()

@@ -63,6 +63,10 @@ public:
     std::optional<QString> openChallengeId;
     // Raised each time the user's posted challenge turns into a duel.
     platform::state::Notifier<int> challengeStarts{0, platform::state::Notify::Always};
+    // Raised each time the server hands back a duel of the user's while no play screen is open
+    // (an app started again in the middle of one, or after it ended meanwhile): the app root
+    // opens the play screen, which shows the match where it stands or its result.
+    platform::state::Notifier<int> returns{0, platform::state::Notify::Always};
 
     // --- Start and clock ---
     // True when the controller now waits for that tournament match.
@@ -129,6 +133,11 @@ private:
     // Asks a server reached again whether the running duel is still there; a restarted one has
     // lost it, and the duel is called off.
     QCoro::Task<void> checkAfterReconnect(QString duelId);
+    // Asks the server for a duel of the user's that ended while this app was away (a killed app
+    // started again); one that still runs comes back by itself on each connection.
+    void rejoin();
+    // Has the play screen opened for a duel handed back while none is open.
+    void opened();
     void onUserChange(const std::optional<QString>& previous, const std::optional<QString>& next);
     void reset();
     void startClock();

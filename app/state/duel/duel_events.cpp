@@ -8,6 +8,7 @@
 #include "app/core/services/refusal_text.h"
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
+#include "app/state/duel/duel_providers.h"
 
 namespace zirvel {
 
@@ -104,11 +105,14 @@ void DuelController::handleEvent(const SocketEvent& event)
         onInvited(data);
     } else if (name == QLatin1String("duel:invite_result")) {
         if (s.phase == DuelPhase::inviteSent) {
-            const bool declined = string(data, "status") == QStringLiteral("declined");
-            setState(s.copyWith([declined](DuelState& n) {
+            const auto status = string(data, "status");
+            setState(s.copyWith([&status](DuelState& n) {
                 n.phase = DuelPhase::idle;
-                n.notice = declined ? tr(QStringLiteral("Урилгыг хүлээж авсангүй."))
-                                    : tr(QStringLiteral("Урилгын хугацаа дууслаа."));
+                n.notice = status == QStringLiteral("declined")
+                               ? tr(QStringLiteral("Урилгыг хүлээж авсангүй."))
+                           : status == QStringLiteral("busy")
+                               ? tr(QStringLiteral("Найз чинь одоо завгүй байна."))
+                               : tr(QStringLiteral("Урилгын хугацаа дууслаа."));
             }));
         }
     } else if (name == QLatin1String("duel:queue_timeout")) {
@@ -132,8 +136,12 @@ void DuelController::handleEvent(const SocketEvent& event)
         onStartMessage(data);
     } else if (name == QLatin1String("duel:resume")) {
         const auto duelId = string(data, "duelId");
-        if (!duelId || duelId != m_leftDuelId)
+        // The end of a duel already on screen is not shown twice.
+        const bool shown = s.phase == DuelPhase::ended && duelId == s.duelId;
+        if ((!duelId || duelId != m_leftDuelId) && !shown) {
             onStart(data, true);
+            opened();
+        }
     } else if (!current) {
         // Every other duel message concerns the current duel only.
     } else if (name == QLatin1String("duel:opponent_progress")) {
@@ -284,12 +292,16 @@ void DuelController::onInvited(const json::object& data)
     if (state().phase == DuelPhase::ended && m_screenCount == 0)
         exit();
     const DuelState& s = state();
-    // Idle here, so a match that runs is another feature's (a race).
-    if (s.phase == DuelPhase::idle && !s.incomingInvite && !socket().matchActive()) {
+    // A result on screen is no match in play: the invitation shows over it. Idle or ended here,
+    // so a match that runs is another feature's (a race).
+    const bool free = s.phase == DuelPhase::idle || s.phase == DuelPhase::ended;
+    if (free && !s.incomingInvite && !socket().matchActive()) {
         setState(s.copyWith([&](DuelState& n) { n.incomingInvite = invite; }));
         return;
     }
-    json::object decline{{"inviteId", jsonf::jstr(invite.inviteId)}, {"accept", false}};
+    // Declined on the user's behalf only while they are busy (in a match, a search, another
+    // invitation), and said so to the inviter.
+    json::object decline{{"inviteId", jsonf::jstr(invite.inviteId)}, {"accept", false}, {"busy", true}};
     auto reply = socket().emitAck(QStringLiteral("duel:invite_respond"), std::move(decline));
     Q_UNUSED(reply);
 }
@@ -356,6 +368,13 @@ void DuelController::onEnd(const json::object& data)
             n.rematchDead = true;
     }));
 
+    // The lobby's counts and recent duels follow every ended match.
+    try {
+        ref().invalidate(duelHistoryProvider);
+    } catch (const platform::state::StaleRefError&) {
+        // The container is going away; there is no lobby left to show them.
+    }
+
     const DuelState& e = state();
     const auto user = myId();
     if (e.result == QStringLiteral("win") && e.activityId
@@ -392,6 +411,15 @@ QCoro::Task<void> DuelController::respondInvite(bool accept)
         const DuelAck ignored = co_await std::move(task);
         Q_UNUSED(ignored);
         co_return;
+    }
+    if (accept && state().phase == DuelPhase::ended) {
+        // Accepted over a result: that duel is let go (its rematch declined) for the new one.
+        const DuelState ended = state();
+        m_clock.cancel();
+        if (ended.duelId && !ended.rematchDead && !ended.tournament)
+            socket().emit(QStringLiteral("duel:rematch_decline"),
+                          json::object{{"duelId", jsonf::jstr(*ended.duelId)}});
+        setState(DuelState{});
     }
     setState(state().copyWith([&](DuelState& n) {
         n.incomingInvite.reset();

@@ -194,4 +194,7 @@ function stop(duel) {
     SCRIPTED.stop(duel);
 }
 
-module.exports = { handles, startFields, begin, answer, attach, stop };
+// The current round of a mode for a side that comes back (the scripted rounds say theirs).
+const resumeFields = (duel, side) => (SCRIPTED.handles(duel.mode) ? SCRIPTED.resumeFields(duel, side) : {});
+
+module.exports = { handles, startFields, resumeFields, begin, answer, attach, stop };

@@ -14,7 +14,10 @@
 // It keeps no sockets or users of its own: `attach(socket, user)` gives a connection the duel
 // messages, `startDuel(mode, a, b, tag)` starts a duel between two sides `{socket, user}` (a side
 // without a socket is the bot). `onEnd(duel, outcomes)` hears every end, with each side's payload.
-// A player whose connection drops keeps their side; a new connection of theirs takes it again.
+// A player whose connection drops keeps their side for a grace time (--grace-ms); a new connection
+// of theirs takes it again (`duel:resume`, or `duel:rejoin` asked by the app), and one that stays
+// away past it forfeits as a leaver does. The end of a duel that ended while a side was away is
+// kept for that side and handed to its next `duel:rejoin`.
 "use strict";
 
 const boardModes = require("./board_modes");
@@ -59,6 +62,8 @@ function createReferee(options = {}) {
     const botAnswerMs = option("--bot-answer-ms", 1500);
     // --duration-ms gives every mode the same length (tests); otherwise each mode has its own.
     const durationOf = (mode) => option("--duration-ms", (DURATION_SEC[mode] || 60) * 1000);
+    // How long a side whose connection dropped keeps its place before it forfeits.
+    const graceMs = option("--grace-ms", 30000);
 
     let nextDuel = 1;
     // Ids of this run only: a restarted server must not hand a new duel the id of one it lost,
@@ -67,6 +72,10 @@ function createReferee(options = {}) {
     const duels = new Map(); // duelId -> duel
     const queue = new Map(); // mode -> waiting side
     const playing = new Map(); // socket id -> duel
+    // user id -> {duel, i}: the last duel that ended while that side was away, until it asks.
+    const missed = new Map();
+    // A side that is a person whose connection is gone.
+    const away = (side) => Boolean(side.socket) && !side.socket.connected;
 
     const send = (side, name, payload) => {
         if (side.socket) side.socket.emit(name, payload);
@@ -119,6 +128,7 @@ function createReferee(options = {}) {
         if (modeRules[mode]) modeRules[mode].begin(duel);
         duel.timer = setTimeout(() => endDuel(duel, "time"), countdownMs + durationMs);
         if (boardModes.handles(mode)) boardModes.begin(duel, ctx);
+        for (const side of duel.sides) if (away(side)) absent(duel, side);
         const bot = duel.sides.find((side) => !side.socket);
         if (bot && !boardModes.handles(mode) && !modeRules[mode])
             setTimeout(() => botTurn(duel, bot), countdownMs + botAnswerMs);
@@ -158,6 +168,7 @@ function createReferee(options = {}) {
         duel.endReason = endReason;
         if (leaver) duel.declined = true;
         clearTimeout(duel.timer);
+        for (const side of duel.sides) clearTimeout(side.graceTimer);
         boardModes.stop(duel);
         const outcomes = duel.sides.map((side, i) => {
             const other = duel.sides[1 - i];
@@ -185,7 +196,9 @@ function createReferee(options = {}) {
             send(side, "duel:end", outcomes[i]);
             if (leaver && side !== leaver) send(side, "duel:rematch_decline", { duelId: duel.id });
             if (side.socket && playing.get(side.socket.id) === duel) playing.delete(side.socket.id);
+            if (away(side)) missed.set(side.user.id, { duel, i });
         });
+        duel.outcomes = outcomes;
         // An ended duel is kept a while for its rematch, then let go.
         setTimeout(() => duels.delete(duel.id), 10 * 60000).unref();
     }
@@ -207,28 +220,55 @@ function createReferee(options = {}) {
     };
     const moveNames = new Set(Object.values(modeRules).flatMap((rules) => Object.keys(rules.moves || {})));
 
+    // A side whose connection is gone: the other side hears it, and past the grace time the
+    // absent side forfeits, as one who left.
+    function absent(duel, side) {
+        clearTimeout(side.graceTimer);
+        const socket = side.socket;
+        side.graceTimer = setTimeout(() => {
+            if (!duel.ended && side.socket === socket && away(side)) endDuel(duel, "left", side);
+        }, graceMs);
+        for (const s of duel.sides) if (s !== side && s.socket && !away(s)) send(s, "duel:opponent_disconnected", { duelId: duel.id });
+    }
+
+    // The running duel as side i sees it now: its start, the scores, its answers so far and what
+    // the mode's current round holds.
+    function snapshot(duel, i) {
+        const side = duel.sides[i];
+        const other = duel.sides[1 - i];
+        return {
+            ...duel.starts[i],
+            ...(boardModes.handles(duel.mode) ? boardModes.resumeFields(duel, side) : {}),
+            serverNow: Date.now(),
+            you: { score: side.score, cursor: side.answered, answers: side.log || [] },
+            opp: { score: other.score },
+        };
+    }
+
     // A player who comes back on a new connection while their duel goes on takes their side again,
     // also before the server has noticed the old connection drop (which a lost network shows only
     // at the next missed ping): `duel:resume` (the start as they had it, with the scores and the
-    // answers so far) to them, `duel:opponent_reconnected` to the other side.
+    // answers so far) to them, `duel:opponent_reconnected` to the other side. Returns the duel
+    // and side taken, if any.
     function rejoin(socket, user) {
+        let taken = null;
         for (const duel of duels.values()) {
             if (duel.ended) continue;
-            const i = duel.sides.findIndex((side) => side.socket && side.socket !== socket && side.user.id === user.id);
+            const i = duel.sides.findIndex((side) => side.socket && side.user.id === user.id);
             if (i < 0) continue;
             const side = duel.sides[i];
             const other = duel.sides[1 - i];
+            taken = { duel, i };
+            if (side.socket === socket) continue;
+            clearTimeout(side.graceTimer);
             playing.delete(side.socket.id);
             side.socket = socket;
             playing.set(socket.id, duel);
-            send(side, "duel:resume", {
-                ...duel.starts[i],
-                serverNow: Date.now(),
-                you: { score: side.score, cursor: side.answered, answers: side.log || [] },
-                opp: { score: other.score },
-            });
+            missed.delete(user.id);
+            send(side, "duel:resume", snapshot(duel, i));
             send(other, "duel:opponent_reconnected", { duelId: duel.id });
         }
+        return taken;
     }
 
     function attach(socket, user) {
@@ -296,6 +336,26 @@ function createReferee(options = {}) {
             if (!mine) return ack(refusal("DUEL_GONE", "Дуэл олдсонгүй"));
             ack({ ok: true, data: { ended: duel.ended } });
         });
+        // An app that has just started (or connected again) asks for its duel: the one that runs
+        // (which its connection took up already), as a snapshot to resume again, or the last one that
+        // ended while it was away, with its end. Both come as the messages of a duel too
+        // (`duel:resume`, then `duel:end`), for an app that asks without waiting for an answer.
+        guarded(socket, "duel:rejoin", (payload, ack) => {
+            const running = rejoin(socket, user);
+            if (running) {
+                const resume = snapshot(running.duel, running.i);
+                ack({ ok: true, data: { resume } });
+                return socket.emit("duel:resume", resume);
+            }
+            const gone = missed.get(user.id);
+            missed.delete(user.id);
+            if (!gone || !duels.has(gone.duel.id)) return ack({ ok: true, data: {} });
+            const { duel, i } = gone;
+            const resume = { ...snapshot(duel, i), ended: true };
+            ack({ ok: true, data: { resume, end: duel.outcomes[i] } });
+            socket.emit("duel:resume", resume);
+            socket.emit("duel:end", duel.outcomes[i]);
+        });
         guarded(socket, "duel:rematch", (payload, ack) => {
             const { duel, side: me } = sideOf(payload, socket);
             // A tournament match is played once: its result decides the bracket.
@@ -328,8 +388,8 @@ function createReferee(options = {}) {
             for (const [mode, side] of queue) if (side.socket === socket) queue.delete(mode);
             const duel = playing.get(socket.id);
             playing.delete(socket.id);
-            if (duel && !duel.ended)
-                for (const side of duel.sides) if (side.socket && side.socket !== socket) send(side, "duel:opponent_disconnected", { duelId: duel.id });
+            const side = duel && duel.sides.find((s) => s.socket === socket);
+            if (duel && !duel.ended && side) absent(duel, side);
         });
         rejoin(socket, user);
     }
@@ -339,10 +399,12 @@ function createReferee(options = {}) {
         for (const duel of duels.values()) {
             duel.ended = true;
             clearTimeout(duel.timer);
+            for (const side of duel.sides) clearTimeout(side.graceTimer);
             boardModes.stop(duel);
         }
         duels.clear();
         queue.clear();
+        missed.clear();
     }
 
     return { attach, startDuel, endDuel, stop, duels, modes: MODES };

@@ -23,7 +23,9 @@ const CARDS_ROUNDS = [
     { stat: "mass", dir: "high" }, { stat: "density", dir: "low" }, { stat: "melting", dir: "high" },
     { stat: "boiling", dir: "low" }, { stat: "mass", dir: "low" },
 ];
-const CARDS_PICK_MS = 15000;
+// How long a card battle's round waits for the picks; a test referee may shorten it
+// (ZIRVEL_CARDS_PICK_MS).
+const cardsPickMs = () => Number(process.env.ZIRVEL_CARDS_PICK_MS) || 15000;
 const NUMBERS = {
     roundMs: 13000, maxTries: 2, lockMs: 1500,
     rounds: [
@@ -67,7 +69,7 @@ const handles = (mode) => MODES.has(mode);
 
 function startFields(mode) {
     switch (mode) {
-    case "cards": return { cards: { hand: CARDS, rounds: countOf("cards"), pickMs: CARDS_PICK_MS } };
+    case "cards": return { cards: { hand: CARDS, rounds: countOf("cards"), pickMs: cardsPickMs() } };
     case "numbers": return { numbers: { roundMs: NUMBERS.roundMs, maxTries: NUMBERS.maxTries, lockMs: NUMBERS.lockMs } };
     case "hotcold": return { hotcold: { scopeMax: HOTCOLD.scopeMax, roundMs: HOTCOLD.roundMs, lockMs: HOTCOLD.offClueLockMs, roundCount: countOf("hotcold") } };
     case "bubbles": return { bubbles: { phaseCount: countOf("bubbles"), phaseMs: BUBBLES.phaseMs } };
@@ -131,11 +133,11 @@ function botPlays(duel, ctx, bot, round) {
 // Cards: each side's hand loses the card it played.
 function cardsOpen(duel, ctx, round) {
     const hands = duel.cards ? duel.cards.hands : new Map(duel.sides.map((s) => [s, CARDS.slice()]));
-    duel.cards = { round, hands, picks: new Map(), revealed: false };
+    duel.cards = { round, hands, picks: new Map(), revealed: false, history: duel.cards && duel.cards.history, openedAt: Date.now() };
     const { stat, dir } = CARDS_ROUNDS[round];
     for (const side of duel.sides)
-        ctx.send(side, "duel:cards_round", { duelId: duel.id, round, stat, dir, pickMs: CARDS_PICK_MS });
-    later(duel, CARDS_PICK_MS, () => cardsReveal(duel, ctx, round));
+        ctx.send(side, "duel:cards_round", { duelId: duel.id, round, stat, dir, pickMs: cardsPickMs() });
+    later(duel, cardsPickMs(), () => cardsReveal(duel, ctx, round));
 }
 
 function cardsPick(duel, ctx, side, payload) {
@@ -154,23 +156,32 @@ function cardsReveal(duel, ctx, round) {
     const c = duel.cards;
     if (!c || c.round !== round || c.revealed || duel.ended) return;
     c.revealed = true;
-    // Who has not played by the deadline plays a card of their hand by chance.
+    // Who is there but has not played by the deadline plays a card of their hand by chance; a
+    // side whose connection is gone plays one too, to keep its hand, but it wins nothing by it.
+    const gone = new Set();
     for (const side of duel.sides) {
         const hand = c.hands.get(side);
-        if (!c.picks.has(side)) c.picks.set(side, { card: hand[Math.floor(Math.random() * hand.length)], auto: true });
+        if (!c.picks.has(side)) {
+            c.picks.set(side, { card: hand[Math.floor(Math.random() * hand.length)], auto: true });
+            if (side.socket && !side.socket.connected) gone.add(side);
+        }
         c.hands.set(side, hand.filter((x) => x !== c.picks.get(side).card));
     }
     const { stat, dir } = CARDS_ROUNDS[round];
     const [a, b] = duel.sides.map((s) => c.picks.get(s).card.stats[stat]);
-    const winner = a === b ? "both" : (a > b) === (dir === "high") ? duel.sides[0] : duel.sides[1];
+    const winner = gone.size === 2 ? "both" : gone.size === 1 ? duel.sides.find((s) => !gone.has(s))
+        : a === b ? "both" : (a > b) === (dir === "high") ? duel.sides[0] : duel.sides[1];
     if (winner !== "both") winner.score += 1;
+    c.history = c.history || new Map(duel.sides.map((s) => [s, []]));
     for (const to of duel.sides) {
         const them = other(duel, to);
         const w = winnerFor(winner, to);
-        ctx.send(to, "duel:cards_reveal", {
+        const reveal = {
             duelId: duel.id, round, stat, you: c.picks.get(to).card, opp: c.picks.get(them).card,
             winner: w === "both" ? "tie" : w, auto: { you: c.picks.get(to).auto, opp: c.picks.get(them).auto }, scores: scoresFor(duel, to),
-        });
+        };
+        c.history.get(to).push(reveal);
+        ctx.send(to, "duel:cards_reveal", reveal);
     }
     nextRound(duel, ctx, round);
 }
@@ -333,8 +344,32 @@ function attach(socket, ctx) {
     }
 }
 
+// What a side coming back needs beside its start to carry on where the duel stands: the card
+// battle's hand, the rounds revealed so far and the round that is open. The other modes pick
+// up at their next round's message.
+function resumeFields(duel, side) {
+    const c = duel.cards;
+    if (duel.mode !== "cards" || !c) return {};
+    const history = c.history ? c.history.get(side) : [];
+    const pick = c.picks.get(side);
+    const { stat, dir } = CARDS_ROUNDS[c.round];
+    return {
+        cards: {
+            ...startFields("cards").cards,
+            hand: c.revealed ? c.hands.get(side) : c.hands.get(side).filter((x) => !pick || x !== pick.card),
+            history,
+            ...(c.revealed ? {} : {
+                current: {
+                    round: c.round, stat, dir, remainingMs: Math.max(0, c.openedAt + cardsPickMs() - Date.now()),
+                    ...(pick ? { myPick: pick.card.number } : {}), oppPicked: c.picks.has(other(duel, side)),
+                },
+            }),
+        },
+    };
+}
+
 function stop(duel) {
     for (const t of duel.roundTimers || []) clearTimeout(t);
 }
 
-module.exports = { handles, startFields, begin, answer, attach, stop };
+module.exports = { handles, startFields, resumeFields, begin, answer, attach, stop };

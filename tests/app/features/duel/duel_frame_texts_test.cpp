@@ -216,8 +216,9 @@ TEST(DuelResultTexts, TitleEndLineRematchAndTournament)
     s.rematchMine = false;
     EXPECT_EQ(duelRematchLine(s)->text, u("Бат дахин тоглохыг хүсэж байна!"));
     EXPECT_FALSE(duelRematchLocked(s));
+    // The other side went on from a match that ended as it should: no one left it.
     s.rematchDead = true;
-    EXPECT_EQ(duelRematchLine(s)->text, u("Өрсөлдөгч гарлаа"));
+    EXPECT_EQ(duelRematchLine(s)->text, u("Өрсөлдөгч дахин тоглохгүй"));
     EXPECT_TRUE(duelRematchLocked(s));
     // A duel one side left says so once, in its end line, and is not played again.
     for (const char* reason : {"forfeit", "left"}) {
