@@ -72,19 +72,24 @@ TEST(JourneySearch, ZoomedInAndAfterALanguageSwitchFromItsOwnPage)
     app.click("search-hit-page-language");
     ASSERT_TRUE(app.waitFor("language-sheet"));
     ASSERT_TRUE(app.click("lang-en"));
-    // The learner stays on the search page, now in English, and no splash comes in between.
+    // The learner stays on the search page, now in English, with the query still typed and its
+    // hits read anew, and no splash comes in between.
     bool splash = false;
     ASSERT_TRUE(app.runUntil(
         [&] {
             splash = splash || app.shown("splash");
-            return app.shown("search-field")
-                   && app.visibleTexts().contains(QStringLiteral("Search chapters, topics, simulators"));
+            const QStringList texts = app.visibleTexts();
+            return app.shown("search-field") && texts.contains(QStringLiteral("hel"))
+                   && texts.contains(QStringLiteral("Helium"));
         },
         5000))
         << app.visibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(splash);
     EXPECT_FALSE(app.shown("home"));
-    ASSERT_TRUE(app.waitFor("search-field"));
+    ASSERT_TRUE(app.click("search-clear"));
+    ASSERT_TRUE(app.runUntil(
+        [&] { return app.visibleTexts().contains(QStringLiteral("Search chapters, topics, simulators")); }, 5000))
+        << app.visibleTexts().join(" | ").toStdString();
     app.typeText(QStringLiteral("iron"));
     ASSERT_TRUE(app.waitFor("search-hit-element-26"));
     EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Iron")))
