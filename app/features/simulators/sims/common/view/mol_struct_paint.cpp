@@ -86,17 +86,18 @@ void paintSolidShape(QPainter* painter, QPointF center, const MolDef& def, const
     const int bonds = int(shape.outer.size());
     const std::vector<double> angles = ms::domainAngles(bonds, shape.lonePairs);
     const std::vector<double> depths = ms::domainDepths(bonds, shape.lonePairs);
-    // As long as the flat model's bonds.
+    // A third longer than the flat model's bonds: most of them are seen foreshortened.
     const MolAtom& middle = def.atoms[size_t(shape.centre)];
     double length = 0;
     for (int i : shape.outer)
         length += std::hypot(def.atoms[size_t(i)].x - middle.x, def.atoms[size_t(i)].y - middle.y);
-    length = length / bonds * scale;
+    length = 1.3 * length / bonds * scale;
     ms::VseprDomains d;
     d.centre = center;
     d.size = 3.4 * scale;
     d.bondLength = length;
-    d.bondFrom = 0;
+    // From the central ball's rim, so a bond towards the viewer never crosses its letter.
+    d.bondFrom = 0.9 * molAtomRadius(middle.symbol, scale, false);
     d.bondPen = QPen(kBond, 0.09 * scale, Qt::SolidLine, Qt::RoundCap);
     d.outerRadius = 1;  // each atom's own radius, grown or shrunk by its depth
     d.lobe = ms::vseprLobeLook();
