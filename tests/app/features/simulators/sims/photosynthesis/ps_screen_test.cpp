@@ -334,8 +334,11 @@ TEST(PsScreenTest, ASeriesNamedForItsLightIsDrawnInThatLight)
             }
             return out;
         };
+        const auto expectNone = [](const QStringList& found, const char* step) {
+            EXPECT_TRUE(found.isEmpty()) << step << ": " << found.join(QLatin1Char('\n')).toStdString();
+        };
         count(PsLight::red, 10);
-        EXPECT_EQ(faults(), QStringList()) << "one red run";
+        expectNone(faults(), "one red run");
         count(PsLight::red, 20);
         count(PsLight::green, 10);
         count(PsLight::green, 20);
@@ -343,6 +346,6 @@ TEST(PsScreenTest, ASeriesNamedForItsLightIsDrawnInThatLight)
         ASSERT_EQ(series.size(), 2u);
         EXPECT_TRUE(colourWordOf(series[0].label) && colourWordOf(series[1].label))
             << series[0].label.toStdString() << " · " << series[1].label.toStdString();
-        EXPECT_EQ(faults(), QStringList());
+        expectNone(faults(), "red against green");
     }
 }
