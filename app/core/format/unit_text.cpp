@@ -1,5 +1,6 @@
 #include "app/core/format/unit_text.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <array>
@@ -52,6 +53,11 @@ QString unitSource(const QString& unit)
 QString unitText(const QString& unit)
 {
     return zirvel::tr(unitSource(unit));
+}
+
+QString quantityText(double value, int decimals, const QString& unit)
+{
+    return numText(value, decimals) + QChar(0x00A0) + unitText(unit);
 }
 
 }  // namespace zirvel

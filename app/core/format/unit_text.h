@@ -12,5 +12,9 @@ namespace zirvel {
 QString unitSource(const QString& unit);
 // The unit translated for the shown language.
 QString unitText(const QString& unit);
+// A number with its unit as one piece of a sentence: the number as the language writes it
+// (`numText`), a no-break space, the unit as `unitText` shows it, so a line never ends between
+// them («25 °C», «0,5 mol»).
+QString quantityText(double value, int decimals, const QString& unit);
 
 }  // namespace zirvel

@@ -61,4 +61,28 @@ TEST_F(UnitText, EverySpellingOfAUnitShowsInTheOneFormOfTheLanguage)
     }
 }
 
+// A number and its unit are one piece a line never breaks: the number as the language writes it,
+// a no-break space, the unit as the language spells it.
+TEST_F(UnitText, AQuantityHoldsItsNumberAndUnitTogether)
+{
+    struct Case {
+        const char* code;
+        double value;
+        int decimals;
+        const char* unit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", 25, 0, "°C", "25\u00A0°C"},
+        {"ru", 0.5, 1, "mol", "0,5\u00A0моль"},
+        {"en", 0.5, 1, "моль", "0.5\u00A0mol"},
+        {"de", 12.26, 1, "ml", "12,3\u00A0ml"},
+    };
+    for (const Case& c : cases) {
+        language(c.code);
+        EXPECT_EQ(quantityText(c.value, c.decimals, QString::fromUtf8(c.unit)), QString::fromUtf8(c.shown))
+            << c.code << " " << c.value;
+    }
+}
+
 }  // namespace

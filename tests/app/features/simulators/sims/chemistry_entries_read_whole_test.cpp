@@ -100,6 +100,13 @@ TEST(ChemistryEntriesReadWhole, LongerWordsReadWholeInEveryLanguage)
         {"balancing-equations", "fr", kZoomed, "SCIENCES"},
         {"balloons-static", "fr", kZoomed, "SCIENCES"},
         {"concentration", "fr", kZoomed, "Permanganate de potassium"},
+        // The temperature under the meter keeps «25 °C» on one line, and its card stands clear
+        // of the solute panel below it.
+        {"concentration", "en", kSmall, "Water temperature"},
+        {"concentration", "en", kZoomed, "Water temperature"},
+        {"concentration", "es", kSmall, "Temperatura del agua"},
+        {"concentration", "fr", kSmall, "Température de l’eau"},
+        {"concentration", "de", kZoomed, "Wassertemperatur"},
         {"concentration", "pl", kSmall, "0,000 mol/dm³"},
         {"concentration", "pl", kZoomed, "0,000 mol/dm³"},
         {"coulombs-law", "sv", kSmall, "Laddning 2"},

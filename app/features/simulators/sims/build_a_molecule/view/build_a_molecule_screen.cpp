@@ -257,7 +257,9 @@ QGraphicsWidget* BuildAMoleculeSimulator::workbench()
         column->addFlex(drawing, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
         auto* lines = new ui::Column;
         lines->setSpacing(2);
-        auto* headline = simText(matchHeadline(*match), body(13.5, 900, kGreen));
+        // The headline names the shape and its angle: it takes a second line rather than
+        // losing its end.
+        auto* headline = simText(matchHeadline(*match), body(13.5, 900, kGreen), 2, 10.0);
         headline->setObjectName(QStringLiteral("bam-match"));
         lines->add(headline, ui::CrossAlign::Stretch);
         lines->add(simText(matchFacts(*match), body(11, 700, kBrown)), ui::CrossAlign::Stretch);

@@ -163,6 +163,31 @@ std::optional<MolAngleArc> molAngleArc(const MolDef& def, QPointF center, double
     return arc;
 }
 
+std::optional<MolSolidShape> molSolidShape(const MolDef& def)
+{
+    int lones = 0;
+    if (def.geometry == QStringLiteral("тетраэдр"))
+        lones = 0;
+    else if (def.geometry == QStringLiteral("гурвалжин пирамид"))
+        lones = 1;
+    else
+        return std::nullopt;
+    const int n = int(def.atoms.size());
+    // The centre is bonded to every other atom, once each, by single bonds.
+    for (int c = 0; c < n; ++c) {
+        MolSolidShape shape{c, {}, lones};
+        for (const MolBond& b : def.bonds) {
+            if (b.order != 1 || (b.a != c && b.b != c))
+                continue;
+            shape.outer.push_back(b.a == c ? b.b : b.a);
+        }
+        if (int(shape.outer.size()) == n - 1 && int(def.bonds.size()) == n - 1
+            && int(shape.outer.size()) + lones == 4)
+            return shape;
+    }
+    return std::nullopt;
+}
+
 double molLuminance(const QColor& color)
 {
     const auto lin = [](double c) {

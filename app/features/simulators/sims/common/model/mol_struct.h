@@ -77,6 +77,16 @@ struct MolAngleArc {
 };
 std::optional<MolAngleArc> molAngleArc(const MolDef& def, QPointF center, double scale);
 
+// A molecule whose shape is a solid around one central atom (a tetrahedron, a trigonal pyramid):
+// the central atom, the outer atoms in bond order and the lone pairs on the centre. It is drawn
+// as the molecule shapes screens draw that shape, not flat.
+struct MolSolidShape {
+    int centre = -1;
+    std::vector<int> outer;
+    int lonePairs = 0;
+};
+std::optional<MolSolidShape> molSolidShape(const MolDef& def);
+
 // Relative luminance (WCAG) of a colour, 0..1.
 double molLuminance(const QColor& color);
 

@@ -1,6 +1,9 @@
 #include "app/features/simulators/sims/common/view/mol_struct_paint.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/molecule_shapes/model/vsepr.h"
+#include "app/features/simulators/sims/molecule_shapes/view/vsepr_diagram.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "platform/ui/paint/colour.h"
 
@@ -65,6 +68,61 @@ void chargeBadge(QPainter* p, QPointF c, bool positive, double r, double scale)
     centredText(p, positive ? QStringLiteral("＋") : QStringLiteral("−"), k, bold(0.156 * scale, sign));
 }
 
+void atomBall(QPainter* painter, QPointF at, const QString& symbol, double r, double scale, bool labels)
+{
+    const QColor color = molElementColor(symbol);
+    ball(painter, at, color, r, scale);
+    if (labels)
+        centredText(painter, symbol, at,
+                    bold((symbol.size() == 1 ? 0.95 : 0.72) * r, molLuminance(color) > 0.55 ? kInk : 0xFFFFFFFF));
+}
+
+// A molecule shaped as a solid around its centre, drawn as the molecule shapes screens draw the
+// shape: the outer atoms where that screen puts its domains, back to front, a bond towards the
+// viewer as a wedge and one behind dashed, the lone pairs as lobes.
+void paintSolidShape(QPainter* painter, QPointF center, const MolDef& def, const MolSolidShape& shape,
+                     double scale, const MolStyle& style)
+{
+    const int bonds = int(shape.outer.size());
+    const std::vector<double> angles = ms::domainAngles(bonds, shape.lonePairs);
+    const std::vector<double> depths = ms::domainDepths(bonds, shape.lonePairs);
+    // A third longer than the flat model's bonds: most of them are seen foreshortened.
+    const MolAtom& middle = def.atoms[size_t(shape.centre)];
+    double length = 0;
+    for (int i : shape.outer)
+        length += std::hypot(def.atoms[size_t(i)].x - middle.x, def.atoms[size_t(i)].y - middle.y);
+    length = 1.3 * length / bonds * scale;
+    ms::VseprDomains d;
+    d.centre = center;
+    d.size = 3.4 * scale;
+    d.bondLength = length;
+    // From the central ball's rim, so a bond towards the viewer never crosses its letter.
+    d.bondFrom = 0.9 * molAtomRadius(middle.symbol, scale, false);
+    d.bondPen = QPen(kBond, 0.09 * scale, Qt::SolidLine, Qt::RoundCap);
+    d.outerRadius = 1;  // each atom's own radius, grown or shrunk by its depth
+    d.lobe = ms::vseprLobeLook();
+    d.bondAngles.assign(angles.begin(), angles.begin() + bonds);
+    d.bondDepths.assign(depths.begin(), depths.begin() + bonds);
+    d.loneAngles.assign(angles.begin() + bonds, angles.end());
+    d.loneDepths.assign(depths.begin() + bonds, depths.end());
+    d.outerAtom = [&](std::size_t bond, QPointF at, double k) {
+        const QString& symbol = def.atoms[size_t(shape.outer[bond])].symbol;
+        atomBall(painter, at, symbol, k * molAtomRadius(symbol, scale, false), scale, style.labels);
+    };
+    ms::paintVseprDomains(*painter, d, [&] {
+        if (style.showAngleArc && def.angleAtom >= 0 && !def.angle.isEmpty() && bonds >= 2) {
+            const double r = 0.42 * length;
+            ms::paintVseprArc(*painter, center, angles[0], angles[1], r,
+                              QPen(QColor::fromRgba(0xFFEA9A1E), std::clamp(0.05 * scale, 1.8, 3.0)));
+            const double mid = angles[0] * std::numbers::pi / 180 + ms::vseprArcSweep(angles[0], angles[1]) / 2;
+            centredText(painter, numInText(def.angle),
+                        center + (r + 0.26 * scale) * QPointF(std::cos(mid), std::sin(mid)),
+                        bold(std::max(0.22 * scale, 11.0), 0xFFB8760F));
+        }
+        atomBall(painter, center, middle.symbol, molAtomRadius(middle.symbol, scale, false), scale, style.labels);
+    });
+}
+
 }  // namespace
 
 void paintMolStruct(QPainter* painter, QPointF center, const MolDef& def, double scale,
@@ -72,6 +130,14 @@ void paintMolStruct(QPainter* painter, QPointF center, const MolDef& def, double
 {
     if (!(scale > 0) || !std::isfinite(scale))
         return;
+    if (!style.spaceFilling) {
+        if (const std::optional<MolSolidShape> shape = molSolidShape(def)) {
+            painter->save();
+            paintSolidShape(painter, center, def, *shape, scale, style);
+            painter->restore();
+            return;
+        }
+    }
     painter->save();
     const auto point = [&](int i) { return molAtomPoint(def.atoms[i], center, scale); };
     const int n = int(def.atoms.size());

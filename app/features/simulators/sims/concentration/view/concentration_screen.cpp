@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/concentration/view/concentration_screen.h"
 
+#include "app/core/format/unit_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
@@ -58,7 +59,8 @@ protected:
         const double w = content.width(), h = content.height();
         const QSizeF r = m_readout->effectiveSizeHint(Qt::PreferredSize, QSizeF(160, -1));
         place(m_readout, QRectF(content.left() + w - 6 - 160, content.top() + 0.06 * h, 160, r.height()));
-        const double top = 0.34 * h, pw = 0.32 * w;
+        // The solute panel starts under the readout card, never over its lower edge.
+        const double top = std::max(0.34 * h, 0.06 * h + r.height() + 6), pw = 0.32 * w;
         place(m_panel, QRectF(content.left() + w - 6 - pw, content.top() + top, pw,
                               std::max(0.0, h - 6 - top)));
         m_owner->showFrame();
@@ -90,7 +92,7 @@ ConcentrationSimulator::ConcentrationSimulator(Simulator record, QGraphicsItem* 
                          QMarginsF(8, 4, 8, 4)),
                  ui::CrossAlign::Stretch);
     // The saturations are the handbook's at 25 °C; the bench says so where its numbers are read.
-    auto* temperature = simText(QStringLiteral("Усны температур 25 °C"),
+    auto* temperature = simText(trArgs(QStringLiteral("Усны температур {0}"), {quantityText(25, 0, QStringLiteral("°C"))}),
                                 AppText::body(11, {.color = AppColors::white, .weight = 800}), 2);
     temperature->setObjectName(QStringLiteral("conc-temperature"));
     readout->add(temperature, ui::CrossAlign::Center);

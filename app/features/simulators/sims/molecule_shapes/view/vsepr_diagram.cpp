@@ -138,11 +138,20 @@ void paintVseprDomains(QPainter& painter, const VseprDomains& d,
             for (double off : d.bondOffsets)
                 painter.drawLine(from + off * n, atom - 2 * u + off * n);
         }
-        paintVseprSphere(painter, atom, d.outerColour, d.outerRadius * (1 + 0.18 * item.depth),
-                         d.outline);
+        const double radius = d.outerRadius * (1 + 0.18 * item.depth);
+        if (d.outerAtom)
+            d.outerAtom(item.index, atom, radius);
+        else
+            paintVseprSphere(painter, atom, d.outerColour, radius, d.outline);
     }
     if (!middleDone)
         middle();
+}
+
+LobeLook vseprLobeLook()
+{
+    return LobeLook{ui::withAlpha(QColor::fromRgba(0xFF9AA0A6), 0.55), ui::withAlpha(kInk, 0.4),
+                    QColor::fromRgba(0xFFF2D53C)};
 }
 
 double vseprArcSweep(double a, double b)
@@ -207,8 +216,7 @@ void MsPainter::paint(QPainter& painter, QSizeF size) const
     d.outerRadius = g.outerRadius;
     d.outerColour = kOuter;
     d.outline = 2.2;
-    d.lobe = LobeLook{ui::withAlpha(QColor::fromRgba(0xFF9AA0A6), 0.55), ui::withAlpha(kInk, 0.4),
-                      QColor::fromRgba(0xFFF2D53C)};
+    d.lobe = vseprLobeLook();
     d.bondAngles = m_bonds;
     d.bondDepths = m_bondDepths;
     d.loneAngles = m_lones;

@@ -44,7 +44,13 @@ struct VseprDomains {
     double outline = 2;
     LobeLook lobe;
     std::vector<double> bondAngles, bondDepths, loneAngles, loneDepths;
+    // Paints bond i's outer atom at its place and radius instead of the plain ball (a molecule
+    // drawn with its elements' colours and letters).
+    std::function<void(std::size_t bond, QPointF at, double radius)> outerAtom;
 };
+// The lone pairs' look of the molecule shapes diagram: grey lobes with yellow electrons.
+LobeLook vseprLobeLook();
+
 // Paints the domains; `middle` paints what lies at the depth of the centre (the central atom).
 void paintVseprDomains(QPainter& painter, const VseprDomains& d,
                        const std::function<void()>& middle);

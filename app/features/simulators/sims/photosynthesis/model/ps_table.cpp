@@ -318,9 +318,15 @@ std::vector<PsSeries> psSeries(const PsTable& table, PsVar xVar)
         }
     }
 
+    bool lightsDiffer = false;
+    for (const auto& g : groups)
+        lightsDiffer = lightsDiffer || g.front()->conditions.light != groups.front().front()->conditions.light;
     std::vector<PsSeries> out;
     for (std::size_t gi = 0; gi < groups.size(); ++gi) {
         PsSeries s;
+        const PsLight light = groups[gi].front()->conditions.light;
+        if (xVar != PsVar::colour && (lightsDiffer || (groups.size() == 1 && light != PsLight::white)))
+            s.light = light;
         QStringList label;
         for (int i : differing)
             label << parts[gi].value(i);

@@ -54,6 +54,9 @@ struct PsPoint {
 struct PsSeries {
     QString label;
     std::vector<PsPoint> points;
+    // The filter the series is known by: set where the series differ in their filters (each
+    // label then names its light), and for a lone series under a coloured filter.
+    std::optional<PsLight> light = std::nullopt;
 };
 
 PsFair psFair(const PsTable& table);

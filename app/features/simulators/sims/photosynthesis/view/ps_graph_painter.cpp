@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/photosynthesis/view/ps_stage_painters.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -31,6 +32,18 @@ QPen pen(QRgb colour, double width)
 QRgb psSeriesColour(int index)
 {
     return kPsSeriesColours[std::size_t(index) % std::size(kPsSeriesColours)];
+}
+
+std::vector<QRgb> psSeriesColours(const std::vector<PsSeries>& series)
+{
+    std::vector<QRgb> out;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (!series[i].light)
+            out.push_back(psSeriesColour(int(i)));
+        else
+            out.push_back(psFilterColour(*series[i].light).value_or(kPsWhiteLightSeries));
+    }
+    return out;
 }
 
 QString psAxisLabel(PsVar xVar, double value)
@@ -101,8 +114,9 @@ void PsGraphPainter::paint(QPainter& p, QSizeF size) const
         text(v == xMax ? px(v) - advance : px(v) - advance / 2, yb + 8 * k, label);
     }
 
+    const std::vector<QRgb> colours = psSeriesColours(series);
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const QRgb colour = psSeriesColour(int(i));
+        const QRgb colour = colours[i];
         const std::vector<PsPoint>& points = series[i].points;
         p.setBrush(Qt::NoBrush);
         if (points.size() >= 2) {

@@ -9,8 +9,14 @@
 
 namespace zirvel::photosynthesis {
 
+// The colours of series known by their place alone, in order.
 inline constexpr QRgb kPsSeriesColours[] = {0xFF4F9E53, 0xFF3D84C6, 0xFFE9A23B, 0xFFD94B3D};
 QRgb psSeriesColour(int index);
+// White light's series: a neutral grey, as white would not show on the card.
+inline constexpr QRgb kPsWhiteLightSeries = 0xFF7A6B63;
+// The colour each series is drawn in: a series known by its filter in that filter's colour
+// (white light in grey), any other by its place.
+std::vector<QRgb> psSeriesColours(const std::vector<PsSeries>& series);
 
 // An x axis value as its label: 1/d² to four decimals without trailing zeros, the soda to one
 // decimal, the water to a whole degree; the colours have none.

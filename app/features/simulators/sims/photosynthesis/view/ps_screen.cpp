@@ -37,7 +37,6 @@ constexpr quint32 kBlue = 0xFF3D84C6;
 constexpr quint32 kGrey = 0xFF7A6B63;
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kMeanGreen = 0xFFE6F2E2;
-constexpr quint32 kSeriesColours[] = {0xFF4F9E53, 0xFF3D84C6, 0xFFE9A23B, 0xFFD94B3D};
 
 quint32 swatchOf(PsColour colour)
 {
@@ -485,13 +484,9 @@ QGraphicsWidget* BioPhotosynthesisSimulator::controls()
     col->addStretch(1);
     col->add(label(psWord(PsWord::lightColour)));
     col->addSpacing(3);
-    const std::pair<PsLight, quint32> lights[] = {{PsLight::white, 0xFFFFF4C9},
-                                                  {PsLight::red, 0xFFE0453A},
-                                                  {PsLight::blue, 0xFF3D6FD9},
-                                                  {PsLight::green, 0xFF4FB35A}};
     std::vector<QGraphicsWidget*> lightChips;
-    for (const auto& [light, dot] : lights) {
-        const PsLight which = light;
+    for (const PsLight which : {PsLight::white, PsLight::red, PsLight::blue, PsLight::green}) {
+        const quint32 dot = psFilterColour(which).value_or(0xFFFFF4C9);
         lightChips.push_back(chip(QStringLiteral("ps-light-") + psLightKey(which), psLightName(which),
                                   [set, which] { set({.light = which}); }, k.light == which, dot));
     }
@@ -978,8 +973,9 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
         auto* legend = new ui::Column;
         legend->setCrossAlign(ui::CrossAlign::Stretch);
         legend->setObjectName(QStringLiteral("ps-legend"));
+        const std::vector<QRgb> colours = psSeriesColours(series);
         for (size_t i = 0; i < series.size(); ++i) {
-            auto* line = bioFitText(series[i].label, textSize(8.5), 800, kSeriesColours[i % 4], 1, minSize(6.5));
+            auto* line = bioFitText(series[i].label, textSize(8.5), 800, colours[i], 1, minSize(6.5));
             line->setObjectName(QStringLiteral("ps-legend-%1").arg(i));
             legend->add(line);
         }

@@ -10,9 +10,10 @@ namespace zirvel::som {
 
 namespace {
 
-constexpr double kCutoff2 = 0.0256;
 constexpr double kTooClose2 = 1e-8;
-constexpr double kRest = 0.085;
+constexpr double kCutoff = 1.88;  // diameters
+constexpr double kPush = 900;
+constexpr double kDraw = 8;
 constexpr double kPull = 0.5;
 constexpr double kKick = 60;
 
@@ -33,6 +34,19 @@ const std::array<Substance, 4>& somSubstances()
     return table;
 }
 
+double somParticleRadius(const Substance& s)
+{
+    return 0.05 * s.scale;
+}
+
+double somGlyphReach(const Substance& s)
+{
+    double reach = 0;
+    for (const SomAtom& a : s.atoms)
+        reach = std::max(reach, std::hypot(a.dx, a.dy) * 1.1 + a.r);
+    return reach;
+}
+
 quint32 somPhaseColour(int phase)
 {
     static constexpr quint32 colours[] = {0xFF4A90D9, 0xFF2AA9A0, 0xFFE8863F};
@@ -51,11 +65,12 @@ QString somPhaseName(int phase)
     }
 }
 
-double somPairForce(double d)
+double somPairForce(double d, double r)
 {
-    if (!(d * d <= kCutoff2) || d * d < kTooClose2)
+    const double rest = 2 * r;
+    if (!(d <= kCutoff * rest) || d * d < kTooClose2)
         return 0;
-    return d < kRest ? (kRest - d) * 42 : (d - kRest) * -8;
+    return d < rest ? (rest - d) * kPush : (d - rest) * -kDraw;
 }
 
 double somThermostatFactor(double meanSpeed, double heat)
@@ -74,10 +89,25 @@ SomSim::SomSim(platform::app::RandomSource& rng)
 void SomSim::init(int count)
 {
     m_particles.clear();
+    const double r = m_radius;
+    // Eight across with odd rows half a diameter along: 8.5 diameters wide in all.
+    const double left = 0.5 - 7.5 * r / kSomAspect;
     for (int i = 0; i < count; ++i) {
         const int row = i / 8, column = i % 8;
-        m_particles.push_back({.x = 0.28 + 0.06 * column + (row % 2 ? 0.03 : 0.0),
-                               .y = 0.92 - 0.055 * row});
+        m_particles.push_back({.x = left + (2 * column + (row % 2 ? 1 : 0)) * r / kSomAspect,
+                               .y = 1 - r - std::sqrt(3.0) * r * row});
+    }
+}
+
+void SomSim::setRadius(double radius)
+{
+    if (!(radius > 0) || radius == m_radius)
+        return;
+    const double k = radius / m_radius;
+    m_radius = radius;
+    for (SomParticle& p : m_particles) {
+        p.x = std::clamp(0.5 + (p.x - 0.5) * k, wallLowX(), wallHighX());
+        p.y = std::clamp(1 - (1 - p.y) * k, wallLowY(), wallHighY());
     }
 }
 
@@ -86,19 +116,22 @@ void SomSim::step(double dt, double heat)
     const double h = dt / 3;
     const size_t n = m_particles.size();
     const double kick = heat * heat * h * kKick;
+    const double rest = 2 * m_radius, cutoff2 = kCutoff * rest * kCutoff * rest;
     for (int sub = 0; sub < 3; ++sub) {
         m_fx.assign(n, 0);
         m_fy.assign(n, 0);
         for (size_t i = 0; i < n; ++i) {
             const SomParticle& a = m_particles[i];
             for (size_t j = i + 1; j < n; ++j) {
-                const double dx = a.x - m_particles[j].x, dy = a.y - m_particles[j].y;
+                // Across in chamber heights, so that distances are the same both ways.
+                const double dx = (a.x - m_particles[j].x) * kSomAspect, dy = a.y - m_particles[j].y;
                 const double d2 = dx * dx + dy * dy;
-                if (d2 > kCutoff2 || d2 < kTooClose2)
+                if (d2 > cutoff2 || d2 < kTooClose2)
                     continue;
                 const double d = std::sqrt(d2);
-                const double f = d < kRest ? (kRest - d) * 42 : (d - kRest) * -8;
-                const double fx = f * dx / d, fy = f * dy / d;
+                const double f = d < rest ? (rest - d) * kPush : (d - rest) * -kDraw;
+                // Back to fractions of the width across.
+                const double fx = f * dx / d / kSomAspect, fy = f * dy / d;
                 m_fx[i] += fx;
                 m_fx[j] -= fx;
                 m_fy[i] += fy;
@@ -115,8 +148,8 @@ void SomSim::step(double dt, double heat)
             p.vy += (u2 - 0.5) * kick;
             p.x += p.vx * h;
             p.y += p.vy * h;
-            bounceInside(p.x, p.vx, kSomWallLow, kSomWallHigh);
-            bounceInside(p.y, p.vy, kSomWallLow, kSomWallHigh);
+            bounceInside(p.x, p.vx, wallLowX(), wallHighX());
+            bounceInside(p.y, p.vy, wallLowY(), wallHighY());
         }
     }
     thermostat(heat);
@@ -178,10 +211,17 @@ int SomState::tick(platform::time::Micros elapsed)
     return steps;
 }
 
+void SomState::setSubstance(int index)
+{
+    sub = std::clamp(index, 0, kSomSubstanceCount - 1);
+    sim.setRadius(somParticleRadius(substance()));
+}
+
 void SomState::reset()
 {
     sub = 0;
     heat = kSomStartHeat;
+    sim.setRadius(somParticleRadius(substance()));
     sim.init(kSomCount);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The particle chamber of the states-of-matter screens: 64 particles of one substance pulled
-// down, pushed apart at short range and drawn together up to a cut-off, kicked at random by the
-// heat and held near a mean speed by a thermostat. Positions are fractions of the chamber's width
-// and height (y down), speeds fractions per second. The heat level (0..1) also names a
+// down, pushed apart where they would overlap and drawn together up to a cut-off, kicked at random
+// by the heat and held near a mean speed by a thermostat. The chamber is kSomAspect times as wide
+// as it is high; positions are fractions of its width and height (y down), speeds fractions per
+// second, and distances between particles are measured in chamber heights, so that a particle is
+// round and a solid packs its balls a diameter apart. The heat level (0..1) also names a
 // temperature in kelvin of each substance and so its phase.
 #include "platform/app/random.h"
 #include "platform/time/frame_step.h"
@@ -32,6 +34,14 @@ struct Substance {
 const std::array<Substance, 4>& somSubstances();
 inline constexpr int kSomSubstanceCount = 4;
 
+// The chamber's width over its height.
+inline constexpr double kSomAspect = 1.75;
+// A particle's radius in chamber heights: 0.05 × the substance's scale. Its glyph is drawn to
+// reach that far from its centre.
+double somParticleRadius(const Substance& s);
+// How far the substance's glyph reaches from its centre, in glyph units.
+double somGlyphReach(const Substance& s);
+
 enum SomPhase { kSolid = 0, kLiquid = 1, kGas = 2 };
 // Blue, teal and orange.
 quint32 somPhaseColour(int phase);
@@ -45,13 +55,13 @@ struct SomParticle {
     double vy = 0;
 };
 
-inline constexpr double kSomWallLow = 0.03;
-inline constexpr double kSomWallHigh = 0.97;
 inline constexpr int kSomCount = 64;
+inline constexpr double kSomStartRadius = 0.05 * 0.9;  // neon's: somParticleRadius of its scale
 
-// The pair force's magnitude at distance d (positive pushes apart): (0.085 − d) × 42 below
-// 0.085, (d − 0.085) × −8 above; 0 beyond the 0.16 cut-off or for coincident particles.
-double somPairForce(double d);
+// The pair force's magnitude at distance d between two particles of radius r (positive pushes
+// apart; distances in chamber heights): (2r − d) × 900 below a diameter, (d − 2r) × −8 above, 0
+// beyond the cut-off at 1.88 diameters or for coincident particles.
+double somPairForce(double d, double r);
 // The factor one thermostat pass scales every velocity by, for the mean speed s at the heat:
 // 1 + 0.08 (k − 1) with k = clamp((1.35 h² + 0.015) / s, 0.6, 1.8); 1 when s ≤ 1e-4.
 double somThermostatFactor(double meanSpeed, double heat);
@@ -63,19 +73,30 @@ public:
     // Unseeded unless a test hands in its own generator, which must outlive the chamber.
     explicit SomSim(platform::app::RandomSource& rng = platform::app::unseededRandom());
 
-    // `count` particles at rest in the start lattice: rows of eight from y 0.92 upwards, 0.055
-    // apart, columns 0.06 apart from x 0.28, odd rows shifted by 0.03.
+    // `count` particles at rest in the start lattice, packed a diameter apart: rows of eight
+    // centred across the chamber, the lowest on the floor, each next row half a diameter along
+    // and √3 radii higher.
     void init(int count);
+    // The particles' radius (chamber heights). A new radius spreads or draws in the particles
+    // about the middle of the floor by the ratio of the radii, so a solid stays packed.
+    void setRadius(double radius);
+    double radius() const { return m_radius; }
     // Three sub-steps of dt / 3 (forces, pull, kicks, move, walls), then the thermostat once.
     void step(double dt, double heat);
 
     const std::vector<SomParticle>& particles() const { return m_particles; }
     double meanSpeed() const;
+    // Where a particle's centre may go: a radius in from every wall, as fractions.
+    double wallLowX() const { return m_radius / kSomAspect; }
+    double wallHighX() const { return 1 - m_radius / kSomAspect; }
+    double wallLowY() const { return m_radius; }
+    double wallHighY() const { return 1 - m_radius; }
 
 private:
     void thermostat(double heat);
 
     platform::app::RandomSource* m_rng;
+    double m_radius = kSomStartRadius;
     std::vector<SomParticle> m_particles;
     std::vector<double> m_fx;
     std::vector<double> m_fy;
@@ -106,6 +127,8 @@ public:
     double heat = kSomStartHeat;
 
     const Substance& substance() const { return somSubstances()[size_t(sub)]; }
+    // Another substance: its particles take its size.
+    void setSubstance(int index);
     int phase() const { return phaseOf(substance(), heat); }
     double kelvin() const { return somTempK(substance(), heat); }
     // Steps the chamber for the tick at `elapsed` (µs since the ticker started); returns the

@@ -51,13 +51,22 @@ QRectF glyphReach(const Substance& s, double unit)
 
 QRectF somChamberRect(QSizeF size)
 {
-    const double inset = 0.035 * size.width();
-    return QRectF(QPointF(), size).adjusted(inset, inset, -inset, -inset);
+    const double inset = 0.035 * std::min(size.width(), kSomAspect * size.height());
+    const QRectF room = QRectF(QPointF(), size).adjusted(inset, inset, -inset, -inset);
+    const double w = std::min(room.width(), kSomAspect * room.height());
+    return QRectF(room.center() - QPointF(w / 2, w / kSomAspect / 2), QSizeF(w, w / kSomAspect));
+}
+
+QRectF somFrameRect(QSizeF size)
+{
+    const double inset = 0.035 * std::min(size.width(), kSomAspect * size.height());
+    const QRectF chamber = somChamberRect(size);
+    return chamber.adjusted(-inset + 1, -inset + 1, inset - 1, inset - 1);
 }
 
 double somGlyphUnit(const QRectF& chamber, const Substance& s)
 {
-    return 0.028 * chamber.width() * s.scale;
+    return somParticleRadius(s) * chamber.height() / somGlyphReach(s);
 }
 
 void SomPainter::paint(QPainter& painter, QSizeF size) const
@@ -67,7 +76,7 @@ void SomPainter::paint(QPainter& painter, QSizeF size) const
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
+    const QRectF frame = somFrameRect(size);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(kFrame));
     painter.drawRoundedRect(frame, 24, 24);

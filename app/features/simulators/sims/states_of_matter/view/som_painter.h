@@ -1,5 +1,5 @@
 #pragma once
-// The states-of-matter chamber: a grey frame, the dark chamber 0.035 of the width in, and every
+// The states-of-matter chamber: a grey frame, the dark chamber of the model's aspect in it, and every
 // particle as its substance's glyph of shaded atoms (one sprite per substance and size, blitted
 // per particle), clipped to the chamber; then the frame's ink rim.
 #include "app/features/simulators/sims/states_of_matter/model/som_model.h"
@@ -9,9 +9,12 @@
 
 namespace zirvel::som {
 
-// The chamber inside a box of `size`: 0.035 × width in from every side.
+// The chamber inside a box of `size`: kSomAspect times as wide as high, as large as fits 0.035 of
+// its width in from every side, centred.
 QRectF somChamberRect(QSizeF size);
-// The glyph unit of a particle: 0.028 × the chamber's width × the substance's scale.
+// The grey frame around the chamber.
+QRectF somFrameRect(QSizeF size);
+// The glyph unit of a particle: its glyph reaches the substance's particle radius.
 double somGlyphUnit(const QRectF& chamber, const Substance& s);
 
 class SomPainter final : public platform::ui::Painter {

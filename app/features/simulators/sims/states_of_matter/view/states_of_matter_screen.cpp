@@ -110,7 +110,7 @@ void StatesOfMatterSimulator::setHeat(double heat)
 
 void StatesOfMatterSimulator::setSubstance(int sub)
 {
-    m_state.sub = std::clamp(sub, 0, kSomSubstanceCount - 1);
+    m_state.setSubstance(sub);
     showAll();
 }
 

@@ -78,7 +78,14 @@ void SomFullModel::reset()
     sub = 0;
     t = kStartT;
     p = kP0;
+    sim.setRadius(som::somParticleRadius(substance()));
     sim.init(som::kSomCount);
+}
+
+void SomFullModel::setSubstance(int index)
+{
+    sub = std::clamp(index, 0, som::kSomSubstanceCount - 1);
+    sim.setRadius(som::somParticleRadius(substance()));
 }
 
 }  // namespace zirvel::somf

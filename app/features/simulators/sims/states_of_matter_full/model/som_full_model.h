@@ -38,6 +38,8 @@ public:
     double p = kP0;
 
     const som::Substance& substance() const { return som::somSubstances()[size_t(sub)]; }
+    // Another substance: its particles take its size.
+    void setSubstance(int index);
     int phase() const { return phaseAt(t, p); }
     // 0.12 t + 0.1 in the solid, 0.14 t + 0.4 in the liquid, 0.3 t + 0.66 in the gas.
     double particleHeat() const;

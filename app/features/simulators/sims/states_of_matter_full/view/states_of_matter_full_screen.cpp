@@ -168,7 +168,7 @@ void StatesOfMatterFullSimulator::setPressure(double p)
 
 void StatesOfMatterFullSimulator::setSubstance(int sub)
 {
-    m_model.sub = std::clamp(sub, 0, som::kSomSubstanceCount - 1);
+    m_model.setSubstance(sub);
     showAll();
 }
 

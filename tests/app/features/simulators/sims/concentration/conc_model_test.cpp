@@ -334,7 +334,7 @@ TEST(ConcScreen, TheMeterSaysTheTemperatureItsSaturationsHoldFor)
         SimScreenOf<ConcentrationSimulator> host;
         host.open(size, [] { return new ConcentrationSimulator(Simulator{}); });
         QCoreApplication::processEvents();
-        EXPECT_EQ(host.textOf(QStringLiteral("conc-temperature")), QString::fromUtf8("Усны температур 25 °C"))
+        EXPECT_EQ(host.textOf(QStringLiteral("conc-temperature")), QString::fromUtf8("Усны температур 25\u00A0°C"))
             << size.width();
         const QStringList faults = simTextFaults(host.screen);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral(" | ")).toStdString();

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../series_colours.h"
 #include "../small_windows.h"
 #include "app/features/simulators/sims/photosynthesis/view/ps_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
@@ -278,4 +279,73 @@ TEST(PsScreenTest, TheLessonsReadWholeInTheLongerLanguages)
     const QStringList faults =
         entryFaultsOfKind<BioPhotosynthesisSimulator>("bio_photosynthesis", {"mn", "de", "pl", "sv"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Red light against green at two distances, in each language whose colour words the check knows:
+// the legend's «red» and the red series' points are drawn red, «green» and its points green. A
+// lone run under a filter keeps its filter's colour too.
+TEST(PsScreenTest, ASeriesNamedForItsLightIsDrawnInThatLight)
+{
+    for (const char* language : {"en", "ru", "mn"}) {
+        SCOPED_TRACE(language);
+        ShippedLanguage shown(language);
+        PsScreen x;
+        x.openSeeded("bio-fotosintez");
+        const auto count = [&x](PsLight light, int distance) {
+            x.c().change({.distance = distance, .light = light});
+            x.frames(50);
+            x.c().startCount();
+            x.frames(10200);
+            ASSERT_FALSE(x.c().counting());
+        };
+        const auto faults = [&x]() {
+            QStringList out;
+            const std::vector<PsSeries> series = psSeries(x.c().table(), x.c().xVar());
+            auto* graph = x.find(QStringLiteral("ps-graph"));
+            if (!graph)
+                return QStringList{QStringLiteral("no graph")};
+            std::vector<QColor> points;
+            for (const platform::ui::PaintRecord& r : recordedPaint(graph))
+                if (r.kind == platform::ui::PaintRecord::Kind::Ellipse && r.filled())
+                    points.push_back(r.fillColor());
+            size_t at = 0;
+            for (size_t i = 0; i < series.size(); ++i) {
+                // The legend names the series where there are two or more; a lone one is named
+                // by its filter, as the light chip reads.
+                QString name = series[i].label;
+                if (series.size() >= 2) {
+                    auto* line = x.find(QStringLiteral("ps-legend-%1").arg(i));
+                    const std::optional<QColor> ink = line ? textColourOf(line) : std::nullopt;
+                    if (!ink)
+                        out << QStringLiteral("no legend line %1").arg(i);
+                    else if (const QString f = seriesColourFault(name, *ink); !f.isEmpty())
+                        out << QStringLiteral("legend: ") + f;
+                } else {
+                    name = psLightName(x.c().conditions().light);
+                }
+                for (size_t k = 0; k < series[i].points.size(); ++k, ++at) {
+                    if (at >= points.size()) {
+                        out << QStringLiteral("a point of «%1» is not drawn").arg(name);
+                        continue;
+                    }
+                    if (const QString f = seriesColourFault(name, points[at]); !f.isEmpty())
+                        out << QStringLiteral("point: ") + f;
+                }
+            }
+            return out;
+        };
+        const auto expectNone = [](const QStringList& found, const char* step) {
+            EXPECT_TRUE(found.isEmpty()) << step << ": " << found.join(QLatin1Char('\n')).toStdString();
+        };
+        count(PsLight::red, 10);
+        expectNone(faults(), "one red run");
+        count(PsLight::red, 20);
+        count(PsLight::green, 10);
+        count(PsLight::green, 20);
+        const std::vector<PsSeries> series = psSeries(x.c().table(), x.c().xVar());
+        ASSERT_EQ(series.size(), 2u);
+        EXPECT_TRUE(colourWordOf(series[0].label) && colourWordOf(series[1].label))
+            << series[0].label.toStdString() << " · " << series[1].label.toStdString();
+        expectNone(faults(), "red against green");
+    }
 }

@@ -25,35 +25,79 @@ bool sameParticles(const SomSim& a, const SomSim& b)
 
 }  // namespace
 
-TEST(SomSim, TheStartLatticeIsEightStaggeredRowsAtRest)
+// The start lattice packs its balls a diameter apart, measured in chamber heights: rows of eight
+// centred across the chamber, the lowest resting on the floor, each next row half a diameter along
+// and √3 radii up.
+TEST(SomSim, TheStartLatticeIsEightStaggeredRowsPackedOnTheFloor)
 {
     SeededRandom random(1);
     SomSim sim(random);
     sim.init(64);
     ASSERT_EQ(sim.particles().size(), 64u);
+    const double r = kSomStartRadius, across = r / kSomAspect, up = std::sqrt(3.0) * r;
+    const double left = 0.5 - 7.5 * across;
     const struct {
         int index;
         double x, y;
-    } rows[] = {{0, 0.28, 0.92}, {7, 0.70, 0.92}, {8, 0.31, 0.865}, {9, 0.37, 0.865},
-                {56, 0.31, 0.535}, {63, 0.73, 0.535}};
+    } rows[] = {{0, left, 1 - r},
+                {7, left + 14 * across, 1 - r},
+                {8, left + across, 1 - r - up},
+                {9, left + 3 * across, 1 - r - up},
+                {56, left + across, 1 - r - 7 * up},
+                {63, left + 15 * across, 1 - r - 7 * up}};
     for (const auto& row : rows) {
         const SomParticle& p = sim.particles()[size_t(row.index)];
         EXPECT_NEAR(p.x, row.x, 1e-12) << row.index;
         EXPECT_NEAR(p.y, row.y, 1e-12) << row.index;
     }
+    EXPECT_NEAR((sim.particles()[0].x + sim.particles()[15].x) / 2, 0.5, 1e-12) << "centred";
     for (const SomParticle& p : sim.particles())
         EXPECT_TRUE(p.vx == 0 && p.vy == 0);
     sim.init(48);
     EXPECT_EQ(sim.particles().size(), 48u) << "init starts over";
 }
 
-TEST(SomSim, PairForcePushesAtShortRangeAndPullsUpToTheCutOff)
+TEST(SomSim, PairForcePushesWithinADiameterAndPullsUpToTheCutOff)
 {
+    const double r = 0.045;  // a diameter of 0.09, the cut-off at 0.1692
     const struct {
         double d, force;
-    } rows[] = {{0.05, 1.47}, {0.085, 0}, {0.12, -0.28}, {0.16, -0.6}, {0.17, 0}, {0.0, 0}};
+    } rows[] = {{0.08, 9.0}, {0.09, 0}, {0.12, -0.24}, {0.169, -0.632}, {0.17, 0}, {0.0, 0}};
     for (const auto& row : rows)
-        EXPECT_NEAR(somPairForce(row.d), row.force, 1e-12) << row.d;
+        EXPECT_NEAR(somPairForce(row.d, r), row.force, 1e-9) << row.d;
+}
+
+// A solid at rest stays packed however long it stands: no two balls nearer than nine tenths of a
+// diameter (in chamber heights) and none past the walls, for every substance's size; and a change
+// of substance spreads the solid to the new size rather than pressing balls into each other.
+TEST(SomSim, ASolidStaysPackedADiameterApart)
+{
+    const auto closest = [](const SomSim& sim) {
+        double best = 1e9;
+        const auto& ps = sim.particles();
+        for (size_t i = 0; i < ps.size(); ++i)
+            for (size_t j = i + 1; j < ps.size(); ++j)
+                best = std::min(best, std::hypot((ps[i].x - ps[j].x) * kSomAspect, ps[i].y - ps[j].y));
+        return best;
+    };
+    for (const Substance& s : somSubstances()) {
+        SCOPED_TRACE(s.name);
+        SeededRandom random(5);
+        SomSim sim(random);
+        sim.init(kSomCount);
+        for (int i = 0; i < 120; ++i)
+            sim.step(1.0 / 60, kSomPresets[0]);
+        sim.setRadius(somParticleRadius(s));
+        for (int i = 0; i < 600; ++i)
+            sim.step(1.0 / 60, kSomPresets[0]);
+        EXPECT_GE(closest(sim), 0.9 * 2 * sim.radius());
+        for (const SomParticle& p : sim.particles()) {
+            EXPECT_GE(p.x, sim.wallLowX());
+            EXPECT_LE(p.x, sim.wallHighX());
+            EXPECT_GE(p.y, sim.wallLowY());
+            EXPECT_LE(p.y, sim.wallHighY());
+        }
+    }
 }
 
 TEST(SomSim, OneThermostatPassScalesSpeedsWithinItsBoundsTowardsTheTarget)
@@ -107,10 +151,10 @@ TEST(SomSim, WallsHoldEveryParticleInsideAtAnyHeat)
         for (int i = 0; i < 300; ++i)
             sim.step(1.0 / 60, heat);
         for (const SomParticle& p : sim.particles()) {
-            EXPECT_GE(p.x, kSomWallLow);
-            EXPECT_LE(p.x, kSomWallHigh);
-            EXPECT_GE(p.y, kSomWallLow);
-            EXPECT_LE(p.y, kSomWallHigh);
+            EXPECT_GE(p.x, sim.wallLowX());
+            EXPECT_LE(p.x, sim.wallHighX());
+            EXPECT_GE(p.y, sim.wallLowY());
+            EXPECT_LE(p.y, sim.wallHighY());
         }
     }
 }
@@ -145,7 +189,9 @@ TEST(SomState, AnotherSubstanceKeepsTheParticlesAndResetBringsBackTheStart)
     state.reset();
     EXPECT_EQ(state.sub, 0);
     EXPECT_EQ(state.heat, 0.14);
-    EXPECT_EQ(state.sim.particles()[9].x, 0.37);
+    SomSim fresh;
+    fresh.init(kSomCount);
+    EXPECT_EQ(state.sim.particles()[9].x, fresh.particles()[9].x);
     EXPECT_EQ(state.sim.particles()[9].vx, 0);
     EXPECT_GT(state.tick(31 * 16'667), 0) << "the frame rule goes on after a reset";
 }

@@ -12,11 +12,19 @@ using namespace zirvel;
 using namespace zirvel::som;
 namespace ui = platform::ui;
 
-TEST(SomPainter, EachParticleIsItsSubstancesAtomsSizedByTheChamberWidth)
+// The chamber keeps the model's aspect, centred in a box of any shape, and each particle is its
+// substance's atoms, the glyph reaching the particle's radius in chamber heights.
+TEST(SomPainter, EachParticleIsItsSubstancesAtomsSizedByTheParticleRadius)
 {
+    for (const QSizeF size : {QSizeF(500, 300), QSizeF(700, 300)}) {
+        const QRectF chamber = somChamberRect(size);
+        EXPECT_NEAR(chamber.width() / chamber.height(), kSomAspect, 1e-9);
+        EXPECT_NEAR(chamber.center().x(), size.width() / 2, 1e-9);
+        EXPECT_NEAR(chamber.center().y(), size.height() / 2, 1e-9);
+        EXPECT_TRUE(QRectF(QPointF(), size).contains(somFrameRect(size)));
+    }
     const QSizeF size(500, 300);
     const QRectF chamber = somChamberRect(size);
-    EXPECT_EQ(chamber, QRectF(17.5, 17.5, 465, 265));
     const struct {
         int sub;
         size_t atoms;
@@ -33,10 +41,10 @@ TEST(SomPainter, EachParticleIsItsSubstancesAtomsSizedByTheChamberWidth)
         const auto atoms = device.ofKind(ui::PaintRecord::Kind::Ellipse);
         ASSERT_EQ(atoms.size(), 10 * row.atoms) << row.sub;
         const Substance& s = somSubstances()[size_t(row.sub)];
-        const double unit = 0.028 * chamber.width() * s.scale;
+        const double unit = somParticleRadius(s) * chamber.height() / somGlyphReach(s);
+        const QPointF centre(chamber.left() + sim.particles()[0].x * chamber.width(),
+                             chamber.top() + sim.particles()[0].y * chamber.height());
         const SomAtom& a = s.atoms[0];
-        const QPointF centre(chamber.left() + 0.28 * chamber.width(),
-                             chamber.top() + 0.92 * chamber.height());
         EXPECT_NEAR(atoms[0]->rect.center().x(), centre.x() + a.dx * unit * 1.1, 1e-9);
         EXPECT_NEAR(atoms[0]->rect.center().y(), centre.y() + a.dy * unit * 1.1, 1e-9);
         EXPECT_NEAR(atoms[0]->rect.width(), 2 * a.r * unit, 1e-9);

@@ -115,13 +115,17 @@ TEST(SomFullModel, AFrameOutsideItsRangeStepsSixteenMillisecondsAndResetStartsOv
     EXPECT_EQ(model.tick(1'000'000), 1);
     EXPECT_EQ(model.tick(1'050'000), 3) << "0.05 s is inside the range and counts whole";
 
-    model.sub = 3;
+    model.setSubstance(3);
     model.t = 0.9;
     model.p = 0.1;
     model.reset();
     EXPECT_EQ(model.sub, 0);
     EXPECT_EQ(model.t, 0.16);
     EXPECT_EQ(model.p, kP0);
-    EXPECT_EQ(model.sim.particles()[0].x, 0.28);
+    // The start lattice of neon, whichever substance was shown before.
+    zirvel::som::SomSim fresh;
+    fresh.init(zirvel::som::kSomCount);
+    EXPECT_EQ(model.sim.radius(), zirvel::som::kSomStartRadius);
+    EXPECT_EQ(model.sim.particles()[0].x, fresh.particles()[0].x);
     EXPECT_EQ(model.sim.particles()[0].vy, 0);
 }
