@@ -80,6 +80,14 @@ def rnd(x):
 ALPHABET = "абвгдеёжзийклмноөпрстуүфхцчшщъыьэюя"
 
 
+def glossary_word(term):
+    """A glossary term is sorted by its first letter or digit: quotation marks before it do not count."""
+    i = 0
+    while i < len(term) and unicodedata.category(term[i])[0] not in "LN":
+        i += 1
+    return term[i:] or term
+
+
 def sort_key(text):
     key = []
     for c in text.lower():
@@ -265,7 +273,7 @@ def main():
     terms = []
     for t in data["glossary"]:
         terms.append({"id": t["id"], "head": forms(t["term"]), "vars": [forms(a) for a in t["also"]],
-                      "deff": fold(t["def"]), "defs": skeleton(t["def"]), "key": sort_key(t["term"])})
+                      "deff": fold(t["def"]), "defs": skeleton(t["def"]), "key": sort_key(glossary_word(t["term"]))})
     entries = []
     for e in data["entries"]:
         x = " ".join(e.get("extra", []))
