@@ -27,8 +27,8 @@ using namespace zirvel;
 
 inline const char* kActivities = R"([
   {"_id":"act-quiz","title":"Сорил","topic":{"_ref":"top-a"},"type":"quiz","order":1},
-  {"_id":"act-notes","title":"Тэмдэглэл","topic":{"_ref":"top-a"},"type":"practice","order":2},
-  {"_id":"act-read","title":"Унших","topic":{"_ref":"top-a"},"type":"onol","order":3},
+  {"_id":"act-notes","title":"Тэмдэглэл","topic":{"_ref":"top-a"},"type":"practice","order":2,"playable":false},
+  {"_id":"act-read","title":"Унших","topic":{"_ref":"top-a"},"type":"onol","order":3,"playable":false},
   {"_id":"act-sim","title":"Сим","topic":{"_ref":"top-a"},"type":"game","order":4},
   {"_id":"act-label","title":"Шошго","topic":{"_ref":"top-a"},"type":"game","order":5},
   {"_id":"act-duel","title":"Тулаан","topic":{"_ref":"top-b"},"type":"game","order":1},

@@ -150,7 +150,8 @@ TEST_F(TopicScreenTest, DoneActivitiesMarkTilesAndTurnTheCard)
     EXPECT_EQ(textOf(QStringLiteral("topic-test-line")), QStringLiteral("Сэдвээ дуусгаад өгнө"));
 }
 
-// The two activities without content can never be finished: they are not listed, and the topic
+// The two activities without content, which the catalogue marks unplayable, can never be
+// finished: they are not listed, and the topic
 // is done once the three others are, here and in the chapter's tally.
 TEST_F(TopicScreenTest, ActivitiesWithNothingToPlayDoNotHoldTheTopicBack)
 {
