@@ -41,6 +41,15 @@ ROWS = [
     ("Дунд зузаан", "ru", "Средняя"),
     ("Өвлийн", "ru", "Зимняя"),
     ("Ширүүн", "fr", "Fort"),
+    # a weak or strong acid beside the homeostasis effector's force, which agrees with «siła»,
+    # «сила» and «force»
+    ("Хүчтэй", "fr", "Fort"),
+    ("Хүчтэй", "pl", "Mocny"),
+    ("Бага хүч", "pl", "Słaba"),
+    ("Дунд хүч", "pl", "Średnia"),
+    ("Их хүч", "pl", "Silna"),
+    ("Бага хүч", "ru", "Слабая"),
+    ("Их хүч", "fr", "Forte"),
 ]
 
 HS = "app/features/simulators/sims/homeostasis/"
@@ -48,8 +57,10 @@ HS = "app/features/simulators/sims/homeostasis/"
 TWO_SENSES = {
     "Суурь": ("a base (chemistry)", {"a term's level": [("app/data/glossary/", None),
                                                          ("app/features/glossary/", None)]}),
-    "Сул": ("weak (an acid, a force)", {"light (the wind)": [(HS, r"(?i)wind")]}),
-    "Хүчтэй": ("strong (an acid, a force)", {"strong (the wind)": [(HS, r"(?i)wind")]}),
+    "Сул": ("weak (an acid, a stimulus)", {"light (the wind)": [(HS, r"(?i)wind")],
+                                           "weak (the effector's force)": [(HS, r"(?i)strength")]}),
+    "Хүчтэй": ("strong (an acid, a stimulus)", {"strong (the wind)": [(HS, r"(?i)wind")],
+                                                "strong (the effector's force)": [(HS, r"(?i)strength")]}),
     "Дунд": ("medium (a level, a speed)", {"medium (clothes)": [(HS, r"(?i)clothes")],
                                             "medium (the effector's force)": [(HS, r"(?i)strength")]}),
 }

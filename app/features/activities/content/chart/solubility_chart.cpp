@@ -6,6 +6,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <cmath>
 
 namespace zirvel {
@@ -22,6 +24,26 @@ QColor alpha(quint32 argb, double a)
 }
 
 }  // namespace
+
+QRectF curveNameRect(const ChartFrame& f, const Substance& substance, QSizeF nameSize)
+{
+    const double w = nameSize.width();
+    const double h = nameSize.height();
+    double top = f.y(substance.at(100)) - h - 3;
+    top = std::clamp(top, 6.0, std::max(6.0, f.bottom - h));
+    const QRectF atEnd(f.right - 2 - w, top, w, h);
+    QPainterPath line;
+    line.addPolygon(curve(substance, f));
+    QPainterPathStroker stroker;
+    stroker.setWidth(4 + 2 * 2);  // the chosen curve's stroke with 2 clear on each side
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    const QPainterPath stroke = stroker.createStroke(line);
+    for (QRectF r = atEnd; r.left() >= f.left; r.translate(-2, 0))
+        if (!stroke.intersects(r))
+            return r;
+    return atEnd;
+}
 
 bool SolubilityChartPainter::shouldRepaint(const Painter& old) const
 {
@@ -114,11 +136,9 @@ void SolubilityChartPainter::paint(QPainter& p, QSizeF size) const
     // says, and the name must end inside the plot rather than be cut at the card's edge.
     const double nameWidth =
         std::max(nameMetrics.horizontalAdvance(name), nameMetrics.boundingRect(name).width()) + 2;
-    double top = f.y(chosen.at(100)) - nameMetrics.height() - 3;
-    top = std::clamp(top, 6.0, std::max(6.0, f.bottom - nameMetrics.height()));
     p.setFont(nameFont);
     p.setPen(QColor::fromRgba(chosen.color));
-    p.drawText(QRectF(f.right - 2 - nameWidth, top, nameWidth, nameMetrics.height()),
+    p.drawText(curveNameRect(f, chosen, QSizeF(nameWidth, nameMetrics.height())),
                Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, name);
 
     // The dashed marker of the asked temperature, cut at the bottom edge.

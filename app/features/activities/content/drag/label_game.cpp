@@ -8,9 +8,11 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/drag/drag_tray.h"
 #include "app/features/activities/content/kit/sticker_box.h"
+#include "app/features/simulators/sims/common/view/atom_painter.h"
 #include "platform/app/random.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/motion/drag_drop.h"
+#include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/shadow.h"
 
 #include <QFontMetricsF>
@@ -235,10 +237,24 @@ std::vector<QString> shuffledIds(const std::vector<LabelTarget>& targets)
     return ids;
 }
 
+// The whole a game's targets are parts of, drawn from its name; none for a name not known.
+QGraphicsWidget* labelPicture(const QString& name)
+{
+    if (name != QLatin1String("atom"))
+        return nullptr;
+    // A lithium atom: three protons and four neutrons in the nucleus, three electrons on two
+    // shells, standing still while the learner reads it.
+    auto* view = new PainterView(std::make_shared<AtomPainter>(3, 4, 3, 0.0));
+    view->setObjectName(QStringLiteral("label-picture"));
+    view->setAcceptedMouseButtons(Qt::NoButton);
+    return view;
+}
+
 }  // namespace
 
 LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarget> targets,
-                     ActivityGameInputs inputs, QGraphicsWidget* backButton, QGraphicsItem* parent)
+                     ActivityGameInputs inputs, QGraphicsWidget* backButton, QGraphicsItem* parent,
+                     QString picture)
     : ActivityGame(std::move(inputs), parent)
     , m_successLabel(std::move(successLabel))
     , m_board(targets, shuffledIds(targets))
@@ -249,6 +265,8 @@ LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarge
                           AppText::display(21, {.color = AppColors::ink, .weight = 900}));
     m_title->setTextAlign(Qt::AlignCenter);
     adopt(m_title);
+    if ((m_picture = labelPicture(picture)))
+        adopt(m_picture);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(), {});
     m_play.cycle().setBanner(m_banner);
@@ -273,7 +291,27 @@ void LabelGame::arrange(const QRectF& content)
     }
     const double th = measure(m_title, QSizeF(w, -1)).height();
     LayoutBox::place(m_title, QRectF(content.left(), content.top() + 20, w, th));
-    const QRectF row = m_layout.row.translated(content.topLeft());
+    QRectF row = m_layout.row.translated(content.topLeft());
+    // The whole stands over the row in the page's room above it on a tall window, and as the
+    // row's first cell on a short one.
+    if (m_picture) {
+        constexpr double kGap = 8;
+        QRectF at;
+        if (m_layout.roomy) {
+            const double top = content.top() + 20 + th + kGap;
+            const double side = std::min(row.top() - kGap - top, 220.0);
+            at = QRectF(content.left() + (w - side) / 2, row.top() - kGap - side, side, side);
+        } else {
+            const double side = std::min({row.height(), row.width() / 4, 220.0});
+            at = QRectF(row.left(), row.top() + (row.height() - side) / 2, side, side);
+            row.setLeft(row.left() + side + 12);
+        }
+        m_picture->setVisible(at.height() >= 64);
+        if (m_picture->isVisible())
+            LayoutBox::place(m_picture, at);
+        else if (!m_layout.roomy)
+            row = m_layout.row.translated(content.topLeft());
+    }
     const int n = int(m_targets.size());
     const double cw = n ? (row.width() - 12 * (n - 1)) / n : 0;
     for (int i = 0; i < n; ++i) {
@@ -285,6 +323,8 @@ void LabelGame::arrange(const QRectF& content)
     double boardTop = m_tray->geometry().top();
     for (LabelTargetView* target : m_targets)
         boardTop = std::min(boardTop, target->geometry().top());
+    if (m_picture && m_picture->isVisible())
+        boardTop = std::min(boardTop, m_picture->geometry().top());
     placeFeedbackPill(m_banner, content, content.top() + 70, boardTop);
     placeFrameCorners(content, m_back, m_done);
     refresh();
@@ -341,7 +381,8 @@ void registerLabelKind()
                 return nullptr;
             }
             return new LabelGame(c.title, c.successLabel, std::move(targets), c.inputs,
-                                 c.backButton ? c.backButton() : nullptr);
+                                 c.backButton ? c.backButton() : nullptr, nullptr,
+                                 content::str(*c.data, "picture"));
         });
 }
 

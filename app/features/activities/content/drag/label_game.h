@@ -1,6 +1,8 @@
 #pragma once
 // The labelling game: a row of pictures with empty slots and a tray of label chips; each chip
 // goes into the slot of the picture it names, by a drag or by a tap on it and then the picture.
+// A game whose pictures are parts of one whole draws that whole beside them (the content's
+// "picture": "atom" draws an atom whose balls wear the targets' colours).
 #include "app/features/activities/content/kit/activity_feedback.h"
 #include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
@@ -25,7 +27,7 @@ public:
 
     LabelGame(QString title, QString successLabel, std::vector<LabelTarget> targets,
               ActivityGameInputs inputs, QGraphicsWidget* backButton,
-              QGraphicsItem* parent = nullptr);
+              QGraphicsItem* parent = nullptr, QString picture = {});
 
     // What the learner does.
     void tapChip(const QString& chipId);
@@ -53,6 +55,7 @@ private:
     std::optional<bool> m_builtRoomy;
 
     FitText* m_title;
+    QGraphicsWidget* m_picture = nullptr;  // the whole the targets are parts of, if drawn
     std::vector<LabelTargetView*> m_targets;
     LabelTray* m_tray = nullptr;
     ActivityFeedbackBanner* m_banner;

@@ -12,9 +12,75 @@ namespace zirvel {
 
 using namespace platform::ui;
 
+namespace {
+
+// The pill's padding: a pill that repeats a title keeps nearly its own height.
+QMarginsF pillPadding(bool echo)
+{
+    return echo ? QMarginsF(18, 4, 18, 6) : QMarginsF(18, 10, 18, 10);
+}
+
+// A pill's texts inside its padding: the covered title's small line, when it repeats one, over
+// the pill's own. The padding is the body's, so a glyph that reaches past its line still lies
+// within the body it belongs to.
+class PillBody : public LayoutBox {
+public:
+    PillBody(FitText* echo, FitText* text)
+        : m_echo(echo)
+        , m_text(text)
+    {
+        adopt(echo);
+        adopt(text);
+        echo->setVisible(false);
+    }
+    void setEchoed(bool echoed)
+    {
+        m_echoed = echoed;
+        m_echo->setVisible(echoed);
+        updateGeometry();
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const QMarginsF pad = pillPadding(m_echoed);
+        const QSizeF inner(constraint.width() >= 0
+                               ? std::max(0.0, constraint.width() - pad.left() - pad.right())
+                               : -1,
+                           -1);
+        QSizeF size = measure(m_text, inner);
+        if (m_echoed) {
+            const QSizeF echo = measure(m_echo, inner);
+            size = QSizeF(std::max(size.width(), echo.width()), echo.height() + kGap + size.height());
+        }
+        return size.grownBy(pad);
+    }
+    void arrange(const QRectF& outer) override
+    {
+        const QRectF content = outer.marginsRemoved(pillPadding(m_echoed));
+        double top = content.top();
+        if (m_echoed) {
+            const double h = measure(m_echo, QSizeF(content.width(), -1)).height();
+            place(m_echo, QRectF(content.left(), top, content.width(), h));
+            top += h + kGap;
+        }
+        place(m_text, QRectF(content.left(), top, content.width(), content.bottom() - top));
+    }
+
+private:
+    static constexpr double kGap = 1;
+    FitText* m_echo;
+    FitText* m_text;
+    bool m_echoed = false;
+};
+
+}  // namespace
+
 struct ActivityFeedbackBanner::Pill {
     FeedbackState state;
     DecoratedBox* box = nullptr;
+    PillBody* body = nullptr;
+    FitText* echo = nullptr;
     FitText* text = nullptr;
     AnimatedValue<double> opacity{0, std::chrono::milliseconds(kFadeMs),
                                   platform::time::curves::easeOut};
@@ -66,7 +132,14 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         pill->text->setMaxLines(6);
         pill->text->setMinFontSize(16);
         pill->text->setTextAlign(Qt::AlignCenter);
-        pill->box = new DecoratedBox(pill->text);
+        pill->echo = new FitText(
+            {}, AppText::display(11, {.color = 0xE6FFFFFF, .weight = 800}));
+        pill->echo->setMaxLines(1);
+        pill->echo->setMinFontSize(9);
+        pill->echo->setTextAlign(Qt::AlignCenter);
+        pill->echo->setObjectName(QStringLiteral("feedback-echo"));
+        pill->body = new PillBody(pill->echo, pill->text);
+        pill->box = new DecoratedBox(pill->body);
         BoxStyle style;
         style.fill = QColor::fromRgba(colourOf(states[i]));
         style.borderColor = QColor::fromRgba(AppColors::ink);
@@ -74,7 +147,7 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         style.radius = 999;
         style.shadows = AppShadows::sticker(AppColors::ink, {0, 4});
         pill->box->setBoxStyle(style);
-        pill->box->setPadding(QMarginsF(18, 10, 18, 10));
+        pill->box->setPadding(QMarginsF());
         pill->box->setAcceptedMouseButtons(Qt::NoButton);
         static const char* const keys[] = {"feedback-correct", "feedback-wrong", "feedback-info"};
         pill->box->setObjectName(QString::fromLatin1(keys[i]));
@@ -149,6 +222,44 @@ void ActivityFeedbackBanner::apply(bool animate)
     updateCovered();
 }
 
+void ActivityFeedbackBanner::setEcho(const QString& text)
+{
+    if (text == m_echo)
+        return;
+    m_echo = text;
+    for (auto& pill : m_pills) {
+        pill->echo->setText(text);
+        pill->body->setEchoed(!text.isEmpty());
+        pill->box->updateGeometry();
+    }
+    updateGeometry();
+}
+
+QString ActivityFeedbackBanner::coveredTextsAt(const QRectF& rect) const
+{
+    QGraphicsItem* parent = parentItem();
+    const QRectF at = parent ? parent->mapRectToScene(rect) : rect;
+    QStringList texts;
+    for (const QPointer<QGraphicsWidget>& item : m_covered) {
+        if (!item || !item->isVisible() || !item->scene())
+            continue;
+        if (!item->mapRectToScene(item->rect()).intersects(at))
+            continue;
+        // The title itself, or the texts of the header it stands for.
+        std::vector<FitText*> found;
+        if (auto* text = qobject_cast<FitText*>(item.data()))
+            found.push_back(text);
+        else
+            for (QGraphicsItem* child : item->childItems())
+                if (auto* text = qobject_cast<FitText*>(child->toGraphicsObject()))
+                    found.push_back(text);
+        for (FitText* text : found)
+            if (text->isVisible() && !text->shownText().trimmed().isEmpty())
+                texts << text->shownText().simplified();
+    }
+    return texts.join(QStringLiteral(" · "));
+}
+
 void ActivityFeedbackBanner::addCovered(QGraphicsWidget* item)
 {
     if (!item)
@@ -210,8 +321,16 @@ QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop,
 void placeFeedbackPill(ActivityFeedbackBanner* banner, const QRectF& content, double preferredTop,
                        double contentTop)
 {
-    const QSizeF size = LayoutBox::measure(banner, QSizeF(std::max(0.0, content.width() - 160), -1));
-    LayoutBox::place(banner, feedbackPillRect(size, content, preferredTop, contentTop));
+    const QSizeF room(std::max(0.0, content.width() - 160), -1);
+    banner->setEcho({});
+    QRectF rect = feedbackPillRect(LayoutBox::measure(banner, room), content, preferredTop, contentTop);
+    // Over the title on a short window, the pill repeats it.
+    if (rect.top() < preferredTop) {
+        banner->setEcho(banner->coveredTextsAt(rect));
+        if (!banner->echo().isEmpty())
+            rect = feedbackPillRect(LayoutBox::measure(banner, room), content, preferredTop, contentTop);
+    }
+    LayoutBox::place(banner, rect);
 }
 
 }  // namespace zirvel

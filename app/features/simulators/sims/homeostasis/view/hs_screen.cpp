@@ -874,7 +874,7 @@ QGraphicsWidget* BioHomeostasisSimulator::loopControls()
     keepRenewed(delay, [this, delay] { delay->setValueText(hsDelayText(m_controller->loopLab().loop.delayMin)); });
     col->addSpacing(4);
     std::vector<QGraphicsWidget*> strengths;
-    const QString strengthNames[] = {t("Сул"), t("Дунд зэргийн"), t("Хүчтэй")};
+    const QString strengthNames[] = {t("Бага хүч"), t("Дунд хүч"), t("Их хүч")};
     for (int i = 0; i < 3; ++i)
         strengths.push_back(seg(strengthNames[i], int(c.strength()) == i,
                                 [this, i] { m_controller->setStrength(HsStrength(i)); },

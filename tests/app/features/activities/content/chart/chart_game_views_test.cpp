@@ -1,5 +1,8 @@
 // The curve reading and the solubility exploration on screen.
 #include "app/features/activities/content/chart/curve_read_game.h"
+#include "app/features/activities/content/chart/solubility_chart.h"
+#include "app/core/l10n/l10n_string.h"
+#include "platform/ui/paint/recording_device.h"
 #include "app/features/activities/content/chart/solubility_curve_game.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/kit/answer_game_parts.h"
@@ -7,6 +10,7 @@
 
 #include "../answer_game_fixture.h"
 
+#include <QPainterPathStroker>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +19,49 @@ namespace zirvel {
 namespace {
 
 using namespace solubility;
+
+// The name at the end of the chosen curve reads whole: inside the plot, and never crossed by its
+// own curve, which for KNO₃ climbs steeply into the top corner where the name would stand.
+TEST(SolubilityChartPainter, TheChosenCurvesNameStandsClearOfItsCurve)
+{
+    for (const QSizeF size : {QSizeF(420, 300), QSizeF(560, 420), QSizeF(600, 560)}) {
+        for (int i = 0; i < int(substances().size()); ++i) {
+            const Substance& substance = substances()[size_t(i)];
+            SCOPED_TRACE(testing::Message() << substance.name.toStdString() << " at "
+                                            << size.width() << "x" << size.height());
+            platform::ui::RecordingDevice device(size.toSize());
+            {
+                QPainter painter(&device);
+                SolubilityChartPainter(SolubilityChartPainter::Mode::reading, i, 70)
+                    .paint(painter, size);
+            }
+            const platform::ui::PaintRecord* name = nullptr;
+            const platform::ui::PaintRecord* line = nullptr;
+            for (const platform::ui::PaintRecord& r : device.records()) {
+                if (r.kind == platform::ui::PaintRecord::Kind::Text && r.text == tr(substance.name))
+                    name = &r;
+                if (r.kind != platform::ui::PaintRecord::Kind::Text && r.stroked()
+                    && r.pen.widthF() == 4)
+                    line = &r;
+            }
+            ASSERT_TRUE(name);
+            ASSERT_TRUE(line);
+            const QRectF text(name->position.x(), name->position.y() - name->ascent,
+                              name->textWidth, name->ascent + name->descent);
+            const ChartFrame f = chartFrame(size);
+            EXPECT_GE(text.left(), f.left);
+            EXPECT_LE(text.right(), f.right + 0.5);
+            EXPECT_GE(text.top(), 0);
+            QPainterPath path;
+            path.addPolygon(line->points.isEmpty() ? line->path.toFillPolygon() : line->points);
+            QPainterPathStroker stroker;
+            stroker.setWidth(4);
+            EXPECT_FALSE(stroker.createStroke(path).intersects(text.adjusted(1, 1, -1, -1)))
+                << "the curve runs through «" << name->text.toStdString() << "» at "
+                << text.left() << "," << text.top();
+        }
+    }
+}
 
 class CurveReadGameTest : public test::AnswerGameTest {
 protected:

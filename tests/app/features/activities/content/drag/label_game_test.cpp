@@ -1,12 +1,18 @@
+#include "app/core/json/json_text.h"
 #include "app/core/widgets/exam_attempt.h"
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/label_game.h"
 
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel {
 namespace {
@@ -147,6 +153,93 @@ TEST_F(LabelGameTest, ChecksAndExamReports)
     game->pressDone();
     EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{2, 4}, {2, 4}}));
     EXPECT_EQ(game->feedback(), FeedbackState::none);
+}
+
+}  // namespace
+}  // namespace zirvel
+
+namespace zirvel {
+namespace {
+
+// The atom-parts game draws the atom its targets are parts of: a nucleus of protons and neutrons
+// and a shell of electrons, in the targets' colours, beside the row and clear of the title, the
+// targets and the tray at every window size. A game without a picture draws none.
+class LabelPictureTest : public LabelGameTest {
+protected:
+    QGraphicsWidget* build(const char* json, QSizeF size)
+    {
+        scene.setSceneRect(0, 0, size.width(), size.height());
+        view.resize(size.toSize());
+        const auto map = jsonf::parseObject(QString::fromUtf8(json));
+        EXPECT_TRUE(map);
+        registerActivityKits();
+        QGraphicsWidget* built = buildActivityContent(
+            {QStringLiteral("act-label"), {false, false, [] {}}, ActivityContent::fromJson(*map), {}});
+        delete m_root;
+        m_root = built;
+        if (built) {
+            scene.addItem(built);
+            built->setGeometry(QRectF(QPointF(), size));
+            settle();
+        }
+        return built;
+    }
+};
+
+TEST_F(LabelPictureTest, TheAtomPartsGameDrawsItsAtomOverTheTargets)
+{
+    const char* atom = R"({"kind":"label","picture":"atom","title":"Атомын хэсгүүдийг нэрлэ",
+        "targets":[{"id":"proton","emoji":"🔴","label":"Протон"},
+                   {"id":"neutron","emoji":"⚪","label":"Нейтрон"},
+                   {"id":"electron","emoji":"🔵","label":"Электрон"}]})";
+    for (const QSizeF size : {QSizeF(667, 375), QSizeF(854, 480), QSizeF(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ASSERT_TRUE(build(atom, size));
+        auto* picture = qobject_cast<QGraphicsWidget*>(keyed("label-picture"));
+        ASSERT_TRUE(picture);
+        const QRectF at = picture->mapRectToScene(picture->rect());
+        EXPECT_TRUE(QRectF(QPointF(), size).contains(at));
+        EXPECT_GE(at.height(), 64);
+        for (QGraphicsItem* item : scene.items()) {
+            auto* w = qobject_cast<QGraphicsWidget*>(item->toGraphicsObject());
+            if (!w || !w->isVisible() || w == picture)
+                continue;
+            const QString key = w->objectName();
+            if (key.startsWith(QLatin1String("label-target/")) || key == QLatin1String("label-tray"))
+                EXPECT_FALSE(w->mapRectToScene(w->rect()).intersects(at)) << key.toStdString();
+        }
+        // The nucleus's protons, its neutrons and the electrons each colour part of the figure.
+        QImage image(picture->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            picture->paint(&painter, nullptr, nullptr);
+        }
+        int red = 0, grey = 0, blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 140 && c.blue() < 120;
+                grey += std::abs(c.red() - c.blue()) < 14 && c.red() > 120 && c.red() < 190;
+                blue += c.blue() > 170 && c.red() < 90;
+            }
+        EXPECT_GT(red, 20);
+        EXPECT_GT(grey, 20);
+        EXPECT_GT(blue, 20);
+    }
+    ASSERT_TRUE(build(R"({"kind":"label","title":"Нэрлэ","targets":[
+        {"id":"a","emoji":"🫀","label":"Зүрх"},{"id":"b","emoji":"🫁","label":"Уушги"}]})",
+                      QSizeF(854, 480)));
+    EXPECT_FALSE(keyed("label-picture"));
+
+    // The shipped atom-parts game names its atom.
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto all = jsonf::parseObject(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(all && all->contains("act-particles-label"));
+    const boost::json::value* picture = all->at("act-particles-label").as_object().if_contains("picture");
+    ASSERT_TRUE(picture && picture->is_string());
+    EXPECT_EQ(picture->as_string(), "atom");
 }
 
 }  // namespace
