@@ -11,6 +11,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QTest>
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
@@ -98,7 +99,10 @@ TEST(JourneyChatServer, TheRoomIsNamedTheComposerSaysItsLimitAndAMutedLearnerIsR
     const LocalServer::Learner other = server.registerLearner(QString::fromUtf8("Номин"));
     ASSERT_FALSE(me.id.isEmpty());
     ASSERT_FALSE(other.id.isEmpty());
-    JourneyApp app(signedInOptions(server.url().toString(), signedIn(me)));
+    // The app's clock starts at the server's time, so a mute's minutes read as the server meant.
+    JourneyOptions options = signedInOptions(server.url().toString(), signedIn(me));
+    options.now = QDateTime::currentDateTime();
+    JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome());
     WallClock clock(app);
     putOffQuestions(clock, app);
@@ -132,10 +136,11 @@ TEST(JourneyChatServer, TheRoomIsNamedTheComposerSaysItsLimitAndAMutedLearnerIsR
     ASSERT_TRUE(clock.untilShown("mute-banner", 10000)) << textsOf(app);
 
     // The other learner throws a challenge into the room; the muted learner's tap is refused with
-    // the mute's words and no duel starts.
-    platform::socketio::SocketIoOptions options;
-    options.url = server.url();
-    platform::socketio::SocketIoClient nomin(options);
+    // the mute's words and the minutes left, in the learner's language, and no duel starts. The
+    // first tap is held across a tick of the card's countdown, as a hand's tap may be.
+    platform::socketio::SocketIoOptions socketOptions;
+    socketOptions.url = server.url();
+    platform::socketio::SocketIoClient nomin(socketOptions);
     nomin.setAuth(json::object{{"token", other.token.toStdString()}});
     nomin.connect();
     ASSERT_TRUE(clock.until([&] { return nomin.isConnected(); }));
@@ -144,11 +149,33 @@ TEST(JourneyChatServer, TheRoomIsNamedTheComposerSaysItsLimitAndAMutedLearnerIsR
     ASSERT_TRUE(clock.until([&] { return !(play = shownKeyStarting(app, "challenge-play-")).isEmpty(); }))
         << textsOf(app);
     ASSERT_TRUE(app.waitFor(play));
-    app.click(play);
-    EXPECT_TRUE(clock.until([&] { return showsTextWith(app, QString::fromUtf8("чатлах эрхгүй")); }, 5000))
+    const QString countdown = QStringLiteral("challenge-left-") + play.mid(QStringLiteral("challenge-play-").size());
+    const QString before = textUnder(app, countdown);
+    ASSERT_FALSE(before.isEmpty()) << textsOf(app);
+    const QPoint at = app.rectInView(play).center().toPoint();
+    QTest::mousePress(app.view()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(clock.until([&] { return textUnder(app, countdown) != before; }, 5000)) << before.toStdString();
+    QTest::mouseRelease(app.view()->viewport(), Qt::LeftButton, {}, at);
+    const auto refusedWithMinutes = [&](const char* words, const char* minutes) {
+        return clock.until([&] {
+            return showsTextWith(app, QString::fromUtf8(words)) && showsTextWith(app, QString::fromUtf8(minutes));
+        }, 5000);
+    };
+    EXPECT_TRUE(refusedWithMinutes("Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй. Эрх ", "минутын дараа нээгдэнэ."))
         << textsOf(app);
     clock.wait(500);
     EXPECT_FALSE(app.shown("duel-play")) << textsOf(app);
+
+    ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
+    ASSERT_TRUE(clock.until([&] { return app.reachable(play); }, 5000)) << textsOf(app);
+    ASSERT_TRUE(app.waitFor(play));
+    app.click(play);
+    EXPECT_TRUE(refusedWithMinutes("While your chat is blocked, you can't play duels from the chat. It opens again in ", " min."))
+        << textsOf(app);
+    EXPECT_FALSE(showsTextWith(app, QStringLiteral("Swear"))) << textsOf(app);
+    clock.wait(500);
+    EXPECT_FALSE(app.shown("duel-play")) << textsOf(app);
+    ASSERT_TRUE(app.useLanguage(QStringLiteral("mn")));
 
     clock.escapeToHome();
     putOffQuestions(clock, app);

@@ -676,7 +676,7 @@ QCoro::Task<void> ChatsScreen::challenge()
     const AckResult result = co_await controller->postChallenge(*mode, *subject);
     if (!guard || result.ok)
         co_return;
-    const QString text = challengeFailureText(result);
+    const QString text = challengeFailureText(result, knownMute());
     failed({false, result.code, text}, text);
 }
 
@@ -710,8 +710,15 @@ QCoro::Task<void> ChatsScreen::accept(RoomMessage message, DuelMode mode)
             (void)m_router->push(QStringLiteral("/duel/play"));
         co_return;
     }
-    const QString text = challengeFailureText(result);
+    const QString text = challengeFailureText(result, knownMute());
     failed({false, result.code, text}, text);
+}
+
+std::optional<ChatMute> ChatsScreen::knownMute() const
+{
+    const auto rooms = m_container.read(roomsProvider);
+    const RoomsSnapshot* snapshot = rooms.valueOrNull();
+    return snapshot ? snapshot->mute : std::nullopt;
 }
 
 QCoro::Task<void> ChatsScreen::openMembers()
