@@ -6,11 +6,13 @@
 #include "journeys/layout_check.h"
 
 #include "platform/socketio/socket_io_client.h"
+#include "platform/ui/text/paragraph.h"
 #include "support/outside_peer.h"
 #include "support/server/local_server.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QTest>
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
@@ -98,7 +100,10 @@ TEST(JourneyChatServer, TheRoomIsNamedTheComposerSaysItsLimitAndAMutedLearnerIsR
     const LocalServer::Learner other = server.registerLearner(QString::fromUtf8("Номин"));
     ASSERT_FALSE(me.id.isEmpty());
     ASSERT_FALSE(other.id.isEmpty());
-    JourneyApp app(signedInOptions(server.url().toString(), signedIn(me)));
+    // The app's clock starts at the server's time, so a mute's minutes read as the server meant.
+    JourneyOptions options = signedInOptions(server.url().toString(), signedIn(me));
+    options.now = QDateTime::currentDateTime();
+    JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome());
     WallClock clock(app);
     putOffQuestions(clock, app);
@@ -132,10 +137,11 @@ TEST(JourneyChatServer, TheRoomIsNamedTheComposerSaysItsLimitAndAMutedLearnerIsR
     ASSERT_TRUE(clock.untilShown("mute-banner", 10000)) << textsOf(app);
 
     // The other learner throws a challenge into the room; the muted learner's tap is refused with
-    // the mute's words and no duel starts.
-    platform::socketio::SocketIoOptions options;
-    options.url = server.url();
-    platform::socketio::SocketIoClient nomin(options);
+    // the mute's words and the minutes left, in the learner's language, and no duel starts. The
+    // first tap is held across a tick of the card's countdown, as a hand's tap may be.
+    platform::socketio::SocketIoOptions socketOptions;
+    socketOptions.url = server.url();
+    platform::socketio::SocketIoClient nomin(socketOptions);
     nomin.setAuth(json::object{{"token", other.token.toStdString()}});
     nomin.connect();
     ASSERT_TRUE(clock.until([&] { return nomin.isConnected(); }));
@@ -144,14 +150,122 @@ TEST(JourneyChatServer, TheRoomIsNamedTheComposerSaysItsLimitAndAMutedLearnerIsR
     ASSERT_TRUE(clock.until([&] { return !(play = shownKeyStarting(app, "challenge-play-")).isEmpty(); }))
         << textsOf(app);
     ASSERT_TRUE(app.waitFor(play));
-    app.click(play);
-    EXPECT_TRUE(clock.until([&] { return showsTextWith(app, QString::fromUtf8("чатлах эрхгүй")); }, 5000))
+    const QString countdown = QStringLiteral("challenge-left-") + play.mid(QStringLiteral("challenge-play-").size());
+    const QString before = textUnder(app, countdown);
+    ASSERT_FALSE(before.isEmpty()) << textsOf(app);
+    const QPoint at = app.rectInView(play).center().toPoint();
+    QTest::mousePress(app.view()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(clock.until([&] { return textUnder(app, countdown) != before; }, 5000)) << before.toStdString();
+    QTest::mouseRelease(app.view()->viewport(), Qt::LeftButton, {}, at);
+    const auto refusedWithMinutes = [&](const char* words, const char* minutes) {
+        return clock.until([&] {
+            return showsTextWith(app, QString::fromUtf8(words)) && showsTextWith(app, QString::fromUtf8(minutes));
+        }, 5000);
+    };
+    EXPECT_TRUE(refusedWithMinutes("Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй. Эрх ", "минутын дараа нээгдэнэ."))
         << textsOf(app);
     clock.wait(500);
     EXPECT_FALSE(app.shown("duel-play")) << textsOf(app);
 
+    ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
+    ASSERT_TRUE(clock.until([&] { return app.reachable(play); }, 5000)) << textsOf(app);
+    ASSERT_TRUE(app.waitFor(play));
+    app.click(play);
+    EXPECT_TRUE(refusedWithMinutes("While your chat is blocked, you can't play duels from the chat. It opens again in ", " min."))
+        << textsOf(app);
+    EXPECT_FALSE(showsTextWith(app, QStringLiteral("Swear"))) << textsOf(app);
+    clock.wait(500);
+    EXPECT_FALSE(app.shown("duel-play")) << textsOf(app);
+    ASSERT_TRUE(app.useLanguage(QStringLiteral("mn")));
+
     clock.escapeToHome();
     putOffQuestions(clock, app);
+}
+
+// The sample learner's class room on the local server: the members sheet names the sample
+// teacher whole, with the teacher's badge, in every language, in the small and the wide window
+// and zoomed in on the small one.
+TEST(JourneyChatServer, TheMembersSheetNamesTheSampleTeacherWholeWithTheBadgeInEveryLanguage)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    const QString token = server.signIn(QStringLiteral("learner@zirvel.test"), QStringLiteral("learner123"));
+    ASSERT_FALSE(token.isEmpty());
+    const LocalServer::Reply me = server.request("GET", QStringLiteral("/api/me"), nullptr, token);
+    ASSERT_EQ(me.status, 200);
+    const json::object& user = me.json.at("user").as_object();
+    const SignedInLearner learner{.token = token,
+                                  .id = QString::fromUtf8(user.at("_id").as_string().c_str()),
+                                  .name = QString::fromUtf8(user.at("name").as_string().c_str()),
+                                  .email = QStringLiteral("learner@zirvel.test")};
+    JourneyApp app(signedInOptions(server.url().toString(), learner));
+    ASSERT_TRUE(app.signedInFirstRunToHome()) << textsOf(app);
+    WallClock clock(app);
+    putOffQuestions(clock, app);
+    ASSERT_TRUE(app.waitFor("home-tile/chats")) << textsOf(app);
+    app.click("home-tile/chats");
+    ASSERT_TRUE(arrives(clock, app, "members-toggle")) << textsOf(app);
+
+    // The teacher's tile: the badge, and every text in it whole.
+    const auto teacherTile = [&]() -> QGraphicsItem* {
+        for (QGraphicsItem* item : app.view()->scene()->items())
+            if (auto* o = item->toGraphicsObject(); o && o->isVisible() && o->objectName() == QStringLiteral("teacher-badge"))
+                for (QGraphicsItem* up = item->parentItem(); up; up = up->parentItem())
+                    if (auto* tile = up->toGraphicsObject(); tile && tile->objectName().startsWith(QStringLiteral("member-")))
+                        return up;
+        return nullptr;
+    };
+    const auto cutTexts = [](QGraphicsItem* tile) {
+        QStringList cut;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            if (const auto* text = dynamic_cast<const platform::ui::Paragraph*>(item);
+                text && item->isVisible() && (text->paragraphShortened() || text->paragraphExceeded()))
+                cut << text->paragraphText();
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        walk(tile);
+        return cut;
+    };
+    struct Window {
+        QSize size;
+        int zoomSteps;
+    };
+    const Window windows[] = {{{854, 480}, 0}, {{1280, 720}, 0}, {{854, 480}, 2}};
+    for (const char* language : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(language))) << language;
+        for (const Window& window : windows) {
+            app.resizeView(window.size);
+            for (int i = 0; i < window.zoomSteps; ++i)
+                app.pressKey(Qt::Key_Equal, Qt::ControlModifier);
+            // A sheet opened while the list loads again (after a change of language) shows the
+            // spinner it was opened with: it is opened again once the list is there.
+            bool opened = false;
+            for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+                if (app.shown("members-panel")) {
+                    app.pressKey(Qt::Key_Escape);
+                    ASSERT_TRUE(clock.until([&] { return !app.shown("members-panel"); }, 5000));
+                }
+                ASSERT_TRUE(clock.until([&] { return app.reachable("members-toggle"); }, 5000)) << textsOf(app);
+                app.click("members-toggle");
+                opened = clock.until([&] { return teacherTile() != nullptr; }, 4000);
+            }
+            ASSERT_TRUE(opened) << textsOf(app);
+            app.run(600);
+            const QString place = layoutPlace(app);
+            QGraphicsItem* tile = teacherTile();
+            ASSERT_TRUE(tile);
+            EXPECT_TRUE(textUnder(tile).contains(QString::fromUtf8("Оюунаа"))) << place.toStdString();
+            EXPECT_EQ(cutTexts(tile).join(" | ").toStdString(), "") << place.toStdString();
+            app.pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(clock.until([&] { return !app.shown("members-panel"); }, 5000)) << place.toStdString();
+            if (window.zoomSteps)
+                app.pressKey(Qt::Key_0, Qt::ControlModifier);
+        }
+    }
+    ASSERT_TRUE(app.useLanguage(QStringLiteral("mn")));
+    clock.escapeToHome();
 }
 
 TEST(JourneyPeopleServer, AFriendsProfileShowsWhatTheServerSaysAndBlockAndUnblockSayWhatTheyDo)

@@ -15,6 +15,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/scene/overlay_host.h"
@@ -177,16 +178,31 @@ void ChallengeChatCard::syncTicker()
     if (m_tick.isActive())
         return;
     m_tick = platform::time::subscribeSecondTick([this] {
-        rebuild();
+        tick();
         if (!m_look.live)
             m_tick.cancel();
     });
+}
+
+void ChallengeChatCard::tick()
+{
+    const ChallengeLook next = challengeLook(m_challenge, m_own, m_mayPlay, platform::time::now());
+    const bool sameCard = next.live == m_look.live && next.grey == m_look.grey
+                          && next.action == m_look.action && next.kicker == m_look.kicker
+                          && next.chipText == m_look.chipText;
+    if (!sameCard || !m_countdown) {
+        rebuild();
+        return;
+    }
+    m_look = next;
+    m_countdown->setText(m_look.sideNote);
 }
 
 void ChallengeChatCard::rebuild()
 {
     using Action = ChallengeLook::Action;
     m_look = challengeLook(m_challenge, m_own, m_mayPlay, platform::time::now());
+    m_countdown = nullptr;
     const bool grey = m_look.grey;
 
     auto* row = new Row;
@@ -212,8 +228,10 @@ void ChallengeChatCard::rebuild()
         note->setSpacing(4);
         if (m_look.live)
             note->add(glyph(QStringLiteral("🕑"), 13, kMuted));
-        note->add(verbatimText(m_look.sideNote,
-                               AppText::body(11.5, {.color = kMuted, .weight = 800}), 1));
+        auto* noteText = verbatimText(m_look.sideNote,
+                                      AppText::body(11.5, {.color = kMuted, .weight = 800}), 1);
+        note->add(noteText);
+        m_countdown = m_look.live ? qobject_cast<platform::ui::TextBlock*>(noteText) : nullptr;
         note->setObjectName((m_look.live ? QStringLiteral("challenge-left-")
                                          : QStringLiteral("challenge-score-"))
                             + m_id);

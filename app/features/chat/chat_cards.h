@@ -7,11 +7,13 @@
 #include "platform/ui/layout/sized_box.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
 namespace platform::ui {
 class LineInput;
+class TextBlock;
 }
 
 namespace zirvel {
@@ -40,6 +42,9 @@ public:
 
 private:
     void rebuild();
+    // A second's tick: the countdown's text changes in place while the rest of the card reads
+    // as before, so a press on the play button that spans the tick still lands on it.
+    void tick();
     void syncTicker();
 
     QString m_id;
@@ -50,6 +55,7 @@ private:
     std::function<void()> m_onPlay;
     std::function<void()> m_onCancel;
     ChallengeLook m_look;
+    QPointer<platform::ui::TextBlock> m_countdown;
     platform::time::TickSubscription m_tick;
 };
 

@@ -676,7 +676,7 @@ QCoro::Task<void> ChatsScreen::challenge()
     const AckResult result = co_await controller->postChallenge(*mode, *subject);
     if (!guard || result.ok)
         co_return;
-    const QString text = challengeFailureText(result);
+    const QString text = challengeFailureText(result, knownMute());
     failed({false, result.code, text}, text);
 }
 
@@ -710,8 +710,15 @@ QCoro::Task<void> ChatsScreen::accept(RoomMessage message, DuelMode mode)
             (void)m_router->push(QStringLiteral("/duel/play"));
         co_return;
     }
-    const QString text = challengeFailureText(result);
+    const QString text = challengeFailureText(result, knownMute());
     failed({false, result.code, text}, text);
+}
+
+std::optional<ChatMute> ChatsScreen::knownMute() const
+{
+    const auto rooms = m_container.read(roomsProvider);
+    const RoomsSnapshot* snapshot = rooms.valueOrNull();
+    return snapshot ? snapshot->mute : std::nullopt;
 }
 
 QCoro::Task<void> ChatsScreen::openMembers()
@@ -783,18 +790,18 @@ QCoro::Task<void> ChatsScreen::openMembers()
             face->add(new Align(Qt::AlignBottom | Qt::AlignRight, dot(m.online, 9)));
             tile->add(face);
             auto* names = new Column;
-            auto* nameRow = new Row;
-            nameRow->setCrossAlign(CrossAlign::Center);
-            nameRow->setSpacing(4);
-            nameRow->addFlex(verbatimText(self ? trArgs(QStringLiteral("{0} (би)"), {m.name}) : m.name,
-                                          AppText::body(13, {.color = AppColors::ink, .weight = 800}), 1),
-                             1, FlexFit::Loose);
+            names->setCrossAlign(CrossAlign::Stretch);
+            // The name and the status each have the tile's whole width to themselves, with the
+            // teacher's badge on a line of its own between them: a short name never gives up its
+            // end to the badge.
+            names->add(verbatimText(self ? trArgs(QStringLiteral("{0} (би)"), {m.name}) : m.name,
+                                    AppText::body(13, {.color = AppColors::ink, .weight = 800}), 1));
             if (m.isTeacher())
-                nameRow->add(teacherBadge(9));
-            names->add(nameRow);
-            names->add(verbatimText(m.statusLabel(), AppText::body(11, {.color = m.online ? kOnline
-                                                                                          : kOffline,
-                                                                        .weight = 700}), 1));
+                names->add(new Align(Qt::AlignLeft | Qt::AlignVCenter, teacherBadge(9)));
+            names->add(verbatimText(m.statusLabel(),
+                                    AppText::body(11, {.color = m.online ? kOnline : kOffline,
+                                                       .weight = 700}),
+                                    1));
             tile->addFlex(names);
             std::function<void()> tap;
             if (!self)

@@ -61,6 +61,8 @@ private:
                             platform::state::Consumer& consumer);
     void refreshOnline();
     void failed(const AckResult& result, const QString& otherText);
+    // The learner's chat mute as the rooms list last told it, if any.
+    std::optional<ChatMute> knownMute() const;
     void snack(const QString& text);
     QCoro::Task<void> openReactions(RoomMessage message, bool own, bool allowed);
     QCoro::Task<void> setReaction(QString messageId, std::optional<QString> kind);

@@ -88,15 +88,24 @@ RoomFailure roomSendFailure(const AckResult& result, const QString& otherText)
 {
     // The server's own words first to a learner who reads Mongolian; to any other the app's.
     const std::optional<QString> server = serverRefusalText(result.message);
-    if (result.code == QLatin1String("PROFANITY") || result.code == QLatin1String("MUTED"))
+    if (result.code == QLatin1String("PROFANITY"))
         return {server.value_or(tr(QStringLiteral("Хараалын үг хориотой."))), false};
     if (result.code == QLatin1String("NOT_MEMBER"))
         return {server.value_or(tr(QStringLiteral("Та энэ чатын гишүүн биш байна."))), true};
+    if (result.code == QLatin1String("MUTED"))
+        return {otherText, true};
     return {otherText, false};
 }
 
-QString challengeFailureText(const AckResult& result)
+QString challengeFailureText(const AckResult& result, const std::optional<ChatMute>& mute)
 {
+    if (result.code == QLatin1String("MUTED")) {
+        if (mute && mute->active() && !mute->permanent())
+            return trArgs(
+                QStringLiteral("Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй. Эрх {0} нээгдэнэ."),
+                {mute->remainingLabel()});
+        return tr(QStringLiteral("Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй."));
+    }
     if (auto server = serverRefusalText(result.message))
         return *server;
     if (auto own = chatRefusalText(AckResult{false, result.code, std::nullopt}))

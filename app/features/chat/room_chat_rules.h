@@ -47,16 +47,17 @@ struct RoomBodyContext {
 };
 RoomBodyKind roomBodyKind(const RoomMessage& message, const RoomBodyContext& context);
 
-// A refused text, reward or challenge: PROFANITY and MUTED give the reply's text or the swear
-// notice, NOT_MEMBER the reply's text or the membership notice (and the list reloads), any
-// other refusal `otherText`.
+// A refused text, reward or challenge: PROFANITY gives the reply's text or the swear notice,
+// NOT_MEMBER the reply's text or the membership notice (and the list reloads), MUTED and any
+// other refusal `otherText` (after MUTED the list reloads too, and with it the mute's banner).
 struct RoomFailure {
     QString text;
     bool reloadRooms = false;
 };
 RoomFailure roomSendFailure(const AckResult& result, const QString& otherText);
-// The text of a refused challenge post or accept.
-QString challengeFailureText(const AckResult& result);
+// The text of a refused challenge post or accept. A mute refuses it in the learner's language,
+// with the time left of `mute` (the one the rooms list knows) while it runs.
+QString challengeFailureText(const AckResult& result, const std::optional<ChatMute>& mute = std::nullopt);
 // A refused text keeps the composer's text, except after PROFANITY and MUTED.
 bool roomSendKeepsText(const AckResult& result);
 

@@ -668,6 +668,40 @@ TEST_F(RoomRelayTest, TwoMembersSeeEachOthersMessagesReactionsAndChallenge)
     EXPECT_EQ(AckResult::from(late).code, QStringLiteral("CHALLENGE_CLOSED"));
 }
 
+// A press on the play button held across a tick of the card's countdown still takes the
+// challenge: the tick changes the count where it stands, not the button under the press.
+TEST_F(RoomRelayTest, APressOnPlayHeldAcrossTheCountdownsTickStillTakesTheChallenge)
+{
+    connect();
+    open();
+    ASSERT_TRUE(until([&] { return keyed<platform::ui::LineInput>(QStringLiteral("room-composer")) != nullptr; }));
+    const auto thrown = otherAsks("room:challenge", {{"room", "class:8a"}, {"mode", "xo"}});
+    ASSERT_TRUE(thrown.at("ok").as_bool());
+    const QString card = QString::fromUtf8(thrown.at("data").at("message").at("id").as_string().c_str());
+    const QString playKey = QStringLiteral("challenge-play-") + card;
+    ASSERT_TRUE(until([&] { return key(playKey); }));
+    const auto countdown = [&] {
+        QStringList texts;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            texts << test_support::drawnText(item);
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        if (QGraphicsWidget* left = key(QStringLiteral("challenge-left-") + card))
+            walk(left);
+        return texts.join(u' ');
+    };
+    ui(200);
+    QGraphicsWidget* play = key(playKey);
+    const QPoint at = engine->view()->mapFromScene(play->mapToScene(play->rect().center()));
+    const QString before = countdown();
+    ASSERT_FALSE(before.trimmed().isEmpty());
+    QTest::mousePress(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(until([&] { return countdown() != before; })) << before.toStdString();
+    QTest::mouseRelease(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(until([&] { return otherCount("duel:start") == 1; })) << "the tap took the challenge";
+}
+
 class ChallengeCardClock : public ::testing::Test {
 protected:
     platform::time::FakeTime time;

@@ -503,10 +503,11 @@ TEST_F(DirectChatPage, TheHeaderLeadsToTheDuelLobbyWithThePeerAndItsMenuEndsTheF
     tap("moderation-remove");
     ASSERT_TRUE(shows("remove-confirm-yes"));
     tap("remove-confirm-yes");
-    ASSERT_TRUE(waitUntil([&] {
-        ui(120);
-        return router->currentPath() == QStringLiteral("/friends");
-    })) << location().toStdString();
+    // The removal goes to the API on loopback and the friends page follows its reply. The wait
+    // runs the event loop alone: a fake clock let run meanwhile reaches the request's own time
+    // limit before a busy machine has delivered the reply, and the removal fails.
+    ASSERT_TRUE(waitUntil([&] { return router->currentPath() == QStringLiteral("/friends"); }))
+        << location().toStdString() << " " << snack().toStdString();
     EXPECT_EQ(calls("/api/me/friends/f1"), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "app/features/chat/room_chat_rules.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "platform/time/clock.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -194,8 +195,11 @@ TEST(RoomFailures, OwnTextsForSwearingAndMembershipAndTheCallersTextOtherwise)
     } cases[] = {
         {{false, QStringLiteral("PROFANITY"), QStringLiteral("Муу үг")}, "Муу үг", false, false},
         {{false, QStringLiteral("PROFANITY"), std::nullopt}, "Хараалын үг хориотой.", false, false},
-        {{false, QStringLiteral("MUTED"), QStringLiteral("  ")}, "Хараалын үг хориотой.", false,
-         false},
+        // The caller words a mute (a send's or a challenge's), and the reloaded list brings its
+        // banner; never the swear notice.
+        {{false, QStringLiteral("MUTED"), QStringLiteral("  ")}, "other", true, false},
+        {{false, QStringLiteral("MUTED"), QString::fromUtf8("Та түр хугацаанд чатлах эрхгүй байна")}, "other",
+         true, false},
         {{false, QStringLiteral("NOT_MEMBER"), std::nullopt}, "Та энэ чатын гишүүн биш байна.",
          true, true},
         {{false, QStringLiteral("NOT_MEMBER"), QStringLiteral("Гарсан")}, "Гарсан", true, true},
@@ -228,6 +232,43 @@ TEST(RoomFailures, ChallengeTextsTheServersFirstThenByCode)
     for (const Case& c : cases)
         EXPECT_EQ(challengeFailureText({false, c.code, c.message}), QString::fromUtf8(c.text))
             << c.code.value_or("-").toStdString();
+}
+
+// A muted learner's challenge is refused with the mute's own notice, in the learner's language
+// and with the time left of a mute the app knows, whatever the server wrote.
+TEST(RoomFailures, AMuteRefusesAChallengeWithItsTimeLeftInTheLearnersLanguage)
+{
+    const QString server = QString::fromUtf8("Та түр хугацаанд чатлах эрхгүй байна");
+    const ChatMute tenMinutes{platform::time::now().addSecs(10 * 60 - 5), false};
+    const ChatMute over{platform::time::now().addSecs(-60), false};
+    const ChatMute forever{platform::time::now().addDays(3650), true};
+    struct Case {
+        const char* language;
+        std::optional<ChatMute> mute;
+        const char* text;
+    } cases[] = {
+        {"mn", tenMinutes, "Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй. Эрх 10 минутын дараа нээгдэнэ."},
+        {"mn", std::nullopt, "Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй."},
+        {"mn", over, "Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй."},
+        {"mn", forever, "Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй."},
+        {"en", tenMinutes, "While your chat is blocked, you can't play duels from the chat. It opens again in 10 min."},
+        {"en", std::nullopt, "While your chat is blocked, you can't play duels from the chat."},
+    };
+    for (const Case& c : cases) {
+        if (QLatin1String(c.language) == QLatin1String("en"))
+            L10n::current().setTable(
+                QStringLiteral("en"),
+                {{QString::fromUtf8("Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй. Эрх {0} нээгдэнэ."),
+                  QStringLiteral("While your chat is blocked, you can't play duels from the chat. It opens again {0}.")},
+                 {QString::fromUtf8("Чатын эрх тань хаагдсан үед чатаар дуэль тоглох боломжгүй."),
+                  QStringLiteral("While your chat is blocked, you can't play duels from the chat.")},
+                 {QString::fromUtf8("{0} минутын дараа"), QStringLiteral("in {0} min")}});
+        else
+            L10n::current().setTable(QStringLiteral("mn"), {});
+        EXPECT_EQ(challengeFailureText({false, QStringLiteral("MUTED"), server}, c.mute), QString::fromUtf8(c.text))
+            << c.language;
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 // The server words its refusals in Mongolian: a learner of another language reads the app's
