@@ -4,6 +4,9 @@
 //   SIGNED-IN <user id>
 //   DUEL <phase> <duel id> <my score>:<opponent's score> offline=<0|1> at=<location>
 //        result=<result> reason=<end reason> xp=<experience>     (the last three once it ended)
+//   SHOWS <name>=<text> ...   the marks a board game's play area shows: the noughts-and-crosses
+//        legend and turn mark, the pairs' owner badges, each under its item's name, and the
+//        noughts-and-crosses board's marks cell by cell (xo-cells, · for a free cell)
 // A test kills it with SIGKILL in the middle of a match and starts it again on the same profile,
 // to see the learner taken back into the match, or shown how it ended.
 //
@@ -14,16 +17,21 @@
 // The profile and the server come from the environment (HOME, ZIRVEL_APP_SUPPORT_DIR,
 // ZIRVEL_BACKEND_URL), as for zirvel_app.
 #include "app/core/l10n/app_locale.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/duel/areas/xo_area.h"
 #include "app/core/services/auth_session.h"
 #include "app/shell/zirvel_app.h"
 #include "app/state/auth_controller.h"
 #include "app/state/duel/duel_providers.h"
+#include "app/state/duel_ext/xo_ext.h"
 #include "host/app_host.h"
 #include "host/host_platform.h"
 #include "platform/time/async.h"
 #include "platform/time/pending_work.h"
 
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QSet>
 #include <QWidget>
 #include <cstdio>
@@ -78,6 +86,44 @@ QString lineOf(const zirvel::DuelState& s, const QString& location)
     return line;
 }
 
+// The marks the play area shows (see the top of this file), sorted by name; empty off the board
+// games.
+QString shownMarks(const zirvel::DuelState& s)
+{
+    static const QStringList names{QStringLiteral("xo-legend-"), QStringLiteral("xo-turn-mark"),
+                                   QStringLiteral("duel-pairs-badge-")};
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (QGraphicsView* view : window->findChildren<QGraphicsView*>()) {
+            if (!view->scene())
+                continue;
+            for (QGraphicsItem* item : view->scene()->items()) {
+                auto* text = dynamic_cast<zirvel::FitText*>(item->toGraphicsObject());
+                if (!text || !text->isVisible())
+                    continue;
+                // Named by the nearest item with a name.
+                QString name;
+                for (QGraphicsItem* up = item; up && name.isEmpty(); up = up->parentItem())
+                    if (QGraphicsObject* o = up->toGraphicsObject())
+                        name = o->objectName();
+                for (const QString& wanted : names)
+                    if (name.startsWith(wanted))
+                        shown << name + u'=' + text->text();
+            }
+        }
+    }
+    if (const auto* xo = zirvel::extAs<zirvel::XoExt>(s); xo && !xo->cells.isEmpty()) {
+        QString cells;
+        for (const zirvel::XoCell& cell : xo->cells)
+            cells += cell.owner ? zirvel::xoMark(*xo, *cell.owner == u"you") : QStringLiteral("·");
+        shown << QStringLiteral("xo-cells=") + cells;
+    }
+    shown.sort();
+    return shown.join(u' ');
+}
+
 QCoro::Task<void> learn(Plan plan)
 {
     while (!ZirvelApp::current())
@@ -104,7 +150,7 @@ QCoro::Task<void> learn(Plan plan)
     auto duel = container->notifier(zirvel::duelControllerProvider);
     if (const auto mode = zirvel::DuelMode::fromWire(plan.mode))
         co_await duel->joinQueue(*mode, plan.subject, false);
-    QString last;
+    QString last, lastMarks;
     QSet<QString> shot;
     for (;;) {
         const ZirvelApp* app = ZirvelApp::current();
@@ -114,6 +160,12 @@ QCoro::Task<void> learn(Plan plan)
         if (line != last)
             say(line);
         last = line;
+        if (location == u"/duel/play" && s.phase == DuelPhase::playing) {
+            const QString marks = shownMarks(s);
+            if (!marks.isEmpty() && marks != lastMarks)
+                say(QStringLiteral("SHOWS ") + marks);
+            lastMarks = marks;
+        }
         const QString phase = phaseName(s.phase);
         if (!plan.shots.isEmpty() && location == u"/duel/play"
             && (s.phase == DuelPhase::playing || s.phase == DuelPhase::ended) && !shot.contains(phase)) {

@@ -85,6 +85,248 @@ test("every lobby mode: the stayer hears the drop, a return resumes the match, s
     assert.deepEqual(history.stats, { wins: 0, losses: 0, draws: 0 }, "a forfeit is no win");
 });
 
+// Learners `a` and `b` paired in `mode` on new connections that keep every duel message they hear
+// (`heard(socket, name, test)` finds one heard already or waits for it), past the countdown.
+async function pairHearing(t, server, a, b, mode, subject) {
+    const logs = new Map();
+    const hearing = (socket) => {
+        logs.set(socket, []);
+        socket.onAny((name, payload) => logs.get(socket).push([name, payload]));
+    };
+    const sa = await connect(t, server.origin, a.token, hearing);
+    const sb = await connect(t, server.origin, b.token, hearing);
+    await ask(sa, "duel:queue_join", { mode, subject });
+    const [startA] = await Promise.all([next(sa, "duel:start"), next(sb, "duel:start"), ask(sb, "duel:queue_join", { mode, subject })]);
+    await untilStarted(startA);
+    const heard = (socket, name, test = () => true) => {
+        const found = logs.get(socket).find(([n, d]) => n === name && test(d));
+        return found ? Promise.resolve(found[1]) : next(socket, name, test);
+    };
+    return { sa, sb, startA, heard };
+}
+
+const okAsk = async (socket, event, payload) => {
+    const answer = await ask(socket, event, payload);
+    assert.equal(answer.ok, true, `${event} ${JSON.stringify(payload)}: ${JSON.stringify(answer)}`);
+    return answer;
+};
+const timeLeft = (ms, most) => assert.ok(ms > 0 && ms <= most, `time left ${ms} of ${most}`);
+
+// For each mode, a few moves of both sides (`play`) and what the resume of side a must then carry
+// (`check`): its board, whose turn it is, the open round with its time left, the scores.
+// `s` holds the sockets, the duel's id, the learners, the content and `heard`.
+const QUIZ = {
+    async play(s) {
+        await okAsk(s.sa, "duel:answer", { duelId: s.duelId, round: 0, choice: 0 });
+        const answered = await okAsk(s.sb, "duel:answer", { duelId: s.duelId, round: 0, choice: 1 });
+        s.oppScore = answered.data.score;
+    },
+    check(r, s) {
+        assert.deepEqual([r.you.cursor, r.you.answers.map((x) => [x.round, x.choice]), r.opp.score], [1, [[0, 0]], s.oppScore]);
+    },
+};
+const PLAYS = {
+    element_name: QUIZ, quiz_blitz: QUIZ, compare: QUIZ, riddle: QUIZ, sort: QUIZ,
+    periodic: {
+        async play(s) {
+            await okAsk(s.sa, "duel:answer", { duelId: s.duelId, round: 0, choice: 11 });
+        },
+        check: (r) => assert.deepEqual([r.you.cursor, r.you.score], [1, 1]),
+    },
+    eesh: {
+        async play(s) {
+            s.mine = await okAsk(s.sa, "duel:answer", { duelId: s.duelId, round: 0, choice: 2 });
+        },
+        check(r, s) {
+            assert.equal(r.you.cursor, 1, "the next task is the second");
+            assert.deepEqual(r.you.answers, [{ round: 0, choice: 2, correct: s.mine.data.correct, isCorrect: s.mine.data.isCorrect }]);
+            assert.equal(r.you.score, s.mine.data.score);
+        },
+    },
+    rps: {
+        async play(s) {
+            const result = s.heard(s.sa, "duel:round_result", (d) => d.round === 0);
+            await okAsk(s.sa, "duel:answer", { duelId: s.duelId, round: 0, pick: "rock" });
+            await okAsk(s.sb, "duel:answer", { duelId: s.duelId, round: 0, pick: "scissors" });
+            await result;
+        },
+        check: (r) => assert.deepEqual([r.you.score, r.opp.score], [1, 0]),
+    },
+    xo: {
+        // a moves first: a 1 on cell 0 (≤ 20), b a 2 on cell 1 (even); a's turn again.
+        async play(s) {
+            await okAsk(s.sa, "duel:xo_move", { duelId: s.duelId, board: 0, cell: 0, number: 1 });
+            await okAsk(s.sb, "duel:xo_move", { duelId: s.duelId, board: 0, cell: 1, number: 2 });
+            await s.heard(s.sa, "duel:turn", (d) => d.turn === 2);
+        },
+        check(r, s) {
+            const { xo } = r;
+            assert.deepEqual(xo.cells.slice(0, 3).map((c) => [c.owner, c.number]), [["you", 1], ["opp", 2], [null, null]]);
+            assert.deepEqual(xo.cells[0].rule, { kind: "zmax", value: 20 });
+            assert.deepEqual([xo.board, [...xo.used].sort(), xo.crosses, xo.turnUserId], [0, [1, 2], "you", s.a.id]);
+            timeLeft(xo.turnRemainingMs, xo.turnMs);
+        },
+    },
+    memory: {
+        // a finds the first pair (cards 0 and 1), keeps the turn and turns card 2 up.
+        async play(s) {
+            await s.heard(s.sa, "duel:turn", (d) => d.turnUserId === s.a.id);
+            await okAsk(s.sa, "duel:flip", { duelId: s.duelId, index: 0 });
+            const found = s.heard(s.sa, "duel:memory_resolve");
+            await okAsk(s.sa, "duel:flip", { duelId: s.duelId, index: 1 });
+            assert.equal((await found).match, true);
+            await s.heard(s.sa, "duel:turn", (d) => d.turn === 2);
+            s.third = (await okAsk(s.sa, "duel:flip", { duelId: s.duelId, index: 2 })).data.card;
+        },
+        check(r, s) {
+            const { memory } = r;
+            assert.deepEqual(memory.cards.map((c) => c && c.matchedBy), ["you", "you", undefined, null, null, null, null, null]);
+            assert.deepEqual({ side: memory.cards[2].side, face: memory.cards[2].face }, s.third);
+            assert.deepEqual([memory.cards[0].face !== undefined, memory.board, memory.turn, memory.turnUserId], [true, 0, 2, s.a.id]);
+            assert.equal(memory.title, s.content.memory.title);
+            timeLeft(memory.turnRemainingMs, memory.turnMs);
+            assert.equal(r.you.score, 1);
+        },
+    },
+    guess_who: {
+        // a asks, b guesses wrong; a's turn again.
+        async play(s) {
+            s.qid = s.content.guessWho.questions[0].id;
+            await s.heard(s.sa, "duel:turn", (d) => d.turnUserId === s.a.id);
+            await okAsk(s.sa, "duel:ask", { duelId: s.duelId, qid: s.qid });
+            await s.heard(s.sb, "duel:turn", (d) => d.turnUserId === s.b.id);
+            await okAsk(s.sb, "duel:guess", { duelId: s.duelId, elementNumber: -1 });
+            await s.heard(s.sa, "duel:turn", (d) => d.turn === 3);
+        },
+        check(r, s) {
+            const gw = r.guessWho;
+            assert.deepEqual(gw.qaLog.map((q) => [q.byUserId, q.qid]), [[s.a.id, s.qid]]);
+            assert.ok(["yes", "no"].includes(gw.qaLog[0].answer));
+            assert.deepEqual([gw.yourWrongCount, gw.oppWrongCount, gw.currentTurn.turnUserId], [0, 1, s.a.id]);
+            assert.ok(gw.pool.length > 0 && gw.yourSecret && gw.opponentSecret, "the start's set-up stays");
+        },
+    },
+    puzzle: {
+        async play(s) {
+            await okAsk(s.sa, "duel:puzzle_move", { duelId: s.duelId, arrangement: [1, 0, 2, 3, 4, 5, 6, 7, 8] });
+        },
+        check(r) {
+            assert.deepEqual(r.puzzle.yourArrangement, [1, 0, 2, 3, 4, 5, 6, 7, 8]);
+            assert.deepEqual([r.you.score, r.opp.score], [7, 5]);
+        },
+    },
+    tug: {
+        // a answers the first question wrong; b has not answered.
+        async play(s) {
+            await s.heard(s.sa, "duel:tug_round", (d) => d.round === 0);
+            s.wrong = (s.content.tug[0].correct + 1) % s.content.tug[0].options.length;
+            await okAsk(s.sa, "duel:answer", { duelId: s.duelId, round: 0, choice: s.wrong });
+        },
+        check(r, s) {
+            const { current } = r.tug;
+            assert.deepEqual([current.round, current.q, current.options], [0, s.content.tug[0].q, s.content.tug[0].options]);
+            assert.deepEqual([current.yourAnswer, current.oppWrong], [{ choice: s.wrong, isCorrect: false }, false]);
+            timeLeft(current.remainingMs, r.tug.roundMs);
+        },
+    },
+    numbers: {
+        // Both miss the first question once (its answer is 2).
+        async play(s) {
+            await s.heard(s.sa, "duel:num_round", (d) => d.round === 0);
+            await okAsk(s.sa, "duel:answer", { duelId: s.duelId, round: 0, value: 5 });
+            await okAsk(s.sb, "duel:answer", { duelId: s.duelId, round: 0, value: 7 });
+        },
+        check(r) {
+            const { current } = r.numbers;
+            assert.deepEqual([current.round, current.kind, current.reactants, current.ask], [0, "coef", ["H2", "O2"], { side: "p", i: 0 }]);
+            assert.deepEqual([current.tries, current.lastValue, current.oppWrong, current.answer], [1, 5, true, undefined]);
+            timeLeft(current.lockedMs, r.numbers.lockMs);
+            timeLeft(current.remainingMs, r.numbers.roundMs);
+        },
+    },
+    hotcold: {
+        // The first secret is 12 and even: a taps 3 (off the clue), b taps 10.
+        async play(s) {
+            await s.heard(s.sa, "duel:hc_round", (d) => d.round === 0);
+            await okAsk(s.sa, "duel:tap", { duelId: s.duelId, round: 0, number: 3 });
+            await okAsk(s.sb, "duel:tap", { duelId: s.duelId, round: 0, number: 10 });
+        },
+        check(r) {
+            const { current } = r.hotcold;
+            assert.deepEqual([current.round, current.clue, current.taps], [0, { kind: "even" }, [{ number: 3, heat: 2, offClue: true }]]);
+            assert.deepEqual([current.oppTaps, current.oppHeat, current.secret], [1, 4, undefined]);
+            timeLeft(current.lockedMs, r.hotcold.lockMs);
+            timeLeft(current.remainingMs, r.hotcold.roundMs);
+        },
+    },
+    bubbles: {
+        // The metals' phase: a pops Na (1), b pops O (2).
+        async play(s) {
+            s.phase = await s.heard(s.sa, "duel:bubble_phase", (d) => d.phase === 0);
+            await okAsk(s.sa, "duel:pop", { duelId: s.duelId, id: 1 });
+            await okAsk(s.sb, "duel:pop", { duelId: s.duelId, id: 2 });
+        },
+        check(r, s) {
+            const { current } = r.bubbles;
+            assert.deepEqual([current.phase, current.rule, current.balloons, current.endsAt], [0, { kind: "metal" }, s.phase.balloons, s.phase.endsAt]);
+            assert.deepEqual(current.popped, [{ id: 1, by: "you", good: true }, { id: 2, by: "opp", good: false }]);
+            assert.ok(current.serverNow < current.endsAt);
+            assert.deepEqual([r.you.score, r.opp.score], [1, -1]);
+        },
+    },
+    measure: {
+        // b pours the target's 25 ml; a has not answered.
+        async play(s) {
+            await s.heard(s.sa, "duel:measure_round", (d) => d.round === 0);
+            await okAsk(s.sb, "duel:answer", { duelId: s.duelId, round: 0, pours: [2500], drops: 0 });
+        },
+        check(r) {
+            const { current } = r.measure;
+            assert.deepEqual([current.round, current.target, current.capacity, current.rate, current.submitted, current.oppSubmitted],
+                [0, 25, 50, 10, false, true]);
+            timeLeft(current.remainingMs, r.measure.roundMs);
+            assert.equal(r.opp.score, 100);
+        },
+    },
+    cards: {
+        // Rounds here close after 300 ms: only the hand is sure to stand still (the other test
+        // reads a round's pick).
+        async play(s) {
+            await s.heard(s.sa, "duel:cards_reveal", (d) => d.round === 0);
+        },
+        check: (r) => assert.equal(r.cards.hand.length, 4),
+    },
+};
+
+test("every lobby mode: a side that comes back is given the match where it stands", async (t) => {
+    const { contentOf } = require("../sample/duel_rounds");
+    const { server, call } = await startServer(t, { server: { duels: { ...FAST.duels, "--bot-answer-ms": 60000, "--grace-ms": 60000 } } });
+    const a = await registerLearner(call, { name: "Ану" });
+    const b = await registerLearner(call, { name: "Бат" });
+    assert.deepEqual(Object.keys(PLAYS).sort(), [...new Set(LOBBY.map(([mode]) => mode))].sort(), "a play for every mode");
+    for (const [mode, subject] of LOBBY) {
+        const name = `${subject || "chem"} ${mode}`;
+        const { sa, sb, startA, heard } = await pairHearing(t, server, a, b, mode, subject);
+        const s = { sa, sb, duelId: startA.duelId, a, b, heard, content: contentOf(subject) };
+        await PLAYS[mode].play(s);
+        const dropped = next(sb, "duel:opponent_disconnected");
+        sa.disconnect();
+        await dropped;
+        const sa2 = await connect(t, server.origin, a.token);
+        const { resume } = (await ask(sa2, "duel:rejoin", {})).data;
+        assert.deepEqual([resume.duelId, resume.mode], [s.duelId, mode], name);
+        try {
+            PLAYS[mode].check(resume, s);
+        } catch (err) {
+            err.message = `${name}: ${err.message}`;
+            throw err;
+        }
+        sa2.emit("duel:leave", { duelId: s.duelId });
+        sa2.close();
+        sb.close();
+    }
+});
+
 test("a card battle's absent side wins no round by its chance card, and its return gets the hand it still holds", async (t) => {
     const { server, call } = await startServer(t, { server: { duels: { ...FAST.duels, "--grace-ms": 60000 } } });
     const a = await registerLearner(call, { name: "Ану" });

@@ -545,6 +545,60 @@ INSTANTIATE_TEST_SUITE_P(EveryLobbyMode, DuelModeReturn,
                                            "periodic", "hotcold", "xo", "guess_who", "sort", "bubbles", "rps",
                                            "puzzle", "memory", "cards", "measure", "eesh"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The board games, where a returning learner must find the board as the other side left it.
+class DuelBoardReturn : public DuelModeReturn {};
+
+// The one who stays queued first, so it moves first: a mark on the noughts-and-crosses board's
+// middle, or the first pair found. The app killed after that and started again shows that mark as
+// the other side's (the crosses, the first mover's) and its own ring, or the pair with the other
+// side's badge, and whose turn it is.
+TEST_P(DuelBoardReturn, AnAppStartedAgainShowsTheBoardAsTheOtherSideLeftIt)
+{
+    const std::string mode = GetParam();
+    startServer(120000);
+    DuelStayer stayer(server, bat);
+    ASSERT_TRUE(spinUntil([&] { return stayer.connected(); }, 10000));
+    stayer.queue(mode);
+    auto first = std::make_unique<LearnerApp>(profile.path(), server, anu, QString::fromStdString(mode));
+    ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:start").has_value(); }, 60000)) << mode;
+    const json::value id = stayer.last("duel:start")->at("duelId");
+    duelId = QString::fromStdString(std::string(id.as_string()));
+    const auto turnOf = [&](const LocalServer::Learner& who) {
+        return spinUntil([&] {
+            const auto turn = stayer.last("duel:turn");
+            return turn && str(*turn, "turnUserId") == who.id.toStdString();
+        }, 20000);
+    };
+    ASSERT_TRUE(turnOf(bat)) << mode << ": the one who queued first moves first";
+    std::string expected;
+    if (mode == "xo") {
+        stayer.send("duel:xo_move", {{"duelId", id}, {"board", 0}, {"cell", 4}, {"number", 1}});
+        ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:xo_result").has_value(); }, 10000));
+        ASSERT_TRUE(turnOf(anu));
+        expected = "xo-cells=····✕···· xo-legend-mine=○ xo-legend-theirs=✕ xo-turn-mark=○";
+    } else {
+        stayer.send("duel:flip", {{"duelId", id}, {"index", 0}});
+        stayer.send("duel:flip", {{"duelId", id}, {"index", 1}});
+        ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:memory_resolve").has_value(); }, 10000));
+        ASSERT_TRUE(stayer.last("duel:memory_resolve")->at("match").as_bool());
+        expected = "duel-pairs-badge-0=Тэр ✓ duel-pairs-badge-1=Тэр ✓";
+    }
+    ASSERT_TRUE(spinUntil([&] { return first->duelLine().startsWith(u"DUEL playing " + duelId); }, 20000))
+        << mode << ": " << first->said().join(" / ").toStdString();
+    first->kill();
+    ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:opponent_disconnected").has_value(); }, 10000)) << mode;
+
+    LearnerApp again(profile.path(), server, anu, {});
+    const QString shows = QStringLiteral("SHOWS ") + QString::fromStdString(expected);
+    EXPECT_TRUE(spinUntil([&] { return again.said().contains(shows); }, 30000))
+        << mode << ": expected " << shows.toStdString() << "; " << again.said().join(" / ").toStdString();
+    EXPECT_TRUE(again.duelLine().startsWith(u"DUEL playing " + duelId + (mode == "xo" ? u" 0:0" : u" 0:1")))
+        << again.duelLine().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardGames, DuelBoardReturn, ::testing::Values("xo", "memory"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 #endif
 
 }  // namespace

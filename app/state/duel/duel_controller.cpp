@@ -295,9 +295,15 @@ void DuelController::onStart(const json::object& message, bool resume)
         s.oppScore = opp ? intOf(*opp, "score").value_or(0) : 0;
         if (guessWho) {
             if (const json::array* qa = array(*guessWho, "qaLog")) {
+                // The questions this side asked stay dimmed, as they were before it went away.
+                const std::optional<QString> me = myId();
                 for (const json::value& entry : *qa) {
-                    if (entry.is_object())
-                        s.qaLog.append(QaEntry::fromJson(entry.get_object()));
+                    if (!entry.is_object())
+                        continue;
+                    const QaEntry asked = QaEntry::fromJson(entry.get_object());
+                    if (me && asked.byUserId == *me)
+                        s.askedByMe.insert(asked.qid);
+                    s.qaLog.append(asked);
                 }
             }
             s.wrongMine = intOf(*guessWho, "yourWrongCount").value_or(0);

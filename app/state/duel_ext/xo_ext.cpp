@@ -69,6 +69,9 @@ std::shared_ptr<const XoExt> XoExt::fromStart(const json::object& payload, bool 
         ext->cells = cellsFrom(jsonf::present(*xo, "cells"));
         for (int n : numbersIn(array(*xo, "used")))
             ext->used.insert(n);
+        // Who plays the crosses, from this side: the board's first turn, which told it, is past.
+        if (const std::optional<QString> crosses = asText(*xo, "crosses"))
+            ext->crossesMine = *crosses == QLatin1String("you");
     }
     return ext;
 }

@@ -42,7 +42,7 @@ struct XoExt final : DuelExt {
     std::optional<QList<int>> line;
     // Whether the player's marks are the crosses: the side that moves first on a board plays ✕
     // and the other ○, so both players name the marks alike (first known at the board's first
-    // turn).
+    // turn, or from a resume's "crosses").
     bool crossesMine = true;
 
     static std::shared_ptr<const XoExt> fromStart(const boost::json::object& payload,

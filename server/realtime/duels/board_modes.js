@@ -57,9 +57,10 @@ const scoresFor = (duel, side) => {
 
 function begin(duel, ctx) {
     if (duel.mode === "xo") {
-        duel.xo = { board: 0, cells: XO_RULES.map((rule) => ({ rule, owner: null, number: null })), used: new Set(), turn: 0, mover: 0 };
+        duel.xo = { board: 0, cells: XO_RULES.map((rule) => ({ rule, owner: null, number: null })), used: new Set(), turn: 0, mover: 0, dealt: false };
         duel.xoTimer = setTimeout(() => {
             if (duel.ended) return;
+            duel.xo.dealt = true;
             for (const side of duel.sides) ctx.send(side, "duel:xo_board", { duelId: duel.id, board: 0, cells: duel.xo.cells.map(({ rule }) => ({ rule })) });
             xoTurn(duel, ctx);
         }, Math.max(0, duel.startAt - Date.now()));
@@ -76,6 +77,7 @@ function xoTurn(duel, ctx) {
     // A turn not played in time passes to the other side as a timed-out move.
     clearTimeout(duel.xoTurnTimer);
     const turn = duel.xo.turn;
+    duel.xo.turnAt = Date.now();
     duel.xoTurnTimer = setTimeout(() => {
         if (duel.ended || duel.xo.turn !== turn) return;
         duel.xo.turn += 1;
@@ -133,7 +135,7 @@ function xoMove(duel, ctx, side, payload) {
 function measureRound(duel, ctx, round) {
     if (duel.ended) return;
     const target = MEASURE.targets[round % MEASURE.targets.length];
-    duel.measure = { round, target, answers: new Map() };
+    duel.measure = { round, target, answers: new Map(), openedAt: Date.now() };
     for (const side of duel.sides)
         ctx.send(side, "duel:measure_round", { duelId: duel.id, round, capacity: MEASURE.capacity, division: MEASURE.division, target, rate: MEASURE.rate, roundMs: MEASURE.roundMs });
     const bot = duel.sides.find((s) => !s.socket);
@@ -194,7 +196,41 @@ function stop(duel) {
     SCRIPTED.stop(duel);
 }
 
-// The current round of a mode for a side that comes back (the scripted rounds say theirs).
-const resumeFields = (duel, side) => (SCRIPTED.handles(duel.mode) ? SCRIPTED.resumeFields(duel, side) : {});
+// What a side that comes back needs beside its start to see the duel where it stands (the
+// scripted rounds say theirs): the noughts-and-crosses board with its marks from that side, who
+// plays the crosses, whose turn it is and its time left; the measuring round that is open.
+function resumeFields(duel, side) {
+    if (SCRIPTED.handles(duel.mode)) return SCRIPTED.resumeFields(duel, side);
+    const from = (owner) => (owner ? (owner === side ? "you" : "opp") : null);
+    if (duel.mode === "xo" && duel.xo && duel.xo.dealt) {
+        const xo = duel.xo;
+        return {
+            xo: {
+                ...startFields("xo").xo,
+                board: xo.board,
+                cells: xo.cells.map((cell) => ({ rule: cell.rule, owner: from(cell.owner), number: cell.number })),
+                used: [...xo.used],
+                crosses: from(duel.sides[0]),
+                turnUserId: duel.sides[xo.mover].user.id,
+                turnRemainingMs: Math.max(0, (xo.turnAt || duel.startAt) + XO_TURN_MS - Date.now()),
+            },
+        };
+    }
+    const m = duel.measure;
+    if (duel.mode === "measure" && m && m.round >= 0) {
+        const them = duel.sides.find((s) => s !== side);
+        return {
+            measure: {
+                ...startFields("measure").measure,
+                current: {
+                    round: m.round, capacity: MEASURE.capacity, division: MEASURE.division, target: m.target, rate: MEASURE.rate,
+                    remainingMs: Math.max(0, m.openedAt + MEASURE.roundMs - Date.now()),
+                    submitted: m.answers.has(side), oppSubmitted: m.answers.has(them),
+                },
+            },
+        };
+    }
+    return {};
+}
 
 module.exports = { handles, startFields, resumeFields, begin, answer, attach, stop };

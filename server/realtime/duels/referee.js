@@ -232,15 +232,17 @@ function createReferee(options = {}) {
     }
 
     // The running duel as side i sees it now: its start, the scores, its answers so far and what
-    // the mode's current round holds.
+    // the mode holds now (its board, whose turn, the open round with its time left).
     function snapshot(duel, i) {
         const side = duel.sides[i];
         const other = duel.sides[1 - i];
+        const rules = modeRules[duel.mode];
         return {
             ...duel.starts[i],
             ...(boardModes.handles(duel.mode) ? boardModes.resumeFields(duel, side) : {}),
+            ...(rules && rules.resume ? rules.resume(duel, i) : {}),
             serverNow: Date.now(),
-            you: { score: side.score, cursor: side.answered, answers: side.log || [] },
+            you: { score: side.score, cursor: side.answered, answers: side.log || [], ...(rules && rules.resumeYou ? rules.resumeYou(duel, side) : {}) },
             opp: { score: other.score },
         };
     }

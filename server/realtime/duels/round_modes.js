@@ -188,7 +188,7 @@ function cardsReveal(duel, ctx, round) {
 
 // Numbers.
 function numbersOpen(duel, ctx, round) {
-    duel.numbers = { round, tries: new Map(duel.sides.map((s) => [s, 0])), lockedUntil: new Map(), decided: false };
+    duel.numbers = { round, tries: new Map(duel.sides.map((s) => [s, 0])), lockedUntil: new Map(), last: new Map(), decided: false, openedAt: Date.now() };
     for (const side of duel.sides)
         ctx.send(side, "duel:num_round", { duelId: duel.id, round, ...NUMBERS.rounds[round].question, maxTries: NUMBERS.maxTries, roundMs: NUMBERS.roundMs });
     later(duel, NUMBERS.roundMs, () => numbersDecide(duel, ctx, round, "none"));
@@ -201,6 +201,7 @@ function numbersAnswer(duel, ctx, side, payload) {
     if (tries >= NUMBERS.maxTries) return { ok: false, code: "NO_TRIES", message: "Оролдлого дууссан" };
     if (Date.now() < (n.lockedUntil.get(side) || 0)) return { ok: false, code: "LOCKED", message: "Түр хүлээнэ үү" };
     n.tries.set(side, tries + 1);
+    n.last.set(side, Number(payload.value));
     const correct = Number(payload.value) === NUMBERS.rounds[n.round].answer;
     const triesLeft = NUMBERS.maxTries - tries - 1;
     if (correct) {
@@ -235,7 +236,7 @@ const heatOf = (n, secret) => {
 };
 
 function hotcoldOpen(duel, ctx, round) {
-    duel.hotcold = { round, taps: new Map(duel.sides.map((s) => [s, new Set()])), decided: false };
+    duel.hotcold = { round, taps: new Map(duel.sides.map((s) => [s, new Set()])), seen: new Map(duel.sides.map((s) => [s, []])), lockedUntil: new Map(), decided: false, openedAt: Date.now() };
     for (const side of duel.sides)
         ctx.send(side, "duel:hc_round", { duelId: duel.id, round, clue: HOTCOLD.rounds[round].clue, roundMs: HOTCOLD.roundMs });
     later(duel, HOTCOLD.roundMs, () => hotcoldDecide(duel, ctx, round, "none"));
@@ -251,6 +252,8 @@ function hotcoldTap(duel, ctx, side, payload) {
     h.taps.get(side).add(number);
     const heat = heatOf(number, secret);
     const offClue = !holds(clue, number);
+    h.seen.get(side).push({ number, heat, offClue });
+    if (offClue) h.lockedUntil.set(side, Date.now() + HOTCOLD.offClueLockMs);
     ctx.send(other(duel, side), "duel:hc_opp", { duelId: duel.id, round: h.round, taps: h.taps.get(side).size, heat });
     if (heat === 0) {
         side.score += 1;
@@ -280,7 +283,7 @@ function bubblesOpen(duel, ctx, phase) {
     const { rule, labels } = BUBBLES.phases[phase];
     const xs = [0.15, 0.4, 0.65, 0.9];
     const balloons = labels.map((label, i) => ({ id: phase * 10 + i + 1, label, x: xs[i], at: now - 1500 + i * 400, riseMs: BUBBLES.riseMs, c: i }));
-    duel.bubbles = { phase, balloons, popped: new Map(), over: false };
+    duel.bubbles = { phase, balloons, popped: new Map(), over: false, openedAt: now };
     for (const side of duel.sides)
         ctx.send(side, "duel:bubble_phase", { duelId: duel.id, phase, phaseCount: countOf("bubbles"), rule, balloons, serverNow: now, endsAt: now + BUBBLES.phaseMs });
     later(duel, BUBBLES.phaseMs, () => bubblesOver(duel, ctx, phase));
@@ -345,9 +348,54 @@ function attach(socket, ctx) {
 }
 
 // What a side coming back needs beside its start to carry on where the duel stands: the card
-// battle's hand, the rounds revealed so far and the round that is open. The other modes pick
-// up at their next round's message.
+// battle's hand, the rounds revealed so far and the round that is open; the open question,
+// search or phase of the others with its time left and what each side has done in it. Between
+// two rounds there is none: the next round's message opens it.
 function resumeFields(duel, side) {
+    const them = other(duel, side);
+    const left = (openedAt, ms) => Math.max(0, openedAt + ms - Date.now());
+    const lockLeft = (until) => Math.max(0, (until || 0) - Date.now());
+    const n = duel.numbers;
+    if (duel.mode === "numbers" && n && !n.decided) {
+        return {
+            numbers: {
+                ...startFields("numbers").numbers,
+                current: {
+                    round: n.round, ...NUMBERS.rounds[n.round].question, maxTries: NUMBERS.maxTries,
+                    remainingMs: left(n.openedAt, NUMBERS.roundMs), tries: n.tries.get(side),
+                    ...(n.last.has(side) ? { lastValue: n.last.get(side) } : {}),
+                    lockedMs: lockLeft(n.lockedUntil.get(side)), oppWrong: n.tries.get(them) > 0,
+                },
+            },
+        };
+    }
+    const h = duel.hotcold;
+    if (duel.mode === "hotcold" && h && !h.decided) {
+        const theirs = h.seen.get(them);
+        return {
+            hotcold: {
+                ...startFields("hotcold").hotcold,
+                current: {
+                    round: h.round, clue: HOTCOLD.rounds[h.round].clue, remainingMs: left(h.openedAt, HOTCOLD.roundMs),
+                    taps: h.seen.get(side), lockedMs: lockLeft(h.lockedUntil.get(side)), oppTaps: theirs.length,
+                    ...(theirs.length ? { oppHeat: theirs[theirs.length - 1].heat } : {}),
+                },
+            },
+        };
+    }
+    const b = duel.bubbles;
+    if (duel.mode === "bubbles" && b && !b.over) {
+        return {
+            bubbles: {
+                ...startFields("bubbles").bubbles,
+                current: {
+                    phase: b.phase, phaseCount: countOf("bubbles"), rule: BUBBLES.phases[b.phase].rule, balloons: b.balloons,
+                    popped: [...b.popped].map(([id, by]) => ({ id, by: by === side ? "you" : "opp", good: balloonGood(BUBBLES.phases[b.phase].rule, b.balloons.find((x) => x.id === id).label) })),
+                    serverNow: Date.now(), endsAt: b.openedAt + BUBBLES.phaseMs,
+                },
+            },
+        };
+    }
     const c = duel.cards;
     if (duel.mode !== "cards" || !c) return {};
     const history = c.history ? c.history.get(side) : [];

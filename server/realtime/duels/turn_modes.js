@@ -72,7 +72,10 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
     const puzzle = {
         start: (duel) => ({ puzzle: { imageId: duel.content.puzzle, permutation: PERMUTATION } }),
         begin(duel) {
-            for (const side of duel.sides) side.score = placedIn(PERMUTATION);
+            for (const side of duel.sides) {
+                side.score = placedIn(PERMUTATION);
+                side.arrangement = PERMUTATION;
+            }
             const bot = duel.sides.find((s) => !s.socket);
             const step = () => {
                 bot.score = Math.min(9, bot.score + 1);
@@ -82,6 +85,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             };
             if (bot) later(duel, duel.startAt + botAnswerMs * 4 - Date.now(), step);
         },
+        resume: (duel, i) => ({ puzzle: { ...duel.starts[i].puzzle, yourArrangement: duel.sides[i].arrangement || PERMUTATION } }),
         moves: {
             "duel:puzzle_move"(duel, side, payload) {
                 const arrangement = Array.isArray(payload.arrangement) ? payload.arrangement.map(Number) : [];
@@ -89,6 +93,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
                 if (arrangement.length !== 9 || sorted.some((tile, i) => tile !== i))
                     return { ok: false, code: "BAD_ARRANGEMENT", message: "Буруу байрлал" };
                 side.score = placedIn(arrangement);
+                side.arrangement = arrangement;
                 send(otherOf(duel, side), "duel:opponent_progress", { duelId: duel.id, placed: side.score, score: side.score });
                 if (side.score >= 9) setImmediate(() => endDuel(duel, "complete"));
                 return { ok: true, data: { placed: side.score } };
@@ -103,7 +108,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         start: () => ({ tug: { ropeLimit, roundMs: tugRoundMs } }),
         begin(duel) { later(duel, duel.startAt - Date.now(), () => tug.ask(duel, 0)); },
         ask(duel, round) {
-            duel.tugRound = { round, answers: new Map(), done: false };
+            duel.tugRound = { round, answers: new Map(), done: false, openedAt: Date.now() };
             const { q, options } = tugOf(duel, round);
             for (const side of duel.sides) send(side, "duel:tug_round", { duelId: duel.id, round, q, options });
             const bot = duel.sides.find((s) => !s.socket);
@@ -138,6 +143,23 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             if (lead >= ropeLimit || round + 1 >= duel.content.tug.length * 2) setImmediate(() => endDuel(duel, "complete"));
             else later(duel, 1500, () => tug.ask(duel, round + 1));
         },
+        // The open question with its time left, this side's answer to it and whether the other
+        // side answered it wrong.
+        resume(duel, i) {
+            const side = duel.sides[i];
+            const now = duel.tugRound;
+            const current = now && !now.done ? (() => {
+                const { q, options, correct } = tugOf(duel, now.round);
+                const mine = now.answers.has(side) ? now.answers.get(side) : undefined;
+                const theirs = now.answers.get(otherOf(duel, side));
+                return {
+                    round: now.round, q, options, remainingMs: Math.max(0, now.openedAt + tugRoundMs - Date.now()),
+                    ...(mine !== undefined ? { yourAnswer: { choice: mine, isCorrect: mine === correct } } : {}),
+                    oppWrong: theirs !== undefined && theirs !== correct,
+                };
+            })() : undefined;
+            return { tug: { ...duel.starts[i].tug, ...(current ? { current } : {}) } };
+        },
         answer(duel, side, payload) {
             const data = tug.take(duel, side, Number(payload.round), Number(payload.choice));
             return data ? { ok: true, data } : { ok: false, code: "BAD_ROUND", message: "Энэ асуулт биш" };
@@ -164,6 +186,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             mem.on = side;
             mem.open = [];
             mem.turn += 1;
+            mem.turnAt = Date.now();
             const turn = mem.turn;
             for (const s of duel.sides) send(s, "duel:turn", { duelId: duel.id, turnUserId: idOf(side), turn });
             // A turn whose two cards are turned up ends with their resolve, not with the clock.
@@ -204,6 +227,23 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             if (mem.owners.every((o) => o !== null)) return setImmediate(() => endDuel(duel, "complete"));
             memory.pass(duel, match ? side : otherOf(duel, side));
         },
+        // The board as it lies: the pairs found, with who found them, and the cards turned up in
+        // this turn; whose turn it is and its time left.
+        resume(duel, i) {
+            const mem = duel.mem;
+            const side = duel.sides[i];
+            const cards = mem.board.map((card, k) => {
+                const owner = mem.owners[k];
+                if (!owner && !mem.open.includes(k)) return null;
+                return { side: card.side, face: card.face, ...(owner ? { matchedBy: owner === side ? "you" : "opp" } : {}) };
+            });
+            return {
+                memory: {
+                    ...duel.starts[i].memory, board: 0, title: duel.content.memory.title, cards, turn: mem.turn,
+                    turnUserId: idOf(mem.on), turnRemainingMs: Math.max(0, (mem.turnAt || duel.startAt) + memoryTurnMs - Date.now()),
+                },
+            };
+        },
         moves: {
             "duel:flip"(duel, side, payload) { return memory.flip(duel, side, Number(payload.index)); },
         },
@@ -228,7 +268,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
         },
         begin(duel) {
             duel.sides.forEach((s) => { s.wrong = 0; });
-            duel.gw = { on: duel.sides[0], turn: 0 };
+            duel.gw = { on: duel.sides[0], turn: 0, log: [] };
             later(duel, duel.startAt - Date.now(), () => guessWho.pass(duel, duel.sides[0]));
         },
         pass(duel, side) {
@@ -250,8 +290,9 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             if (duel.gw.on !== side) return { ok: false, code: "NOT_YOUR_TURN", message: "Ээлж биш" };
             if (!question) return { ok: false, code: "BAD_QUESTION", message: "Асуулт олдсонгүй" };
             const secret = duel.secrets[duel.sides.indexOf(side)];
-            for (const s of duel.sides)
-                send(s, "duel:qa", { duelId: duel.id, byUserId: idOf(side), qid, label: question.label, answer: secret[qid] ? "yes" : "no" });
+            const qa = { byUserId: idOf(side), qid, label: question.label, answer: secret[qid] ? "yes" : "no" };
+            duel.gw.log.push(qa);
+            for (const s of duel.sides) send(s, "duel:qa", { duelId: duel.id, ...qa });
             setImmediate(() => guessWho.pass(duel, otherOf(duel, side)));
             return { ok: true };
         },
@@ -267,6 +308,16 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
                 setImmediate(() => endDuel(duel, "complete"));
             } else setImmediate(() => guessWho.pass(duel, other));
             return { ok: true };
+        },
+        // The questions asked so far, both sides' wrong guesses and whose turn it is.
+        resume(duel, i) {
+            const side = duel.sides[i];
+            return {
+                guessWho: {
+                    ...duel.starts[i].guessWho, qaLog: duel.gw.log, yourWrongCount: side.wrong, oppWrongCount: otherOf(duel, side).wrong,
+                    currentTurn: { turnUserId: idOf(duel.gw.on) },
+                },
+            };
         },
         moves: {
             "duel:ask"(duel, side, payload) { return guessWho.ask(duel, side, String(payload.qid)); },
@@ -302,6 +353,11 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             if (Date.now() < duel.startAt) return { ok: false, code: "NOT_STARTED", message: "Эхлээгүй байна" };
             return eesh.take(duel, side, Number(payload.round), Number(payload.choice));
         },
+        // The tasks answered so far, in the shape of the quiz answers.
+        resumeYou: (duel, side) => ({
+            cursor: side.choices.length,
+            answers: side.choices.map((choice, round) => ({ round, choice, correct: EESH[round].correct, isCorrect: choice === EESH[round].correct })),
+        }),
         end(duel, side) {
             const other = otherOf(duel, side);
             const letter = (list, r) => (list && list[r] !== undefined ? LETTERS[list[r]] : null);

@@ -236,6 +236,26 @@ TEST_F(DuelFlowTest, AResumeRestoresTheSnapshotOfEachMode)
     EXPECT_EQ(state().duelId, QStringLiteral("d2"));
 }
 
+// A guess-who duel taken up again: the questions asked so far with their answers, and those this
+// side asked stay dimmed as before it went away; the other side's are not.
+TEST_F(DuelFlowTest, AResumedGuessWhoKeepsTheAskedQuestionsAndDimsThisSidesOwn)
+{
+    say("duel:resume", startMessage("guess_who", "g1", -1'000, 60'000, R"({
+        "guessWho":{"firstTurnUserId":"u1","opponentSecret":{"number":11,"symbol":"Na","name":"Натри"},
+                    "pool":[{"number":11,"symbol":"Na","name":"Натри"}],
+                    "questions":[{"id":"metal","label":"Металл уу?"},{"id":"gas","label":"Хий юү?"}],
+                    "qaLog":[{"byUserId":"u1","qid":"metal","answer":"yes"},{"byUserId":"u2","qid":"gas","answer":"no"},7],
+                    "yourWrongCount":0,"oppWrongCount":1,"currentTurn":{"turnUserId":"u1"}},
+        "you":{"score":0},"opp":{"score":0}})"));
+    const DuelState& s = state();
+    ASSERT_EQ(s.qaLog.size(), 2);
+    EXPECT_TRUE(s.qaLog[0].yes);
+    EXPECT_EQ(s.qaLog[1].byUserId, QStringLiteral("u2"));
+    EXPECT_EQ(s.askedByMe, QSet<QString>{QStringLiteral("metal")});
+    EXPECT_EQ(s.wrongTheirs, 1);
+    EXPECT_TRUE(duel()->isMyTurn());
+}
+
 TEST_F(DuelFlowTest, AWonDuelActivityIsStoredWhenTheEndNamesTheSameActivity)
 {
     answerWith("duel:queue_join", R"([{"ok":true},{"ok":true}])");

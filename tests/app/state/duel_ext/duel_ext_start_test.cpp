@@ -35,6 +35,22 @@ TEST_F(DuelExtStartTest, ABoardInTheStartWaitsAndTheSameMessageAsAResumeRestores
     EXPECT_EQ(state().turnEndsLocal, platform::time::nowMs() + 3000);
 }
 
+// A board taken up again past its first turn: the resume says who plays the crosses, from this
+// side; without it the first turn still to come tells.
+TEST_F(DuelExtStartTest, AResumedBoardKnowsWhichSidePlaysTheCrosses)
+{
+    const struct {
+        const char* crosses;
+        bool mine;
+    } cases[] = {{R"("crosses":"opp",)", false}, {R"("crosses":"you",)", true}, {"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.crosses);
+        resume(DuelMode::xo, std::string(R"({"xo":{)") + c.crosses
+                                 + R"("board":0,"cells":[{"rule":{"kind":"even"},"owner":"opp","number":2}],"turnUserId":"u1"}})");
+        EXPECT_EQ(ext<XoExt>().crossesMine, c.mine);
+    }
+}
+
 TEST_F(DuelExtStartTest, OnlyAnObjectUnderTheModesKeyGivesAState)
 {
     const struct {
