@@ -350,14 +350,13 @@ QGraphicsWidget* SecretInkLabScreen::content(double w)
     m_stageSize = {};
     m_stagePainter.reset();
     const bool result = m_step == SecretInkStep::result;
-    const QStringList steps = result ? QStringList{zirvel::tr(QStringLiteral("Дүн"))}
-                                     : QStringList{zirvel::tr(QStringLiteral("Бичих")), zirvel::tr(QStringLiteral("Халаах"))};
+    const QStringList steps{zirvel::tr(QStringLiteral("Бичих")), zirvel::tr(QStringLiteral("Халаах"))};
     auto* header = labHeader({.backKey = QStringLiteral("ink-back"),
                               .title = zirvel::tr(QStringLiteral("Нууц бичиг")),
                               .steps = steps,
-                              .current = result ? 1 : int(m_step),
+                              .current = result ? int(steps.size()) - 1 : int(m_step),
                               .onBack = [this] { back(); },
-                              .showSteps = true,
+                              .showSteps = !result,
                               .closeIcon = false});
     // The panel's body is built compact when less than 190 is left for it.
     const double designH = m_scaled && m_scaled->scale() > 0 ? m_scaled->size().height() / m_scaled->scale() : 400;

@@ -321,8 +321,15 @@ const SecretInkCardCache::Word& SecretInkCardCache::word(const SecretInkCardLook
     ++m_made;
     const QFont font = wordFont(look.fontSize);
     QFontMetricsF fm(font);
-    const double w = std::max(fm.horizontalAdvance(look.word), 1.0);
-    const double h = std::max(fm.height(), 1.0);
+    // The image holds the letters' ink whole: a handwritten capital reaches past its advance at
+    // the left or right and a mark above it past the ascent, and the image's edge cut them off.
+    const QRectF ink = fm.tightBoundingRect(look.word);
+    const double left = std::min(0.0, ink.left()) - 1;
+    const double right = std::max(fm.horizontalAdvance(look.word), ink.right()) + 1;
+    const double top = std::min(-fm.ascent(), ink.top()) - 1;
+    const double bottom = std::max(fm.descent(), ink.bottom()) + 1;
+    const double w = std::max(right - left, 1.0);
+    const double h = std::max(bottom - top, 1.0);
     const double k = std::min({1.0, size.width() / w, size.height() / h});
     Word out;
     out.box = QRectF(QPointF((size.width() - w * k) / 2, (size.height() - h * k) / 2), QSizeF(w * k, h * k));
@@ -336,7 +343,7 @@ const SecretInkCardCache::Word& SecretInkCardCache::word(const SecretInkCardLook
     p.scale(k, k);
     p.setFont(font);
     p.setPen(look.text);
-    p.drawText(QPointF(0, fm.ascent()), look.word);
+    p.drawText(QPointF(-left, -top), look.word);
     return *m_words.insert(key, std::move(out));
 }
 
@@ -859,6 +866,10 @@ void writeCardWord(QImage& image, const QTransform& device, const WordOnCard& w,
         const auto sx = qint32(std::lround(ix * 65536)), sy = qint32(std::lround(iy * 65536));
         for (int x = lo; x <= hi; ++x, gx += sx, gy += sy) {
             const int x0 = gx >> 16, y0 = gy >> 16;
+            // The whole-pixel steps drift from the exact read by a little along a long row: a
+            // read that drifts past the clear rim has nothing to take.
+            if (x0 < -1 || x0 >= word.width || y0 < -1 || y0 >= word.height)
+                continue;
             const uchar* p0 = bytes + (y0 + 1) * stride + (x0 + 1);
             const uchar* p1 = p0 + stride;
             if ((p0[0] | p0[1] | p1[0] | p1[1]) == 0)

@@ -107,10 +107,8 @@ void SoapLab::pourLye()
 
 bool SoapLab::stir()
 {
-    if (m_stirs > 4)
-        return false;
     ++m_stirs;
-    return true;
+    return m_stirs <= kStrokesToTrace;
 }
 
 void SoapLab::reset()

@@ -62,6 +62,7 @@ public:
     bool addNaoh(int delta);
     int resetNaoh();
     void pourLye();
+    // Every press is a stroke and counts; true while it still thickens the batter (up to trace).
     bool stir();
     void unmix() { m_stirs = 0; }
     void reset();

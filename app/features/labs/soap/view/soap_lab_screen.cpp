@@ -324,7 +324,10 @@ void SoapLabScreen::naohStep(int sign)
 
 void SoapLabScreen::stir()
 {
-    if (!m_lab.stir()) {
+    // A stroke after trace counts on the chip but thickens nothing: no sound, a light buzz.
+    const bool thickened = m_lab.stir();
+    if (!thickened) {
+        rebuild();
         labHaptic(Haptic::LightImpact);
         return;
     }
@@ -357,15 +360,14 @@ QGraphicsWidget* SoapLabScreen::content(double w)
     m_stageView = nullptr;
     m_stageSize = {};
     const bool result = m_step == SoapStep::result;
-    const QStringList steps = result ? QStringList{zirvel::tr(QStringLiteral("Дүн"))}
-                                     : QStringList{zirvel::tr(QStringLiteral("Тос")), zirvel::tr(QStringLiteral("Шүлт")),
-                                                   zirvel::tr(QStringLiteral("Хутгах"))};
+    const QStringList steps{zirvel::tr(QStringLiteral("Тос")), zirvel::tr(QStringLiteral("Шүлт")),
+                            zirvel::tr(QStringLiteral("Хутгах"))};
     auto* header = labHeader({.backKey = QStringLiteral("soap-back"),
                               .title = zirvel::tr(QStringLiteral("Саван хийх")),
                               .steps = steps,
-                              .current = result ? 1 : int(m_step),
+                              .current = result ? int(steps.size()) - 1 : int(m_step),
                               .onBack = [this] { back(); },
-                              .showSteps = true,
+                              .showSteps = !result,
                               .closeIcon = result});
     QGraphicsWidget* body = nullptr;
     if (result) {

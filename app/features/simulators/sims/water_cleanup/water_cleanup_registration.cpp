@@ -8,7 +8,9 @@ namespace zirvel {
 void registerWaterCleanup(SimRegistrar& registrar)
 {
     registrar.view("WaterCleanupSimulator",
-                   [](const SimViewRequest&) { return new wc::WaterCleanupSimulator; });
+                   [](const SimViewRequest& request) {
+                       return new wc::WaterCleanupSimulator(request.record ? request.record->title : QString());
+                   });
 }
 
 }  // namespace zirvel

@@ -190,6 +190,7 @@ TEST_F(SecretInkScreenTest, BackFromTheResultKeepsTheHeatAndFromTheLampResetsIt)
         EXPECT_TRUE(shown(QStringLiteral("ink-goal-%1-true").arg(i))) << i;
     EXPECT_TRUE(shown("ink-star-2-true"));
     EXPECT_TRUE(shown("ink-result-paper"));
+    EXPECT_FALSE(shown("lab-step-0")) << "the result shows no step pill over it";
     // The system back steps back inside the lab: the heat stays on the way to the lamp.
     ASSERT_TRUE(back());
     EXPECT_EQ(lab()->step(), SecretInkStep::heat);

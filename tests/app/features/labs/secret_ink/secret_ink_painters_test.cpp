@@ -1,6 +1,7 @@
 #include "app/features/labs/secret_ink/view/secret_ink_painters.h"
 
 #include "../lab_window_frames.h"
+#include "../../simulators/sims/shipped_language.h"
 #include "platform/ui/paint/colour.h"
 #include "support/ui/image_difference.h"
 
@@ -178,5 +179,30 @@ TEST(SecretInkPainters, TheWindowShowsWhatChangedAsTheSceneDrawnWhole)
             },
             size, 16);
         EXPECT_LE(worst, 1);
+    }
+}
+
+// Every word in every language is drawn whole into the image the paper shows it from: no ink on
+// the image's outer pixels, where the edge would cut a letter off (a handwritten capital reaches
+// past its advance, a mark above it past the ascent).
+TEST(SecretInkPainters, EveryLanguagesWordsKeepTheirInkInsideTheirImage)
+{
+    for (const char* code : zirvel::kShippedLanguageCodes) {
+        const zirvel::ShippedLanguage language(code);
+        for (const char* source : kSecretInkWords) {
+            const QString word = zirvel::tr(QString::fromUtf8(source));
+            for (const auto& [fontSize, box] : {std::pair{30.0, QSizeF(400, 120)}, {22.0, QSizeF(60, 40)}}) {
+                SecretInkCardCache cache;
+                const SecretInkCardLook look{.word = word, .fontSize = fontSize, .text = Qt::black};
+                const QImage& image = cache.word(look, box, 2).image;
+                const int w = image.width(), h = image.height();
+                int edgeInk = 0;
+                for (int x = 0; x < w; ++x)
+                    edgeInk += (qAlpha(image.pixel(x, 0)) > 0) + (qAlpha(image.pixel(x, h - 1)) > 0);
+                for (int y = 0; y < h; ++y)
+                    edgeInk += (qAlpha(image.pixel(0, y)) > 0) + (qAlpha(image.pixel(w - 1, y)) > 0);
+                EXPECT_EQ(edgeInk, 0) << code << " " << word.toStdString() << " at " << fontSize;
+            }
+        }
     }
 }

@@ -140,11 +140,16 @@ TEST_F(SoapScreenTest, StrokesSwirlLongerAsTheBatterThickensAndTheFifthTraces)
         EXPECT_EQ(text("soap-stir-chip-title"), QString::fromUtf8(trace ? "Пудинг шиг" : "Өтгөрч байна"));
         EXPECT_EQ(text("soap-stir-chip-caption"), QString::number(stroke) + QString::fromUtf8(" удаа хутгасан"));
     }
-    clearLogs();
-    tap("soap-stir");
-    EXPECT_EQ(soap()->lab().stirs(), 5);
-    EXPECT_TRUE(labSounds().isEmpty());
-    EXPECT_EQ(haptics(), std::vector<Haptic>{Haptic::LightImpact});
+    // Eight presses read as eight strokes, though the batter traced at the fifth.
+    for (int stroke = 6; stroke <= 8; ++stroke) {
+        clearLogs();
+        tap("soap-stir");
+        EXPECT_EQ(soap()->lab().stirs(), stroke);
+        EXPECT_EQ(text("soap-stir-chip-title"), QString::fromUtf8("Пудинг шиг"));
+        EXPECT_EQ(text("soap-stir-chip-caption"), QString::number(stroke) + QString::fromUtf8(" удаа хутгасан"));
+        EXPECT_TRUE(labSounds().isEmpty());
+        EXPECT_EQ(haptics(), std::vector<Haptic>{Haptic::LightImpact});
+    }
 }
 
 TEST_F(SoapScreenTest, TheWhiskLiftsOutOnlyAfterTheTracingStrokeComesToRest)
@@ -230,6 +235,8 @@ TEST_F(SoapScreenTest, ResultTitleRecipeGoalsAndRestart)
     ASSERT_EQ(soap()->step(), SoapStep::result);
     EXPECT_EQ(text("soap-stars-title"), QString::fromUtf8("Гурван од!"));
     EXPECT_EQ(text("soap-recipe"), QString::fromUtf8("200 г чидун тос + 25 г NaOH"));
+    // The result is no step of the making: the header shows no step pill ("✓ Дүн") over it.
+    EXPECT_FALSE(shown("lab-step-0"));
     for (const char* key : {"soap-star-0-true", "soap-star-1-true", "soap-star-2-true", "soap-goal-0-true",
                             "soap-goal-1-true", "soap-goal-2-true"})
         EXPECT_TRUE(shown(QString::fromLatin1(key))) << key;

@@ -117,8 +117,13 @@ TEST(SoapModel, PouringRecordsTheGearAndStrokesStopAtTrace)
     EXPECT_EQ(lab.stirs(), 0);
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(lab.stir());
-    EXPECT_FALSE(lab.stir());
-    EXPECT_EQ(lab.stirs(), 5);
+    EXPECT_TRUE(lab.traced());
+    const double traced = lab.thickness();
+    // Strokes after trace thicken nothing more, but every press is counted.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(lab.stir());
+    EXPECT_EQ(lab.stirs(), 8);
+    EXPECT_EQ(lab.thickness(), traced);
     EXPECT_TRUE(lab.traced());
     EXPECT_EQ(lab.stars(), (std::array<bool, 3>{false, true, true}));
     EXPECT_EQ(lab.starCount(), 2);

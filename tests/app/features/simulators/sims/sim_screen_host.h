@@ -115,21 +115,28 @@ inline QStringList simTextFaults(const QGraphicsWidget* screen)
     return out;
 }
 
-// The records of one kind in the biology pack's catalogue, read as the catalogue reads them.
-inline std::vector<Simulator> shippedBioSimulators(const char* kind)
+// The records of one kind in a pack's catalogue file (under assets/data), read as the catalogue
+// reads them.
+inline std::vector<Simulator> shippedSimulatorsIn(const char* file, const QString& pack, const char* kind)
 {
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    QFile in(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/") + QLatin1String(file));
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file;
+    const QByteArray bytes = in.readAll();
     const boost::json::value list =
         boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
     std::vector<Simulator> out;
     for (const boost::json::value& row : list.as_array()) {
-        Simulator sim = Simulator::fromJson(row.as_object(), QStringLiteral("bio"));
+        Simulator sim = Simulator::fromJson(row.as_object(), pack);
         if (sim.kind == QLatin1String(kind))
             out.push_back(std::move(sim));
     }
     return out;
+}
+
+// The records of one kind in the biology pack's catalogue.
+inline std::vector<Simulator> shippedBioSimulators(const char* kind)
+{
+    return shippedSimulatorsIn("bio/simulators.json", QStringLiteral("bio"), kind);
 }
 
 // The largest difference of a colour channel between two images (with

@@ -94,6 +94,9 @@ BioFermentationSimulator::~BioFermentationSimulator() = default;
 
 QString BioFermentationSimulator::titleFor(double width) const
 {
+    // The header names the entry opened (yeast, yogurt, dough, …), not the lab behind it.
+    if (!m_record.title.trimmed().isEmpty())
+        return fmTitle(width).contains(u'\n') ? bioTwoLineTitle(m_record.title) : m_record.title;
     return fmTitle(width);
 }
 

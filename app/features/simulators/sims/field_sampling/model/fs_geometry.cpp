@@ -31,6 +31,31 @@ QRectF fsAreaRect(QSizeF size)
     return {(size.width() - side) / 2, 3, side, side};
 }
 
+double fsBeetleUnit(double side)
+{
+    return std::max(4.2, 0.016 * side);
+}
+
+double fsFencePostRadius(double side)
+{
+    return std::clamp(0.014 * side, 2.2, 3.0);
+}
+
+double fsBeetleWobble(double side)
+{
+    return 0.004 * side;
+}
+
+QRectF fsBeetleRoom(QSizeF size)
+{
+    const QRectF plot = fsAreaRect(size);
+    const double side = plot.width();
+    // The figure's reach from its centre, with its outline, at any heading.
+    const double reach = 62 * 1.83 * fsBeetleUnit(side) / 79 + 1;
+    const double inset = std::min(2 * fsFencePostRadius(side) + reach + fsBeetleWobble(side), side / 2);
+    return plot.adjusted(inset, inset, -inset, -inset);
+}
+
 double bushRadiusPx(FsQuadSize size, double width)
 {
     return std::max(7.0, 0.05 / fsQuadSide(size) * width);

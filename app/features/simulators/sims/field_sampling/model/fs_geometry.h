@@ -20,6 +20,15 @@ QPointF fsPxToField(const QRectF& rect, QPointF point);
 
 // The beetles' plot: a square of side min(width, height) − 6, centred across, 3 from the top.
 QRectF fsAreaRect(QSizeF size);
+// The size unit of a beetle in a plot `side` wide (the figure reaches 62 × 1.83 / 79 of it from
+// its centre), the radius of a fence post and the beetles' wobble on each axis.
+double fsBeetleUnit(double side);
+double fsFencePostRadius(double side);
+double fsBeetleWobble(double side);
+// Where a free beetle's centre stands in a plot of `size`: the plot inside its fence posts, less
+// the beetle's reach and its wobble, so that no beetle is drawn across the fence. A beetle at
+// unit position u stands at room.topLeft() + u × room.size().
+QRectF fsBeetleRoom(QSizeF size);
 
 // The drawn radius of a bush in a close-up `width` pixels wide: 5 cm of the field, never under
 // 7 pixels. The screen's hit radius for taps on bushes is 1.4 times it.

@@ -929,7 +929,7 @@ void paintTrapsFence(QPainter& p, const BioKitLook& lk, const QRectF& P,
     p.drawPath(wire);
     p.setPen(pen(rgba(0xFFC9CED3), 1.4));
     p.drawPath(wire);
-    const double r = std::clamp(0.014 * L, 2.2, 3.0);
+    const double r = fsFencePostRadius(L);
     const double d = (L - 2 * r) / 9;
     std::vector<QPointF> posts;
     for (int j = 0; j <= 9; ++j) {
@@ -1067,10 +1067,15 @@ void FsRecapturePainter::paint(QPainter& p, QSizeF size) const
     if (L <= 0)
         return;
     const double a = std::max(4.0, 0.026 * L);
-    const double s = std::max(4.2, 0.016 * L);
+    const double s = fsBeetleUnit(L);
     const double c = 1.83 * s / 79;
     const BioKitLook thin = look().withInkScale(0.6 / (2.4 * c));
     const auto toPx = [&](QPointF u) { return QPointF(P.left() + u.x() * L, P.top() + u.y() * L); };
+    // A free beetle walks inside the fence: its whole figure stays within the posts.
+    const QRectF room = fsBeetleRoom(size);
+    const auto freePx = [&](QPointF u) {
+        return QPointF(room.left() + u.x() * room.width(), room.top() + u.y() * room.height());
+    };
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const int seed = run.seed();
@@ -1117,9 +1122,9 @@ void FsRecapturePainter::paint(QPainter& p, QSizeF size) const
         }
         const double phi = b.heading;
         const QPointF wobble =
-            QPointF(std::sin(1.1 * t + phi), std::cos(1.3 * phi + 0.9 * t)) * (0.004 * L);
+            QPointF(std::sin(1.1 * t + phi), std::cos(1.3 * phi + 0.9 * t)) * fsBeetleWobble(L);
         const bool mark = b.marked && (!b.lostMark || step != FsMrStep::caught2);
-        drawBeetle(toPx(freePosition(b)) + wobble, phi + 0.6 * std::sin(0.5 * t + phi), mark, 1);
+        drawBeetle(freePx(freePosition(b)) + wobble, phi + 0.6 * std::sin(0.5 * t + phi), mark, 1);
     }
     const auto byTrap = heldByTrap();
     if (anyHeld) {

@@ -67,9 +67,9 @@ QString lnResidualLabel()
     return bioSay("үлдэгдэл агаар (тооцоолсон)");
 }
 
-QString lnWaitTwoBreaths()
+QString lnWaitForBreaths(int left)
 {
-    return bioSay("2 долгион хүлээ");
+    return bioSayCount("{0} энгийн амьсгал хүлээ", left);
 }
 
 QString lnAverageNote()

@@ -29,7 +29,8 @@ QString lnClock(double seconds);
 std::optional<QString> lnMeasured(const LnSpiro& spiro);
 QString lnAirInLungs();
 QString lnResidualLabel();
-QString lnWaitTwoBreaths();
+// "{0} энгийн амьсгал хүлээ": the ordinary breaths still to come before the minute shows.
+QString lnWaitForBreaths(int left);
 QString lnAverageNote();
 
 QString lnSmokeTitle(LnSmokeView view, bool smoker);

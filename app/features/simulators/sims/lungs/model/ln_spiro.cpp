@@ -206,6 +206,14 @@ void LnSpiro::endBreath()
     minutes[*of] = LnMinute{time - *began, lnDepth(*of)};
 }
 
+int LnSpiro::ordinaryBreathsLeft() const
+{
+    if (minutes.contains(scenario))
+        return 0;
+    const int counted = countScenario == scenario ? std::clamp(breathCount, 0, 1) : 0;
+    return 2 - counted;
+}
+
 void LnSpiro::advance(double dt)
 {
     while (dt > 1e-9) {

@@ -78,6 +78,10 @@ public:
     bool reachedTop() const;
     bool reachedBottom() const;
     bool vitalMeasured() const;
+    // The ordinary breaths still to come before the scenario's minute shows: 2 after a start, a
+    // scenario change or a deep breath (a deep breath is no ordinary one and breaks the count),
+    // 1 after the first whole one, 0 once the minute is measured.
+    int ordinaryBreathsLeft() const;
 
     const LnRing<LnSample>& samples() const { return m_samples; }
     // The first sample at or after `t` (the index into samples()), found by halving.

@@ -938,7 +938,7 @@ QGraphicsWidget* BioLungsSimulator::spiroControls(double row, double gap)
     minutes->setCrossAlign(ui::CrossAlign::Stretch);
     minutes->setObjectName(QStringLiteral("ln-minutes"));
     const auto found = s.minutes.find(s.scenario);
-    const QStringList lines = found == s.minutes.end() ? QStringList{lnWaitTwoBreaths()} : lnMinuteSteps(found->second);
+    const QStringList lines = found == s.minutes.end() ? QStringList{lnWaitForBreaths(s.ordinaryBreathsLeft())} : lnMinuteSteps(found->second);
     for (int i = 0; i < lines.size(); ++i) {
         auto* line = bioFitText(lines[i], textSize(10.5), i == 2 ? 900 : 800, i == 3 ? kMuted : AppColors::ink,
                                 2, minSize(6.5));

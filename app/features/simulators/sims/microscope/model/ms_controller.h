@@ -28,9 +28,11 @@ public:
     static constexpr double kCompactBelow = 592;
     // How often a swimming paramecium is checked against the field centre.
     static constexpr double kPondCheckSeconds = 0.2;
-    // Stage travel per wheel pixel and per arrow step, coarse and fine.
+    // Stage travel per wheel pixel and per arrow step (a wheel notch), coarse and fine. A coarse
+    // notch moves the stage a millimetre, as a school microscope's coarse knob does in a turn of
+    // about 15°: from the start the ×4 image comes in seven notches, and the fine knob sharpens it.
     static constexpr double kCoarsePerPx = 30;
-    static constexpr double kCoarseStep = 150;
+    static constexpr double kCoarseStep = 1000;
     static constexpr double kFinePerPx = 0.6;
     static constexpr double kFineStep = 2;
 

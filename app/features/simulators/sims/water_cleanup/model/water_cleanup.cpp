@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace zirvel::wc {
 
@@ -91,6 +92,9 @@ void WaterCleanup::reset()
     for (const WcBin& bin : wcBins())
         m_binCounts[bin.id] = 0;
     m_splashes.clear();
+    m_refused.clear();
+    m_pendingLabel.clear();
+    m_pendingBin.clear();
 }
 
 bool WaterCleanup::isRemaining(const QString& itemId) const
@@ -110,11 +114,38 @@ bool WaterCleanup::accepts(const eco::EcoItem& item, const QString& binId)
     return item.target == binId;
 }
 
+bool WaterCleanup::willAccept(const eco::EcoItem& item, const QString& binId)
+{
+    if (accepts(item, binId))
+        return true;
+    m_pendingLabel = item.label;
+    m_pendingBin = binId;
+    return false;
+}
+
+bool WaterCleanup::refuseDrop(const QString& binId)
+{
+    if (m_pendingBin.isEmpty() || m_pendingBin != binId)
+        return false;
+    m_refused = std::exchange(m_pendingLabel, {});
+    m_pendingBin.clear();
+    return true;
+}
+
+void WaterCleanup::passedBy(const QString& binId)
+{
+    if (m_pendingBin == binId) {
+        m_pendingBin.clear();
+        m_pendingLabel.clear();
+    }
+}
+
 bool WaterCleanup::accept(const eco::EcoItem& item, const QString& binId, qint64 nowMs)
 {
     // An item already sorted cannot be counted twice, however the drop reached us.
     if (!accepts(item, binId) || !isRemaining(item.id))
         return false;
+    m_refused.clear();
     std::erase_if(m_remaining, [&](const eco::EcoItem& i) { return i.id == item.id; });
     ++m_binCounts[binId];
     const int index = wcIndexOf(item.id);
@@ -153,6 +184,12 @@ std::vector<WcSplashLook> WaterCleanup::liveSplashes(qint64 nowMs)
 QString WaterCleanup::hintText() const
 {
     const size_t left = m_remaining.size();
+    if (!m_refused.isEmpty()) {
+        QString label = labText(m_refused);
+        if (!label.isEmpty())
+            label[0] = label[0].toUpper();
+        return labTextArgs(QStringLiteral("{0} энд тохирохгүй"), {label});
+    }
     if (left == 0)
         return labText(QStringLiteral("Нуур цэвэрлэгдлээ! Загас, замаг, шувуу бүгд эргэн ирлээ 🐟🌿🐦"));
     if (!fishVisible())

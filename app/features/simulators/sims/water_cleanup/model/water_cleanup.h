@@ -71,6 +71,13 @@ public:
 
     // Whether the bin takes the item: only its own bin does.
     static bool accepts(const eco::EcoItem& item, const QString& binId);
+    // A bin's will-accept check for a dragged item: a wrong bin refuses it. The refusal waits
+    // for the drag: dropped there (refuseDrop), the hint says the item does not go there until
+    // the next item sorted; carried on past the bin (passedBy), it is forgotten.
+    bool willAccept(const eco::EcoItem& item, const QString& binId);
+    // True when the bin had refused the item now dropped on it; the hint then names it.
+    bool refuseDrop(const QString& binId);
+    void passedBy(const QString& binId);
     // A drop on a bin. A wrong bin changes nothing and returns false.
     bool accept(const eco::EcoItem& item, const QString& binId, qint64 nowMs);
     // A touch on a chip, also when its drag then fails.
@@ -91,6 +98,8 @@ private:
     std::vector<eco::EcoItem> m_remaining;
     std::map<QString, int> m_binCounts;
     std::vector<WcSplash> m_splashes;
+    QString m_refused;  // the label (source text) of the item last dropped on a wrong bin
+    QString m_pendingLabel, m_pendingBin;  // a refusal while the drag is still over the bin
 };
 
 // The trash chip's icon size for a lake this high: 40, growing with the lake to at most 60.

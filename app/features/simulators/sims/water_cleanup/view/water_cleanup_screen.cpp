@@ -17,6 +17,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/motion/press_listener.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -275,8 +276,9 @@ QString binLabel(const WcBin& bin, int count)
 
 }  // namespace
 
-WaterCleanupSimulator::WaterCleanupSimulator(QGraphicsItem* parent)
+WaterCleanupSimulator::WaterCleanupSimulator(QString title, QGraphicsItem* parent)
     : EcoScreen(parent)
+    , m_title(std::move(title))
 {
     setObjectName(QStringLiteral("water-cleanup"));
     m_header = new ui::Slot;
@@ -308,9 +310,18 @@ WaterCleanupSimulator::WaterCleanupSimulator(QGraphicsItem* parent)
     for (const WcBin& bin : wcBins()) {
         auto* slot = new eco::EcoSlot(
             {binLabel(bin, 0), bin.icon, QColor::fromRgba(bin.color), std::nullopt, true, false},
-            [id = bin.id](const eco::EcoItem& item) { return WaterCleanup::accepts(item, id); },
+            [this, id = bin.id](const eco::EcoItem& item) { return m_game.willAccept(item, id); },
             [this, id = bin.id](const eco::EcoItem& item) { accept(item, id); });
         slot->setObjectName(QStringLiteral("wc-bin-") + bin.id);
+        // A wrong bin's leave after the drag ended there is the drop: the hint says the item
+        // does not go there (changing the hint only: the chip flies back to its place). A leave
+        // while the drag goes on is a bin passed by.
+        slot->target()->setOnLeave([this, id = bin.id](const ui::DragInfo&) {
+            if (m_dropRefused && m_game.refuseDrop(id))
+                showHint(m_game.hintText());
+            else
+                m_game.passedBy(id);
+        });
         auto* bar = new ui::PainterView(std::make_shared<BinBarPainter>(QColor::fromRgba(bin.color), 0.04));
         bar->setObjectName(QStringLiteral("wc-bar-") + bin.id);
         bar->setAcceptedMouseButtons(Qt::NoButton);
@@ -361,6 +372,26 @@ WaterCleanupSimulator::WaterCleanupSimulator(QGraphicsItem* parent)
 
 WaterCleanupSimulator::~WaterCleanupSimulator() = default;
 
+void WaterCleanupSimulator::watchDrops(QGraphicsItem* chip)
+{
+    std::vector<QGraphicsItem*> open{chip};
+    while (!open.empty()) {
+        QGraphicsItem* item = open.back();
+        open.pop_back();
+        if (auto* source = qobject_cast<ui::DragSource*>(item->toGraphicsObject())) {
+            connect(source, &ui::DragSource::dragEnded, this, [this](bool accepted) {
+                if (accepted)
+                    return;
+                // The targets the drag was over get their leave right after this.
+                m_dropRefused = true;
+                QMetaObject::invokeMethod(this, [this] { m_dropRefused = false; }, Qt::QueuedConnection);
+            });
+        }
+        const QList<QGraphicsItem*> children = item->childItems();
+        open.insert(open.end(), children.begin(), children.end());
+    }
+}
+
 qint64 WaterCleanupSimulator::nowMs() const
 {
     return platform::time::monotonicUs() / 1000;
@@ -388,7 +419,9 @@ void WaterCleanupSimulator::changed()
 
     auto* titles = new ui::Column;
     titles->setSpacing(2);
-    auto* title = simText(QStringLiteral("Усыг цэвэрлэе"), AppText::display(17, {.color = AppColors::ink, .weight = 900}), 1, 11.0);
+    // The catalogue's name of the entry, so the list and the screen call the game the same.
+    const QString name = m_title.trimmed().isEmpty() ? QStringLiteral("Нуурыг цэвэрлэе") : m_title;
+    auto* title = simText(name, AppText::display(17, {.color = AppColors::ink, .weight = 900}), 1, 11.0);
     title->setObjectName(QStringLiteral("wc-title"));
     titles->add(title, ui::CrossAlign::Stretch);
     titles->add(simReadableFit(zirvel::tr(QStringLiteral("Хогийг чирж зөв саванд ангилвал ус тунгалаг болно")), 1,
@@ -424,6 +457,7 @@ void WaterCleanupSimulator::changed()
         });
         press->setParentItem(m_lake->over());
         press->setZValue(2);
+        watchDrops(press);
         press->setProperty("chipSize", chipSize);
         m_lake->chips[item.id] = press;
     }

@@ -40,7 +40,8 @@ QGraphicsItem* wcLakeOver(const QRectF& box, QGraphicsItem* parent = nullptr);
 class WaterCleanupSimulator : public eco::EcoScreen {
     Q_OBJECT
 public:
-    explicit WaterCleanupSimulator(QGraphicsItem* parent = nullptr);
+    // `title` is the catalogue entry's (translated); empty: the entry's own name in Mongolian.
+    explicit WaterCleanupSimulator(QString title = {}, QGraphicsItem* parent = nullptr);
     ~WaterCleanupSimulator() override;
 
     const WaterCleanup& game() const { return m_game; }
@@ -67,11 +68,17 @@ private:
     void showLife(bool fish, bool plants);
 
     void accept(const eco::EcoItem& item, const QString& binId);
+    // Follows the drags of a trash chip: one that ends unaccepted may have been dropped on a
+    // wrong bin.
+    void watchDrops(QGraphicsItem* chip);
     void changed();
     void tick(platform::time::Micros elapsed);
     qint64 nowMs() const;
 
     WaterCleanup m_game;
+    QString m_title;
+    // From the moment a drag ends unaccepted until its targets have had their leave.
+    bool m_dropRefused = false;
     double m_wave = 0;
     double m_shown = 1;
     double m_glideFrom = 1;

@@ -58,6 +58,8 @@ TEST(FmScreenTest, EveryShippedRecordOpensItsLab)
         const Simulator& record = *std::find_if(records.begin(), records.end(),
                                                 [&](const Simulator& sim) { return sim.id == QLatin1String(c.id); });
         EXPECT_FALSE(record.title.isEmpty());
+        // The header names the entry opened, not the lab behind the four entries.
+        EXPECT_EQ(QString(x.screen->title()).replace(QLatin1Char('\n'), QLatin1Char(' ')), record.title);
         EXPECT_FALSE(record.summary.isEmpty());
         EXPECT_FALSE(record.description.isEmpty());
         EXPECT_EQ(x.c().mode(), c.mode);
@@ -122,14 +124,14 @@ TEST(FmScreenTest, TheYeastLabRunsFrameByFrameWithoutLayingOutAgain)
     EXPECT_EQ(x.textOf(QStringLiteral("fm-table-value-1")), table.rows[0].back());
 }
 
-// The task pill opens the task series in the bottom bar; the title takes two lines in a narrow
-// window.
-TEST(FmScreenTest, TasksOpenInTheBarAndTheTitleBreaksWhenNarrow)
+// The task pill opens the task series in the bottom bar; the entry's title may take two lines in
+// a narrow window.
+TEST(FmScreenTest, TasksOpenInTheBarAndTheEntryTitleBreaksWhenNarrow)
 {
     FmScreen x;
     ASSERT_TRUE(registerSimulatorKits().isEmpty());
     x.openShipped("bio-sim-isgelt", {854, 480});
-    EXPECT_EQ(x.screen->title(), s("Амьсгал ба\nисгэлтийн лаб"));
+    EXPECT_EQ(x.screen->title(), s("Хөрөнгө\nмөөгний исгэлт"));
     x.tap(QStringLiteral("fm-task"));
     ASSERT_TRUE(x.c().tasksOn());
     EXPECT_EQ(x.textOf(QStringLiteral("fm-task-text")), fmTaskText(*x.c().currentTask()));
@@ -137,7 +139,7 @@ TEST(FmScreenTest, TasksOpenInTheBarAndTheTitleBreaksWhenNarrow)
 
     FmScreen wide;
     wide.openShipped("bio-sim-isgelt");
-    EXPECT_EQ(wide.screen->title(), s("Амьсгал ба исгэлтийн лаб"));
+    EXPECT_EQ(wide.screen->title(), s("Хөрөнгө мөөгний исгэлт"));
 }
 
 // In each lab at both window sizes, started and with the notice of a locked setting shown: the

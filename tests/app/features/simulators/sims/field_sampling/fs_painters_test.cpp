@@ -378,6 +378,28 @@ TEST_F(FsPaintersTest, RecapturePlotShowsTheStep)
     EXPECT_TRUE(textsOf(record(released, QSizeF(400, 300))).isEmpty());
 }
 
+// Every free beetle is drawn inside the fence, whole, wherever it walks and at each plot size:
+// its picture's box lies within the plot's wire, so none is drawn across the field's border.
+TEST_F(FsPaintersTest, FreeBeetlesStayInsideTheFence)
+{
+    auto run = std::make_shared<FsRecaptureSim>();
+    for (const QSizeF size : {QSizeF(400, 300), QSizeF(900, 600), QSizeF(200, 160)}) {
+        const QRectF plot = fsAreaRect(size);
+        int beetles = 0;
+        // The wobble swings each beetle through its whole reach over the seconds.
+        for (const double time : {0.0, 1.3, 2.9, 4.4}) {
+            for (const PaintRecord& r : record(FsRecapturePainter(run, 0, 1, time, false), size)) {
+                if (r.kind != PaintRecord::Kind::Image)
+                    continue;
+                ++beetles;
+                EXPECT_TRUE(plot.contains(r.rect)) << size.width() << " at " << time << ": " << r.rect.x() << ", "
+                                                   << r.rect.y() << " out of the plot";
+            }
+        }
+        EXPECT_EQ(beetles, 4 * run->trueN());
+    }
+}
+
 TEST_F(FsPaintersTest, NewcomersShowFromTheirArrival)
 {
     auto run = std::make_shared<FsRecaptureSim>();

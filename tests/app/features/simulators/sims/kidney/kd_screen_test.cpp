@@ -97,6 +97,9 @@ TEST(KdScreenTest, EachRecordOpensItsMode)
         x.openRecord(record, QSizeF(854, 480));
         ASSERT_TRUE(x.screen);
         EXPECT_EQ(x.c().mode(), kdModeForSlug(record.slug));
+        // The header names the entry opened, not the lab behind the four entries.
+        QString title = static_cast<const BioLabScreen*>(x.screen)->title();
+        EXPECT_EQ(title.replace(QLatin1Char('\n'), QLatin1Char(' ')), record.title);
         modes.insert(x.c().mode());
         EXPECT_EQ(x.cut(), "");
     }

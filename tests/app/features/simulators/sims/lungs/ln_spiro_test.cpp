@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/lungs/model/ln_spiro.h"
+#include "app/features/simulators/sims/lungs/model/ln_panel_texts.h"
 
 #include "app/core/l10n/l10n_string.h"
 
@@ -103,6 +104,31 @@ TEST_F(LnSpiroTest, DeepBreathThenRecovery)
     EXPECT_FALSE(s.deepPending);
     EXPECT_TRUE(s.reachedTop());
     EXPECT_FALSE(s.reachedBottom());
+}
+
+// The panel counts down the ordinary breaths the minute waits for, and says which breaths count:
+// a deep breath is none and starts the count again, so after it the panel still waits, for two
+// ordinary breaths, not for "2 waves" the learner has just drawn.
+TEST_F(LnSpiroTest, ThePanelCountsDownTheOrdinaryBreathsTheMinuteWaitsFor)
+{
+    LnSpiro s;
+    EXPECT_EQ(s.ordinaryBreathsLeft(), 2);
+    EXPECT_EQ(lnWaitForBreaths(s.ordinaryBreathsLeft()), u("2 энгийн амьсгал хүлээ"));
+    runFor(s, 0.5);
+    s.deepBreath();
+    // The deep breath, its recovery and the first ordinary breath after it.
+    while (s.ordinaryBreathsLeft() == 2 && s.time < 30)
+        s.advance(1.0 / 60);
+    EXPECT_TRUE(s.reachedTop());
+    EXPECT_EQ(s.ordinaryBreathsLeft(), 1);
+    EXPECT_EQ(lnWaitForBreaths(s.ordinaryBreathsLeft()), u("1 энгийн амьсгал хүлээ"));
+    // A deep breath now breaks the count again.
+    s.deepBreath();
+    while (s.segment != LnSeg::deepIn && s.time < 30)
+        s.advance(1.0 / 60);
+    EXPECT_EQ(s.ordinaryBreathsLeft(), 2);
+    EXPECT_GT(recordTime(s, LnScenario::rest), 0);
+    EXPECT_EQ(s.ordinaryBreathsLeft(), 0);
 }
 
 // The catalogue preview's script.

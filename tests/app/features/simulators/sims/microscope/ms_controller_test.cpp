@@ -131,15 +131,41 @@ TEST(MsController, WheelsTurnWithTheFingerEvenAtAStop)
     EXPECT_DOUBLE_EQ(s.c->scope().stageUm, 2300);
     EXPECT_DOUBLE_EQ(s.c->coarseTurn(), 10);
     s.c->coarseStep(1);
-    EXPECT_DOUBLE_EQ(s.c->scope().stageUm, 2450);
-    EXPECT_DOUBLE_EQ(s.c->coarseTurn(), 15);
+    EXPECT_DOUBLE_EQ(s.c->scope().stageUm, 3300);
+    EXPECT_DOUBLE_EQ(s.c->coarseTurn(), 10 + 1000.0 / 30);
     s.c->fineDrag(-5);
     s.c->fineStep(1);
-    EXPECT_DOUBLE_EQ(s.c->scope().stageUm, 2449);
+    EXPECT_DOUBLE_EQ(s.c->scope().stageUm, 3299);
     EXPECT_NEAR(s.c->fineTurn(), -5 + 2 / 0.6, 1e-12);
     s.c->coarseDrag(1000);  // into the top of the stage's travel
     EXPECT_DOUBLE_EQ(s.c->scope().stageUm, 12000);
-    EXPECT_DOUBLE_EQ(s.c->coarseTurn(), 1015);
+    EXPECT_DOUBLE_EQ(s.c->coarseTurn(), 1010 + 1000.0 / 30);
+}
+
+// From where the lab starts, the coarse knob brings each objective's image in a few wheel
+// notches, and the fine knob sharpens it in a few more.
+TEST(MsController, TheCoarseKnobFocusesInAFewNotchesAndTheFineOneSharpens)
+{
+    Screen s;
+    ASSERT_EQ(s.c->scope().objective, MsObjective::x4);
+    ASSERT_EQ(s.c->scope().focus(), MsFocus::lost);
+    int coarse = 0;
+    while (s.c->scope().focus() != MsFocus::sharp && s.c->scope().focus() != MsFocus::near && coarse < 100) {
+        s.c->coarseStep(s.c->scope().defocusUm() < 0 ? 1 : -1);
+        ++coarse;
+    }
+    EXPECT_LE(coarse, 8) << "coarse notches to bring the ×4 image in";
+    // Then up the turret: the fine knob alone sharpens each objective.
+    for (const MsObjective objective : {MsObjective::x4, MsObjective::x10, MsObjective::x40}) {
+        s.c->pickObjective(objective);
+        ASSERT_EQ(s.c->scope().objective, objective);
+        int fine = 0;
+        while (s.c->scope().focus() != MsFocus::sharp && fine < 1000) {
+            s.c->fineStep(s.c->scope().defocusUm() < 0 ? 1 : -1);
+            ++fine;
+        }
+        EXPECT_LE(fine, 40) << "fine notches at ×" << msTotalMag(objective);
+    }
 }
 
 TEST(MsController, AHeldArrowStepsOnTheClock)

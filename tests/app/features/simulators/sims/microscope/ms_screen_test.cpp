@@ -133,7 +133,8 @@ TEST(MsScreenTest, ACrashWarningShowsInPlaceAndClearsOnTime)
     const int builds = x.screen->buildCount();
     EXPECT_FALSE(x.shows("ms-warning"));
 
-    x.tap(QStringLiteral("ms-coarse-up"));
+    // At ×40 a coarse notch away from the slide warns; towards it, a millimetre meets the slide.
+    x.tap(QStringLiteral("ms-coarse-down"));
     ASSERT_EQ(x.scope().warning, MsWarning::coarseAtHigh);
     auto* badge = x.find<BioBadge>(QStringLiteral("ms-warning"));
     ASSERT_TRUE(badge);

@@ -1,5 +1,6 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/sims/water_cleanup/view/water_cleanup_screen.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,21 @@ TEST(WaterCleanupScreen, AWrongBinKeepsTheItemAndTheRightOneSortsIt)
     host.open(QSizeF(1280, 720));
     host.run(50);
     ASSERT_TRUE(host.shown(QStringLiteral("wc-item-g1")));
+    const QString startHint = host.textOf(QStringLiteral("wc-hint"));
     host.drag(QStringLiteral("wc-item-g1"), QStringLiteral("wc-bin-plastic"));
     host.run(50);
     EXPECT_TRUE(host.screen->game().isRemaining(QStringLiteral("g1")));
     EXPECT_EQ(host.screen->game().binCount(QStringLiteral("plastic")), 0);
     EXPECT_EQ(host.textOf(QStringLiteral("wc-counter")), QStringLiteral("Цэвэрлэсэн 0/12"));
+    // The wrong bin says so: the hint names the item that does not go there.
+    EXPECT_EQ(host.textOf(QStringLiteral("wc-hint")), QString::fromUtf8("Шилэн лонх энд тохирохгүй"));
 
     host.drag(QStringLiteral("wc-item-g1"), QStringLiteral("wc-bin-glass"));
     host.run(50);
     EXPECT_FALSE(host.screen->game().isRemaining(QStringLiteral("g1")));
     EXPECT_FALSE(host.shown(QStringLiteral("wc-item-g1")));
     EXPECT_EQ(host.textOf(QStringLiteral("wc-counter")), QStringLiteral("Цэвэрлэсэн 1/12"));
+    EXPECT_EQ(host.textOf(QStringLiteral("wc-hint")), startHint) << "a sorted item takes the refusal away";
     // The water clears over 800 ms, not at once.
     EXPECT_GT(host.screen->shownPollution(), 11.0 / 12);
     host.run(900);
@@ -268,4 +273,19 @@ TEST(WaterCleanupScreen, TheLakeShowsOnlyInsideItsCardsRoundedCorners)
         const QPoint foot(box.center().x(), box.bottom() - 5);
         EXPECT_NE(with.pixel(foot), without.pixel(foot));
     }
+}
+
+// The screen calls the game what the catalogue calls it: opened from its entry and built alone.
+TEST(WaterCleanupScreen, TheTitleIsTheCataloguesName)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedSimulatorsIn("simulators.json", QStringLiteral("chem"), "water_cleanup");
+    ASSERT_EQ(records.size(), 1u);
+    Host opened;
+    opened.openRecord(records[0]);
+    ASSERT_TRUE(opened.screen);
+    EXPECT_EQ(opened.textOf(QStringLiteral("wc-title")), records[0].title);
+    Host alone;
+    alone.open(QSizeF(1280, 720));
+    EXPECT_EQ(alone.textOf(QStringLiteral("wc-title")), records[0].title);
 }
