@@ -38,6 +38,7 @@ public:
     void addStickyHeader(QGraphicsWidget* header, QGraphicsWidget* section = nullptr);
     bool isPinned(QGraphicsWidget* header) const;
 
+    // With AlwaysOn, content longer than the viewport is laid out beside the bar, never under it.
     void setScrollBarPolicy(ScrollBarPolicy policy);
     ScrollBarPolicy scrollBarPolicy() const { return m_barPolicy; }
     void setScrollBarStyle(qreal thickness, qreal radius, QColor color, qreal margin = 2);
@@ -65,6 +66,8 @@ private:
     void positionContent();
     void updateSticky();
     void updateBar();
+    // The room an always-shown bar takes beside the content, past the padding on that side.
+    qreal barLane(qreal edgePadding) const;
 
     QPointer<QGraphicsWidget> m_content;
     qreal m_contentLength = 0;
