@@ -121,11 +121,24 @@ bool ScrollView::isPinned(QGraphicsWidget* header) const
 
 void ScrollView::setScrollBarPolicy(ScrollBarPolicy policy)
 {
-    const bool lane = (policy == ScrollBarPolicy::AlwaysOn) != (m_barPolicy == ScrollBarPolicy::AlwaysOn);
+    const bool lane = keepsLane();
     m_barPolicy = policy;
-    if (lane)
+    if (lane != keepsLane())
         relayout();
     updateBar();
+}
+
+void ScrollView::setBarBesideContent(bool beside)
+{
+    if (m_barBeside == beside)
+        return;
+    m_barBeside = beside;
+    relayout();
+}
+
+bool ScrollView::keepsLane() const
+{
+    return m_barBeside && m_barPolicy == ScrollBarPolicy::AlwaysOn;
 }
 
 void ScrollView::setScrollBarStyle(qreal thickness, qreal radius, QColor color, qreal margin)
@@ -172,14 +185,14 @@ void ScrollView::arrange(const QRectF& inner)
 {
     if (m_content) {
         const bool vertical = orientation() == Qt::Vertical;
-        // A bar shown whenever the content overflows keeps a lane of its own beside the content,
-        // so it never lies over the right (lower) edge of a row: the content takes the viewport
-        // less that lane once it is longer than the viewport.
+        // A bar shown whenever the content overflows may keep a lane of its own beside the
+        // content, so it never lies over the right (lower) edge of a row: the content then takes
+        // the viewport less that lane once it is longer than the viewport.
         const QMarginsF p = padding();
         if (vertical) {
             qreal width = inner.width();
             qreal h = measure(m_content, {width, -1}).height();
-            if (m_barPolicy == ScrollBarPolicy::AlwaysOn && h > inner.height() + 0.5) {
+            if (keepsLane() && h > inner.height() + 0.5) {
                 width = std::max<qreal>(0, width - barLane(p.right()));
                 h = measure(m_content, {width, -1}).height();
             }
@@ -190,7 +203,7 @@ void ScrollView::arrange(const QRectF& inner)
         } else {
             qreal height = inner.height();
             qreal w = measure(m_content, {-1, height}).width();
-            if (m_barPolicy == ScrollBarPolicy::AlwaysOn && w > inner.width() + 0.5) {
+            if (keepsLane() && w > inner.width() + 0.5) {
                 height = std::max<qreal>(0, height - barLane(p.bottom()));
                 w = measure(m_content, {-1, height}).width();
             }

@@ -116,11 +116,15 @@ TEST_F(ScrollViewTest, ScrollBarShowsWhileScrollingAndFollowsTheOffset)
     EXPECT_EQ(bar->opacity(), 1);
 }
 
-// A bar shown whenever there is something to scroll has a lane of its own: the rows end short of
-// it, with the bar's margin between, while content that fits keeps the whole width.
+// A bar shown whenever there is something to scroll, in a view that keeps it beside the content,
+// has a lane of its own: the rows end short of it, with the bar's margin between, while content
+// that fits keeps the whole width.
 TEST_F(ScrollViewTest, AnAlwaysShownBarNeverLiesOverTheRows)
 {
     view_->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.front()->size().width(), 200);  // a view that did not ask keeps the overlay
+    view_->setBarBesideContent(true);
     QCoreApplication::processEvents();
     QGraphicsWidget* bar = view_->scrollBar();
     ASSERT_EQ(bar->opacity(), 1);
