@@ -76,6 +76,9 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"ph-scale", "ru", kZoomed, "Аккумуляторная кислота"},
         {"purity-curve", "de", kZoomed, "Bronzelegierung"},
         {"redox-balance", "ru", kSmall, "Окисляется: Zn"},
+        // The reaction tab keeps its German word whole beside the contents tab.
+        {"titration-lab", "de", kSmall, "REAKTIONEN"},
+        {"titration-lab", "de", kZoomed, "REAKTIONEN"},
         {"virtual-lab", "ru", kSmall, "Добавляемое количество"},
         {"virtual-lab", "ru", kZoomed, "Добавляемое количество"},
         {"virtual-lab", "ky", kZoomed, "Кошулуучу өлчөм"},
