@@ -3,6 +3,8 @@
 // rules (9 px at least, no word broken inside a word, no ellipsis, every line shown).
 #include "entry_rules.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/motion/find_item.h"
+#include "platform/ui/text/paragraph.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -76,9 +78,6 @@ TEST(ChemistryEntriesReadWhole, EveryTextReadsWholeAtTheSmallWindows)
         {"ph-scale", "ru", kZoomed, "Аккумуляторная кислота"},
         {"purity-curve", "de", kZoomed, "Bronzelegierung"},
         {"redox-balance", "ru", kSmall, "Окисляется: Zn"},
-        // The reaction tab keeps its German word whole beside the contents tab.
-        {"titration-lab", "de", kSmall, "REAKTIONEN"},
-        {"titration-lab", "de", kZoomed, "REAKTIONEN"},
         {"virtual-lab", "ru", kSmall, "Добавляемое количество"},
         {"virtual-lab", "ru", kZoomed, "Добавляемое количество"},
         {"virtual-lab", "ky", kZoomed, "Кошулуучу өлчөм"},
@@ -193,5 +192,41 @@ TEST(ChemistryEntriesReadWhole, NoScrollBarLiesOverTheRowsOfItsList)
             }
         }
         EXPECT_GT(bars, 0) << slug;
+    }
+}
+
+// The titration lab's two tabs keep their words whole at the small window in the languages
+// whose word for the reaction tab runs longest («REAKTIONEN»).
+TEST(ChemistryEntriesReadWhole, TheTitrationTabsKeepTheirWordsWhole)
+{
+    for (const char* language : {"de", "fr", "pl", "sv", "ru", "en"}) {
+        for (const SmallWindow& window : kSmallWindows) {
+            SCOPED_TRACE(std::string(language) + " at " + window.name());
+            ShippedLanguage shown(language);
+            EntryScreen x;
+            ASSERT_TRUE(registerSimulatorKits().isEmpty());
+            x.openRecord(shippedChemistrySimulator("titration-lab"), QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            x.frames(200);
+            for (const char* key : {"tl-tab-0", "tl-tab-1"}) {
+                QGraphicsItem* tab = platform::ui::findByKey(x.screen, QString::fromLatin1(key));
+                ASSERT_TRUE(tab) << key;
+                int texts = 0;
+                for (QGraphicsItem* child : tab->childItems()) {
+                    std::vector<QGraphicsItem*> walk{child};
+                    while (!walk.empty()) {
+                        QGraphicsItem* item = walk.back();
+                        walk.pop_back();
+                        for (QGraphicsItem* c : item->childItems())
+                            walk.push_back(c);
+                        if (auto* p = dynamic_cast<platform::ui::Paragraph*>(item)) {
+                            ++texts;
+                            EXPECT_FALSE(p->paragraphExceeded()) << key << ": " << p->paragraphText().toStdString();
+                        }
+                    }
+                }
+                EXPECT_GT(texts, 0) << key;
+            }
+        }
     }
 }
