@@ -219,15 +219,8 @@ void ChromaPainter::paint(QPainter& p, QSizeF size) const
     label(p, QStringLiteral("эхлэл"), QPointF(labelX, g.start), kMuted, 11, Anchor::right);
     if (g.p > 0.108)
         label(p, QStringLiteral("фронт"), QPointF(labelX, g.front), kFront, 11, Anchor::right);
-    // The solvent's name stands in the liquid left of the strip, smaller where a language's
-    // word («Lösungsmittel») is longer than that gap, never running under the paper.
-    const QString solvent = QStringLiteral("уусгагч");
-    const double gap = g.paper.left() - 4 - (g.jar.left() + 7);
-    const double solventWidth = QFontMetricsF(AppText::body(11, {.height = 1, .weight = 800}).font())
-                                    .horizontalAdvance(zirvel::tr(solvent));
-    const double solventSize = solventWidth > gap && solventWidth > 0 ? std::max(7.0, std::floor(11 * gap / solventWidth)) : 11;
-    label(p, solvent, QPointF(g.jar.left() + 7, (g.surface + g.jar.bottom()) / 2), kFront, solventSize,
-          Anchor::left);
+    label(p, QStringLiteral("уусгагч"), QPointF(g.jar.left() + 7, (g.surface + g.jar.bottom()) / 2),
+          kFront, 11, Anchor::left);
 
     if (const auto m = chromaMeasure(g, size, m_phase, m_sample, m_spotIndex)) {
         p.setPen(stroke(argb(kMuted), 1.2));

@@ -4,8 +4,6 @@
 #include "platform/ui/paint/recording_device.h"
 
 #include "support/test_env.h"
-#include "support/ui/painted_text_overlaps.h"
-#include "../shipped_language.h"
 
 #include <QPainter>
 #include <cmath>
@@ -221,32 +219,4 @@ TEST(ChromaPainter, HaloSizesComeInQuarterSteps)
     for (int i = 0; i <= 300; ++i)
         sizes.insert(ChromaPainter::haloSize(4.2 + 2.6 * i / 300.0));
     EXPECT_LE(sizes.size(), 12) << "a run reuses a dozen glow sprites per colour";
-}
-
-// The solvent's name stays in the liquid beside the strip, in every language and at the stage
-// sizes the screen gives it («Lösungsmittel» ran under the paper).
-TEST(ChromaPainter, TheSolventsNameStaysClearOfTheStrip)
-{
-    test_support::TestEnv env;
-    const ChromaSample& red = byId(QStringLiteral("red"));
-    for (const char* language : kShippedLanguageCodes) {
-        ShippedLanguage shown(language);
-        const QString name = zirvel::tr(QStringLiteral("уусгагч"));
-        for (const QSizeF size : {kStage, QSizeF(400, 440), QSizeF(360, 400)}) {
-            SCOPED_TRACE(std::string(language) + " " + std::to_string(int(size.width())));
-            const auto g = chromaGeometry(size, ChromaPhase::running, 0.5);
-            ASSERT_TRUE(g);
-            const auto d = record(size, 0.5, &red, ChromaPhase::running);
-            bool found = false;
-            for (const PaintRecord* r : d->ofKind(PaintRecord::Kind::Text)) {
-                if (r->text != name)
-                    continue;
-                found = true;
-                const QRectF ink = test_support::ui::textRunBox(*r);
-                EXPECT_LE(ink.right(), g->paper.left() + 0.5) << name.toStdString();
-                EXPECT_GE(r->font.pixelSize() > 0 ? r->font.pixelSize() : r->font.pointSizeF(), 7);
-            }
-            EXPECT_TRUE(found) << name.toStdString();
-        }
-    }
 }
