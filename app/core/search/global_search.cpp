@@ -2,6 +2,7 @@
 
 #include "app/core/search/search_text.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -294,6 +295,21 @@ std::vector<SearchSection> SearchIndex::search(const QString& text, std::optiona
         const int score = scorePrepared(e, query);
         if (score > 0)
             byKind[size_t(e.kind)].push_back({&e, score});
+    }
+    // A simulator and the app page of the same name: the learner typing it is after the
+    // simulator, so the page ranks just under it.
+    auto& pages = byKind[size_t(SearchKind::page)];
+    const auto& simulators = byKind[size_t(SearchKind::simulator)];
+    if (!pages.empty() && !simulators.empty()) {
+        QHash<QString, int> simulatorScores;
+        for (const SearchHit& h : simulators) {
+            int& best = simulatorScores[searchFold(h.entry->title)];
+            best = std::max(best, h.score);
+        }
+        for (SearchHit& h : pages)
+            if (const auto it = simulatorScores.constFind(searchFold(h.entry->title));
+                it != simulatorScores.constEnd())
+                h.score = std::max(1, std::min(h.score, *it - 1));
     }
     for (SearchKind kind : kSearchKinds) {
         auto& hits = byKind[size_t(kind)];

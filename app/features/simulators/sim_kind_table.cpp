@@ -146,10 +146,10 @@ const SimKindRow* simKindRow(const QString& kind)
 
 namespace {
 const std::array<GlGroupInfo, 4> kGroups = {{
-    {GlGroup::g1a, "group_1a_lab", 1, "Шүлтийн металл"},
-    {GlGroup::g2a, "group_2a_lab", 2, "Газрын шүлтийн металл"},
-    {GlGroup::g7a, "group_7a_lab", 17, "Галоген"},
-    {GlGroup::g8a, "group_8a_lab", 18, "Инертийн хий"},
+    {GlGroup::g1a, "group_1a_lab", 1, "Шүлтийн металлууд"},
+    {GlGroup::g2a, "group_2a_lab", 2, "Газрын шүлтийн металлууд"},
+    {GlGroup::g7a, "group_7a_lab", 17, "Галогенууд"},
+    {GlGroup::g8a, "group_8a_lab", 18, "Инертийн хийнүүд"},
 }};
 }  // namespace
 

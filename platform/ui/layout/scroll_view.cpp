@@ -121,8 +121,24 @@ bool ScrollView::isPinned(QGraphicsWidget* header) const
 
 void ScrollView::setScrollBarPolicy(ScrollBarPolicy policy)
 {
+    const bool lane = keepsLane();
     m_barPolicy = policy;
+    if (lane != keepsLane())
+        relayout();
     updateBar();
+}
+
+void ScrollView::setBarBesideContent(bool beside)
+{
+    if (m_barBeside == beside)
+        return;
+    m_barBeside = beside;
+    relayout();
+}
+
+bool ScrollView::keepsLane() const
+{
+    return m_barBeside && m_barPolicy == ScrollBarPolicy::AlwaysOn;
 }
 
 void ScrollView::setScrollBarStyle(qreal thickness, qreal radius, QColor color, qreal margin)
@@ -151,6 +167,11 @@ bool ScrollView::ownsPointer(QGraphicsItem* item) const
     return item == m_bar;
 }
 
+qreal ScrollView::barLane(qreal edgePadding) const
+{
+    return std::max<qreal>(0, m_bar->thickness + 2 * m_bar->margin - edgePadding);
+}
+
 QSizeF ScrollView::measureContent(QSizeF constraint) const
 {
     if (!m_content)
@@ -164,18 +185,32 @@ void ScrollView::arrange(const QRectF& inner)
 {
     if (m_content) {
         const bool vertical = orientation() == Qt::Vertical;
+        // A bar shown whenever the content overflows may keep a lane of its own beside the
+        // content, so it never lies over the right (lower) edge of a row: the content then takes
+        // the viewport less that lane once it is longer than the viewport.
+        const QMarginsF p = padding();
         if (vertical) {
-            qreal h = measure(m_content, {inner.width(), -1}).height();
+            qreal width = inner.width();
+            qreal h = measure(m_content, {width, -1}).height();
+            if (keepsLane() && h > inner.height() + 0.5) {
+                width = std::max<qreal>(0, width - barLane(p.right()));
+                h = measure(m_content, {width, -1}).height();
+            }
             if (m_fill)
                 h = std::max(h, inner.height());
             m_contentLength = h;
-            place(m_content, QRectF(inner.left(), inner.top(), inner.width(), h));
+            place(m_content, QRectF(inner.left(), inner.top(), width, h));
         } else {
-            qreal w = measure(m_content, {-1, inner.height()}).width();
+            qreal height = inner.height();
+            qreal w = measure(m_content, {-1, height}).width();
+            if (keepsLane() && w > inner.width() + 0.5) {
+                height = std::max<qreal>(0, height - barLane(p.bottom()));
+                w = measure(m_content, {-1, height}).width();
+            }
             if (m_fill)
                 w = std::max(w, inner.width());
             m_contentLength = w;
-            place(m_content, QRectF(inner.left(), inner.top(), w, inner.height()));
+            place(m_content, QRectF(inner.left(), inner.top(), w, height));
         }
     } else {
         m_contentLength = 0;

@@ -39,6 +39,10 @@ public:
     bool isPinned(QGraphicsWidget* header) const;
 
     void setScrollBarPolicy(ScrollBarPolicy policy);
+    // With AlwaysOn and this set, content longer than the viewport is laid out beside the bar in
+    // a lane of its own (its thickness and both margins), never under it: a list whose rows
+    // reach the right edge (a value, a chip) keeps that edge in sight.
+    void setBarBesideContent(bool beside);
     ScrollBarPolicy scrollBarPolicy() const { return m_barPolicy; }
     void setScrollBarStyle(qreal thickness, qreal radius, QColor color, qreal margin = 2);
     // The bar item (key "scrollbar"), e.g. to read its geometry.
@@ -65,6 +69,9 @@ private:
     void positionContent();
     void updateSticky();
     void updateBar();
+    // The room an always-shown bar takes beside the content, past the padding on that side.
+    qreal barLane(qreal edgePadding) const;
+    bool keepsLane() const;
 
     QPointer<QGraphicsWidget> m_content;
     qreal m_contentLength = 0;
@@ -74,6 +81,7 @@ private:
     ScrollBarPolicy m_barPolicy = ScrollBarPolicy::WhileScrolling;
     time::Timer m_barHide;
     bool m_barFlash = false;
+    bool m_barBeside = false;
 };
 
 } // namespace platform::ui

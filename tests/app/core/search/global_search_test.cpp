@@ -103,6 +103,23 @@ TEST_F(GlobalSearch, SectionsAndTheirOrder)
     EXPECT_EQ(tied[0].hits[0].score, tied[0].hits[1].score);
     EXPECT_EQ(tied[0].hits[0].entry->id, QStringLiteral("short"));
 
+    // A simulator and a page of the same name: the simulator first, whatever the page's larger
+    // bonus, and the page still listed; a page of another name keeps its place.
+    SearchIndex twins({entry(SearchKind::page, "page-periodic", q(u"Үелэх хүснэгт")),
+                       entry(SearchKind::simulator, "sim-periodic", q(u"Үелэх хүснэгт")),
+                       entry(SearchKind::page, "page-lab", q(u"Лаборатори")),
+                       entry(SearchKind::simulator, "sim-lab", q(u"Виртуал лаборатори"))});
+    for (const char16_t* typed : {u"үелэх хүснэгт", u"Үелэх", u"uelekh"}) {
+        SCOPED_TRACE(q(typed).toStdString());
+        const auto found = twins.search(q(typed), std::nullopt);
+        ASSERT_EQ(found.size(), 2u);
+        EXPECT_EQ(found[0].hits.front().entry->id, QStringLiteral("sim-periodic"));
+        EXPECT_EQ(found[1].hits.front().entry->id, QStringLiteral("page-periodic"));
+    }
+    const auto lab = twins.search(q(u"лаборатори"), std::nullopt);
+    ASSERT_EQ(lab.size(), 2u);
+    EXPECT_EQ(lab[0].kind, SearchKind::page);
+
     // The visibility rule filters before scoring.
     const auto none = index.search(q(u"26"), std::nullopt,
                                    [](const SearchEntry& e) { return e.kind != SearchKind::element; });

@@ -7,6 +7,8 @@
 #include "support/ui/layout_scene_fixture.h"
 #include "support/ui/layout_spy.h"
 
+#include <QCoreApplication>
+
 
 using namespace platform::ui;
 
@@ -112,6 +114,37 @@ TEST_F(ScrollViewTest, ScrollBarShowsWhileScrollingAndFollowsTheOffset)
     EXPECT_EQ(bar->opacity(), 0);
     view_->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     EXPECT_EQ(bar->opacity(), 1);
+}
+
+// A bar shown whenever there is something to scroll, in a view that keeps it beside the content,
+// has a lane of its own: the rows end short of it, with the bar's margin between, while content
+// that fits keeps the whole width.
+TEST_F(ScrollViewTest, AnAlwaysShownBarNeverLiesOverTheRows)
+{
+    view_->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.front()->size().width(), 200);  // a view that did not ask keeps the overlay
+    view_->setBarBesideContent(true);
+    QCoreApplication::processEvents();
+    QGraphicsWidget* bar = view_->scrollBar();
+    ASSERT_EQ(bar->opacity(), 1);
+    for (TapProbe* row : rows) {
+        const QRectF r = row->mapRectToItem(view_, row->rect());
+        EXPECT_LE(r.right(), bar->geometry().left() - 2);
+        EXPECT_EQ(r.width(), 192);
+    }
+    EXPECT_EQ(view_->maxOffset(), 400);
+
+    view_->setGeometry(0, 0, 200, 600);  // all ten rows fit: no bar, no lane
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->opacity(), 0);
+    EXPECT_EQ(rows.front()->size().width(), 200);
+
+    // A bar shown only while scrolling keeps to the rows' edge as before.
+    view_->setGeometry(0, 0, 200, 100);
+    view_->setScrollBarPolicy(ScrollBarPolicy::WhileScrolling);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.front()->size().width(), 200);
 }
 
 TEST_F(ScrollViewTest, AnimatedOffsetRunsOnTheTicker)

@@ -2,6 +2,9 @@
 // row opens one entry in one language at one window and reads the text under the entry sweep's
 // rules (9 px at least, no word broken inside a word, no ellipsis, every line shown).
 #include "entry_rules.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/motion/find_item.h"
+#include "platform/ui/text/paragraph.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -163,5 +166,74 @@ TEST(ChemistryEntriesReadWhole, WhatTheFirstStepsShowReadsWholeAtTheSmallWindow)
         });
         EXPECT_EQ(faults.filter(QString::fromUtf8(row.fault)), QStringList())
             << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A list that scrolls keeps its bar beside its rows: in the entries whose rows reach their right
+// edge (a chip, a value), no shown scroll bar lies over what the list holds.
+TEST(ChemistryEntriesReadWhole, NoScrollBarLiesOverTheRowsOfItsList)
+{
+    const char* slugs[] = {"oxidation-number", "formula-builder", "atomic-interactions", "acid-rain-cycle"};
+    for (const char* slug : slugs) {
+        int bars = 0;  // over both windows: each list is long enough to scroll in one of them
+        for (const SmallWindow& window : kSmallWindows) {
+            SCOPED_TRACE(std::string(slug) + " at " + window.name());
+            ShippedLanguage shown("en");
+            EntryScreen x;
+            ASSERT_TRUE(registerSimulatorKits().isEmpty());
+            x.openRecord(shippedChemistrySimulator(slug), QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            x.frames(200);
+            for (QGraphicsItem* item : x.scene.items()) {
+                auto* list = qobject_cast<platform::ui::ScrollView*>(item->toGraphicsObject());
+                if (!list || !list->isVisible() || !list->content() || !list->scrollBar()
+                    || list->scrollBar()->opacity() < 1)
+                    continue;
+                ++bars;
+                const QRectF bar = list->scrollBar()->sceneBoundingRect();
+                const QRectF rows = list->content()->sceneBoundingRect();
+                if (list->orientation() == Qt::Vertical)
+                    EXPECT_LE(rows.right(), bar.left() + 0.5) << list->objectName().toStdString();
+                else
+                    EXPECT_LE(rows.bottom(), bar.top() + 0.5) << list->objectName().toStdString();
+            }
+        }
+        EXPECT_GT(bars, 0) << slug;
+    }
+}
+
+// The titration lab's two tabs keep their words whole at the small window in the languages
+// whose word for the reaction tab runs longest («REAKTIONEN»).
+TEST(ChemistryEntriesReadWhole, TheTitrationTabsKeepTheirWordsWhole)
+{
+    for (const char* language : {"de", "fr", "pl", "sv", "ru", "en"}) {
+        for (const SmallWindow& window : kSmallWindows) {
+            SCOPED_TRACE(std::string(language) + " at " + window.name());
+            ShippedLanguage shown(language);
+            EntryScreen x;
+            ASSERT_TRUE(registerSimulatorKits().isEmpty());
+            x.openRecord(shippedChemistrySimulator("titration-lab"), QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            x.frames(200);
+            for (const char* key : {"tl-tab-0", "tl-tab-1"}) {
+                QGraphicsItem* tab = platform::ui::findByKey(x.screen, QString::fromLatin1(key));
+                ASSERT_TRUE(tab) << key;
+                int texts = 0;
+                for (QGraphicsItem* child : tab->childItems()) {
+                    std::vector<QGraphicsItem*> walk{child};
+                    while (!walk.empty()) {
+                        QGraphicsItem* item = walk.back();
+                        walk.pop_back();
+                        for (QGraphicsItem* c : item->childItems())
+                            walk.push_back(c);
+                        if (auto* p = dynamic_cast<platform::ui::Paragraph*>(item)) {
+                            ++texts;
+                            EXPECT_FALSE(p->paragraphExceeded()) << key << ": " << p->paragraphText().toStdString();
+                        }
+                    }
+                }
+                EXPECT_GT(texts, 0) << key;
+            }
+        }
     }
 }

@@ -646,6 +646,7 @@ QGraphicsWidget* AcidRainCycleSimulator::buildSide(QSizeF space)
     auto* scroll = new ui::ScrollView;
     scroll->setObjectName(QStringLiteral("arc-info-scroll"));
     scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
+    scroll->setBarBesideContent(true);
     scroll->setContent(text);
     info->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     auto* card = simCard(info, simBox(ui::withAlpha(Qt::white, 0.6), frame, 2.5, 14), QMarginsF(10, 8, 10, 8));

@@ -91,11 +91,11 @@ std::optional<BanChartLayout> banChartLayout(QSizeF size)
     BanChartLayout out;
     out.left = 0.08 * size.width();
     out.plotWidth = size.width() - out.left - 6;
-    out.plotHeight = 0.9 * size.height() - 6;
+    out.plotHeight = 0.9 * size.height() - out.top;
     if (out.plotHeight < 0)
         return std::nullopt;
     out.cell = std::max(0.0, std::min(out.plotWidth / 13, out.plotHeight / 11));
-    out.baseline = 6 + out.plotHeight - out.cell;
+    out.baseline = out.top + out.plotHeight - out.cell;
     return out;
 }
 

@@ -19,6 +19,7 @@ std::optional<quint32> nucStateColor(NucState state);
 // The chart: 13 columns (N 0 … 12) and 11 rows (Z 0 … 10, upwards) of square cells.
 struct BanChartLayout {
     double left = 0;      // a: room for the Z labels
+    double top = 18;      // room above the plot for the Z axis's name, clear of the top tick
     double plotWidth = 0;  // W
     double plotHeight = 0; // H
     double cell = 0;       // s
@@ -26,7 +27,7 @@ struct BanChartLayout {
     QRectF cellRect(int z, int n) const;
 };
 
-// None when the box is too low for a plot (0.9 h − 6 below 0).
+// None when the box is too low for a plot (0.9 h − top below 0).
 std::optional<BanChartLayout> banChartLayout(QSizeF size);
 
 }  // namespace zirvel::ban

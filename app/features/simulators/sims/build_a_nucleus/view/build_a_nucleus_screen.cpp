@@ -100,7 +100,7 @@ void BanChartPainter::paint(QPainter& painter, QSizeF size) const
     }
     tickLabel(painter, QStringLiteral("N →"), QPointF(a + chart->plotWidth - 4, d + s + 10), false,
               true);
-    tickLabel(painter, QStringLiteral("Z ↑"), QPointF(a - 4, 12), false, true);
+    tickLabel(painter, QStringLiteral("Z ↑"), QPointF(a - 4, chart->top / 2), false, true);
     painter.restore();
 }
 

@@ -300,9 +300,14 @@ QGraphicsWidget* BuildAnAtomSimulator::infoPanel(QSizeF space)
                                AppText::display(34, {.color = AppColors::ink, .weight = 900}), 1,
                                10.0);
         symbol->setTextAlign(Qt::AlignCenter);
-        auto* face = new ui::Stack;
-        face->add(new ui::Padding(QMarginsF(10, 10, 10, 10), symbol), Qt::AlignCenter);
-        face->add(new ui::Padding(QMarginsF(8, 4, 0, 0), number), Qt::AlignLeft | Qt::AlignTop);
+        number->setObjectName(QStringLiteral("baa-square-z"));
+        symbol->setObjectName(QStringLiteral("baa-square-symbol"));
+        // The symbol takes the square below the corner's atomic number and shrinks to the room
+        // left, rather than being centred over the whole square and running under the number.
+        auto* face = new ui::Column;
+        face->setCrossAlign(ui::CrossAlign::Stretch);
+        face->add(new ui::Padding(QMarginsF(8, 4, 0, 0), number), ui::CrossAlign::Start);
+        face->addFlex(new ui::Padding(QMarginsF(8, 0, 8, 6), symbol), 1, ui::FlexFit::Tight);
         auto* square = simCard(face, simBox(ui::overWhite(accent, 0.2), ink(), 2.5, 12), {});
         auto* squareBox = new ui::AspectBox(1.0, square);
 

@@ -62,10 +62,13 @@ quint32 customDensityColor(double density)
     return qRgba(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), 255);
 }
 
-DensityTank densityTank(QSizeF size, double volumeL, double fraction, bool sinks)
+DensityTank densityTank(QSizeF size, double volumeL, double fraction, bool sinks, const QRectF& keepClear)
 {
     const double w = size.width(), h = size.height();
-    const double left = 0.16 * w, right = 0.84 * w, top = 0.12 * h, bottom = 0.9 * h;
+    const double left = 0.16 * w, right = 0.84 * w, bottom = 0.9 * h;
+    double top = 0.12 * h;
+    if (!keepClear.isEmpty() && keepClear.right() > left - 4 && keepClear.bottom() > top - 4)
+        top = std::min(keepClear.bottom() + 8, 0.5 * h);
     DensityTank t;
     t.tank = QRectF(QPointF(left, top), QPointF(right, bottom));
     const double c = std::clamp(volumeL / 10, 0.05, 1.0);

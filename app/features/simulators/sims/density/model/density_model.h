@@ -49,6 +49,9 @@ struct DensityTank {
     double depth = 0;
     QPointF tagCentre;
 };
-DensityTank densityTank(QSizeF size, double volumeL, double fraction, bool sinks);
+// `keepClear`: a card laid over the stage's corner (in stage coordinates); a tank whose rim would
+// run under it starts below it instead, so its left wall shows whole.
+DensityTank densityTank(QSizeF size, double volumeL, double fraction, bool sinks,
+                        const QRectF& keepClear = {});
 
 }  // namespace zirvel::dn

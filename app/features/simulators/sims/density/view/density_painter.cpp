@@ -54,9 +54,14 @@ void drawTag(QPainter& painter, QPointF centre, const QString& text)
 
 }  // namespace
 
+DensityTank DensityPainter::tank(QSizeF size) const
+{
+    return densityTank(size, m_volumeL, m_fraction, m_sinks, m_keepClear);
+}
+
 void DensityPainter::paint(QPainter& painter, QSizeF size) const
 {
-    const DensityTank t = densityTank(size, m_volumeL, m_fraction, m_sinks);
+    const DensityTank t = tank(size);
     const QColor water = QColor::fromRgba(0xFF5B9BD5);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -92,13 +92,14 @@ DensitySimulator::DensitySimulator(Simulator record, QGraphicsItem* parent)
     scaleColumn->add(m_heading, ui::CrossAlign::Stretch);
     scaleColumn->add(new ui::SizedBox(QSizeF(-1, DensityScalePainter::height), m_scale),
                      ui::CrossAlign::Stretch);
-    auto* scaleCard = new ui::SizedBox(
+    auto* scaleCard = m_scaleCard = new ui::SizedBox(
         QSizeF(220, -1), simCard(scaleColumn, simBox(ui::withAlpha(Qt::white, 0.92), ink(), 2, 14),
                                  QMarginsF(10, 8, 10, 6)));
 
     m_badge = new platform::ui::Slot;
     auto* over = new ui::Stack;
     over->add(m_stage);
+    scaleCard->setObjectName(QStringLiteral("dn-scale-card"));
     over->add(scaleCard, Qt::AlignTop | Qt::AlignLeft);
     auto* badgeBox = new ui::Column;
     badgeBox->setPadding(QMarginsF(0, 4, 0, 0));
@@ -124,6 +125,20 @@ QSizeF DensitySimulator::measureContent(QSizeF constraint) const
 void DensitySimulator::arrange(const QRectF& content)
 {
     place(m_body, content);
+    // The tank keeps clear of the scale card laid over the stage's corner.
+    const QRectF clear = m_scaleCard->mapRectToItem(m_stage, m_scaleCard->rect());
+    if (clear != m_stageClear) {
+        m_stageClear = clear;
+        showStage();
+    }
+}
+
+void DensitySimulator::showStage()
+{
+    m_stage->setPainter(std::make_shared<DensityPainter>(m_state.cubeColor(), m_state.volumeL,
+                                                         submergedFraction(m_state.density()),
+                                                         m_state.sinks(), densityMassText(m_state.massKg()),
+                                                         m_stageClear));
 }
 
 void DensitySimulator::selectMaterial(int index)
@@ -163,8 +178,7 @@ void DensitySimulator::refresh()
     const double d = m_state.density();
     const bool sinks = m_state.sinks();
     const QString mass = densityMassText(m_state.massKg());
-    m_stage->setPainter(std::make_shared<DensityPainter>(
-        m_state.cubeColor(), m_state.volumeL, submergedFraction(d), sinks, mass));
+    showStage();
     m_scale->setPainter(std::make_shared<DensityScalePainter>(d));
     const QString heading = densityHeadingText(d);
     if (m_heading->text() != heading)

@@ -35,12 +35,15 @@ protected:
 private:
     void rebuildControls();
     void refresh();
+    void showStage();
 
     Simulator m_record;
     DensityState m_state;
     bool m_badgeSinks = false;
     QGraphicsWidget* m_body = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
+    QGraphicsWidget* m_scaleCard = nullptr;
+    QRectF m_stageClear;
     platform::ui::PainterView* m_scale = nullptr;
     FitText* m_heading = nullptr;
     platform::ui::Slot* m_badge = nullptr;

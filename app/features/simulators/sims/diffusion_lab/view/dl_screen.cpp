@@ -359,8 +359,10 @@ public:
              std::vector<QGraphicsWidget*> beside = {})
     {
         adopt(item);
-        m_items.push_back({item, std::move(place), span, room, std::move(beside)});
+        m_items.push_back({item, std::move(place), span, room, std::move(beside), {}});
     }
+    // The item last put keeps left of `right(stage)` as well (a picture drawn on the stage).
+    void keepLeftOf(std::function<double(QSizeF stage)> right) { m_items.back().right = std::move(right); }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override
@@ -373,7 +375,9 @@ protected:
             double room = e.room;
             for (QGraphicsWidget* other : e.beside)
                 room = std::max(room, measure(other).width() + 6 + 6);
-            const double maxW = e.span >= 0 ? content.width() - 2 * e.span : content.width() - 6 - room;
+            double maxW = e.span >= 0 ? content.width() - 2 * e.span : content.width() - 6 - room;
+            if (e.right)
+                maxW = std::min(maxW, e.right(content.size()) - e.place(content.size(), {}).x());
             QSizeF size = measure(e.item);
             if (e.span >= 0 || size.width() > maxW) {
                 size.setWidth(std::max(maxW, 0.0));
@@ -390,6 +394,7 @@ private:
         double span;
         double room;
         std::vector<QGraphicsWidget*> beside;
+        std::function<double(QSizeF)> right;
     };
     std::vector<Entry> m_items;
 };
@@ -861,6 +866,13 @@ QGraphicsWidget* DiffusionLabSimulator::buildOverlays()
         return QPointF(stage.width() - 6 - item.width(), 34);
     });
     layer->put(nameRow, [](QSizeF, QSizeF) { return QPointF(6, 6); }, -1, 70, {particles, temp});
+    // In air the rate run shows its pressure gauge over the vessel: the name and its «invisible»
+    // hint wrap left of it rather than lie over its dial.
+    if (rate && medium == DlMedium::air)
+        layer->keepLeftOf([medium, volL](QSizeF stage) {
+            const DlGeom g = dlStageGeom(stage, medium, volL);
+            return g.gauge.x() - g.gaugeR - 6;
+        });
 
     if (rate && medium == DlMedium::air) {
         auto* pressure = stageChip(trArgs(QStringLiteral("{0} атм"), {oneDecimal(m_run.pAtm())}), false);

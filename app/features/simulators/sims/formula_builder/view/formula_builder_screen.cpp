@@ -291,6 +291,7 @@ QGraphicsWidget* FormulaBuilderSimulator::ionColumn(bool cations)
     scroll->setContent(tiles);
     scroll->setObjectName(cations ? QStringLiteral("fb-cations") : QStringLiteral("fb-anions"));
     scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
+    scroll->setBarBesideContent(true);
     m_lists[cations ? 0 : 1] = scroll;
     column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return simCard(column, simBox(ui::withAlpha(Qt::white, 0.45), ink(0.25), 1.6, 24),

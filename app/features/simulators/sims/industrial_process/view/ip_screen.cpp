@@ -654,7 +654,11 @@ QGraphicsWidget* IndustrialProcessSimulator::buildBottom()
     const TextStyle lineStyle = AppText::body(11.5, {.weight = 700});
     if (m_state->mode() == IpMode::quiz && !m_state->questions().empty()) {
         const auto total = m_state->questions().size();
-        auto* score = pill(QStringLiteral("%1 / %2").arg(m_state->score()).arg(total), tint(m_accent, 0.25));
+        // Named as the score: a bare «0 / 6» under an order question's «0/5» reads as a second
+        // count of the same stages.
+        auto* score = pill(trArgs(QStringLiteral("Оноо: {0} / {1}"),
+                                  {QString::number(m_state->score()), QString::number(total)}),
+                           tint(m_accent, 0.25));
         score->setObjectName(QStringLiteral("ip-quiz-score"));
         row->add(score);
         QString message;

@@ -60,9 +60,13 @@ QGraphicsWidget* scoreRow(const NomenQuizDef& def)
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     row->setMainAlign(ui::MainAlign::Center);
-    auto* score = simText(trArgs(QStringLiteral("Оноо: {0} / нийт {1}"),
-                                 {QString::number(def.score), QString::number(def.total)}),
-                          AppText::body(13, {.color = kNomenInk, .weight = 900}));
+    // Before the first answer there is nothing to count the score out of: «0 of 0» reads as a
+    // quiz with no questions.
+    const QString scoreText =
+        def.total == 0 ? trArgs(QStringLiteral("Оноо: {0}"), {QString::number(def.score)})
+                       : trArgs(QStringLiteral("Оноо: {0} / нийт {1}"),
+                                {QString::number(def.score), QString::number(def.total)});
+    auto* score = simText(scoreText, AppText::body(13, {.color = kNomenInk, .weight = 900}));
     auto* pill = simCard(score, simBox(ui::withAlpha(Qt::white, 0.45), ink(0.3), 1.6, 999),
                          QMarginsF(14, 4, 14, 4));
     pill->setObjectName(QStringLiteral("nomen-score"));

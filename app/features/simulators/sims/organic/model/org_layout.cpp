@@ -63,6 +63,13 @@ namespace {
 void childDirectionsInto(const std::vector<double>& existing, int slotTotal, int need,
                          std::vector<double>& accepted)
 {
+    // A lone new bond of an atom already bonded twice or more (a ring atom's substituent or
+    // hydrogen) takes the middle of the widest gap: straight out of a ring, where the slots of
+    // a fourth bond would turn it 30° or more towards one neighbour.
+    if (need == 1 && existing.size() >= 2) {
+        accepted = orgSpreadInLargestGap(existing, 1);
+        return;
+    }
     const double base = existing.empty() ? 210.0 : existing.front();
     const double step = 360.0 / slotTotal;
     const double half = step * 0.5;

@@ -381,6 +381,42 @@ QStringList onClassesForSlug(const QString& slug)
     return kOnClassOrder();
 }
 
+OnBuildRecipe onStartRecipe(const QStringList& classes)
+{
+    struct Start {
+        const char* classKey;
+        OnSkeleton skeleton;
+        int n;
+        OnGroup group;
+        int groupPos;
+    };
+    static const Start starts[] = {
+        {"алкан", OnSkeleton::alkane, 3, OnGroup::none, 1},
+        {"алкен", OnSkeleton::alkene, 3, OnGroup::none, 1},
+        {"алкин", OnSkeleton::alkyne, 3, OnGroup::none, 1},
+        {"циклоалкан", OnSkeleton::cyclo, 6, OnGroup::none, 1},
+        {"галоген нэгдэл", OnSkeleton::alkane, 3, OnGroup::chloro, 1},
+        {"спирт", OnSkeleton::alkane, 3, OnGroup::hydroxyl, 1},
+        {"альдегид", OnSkeleton::alkane, 3, OnGroup::aldehyde, 1},
+        {"кетон", OnSkeleton::alkane, 3, OnGroup::ketone, 2},
+        {"карбон хүчил", OnSkeleton::alkane, 3, OnGroup::carboxyl, 1},
+        {"амин", OnSkeleton::alkane, 3, OnGroup::amine, 1},
+    };
+    OnBuildRecipe r;
+    r.n = 3;
+    r.subs = {{OnSubst::none, 2}, {OnSubst::none, 2}};
+    for (const QString& key : classes)
+        for (const Start& start : starts)
+            if (key == QString::fromUtf8(start.classKey)) {
+                r.skeleton = start.skeleton;
+                r.n = start.n;
+                r.group = start.group;
+                r.groupPos = start.groupPos;
+                return r;
+            }
+    return r;
+}
+
 bool onSameStructure(const org::OrgMol& a, const org::OrgMol& b)
 {
     const size_t n = a.atoms.size();

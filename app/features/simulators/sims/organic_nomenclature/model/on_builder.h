@@ -75,6 +75,9 @@ QString onCatalogLine(const OnBuildResult& result);
 
 // The class keys a lesson offers, from its slug.
 QStringList onClassesForSlug(const QString& slug);
+// The molecule a lesson's builder opens on: a three-carbon member (cyclohexane for the rings) of
+// the first of its classes the builder can make, so a lesson on amines starts on an amine.
+OnBuildRecipe onStartRecipe(const QStringList& classes);
 
 // True when two molecules are the same graph: elements, charges, aromatic flags and bond orders
 // under some matching of their atoms.

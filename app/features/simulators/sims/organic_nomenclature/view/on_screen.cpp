@@ -63,27 +63,15 @@ QString tabKey(const std::optional<QString>& tab)
 
 }  // namespace
 
-OnBuildRecipe OrganicNomenclatureSimulator::defaultRecipe()
-{
-    OnBuildRecipe s;
-    s.n = 3;
-    s.skeleton = OnSkeleton::alkane;
-    s.bondPos = 1;
-    s.group = OnGroup::none;
-    s.groupPos = 1;
-    s.subs = {{OnSubst::none, 2}, {OnSubst::none, 2}};
-    return s;
-}
-
 OrganicNomenclatureSimulator::OrganicNomenclatureSimulator(
     Simulator record, std::unique_ptr<platform::app::RandomSource> random, QGraphicsItem* parent)
     : LayoutBox(parent)
     , m_record(std::move(record))
     , m_random(std::move(random))
-    , m_recipe(defaultRecipe())
 {
     setObjectName(QStringLiteral("organic-nomenclature"));
     m_scope = onClassesForSlug(m_record.slug);
+    m_recipe = onStartRecipe(m_scope);
     for (const QString& key : kOnClassOrder())
         if (m_scope.contains(key))
             m_tabs << key;
@@ -249,7 +237,7 @@ void OrganicNomenclatureSimulator::reset()
         startRound();
         break;
     case OnMode::build:
-        m_recipe = defaultRecipe();
+        m_recipe = onStartRecipe(m_scope);
         break;
     case OnMode::study: {
         const auto now = pool();

@@ -38,7 +38,6 @@ public:
                                           QGraphicsItem* parent = nullptr);
     ~OrganicNomenclatureSimulator() override;
 
-    static OnBuildRecipe defaultRecipe();
 
     OnMode mode() const { return m_mode; }
     const QStringList& tabs() const { return m_tabs; }

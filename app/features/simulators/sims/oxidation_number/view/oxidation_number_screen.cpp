@@ -202,6 +202,7 @@ QGraphicsWidget* OxidationNumberSimulator::buildList()
     auto* scroll = new ui::ScrollView;
     scroll->setObjectName(QStringLiteral("ox-list"));
     scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
+    scroll->setBarBesideContent(true);
     scroll->setContent(grid);
     auto* box = new DecoratedBox(scroll);
     box->setBoxStyle(panelStyle(0.5));

@@ -448,12 +448,19 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
     };
     auto* tabBar = column->add(new LabSpaceBuilder([=](QSizeF space) -> QGraphicsWidget* {
         const double w = space.width();
+        const QFontMetricsF fm(AppText::body(10, {.weight = 900}).font());
+        // A tab's room for its word at full size: the word, its padding and outline.
+        auto need = [&](const QString& name) {
+            return fm.horizontalAdvance(zirvel::tr(name)) + 19;
+        };
         auto wideRow = [&] {
             auto* tabs = new ui::Row;
             tabs->setSpacing(4);
             tabs->setCrossAlign(ui::CrossAlign::Center);
-            tabs->addFlex(tab(0, QStringLiteral("АГУУЛГА")), 3);
-            tabs->addFlex(tab(1, QStringLiteral("УРВАЛ")), 2);
+            // The tabs share the row by the length of their words, so a long word in a language
+            // («REAKTIONEN») is not cut in a share sized for the source's.
+            tabs->addFlex(tab(0, QStringLiteral("АГУУЛГА")), need(QStringLiteral("АГУУЛГА")));
+            tabs->addFlex(tab(1, QStringLiteral("УРВАЛ")), need(QStringLiteral("УРВАЛ")));
             auto* temps = new ui::Column;
             temps->setCrossAlign(ui::CrossAlign::End);
             temps->add(label(kelvin, 9, 800, kMuted));
@@ -461,30 +468,28 @@ QGraphicsWidget* TitrationLabSimulator::buildInfoPanel(bool compact)
             tabs->add(temps);
             return tabs;
         };
-        if (w >= 160 || w < 0)
+        const QFontMetricsF small(AppText::body(9, {.weight = 800}).font());
+        const double tempsWidth = std::max(small.horizontalAdvance(kelvin), small.horizontalAdvance(celsius));
+        const bool wideFits = w < 0 || need(QStringLiteral("АГУУЛГА")) + need(QStringLiteral("УРВАЛ")) + tempsWidth + 12 <= w;
+        if (w < 0 || (w >= 160 && wideFits))
             return wideRow();
-        if (!compact) {
+        if (!compact && w < 160) {
             // Laid out 170 wide and scaled down into the narrow panel.
             auto* fitted = new ui::FitBox(ui::FitBox::Fit::ScaleDown,
                                           new ui::SizedBox({170, -1}, wideRow()));
             fitted->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return fitted;
         }
-        const QFontMetricsF fm(AppText::body(10, {.weight = 900}).font());
-        auto need = [&](const QString& name) {
-            return 0.9 * fm.horizontalAdvance(zirvel::tr(name)) + 13;
-        };
         const double c = w - 4;
-        const bool oneRow = need(QStringLiteral("АГУУЛГА")) <= 0.6 * c
-                            && need(QStringLiteral("УРВАЛ")) <= 0.4 * c;
+        const bool oneRow = need(QStringLiteral("АГУУЛГА")) + need(QStringLiteral("УРВАЛ")) <= c;
         auto* narrow = new ui::Column;
         narrow->setSpacing(3);
         narrow->setCrossAlign(ui::CrossAlign::Stretch);
         if (oneRow) {
             auto* tabs = new ui::Row;
             tabs->setSpacing(4);
-            tabs->addFlex(tab(0, QStringLiteral("АГУУЛГА")), 3);
-            tabs->addFlex(tab(1, QStringLiteral("УРВАЛ")), 2);
+            tabs->addFlex(tab(0, QStringLiteral("АГУУЛГА")), need(QStringLiteral("АГУУЛГА")));
+            tabs->addFlex(tab(1, QStringLiteral("УРВАЛ")), need(QStringLiteral("УРВАЛ")));
             narrow->add(tabs);
         } else {
             narrow->add(tab(0, QStringLiteral("АГУУЛГА")));

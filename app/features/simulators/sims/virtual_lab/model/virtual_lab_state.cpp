@@ -186,7 +186,10 @@ std::optional<QString> VirtualLabState::tableHint() const
         QStringList written;
         for (const QString& f : usedUp)
             written << rl::rlSub(f);
-        parts << labTextArgs(QStringLiteral("{0} бүрэн зарцуулагдсан тул хүснэгтэд байхгүй."),
+        // Two reactants used up take the plural in the languages that mark it.
+        parts << labTextArgs(written.size() == 1
+                                 ? QStringLiteral("{0} бүрэн зарцуулагдсан тул хүснэгтэд байхгүй.")
+                                 : QStringLiteral("{0} бүгд бүрэн зарцуулагдсан тул хүснэгтэд байхгүй."),
                              {written.join(QStringLiteral(", "))});
     }
     if (std::any_of(beaker.portions.begin(), beaker.portions.end(),

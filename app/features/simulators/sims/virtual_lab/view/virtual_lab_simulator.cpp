@@ -586,8 +586,10 @@ QGraphicsWidget* VirtualLabSimulator::reagentRow(const rl::RlSub& sub, bool comp
         if (reagentFormOf(sub) == ReagentForm::solution)
             if (const std::optional<double> c = benchMolarity(sub.formula)) {
                 const int decimals = *c < 0.1 ? 3 : *c < 1 ? 2 : 0;
+                // The strength never wraps between its number and its unit.
                 name += QStringLiteral(" · ")
-                        + trArgs(QStringLiteral("{0} моль/л"), {fixed(*c, decimals)});
+                        + trArgs(QStringLiteral("{0} моль/л"), {fixed(*c, decimals)})
+                              .replace(QLatin1Char(' '), QChar(0x00A0));
             }
         auto* label = text(name, 9.5, kMuted, 600, 2);
         label->setObjectName(QStringLiteral("vl-name-") + sub.formula);

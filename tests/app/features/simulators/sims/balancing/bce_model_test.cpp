@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace zirvel;
 
 namespace {
@@ -94,4 +96,22 @@ TEST(BceModel, StageLayoutMaths)
     EXPECT_EQ(bcePanBalls(10).size(), 6u);
     EXPECT_TRUE(bcePanBalls(0).empty());
     EXPECT_EQ(bcePanBalls(4)[3], QPointF(-14.7, -8.4 - 14));
+}
+
+// Every drawn molecule keeps its hydrogens apart: two H balls of one molecule never overlap (the
+// two of propane's middle CH₂ stood 0.7 apart with radii of 0.4).
+TEST(BceModel, NoTwoHydrogenBallsOfAMoleculeOverlap)
+{
+    for (const BceReaction& r : kBceReactions)
+        for (const auto* side : {&r.reactants, &r.products})
+            for (const BceMolecule& m : *side)
+                for (size_t i = 0; i < m.atoms.size(); ++i)
+                    for (size_t j = i + 1; j < m.atoms.size(); ++j) {
+                        const BceAtom& a = m.atoms[i];
+                        const BceAtom& b = m.atoms[j];
+                        if (a.symbol != QLatin1String("H") || b.symbol != QLatin1String("H"))
+                            continue;
+                        EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), a.r + b.r - 1e-9)
+                            << m.label.toStdString() << " atoms " << i << " and " << j;
+                    }
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
+#include "support/ui/painted_text_overlaps.h"
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QPainter>
@@ -94,12 +95,12 @@ TEST(BanChart, CellsAreSquareAndSizedByTheTighterSide)
 {
     const auto wide = banChartLayout({1300, 200});
     ASSERT_TRUE(wide);
-    EXPECT_DOUBLE_EQ(wide->cell, (0.9 * 200 - 6) / 11);
+    EXPECT_DOUBLE_EQ(wide->cell, (0.9 * 200 - wide->top) / 11);
     const auto tall = banChartLayout({300, 900});
     EXPECT_DOUBLE_EQ(tall->cell, (300 - 0.08 * 300 - 6) / 13);
     EXPECT_FALSE(banChartLayout({300, 6}));
     // Row Z 0 sits on the N axis; Z grows upwards.
-    EXPECT_DOUBLE_EQ(wide->cellRect(0, 0).bottom(), 6 + wide->plotHeight);
+    EXPECT_DOUBLE_EQ(wide->cellRect(0, 0).bottom(), wide->top + wide->plotHeight);
     EXPECT_LT(wide->cellRect(1, 0).top(), wide->cellRect(0, 0).top());
 }
 
@@ -125,6 +126,21 @@ TEST(BanChart, FramesTheCurrentCellEvenWhenEmptyAndDrawsNothingWhenTooLow)
     EXPECT_EQ(framed(6, 6, {400, 5}).second, 0u);
     EXPECT_FALSE(BanChartPainter(6, 6).shouldRepaint(BanChartPainter(6, 6)));
     EXPECT_TRUE(BanChartPainter(6, 7).shouldRepaint(BanChartPainter(6, 6)));
+}
+
+// The chart's numbers and axis names stand clear of one another at the sizes the screen gives it
+// («Z ↑» lay over the tick «10» beside the top row).
+TEST(BanChart, AxisNamesAndTickNumbersNeverOverlap)
+{
+    for (const QSize size : {QSize(400, 300), QSize(300, 240), QSize(520, 300), QSize(260, 330), QSize(640, 420)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "×" + std::to_string(size.height()));
+        platform::ui::RecordingDevice device(size);
+        QPainter p(&device);
+        BanChartPainter(6, 6).paint(p, QSizeF(size));
+        p.end();
+        const QStringList overlaps = test_support::ui::overlappingTextRuns(device);
+        EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QStringLiteral("; ")).toStdString();
+    }
 }
 
 TEST_F(BuildANucleusScreen, StartsOnCarbonTwelveAndNamesDecays)

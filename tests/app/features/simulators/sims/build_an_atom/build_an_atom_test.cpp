@@ -2,8 +2,10 @@
 #include "app/features/simulators/sims/build_an_atom/view/build_an_atom_screen.h"
 #include "platform/ui/motion/find_item.h"
 #include "support/test_env.h"
+#include "support/ui/painted_text_overlaps.h"
 #include "support/ui/pointer_scene_fixture.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -173,4 +175,48 @@ TEST_F(BuildAnAtomScreen, ATallPanelShrinksToItsContentWithAFixedPositionBox)
     info = dynamic_cast<QGraphicsWidget*>(item("baa-info"));
     atom = dynamic_cast<QGraphicsWidget*>(item("baa-atom"));
     EXPECT_NEAR(info->size().height(), atom->size().height(), 1);
+}
+
+// The element's square keeps its atomic number in the corner clear of the symbol: «3» never lies
+// over the «L» of Li, nor «11» over Na, at the window sizes the screen is shown at.
+TEST_F(BuildAnAtomScreen, TheAtomicNumberStandsClearOfTheSymbol)
+{
+    for (const QSizeF size : {QSizeF(1000, 600), QSizeF(854, 480), QSizeF(720, 420)}) {
+        for (const auto& [z, symbol] : {std::pair{3, "Li"}, std::pair{11, "Na"}, std::pair{8, "O"}}) {
+            SCOPED_TRACE(std::to_string(int(size.width())) + " " + symbol);
+            open(size);
+            set(z, z, z);
+            platform::ui::RecordingDevice device(size.toSize());
+            QPainter painter(&device);
+            scene.render(&painter, QRectF(QPointF(), size), QRectF(QPointF(), size));
+            painter.end();
+            // The runs the square's two texts paint: found by their text inside their item.
+            QGraphicsItem* zItem = item(QStringLiteral("baa-square-z"));
+            QGraphicsItem* symbolItem = item(QStringLiteral("baa-square-symbol"));
+            ASSERT_TRUE(zItem && symbolItem);
+            const auto runsOf = [&](QGraphicsItem* of, const QString& text) {
+                std::vector<QRectF> out;
+                const QRectF area = of->sceneBoundingRect().adjusted(-2, -2, 2, 2);
+                for (const platform::ui::PaintRecord* run : device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
+                    const QRectF box = test_support::ui::textRunBox(*run);
+                    if (run->text == text && area.contains(box.center()))
+                        out.push_back(box);
+                }
+                return out;
+            };
+            const std::vector<QRectF> numbers = runsOf(zItem, QString::number(z));
+            const std::vector<QRectF> symbols = runsOf(symbolItem, QString::fromLatin1(symbol));
+            ASSERT_FALSE(symbols.empty());
+            ASSERT_FALSE(numbers.empty());
+            for (const QRectF& s : symbols)
+                for (const QRectF& n : numbers) {
+                    const QRectF both = s.intersected(n);
+                    EXPECT_FALSE(both.width() > 1 && both.height() > 1)
+                        << "number at " << n.x() << "," << n.y() << " " << n.width() << "×" << n.height()
+                        << ", symbol at " << s.x() << "," << s.y() << " " << s.width() << "×" << s.height();
+                }
+            delete screen;
+            screen = nullptr;
+        }
+    }
 }

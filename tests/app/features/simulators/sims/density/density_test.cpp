@@ -200,3 +200,30 @@ TEST(Density, ScreenStartsWithFloatingWoodAndTurnsRedWhenTheOwnCubeSinks)
     EXPECT_EQ(screen->state().materialIndex, 1);
     EXPECT_EQ(text("dn-heading"), QStringLiteral("Нягт: 0,50 кг/л"));
 }
+
+// The scale card lies over the stage's top-left corner; the tank's left wall and rim show whole
+// beside or under it at every window the screen is shown at.
+TEST(Density, TheScaleCardLeavesTheTanksWallInSight)
+{
+    test_support::TestEnv env;
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(1000, 600), QSizeF(854, 480), QSizeF(667, 375)}) {
+        SCOPED_TRACE(std::to_string(int(size.width())));
+        QGraphicsScene scene;
+        auto* screen = new DensitySimulator(Simulator{});
+        scene.addItem(screen);
+        screen->resize(size);
+        auto* stage = platform::ui::findByKey<platform::ui::PainterView>(screen, QStringLiteral("dn-stage"));
+        auto* card = platform::ui::findByKey(screen, QStringLiteral("dn-scale-card"));
+        ASSERT_TRUE(stage && card);
+        const auto* painter = dynamic_cast<const DensityPainter*>(stage->painter().get());
+        ASSERT_TRUE(painter);
+        const QRectF tank = stage->mapRectToScene(painter->tank(stage->size()).tank);
+        const QRectF cardRect = card->sceneBoundingRect();
+        // The left wall runs from the rim down to the floor.
+        const QRectF wall(tank.left() - 2, tank.top() - 2, 4, tank.height() + 4);
+        EXPECT_FALSE(cardRect.intersects(wall))
+            << "card " << cardRect.right() << "," << cardRect.bottom() << " wall " << tank.left() << ","
+            << tank.top();
+        EXPECT_GT(tank.height(), 0.3 * stage->size().height());
+    }
+}

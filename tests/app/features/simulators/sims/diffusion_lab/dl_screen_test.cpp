@@ -2,6 +2,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/diffusion_lab/view/dl_preview.h"
 #include "app/features/simulators/sims/diffusion_lab/view/dl_screen.h"
+#include "app/features/simulators/sims/diffusion_lab/view/dl_stage_geom.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/render_image.h"
@@ -248,6 +249,34 @@ TEST(DlScreen, TheNameChipsAreWholeAndClearOfTheRightChips)
             if (!shots.isEmpty() && size.width() < 1000 && QStringList({"mn", "en", "ru"}).contains(language))
                 ui::saveScenePng(&basic.scene, QRectF(QPointF(), size),
                                  shots + QStringLiteral("/dl-chips-%1.png").arg(language), 1.0);
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
+}
+
+// In air the rate run draws its pressure gauge over the vessel's left shoulder: the name and its
+// «invisible to the eye» hint wrap beside it and never cover its dial, in any language.
+TEST(DlScreen, TheNameChipsKeepClearOfThePressureGauge)
+{
+    for (const char* language : {"mn", "ru", "en", "de", "fr", "es", "pl", "sv", "uz"}) {
+        Screen rate("diffusion_lab_rate");
+        test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        rate.screen->run().pickMedium(DlMedium::air);
+        rate.screen->run().pickSubstance(QStringLiteral("perfume"));
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(int(size.width())));
+            rate.screen->resize(size);
+            QCoreApplication::processEvents();
+            auto* stage = ui::findByKey<QGraphicsWidget>(rate.screen, QStringLiteral("dl-stage"));
+            ASSERT_TRUE(stage);
+            const DlGeom g = dlStageGeom(stage->size(), DlMedium::air, rate.screen->run().volL());
+            const QRectF dial = stage->mapRectToScene(
+                QRectF(g.gauge - QPointF(g.gaugeR, g.gaugeR), QSizeF(2 * g.gaugeR, 2 * g.gaugeR)));
+            for (const char* key : {"dl-name", "dl-invisible"}) {
+                auto* chip = ui::findByKey<QGraphicsWidget>(rate.screen, QString::fromLatin1(key));
+                ASSERT_TRUE(chip) << key;
+                EXPECT_FALSE(chip->mapRectToScene(chip->rect()).intersects(dial)) << key;
+            }
         }
     }
     test::runTask(L10n::current().load(QStringLiteral("mn")));

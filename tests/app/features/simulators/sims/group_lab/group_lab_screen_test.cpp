@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/group_lab/view/group_lab_views.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/sims/sim_screen_host.h"
+#include "../entry_rules.h"
 #include "platform/media/sound_player.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
@@ -365,7 +366,7 @@ TEST(GroupLabScreen, TheHeaderTitleFitsBesideTheTabsAndClearOfTheBackButton)
     Lab lab(GlGroup::g2a, {1280, 720});
     auto* title = lab.find<FitText>("gl-title");
     ASSERT_TRUE(title);
-    EXPECT_EQ(title->text(), "2A бүлэг · Газрын шүлтийн металл");
+    EXPECT_EQ(title->text(), "2A бүлэг · Газрын шүлтийн металлууд");
     EXPECT_GE(title->fittedSize(), 10);
     for (const QSizeF size : {QSizeF(690, 420), QSizeF(600, 380)}) {
         SCOPED_TRACE(size.width());
@@ -382,5 +383,33 @@ TEST(GroupLabScreen, TheHeaderTitleFitsBesideTheTabsAndClearOfTheBackButton)
         const QGraphicsWidget* tab = rootOf(lab.find("gl-tab-look"));
         ASSERT_TRUE(tab);
         EXPECT_GE(tab->mapRectToScene(tab->rect()).left(), backRight);
+    }
+}
+
+// The header names the group as the catalogue entry the learner opened does, in every language
+// the catalogue ships: a family of elements, in the plural («Noble gases», not «Noble gas»).
+TEST(GroupLabScreen, TheHeaderNamesTheGroupAsItsCatalogueEntryDoes)
+{
+    const struct {
+        GlGroup group;
+        const char* slug;
+    } groups[] = {{GlGroup::g1a, "group-1a-lab"},
+                  {GlGroup::g2a, "group-2a-lab"},
+                  {GlGroup::g7a, "group-7a-lab"},
+                  {GlGroup::g8a, "group-8a-lab"}};
+    for (const char* language : kShippedLanguageCodes) {
+        if (QLatin1String(language) == QLatin1String("mn"))
+            continue;  // the Mongolian catalogue names each family by its collective noun
+        ShippedLanguage shown(language);
+        for (const auto& row : groups) {
+            SCOPED_TRACE(std::string(language) + " " + row.slug);
+            const QString entry = shippedChemistrySimulator(row.slug).title;
+            const QString family = entry.section(QStringLiteral(" · "), -1);
+            Lab lab(row.group, {1280, 720});
+            auto* title = lab.find<FitText>("gl-title");
+            ASSERT_TRUE(title);
+            EXPECT_TRUE(title->text().endsWith(QStringLiteral(" · ") + family))
+                << title->text().toStdString() << " / " << entry.toStdString();
+        }
     }
 }

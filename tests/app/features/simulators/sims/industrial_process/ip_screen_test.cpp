@@ -163,6 +163,8 @@ TEST(IpScreen, AQuizTakenByTapsEndsOnTheResultCard)
     host.open(QStringLiteral("huher"));
     host.tap(QStringLiteral("ip-mode-quiz"));
     ASSERT_TRUE(host.shown(QStringLiteral("ip-shake-0")));
+    // The bar's count is named as the score, apart from the order question's count of stages.
+    EXPECT_EQ(host.textOf(QStringLiteral("ip-quiz-score")), QStringLiteral("Оноо: 0 / 6"));
     const IpQuestion* q = host.screen->state().question();
     host.tap(QStringLiteral("ip-order-stage-%1").arg(q->process->stages.size() - 1));
     EXPECT_TRUE(host.shown(QStringLiteral("ip-shake-1")));
@@ -180,7 +182,7 @@ TEST(IpScreen, AQuizTakenByTapsEndsOnTheResultCard)
         host.time.advanceMs(1500);
     }
     ASSERT_TRUE(host.shown(QStringLiteral("sim-quiz-result")));
-    EXPECT_EQ(host.textOf(QStringLiteral("ip-quiz-score")), QStringLiteral("5 / 6"));
+    EXPECT_EQ(host.textOf(QStringLiteral("ip-quiz-score")), QStringLiteral("Оноо: 5 / 6"));
     host.tap(QStringLiteral("ip-quiz-restart"));
     EXPECT_FALSE(host.shown(QStringLiteral("sim-quiz-result")));
     EXPECT_EQ(host.screen->state().score(), 0);

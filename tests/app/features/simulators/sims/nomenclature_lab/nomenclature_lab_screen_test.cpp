@@ -166,6 +166,8 @@ TEST(NomenLabScreen, QuizShowsKindScoreStreakAndTheAnswerColours)
     host.tap("nomen-mode-quiz");
     ASSERT_TRUE(host.lab().question());
     EXPECT_EQ(host.textOf("nomen-kind-label"), QStringLiteral("Аль нь зөв НЭР вэ?"));
+    // Nothing answered yet: the score stands alone, not out of a count of none.
+    EXPECT_EQ(host.textOf("nomen-score"), QStringLiteral("Оноо: 0"));
     auto answerRight = [&] {
         host.tap(QStringLiteral("nomen-option-%1").arg(host.lab().question()->correct));
         host.run(NomenLab::kRightPauseMs);

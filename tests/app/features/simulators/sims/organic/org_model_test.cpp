@@ -235,8 +235,9 @@ TEST(OrgLayout, ExampleCoordinates)
     EXPECT_EQ(coords(QStringLiteral("C1CCCCC1")), hexagon);
     EXPECT_EQ(coords(QStringLiteral("C1CC1")), (P{{-0.5, 0.433}, {0.5, 0.433}, {0, -0.433}}));
     const P toluene = coords(QStringLiteral("Cc1ccccc1"));
-    EXPECT_EQ(toluene[0], (std::pair<double, double>{-0.866, -1.25}));
-    EXPECT_EQ(toluene[1], (std::pair<double, double>{-0.866, -0.25}));
+    // The methyl stands straight out of the ring, along the line from its centre.
+    EXPECT_EQ(toluene[0], (std::pair<double, double>{-1.299, -1}));
+    EXPECT_EQ(toluene[1], (std::pair<double, double>{-0.433, -0.5}));
 }
 
 // Molecules built by hand may go past any valence: a star of methyl groups keeps every methyl one

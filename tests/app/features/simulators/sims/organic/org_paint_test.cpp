@@ -145,6 +145,47 @@ TEST(OrgPaint, HydrogenDirections)
     EXPECT_EQ(degrees("O", 0, 2), (std::vector<long>{-30, 90}));
 }
 
+// The expanded drawing's hydrogens stand apart: no two atom labels overlap, and the hydrogen of a
+// ring atom points out of the ring, away from its centre, as a textbook draws benzene's.
+TEST(OrgPaint, ExpandedHydrogensStandApartAndPointOutOfTheirRing)
+{
+    const char* molecules[] = {"CCC", "CCCC", "CC(C)C", "CC=C", "CCO", "CC(=O)C",
+                               "c1ccccc1", "[cH]1ccccc1", "Cc1ccccc1", "C1CCCCC1", "C1CCC1", "OCC(O)CO"};
+    for (const char* smiles : molecules) {
+        SCOPED_TRACE(smiles);
+        const OrgMol mol = orgParse(QString::fromUtf8(smiles));
+        const OrgDrawing d = draw(smiles, OrgDrawMode::expanded, {0, 0, 480, 360});
+        const auto boxes = opsOf(d, Kind::labelBox);
+        ASSERT_FALSE(boxes.empty());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const QRectF a(boxes[i].a, boxes[i].box), b(boxes[j].a, boxes[j].box);
+                const QRectF both = a.intersected(b);
+                EXPECT_FALSE(both.width() > 0.5 && both.height() > 0.5)
+                    << "labels " << i << " and " << j << " overlap: " << both.width() << "×"
+                    << both.height();
+            }
+        for (size_t r = 0; r < mol.rings.size(); ++r) {
+            const QPointF centre = mol.ringCenter(int(r));
+            for (int atom : mol.rings[r]) {
+                const QPointF at(mol.atoms[size_t(atom)].x, mol.atoms[size_t(atom)].y);
+                const double outward = std::atan2(at.y() - centre.y(), at.x() - centre.x());
+                // The hydrogen drawn as an atom of its own ([cH]) or as a stub of the label.
+                std::optional<double> h;
+                for (int nb : mol.adjacency()[size_t(atom)])
+                    if (mol.atoms[size_t(nb)].el == QLatin1String("H"))
+                        h = std::atan2(mol.atoms[size_t(nb)].y - at.y(), mol.atoms[size_t(nb)].x - at.x());
+                if (!h && mol.implicitH(atom) == 1)
+                    h = orgHDirections(mol, atom, 1).front();
+                if (!h)
+                    continue;
+                const double off = std::abs(std::remainder(*h - outward, 2 * M_PI)) * 180 / M_PI;
+                EXPECT_LT(off, 10) << "atom " << atom;
+            }
+        }
+    }
+}
+
 TEST(OrgPaint, PaintsPixelsInsideTheRectangleOnly)
 {
     QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);

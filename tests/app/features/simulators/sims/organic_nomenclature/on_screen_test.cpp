@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/organic_nomenclature/view/on_screen.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_builder.h"
 #include "app/core/widgets/decorated_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "support/ui/item_identity.h"
@@ -200,7 +201,40 @@ TEST(OnScreen, ResetRestoresTheModesOwnStart)
     host.tap("on-group-hydroxyl");
     EXPECT_EQ(s->recipe().n, 4);
     host.tap("on-reset");
-    EXPECT_EQ(s->recipe(), OrganicNomenclatureSimulator::defaultRecipe());
+    EXPECT_EQ(s->recipe(), onStartRecipe(kOnClassOrder()));
+}
+
+// The builder opens on a molecule of the lesson's own classes: a lesson on amines on an amine, on
+// halogen compounds on one, on rings on a ring; the lessons of every class on propane.
+TEST(OnScreen, TheBuilderOpensOnAMoleculeTheLessonIsAbout)
+{
+    const struct {
+        const char* slug;
+        const char* classKey;
+        const char* smiles;
+    } rows[] = {
+        {"organic-amine-names", "амин", "CCCN"},
+        {"organic-halogen-names", "галоген нэгдэл", "CCCCl"},
+        {"organic-oxygen-names", "спирт", "CCCO"},
+        {"organic-ring-names", "циклоалкан", "C1CCCCC1"},
+        {"organic-hydrocarbon-names", "алкан", "CCC"},
+        {"organic-nomenclature", "алкан", "CCC"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.slug);
+        ScreenHost host;
+        host.openSlug(QString::fromUtf8(row.slug));
+        host.tap("on-mode-build");
+        const OnBuildResult built = onBuild(host.screen->recipe());
+        ASSERT_TRUE(built.ok()) << built.error.toStdString();
+        EXPECT_EQ(built.classKey, QString::fromUtf8(row.classKey));
+        EXPECT_TRUE(onSameStructure(*built.mol, org::orgParse(QString::fromUtf8(row.smiles))))
+            << onComposeSmiles(host.screen->recipe()).toStdString();
+        // Reset in the builder comes back to the same molecule.
+        host.tap("on-len-plus");
+        host.tap("on-reset");
+        EXPECT_EQ(host.screen->recipe(), onStartRecipe(onClassesForSlug(QString::fromUtf8(row.slug))));
+    }
 }
 
 TEST(OnScreen, APendingAdvanceDoesNothingOnceTheScreenIsGone)

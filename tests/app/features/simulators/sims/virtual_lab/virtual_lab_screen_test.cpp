@@ -131,7 +131,9 @@ TEST_F(VirtualLabScreen, TheWaterRowHoldsTheWaterOfWhatWasPoured)
     tap("vl-row-H2O");
     EXPECT_NEAR(lab->state().beaker.volumeMl(), 50, 1e-9);
     tap(QStringLiteral("vl-group-Хүчил"));
-    EXPECT_TRUE(textOf("vl-name-HCl").endsWith(QString::fromUtf8(" · 1 моль/л")))
+    // The strength holds its number and unit together (a no-break space): a narrow row wraps
+    // before the number, never between it and «моль/л».
+    EXPECT_TRUE(textOf("vl-name-HCl").endsWith(QString::fromUtf8(" · 1\u00A0моль/л")))
         << textOf("vl-name-HCl").toStdString();
     for (int i = 0; i < 3; ++i)
         tap("vl-amount-plus");  // 0.1 → 1 mol

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/virtual_lab/model/virtual_lab_state.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "../shipped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +181,26 @@ TEST(VirtualLabState, EmptyingKeepsTheLearnersChoices)
     EXPECT_EQ(s.amount, 0.2);
     EXPECT_EQ(s.infoTab, 1);
     EXPECT_FALSE(s.burnerBench);
+}
+
+// The hint under the table names what a reaction used up, with the verb in agreement: one
+// reactant gone (sodium in water) and two neutralising each other exactly.
+TEST(VirtualLabState, TheTableHintAgreesWithHowManyReactantsWereUsedUp)
+{
+    ShippedLanguage english("en");
+    VirtualLabState one;
+    one.add(stateSub("H2O"), 0);
+    one.add(stateSub("Na"), 1);
+    ASSERT_TRUE(one.tableHint());
+    EXPECT_TRUE(one.tableHint()->startsWith(QStringLiteral("Na was used up completely, so it is not")))
+        << one.tableHint()->toStdString();
+
+    VirtualLabState two;
+    two.add(stateSub("HCl"), 0);
+    two.add(stateSub("NaOH"), 1);
+    ASSERT_EQ(two.usedUp.size(), 2);
+    ASSERT_TRUE(two.tableHint());
+    EXPECT_TRUE(two.tableHint()->startsWith(
+        QStringLiteral("HCl, NaOH were used up completely, so they are not in the table.")))
+        << two.tableHint()->toStdString();
 }
