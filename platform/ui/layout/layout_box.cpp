@@ -20,6 +20,9 @@ QSizeF shrink(QSizeF constraint, const QMarginsF& m)
     return constraint;
 }
 
+// Posted to a box that lays its children out again in place (layOutInPlaceLater).
+const QEvent::Type kLayOutInPlace = QEvent::Type(QEvent::registerEventType());
+
 // Depth of the bounds look-ups under way (see measuringForBounds); layout runs on one thread.
 int g_boundsLookups = 0;
 
@@ -165,8 +168,22 @@ void LayoutBox::discardPostedLayout(QGraphicsItem* item)
         discardPostedLayout(child);
 }
 
+void LayoutBox::layOutInPlaceLater()
+{
+    QGraphicsLayoutItem::updateGeometry();
+    if (!m_inPlacePosted) {
+        m_inPlacePosted = true;
+        QCoreApplication::postEvent(this, new QEvent(kLayOutInPlace));
+    }
+}
+
 bool LayoutBox::event(QEvent* event)
 {
+    if (event->type() == kLayOutInPlace) {
+        m_inPlacePosted = false;
+        relayout();
+        return true;
+    }
     if (event->type() == QEvent::LayoutRequest) {
         // Either our own posted request (we are the top box) or a foreign child's hint changed.
         const bool own = m_layoutPosted;

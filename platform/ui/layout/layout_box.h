@@ -69,12 +69,16 @@ protected:
     // Lays the children out again at the current size. A geometry change lays them out only
     // when the size changed or a hint below changed since the last layout.
     void relayout();
+    // For a box whose place stays as it is though something inside asked for a new layout: drops
+    // the cached hints and lays the children out again in place, once, after the current event.
+    void layOutInPlaceLater();
 
 private:
     LayoutBox* parentBox() const;
 
     QMarginsF m_padding;
     bool m_layoutPosted = false;
+    bool m_inPlacePosted = false;
     bool m_dirty = true;
     bool m_arranging = false;
 };

@@ -58,19 +58,21 @@ void SizedBox::setFixedSize(QSizeF size)
     if (size == m_fixed)
         return;
     m_fixed = size;
-    updateGeometry();
+    // The box's own answers change: the parent hears of it even where a change inside would not
+    // reach it.
+    LayoutBox::updateGeometry();
 }
 
 void SizedBox::setMinSize(QSizeF size)
 {
     m_min = size;
-    updateGeometry();
+    LayoutBox::updateGeometry();
 }
 
 void SizedBox::setMaxSize(QSizeF size)
 {
     m_max = size;
-    updateGeometry();
+    LayoutBox::updateGeometry();
 }
 
 void SizedBox::setAlignment(Qt::Alignment alignment)
@@ -83,6 +85,15 @@ QSizeF SizedBox::clamp(QSizeF s) const
 {
     return {bound(s.width(), m_min.width(), m_max.width()),
             bound(s.height(), m_min.height(), m_max.height())};
+}
+
+void SizedBox::updateGeometry()
+{
+    if (m_child && m_fixed.width() >= 0 && m_fixed.height() >= 0) {
+        layOutInPlaceLater();
+        return;
+    }
+    LayoutBox::updateGeometry();
 }
 
 QSizeF SizedBox::measureContent(QSizeF constraint) const

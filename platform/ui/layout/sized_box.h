@@ -6,7 +6,9 @@
 namespace platform::ui {
 
 // A fixed and/or bounded size around an optional child. The child fills the box up to the
-// maximum size and is aligned by `alignment` when the box is given more than that.
+// maximum size and is aligned by `alignment` when the box is given more than that. A box of fixed
+// width and height answers the same whatever its child asks for: a change inside it (a number
+// renewed every frame) lays out only the box, never the page around it.
 class SizedBox : public LayoutBox {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
     void setMinSize(QSizeF size);
     void setMaxSize(QSizeF size);
     void setAlignment(Qt::Alignment alignment);
+    void updateGeometry() override;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;

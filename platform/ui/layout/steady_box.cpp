@@ -3,15 +3,7 @@
 #include "platform/ui/layout/asked_sizes.h"
 #include "platform/ui/layout/bounds_lookup.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 namespace platform::ui {
-
-namespace {
-// Posted to the box itself when a request from below stays inside it.
-const QEvent::Type kLayOutInside = QEvent::Type(QEvent::registerEventType());
-}  // namespace
 
 SteadyBox::SteadyBox(QGraphicsWidget* child, QGraphicsItem* parent)
     : LayoutBox(parent)
@@ -46,29 +38,14 @@ bool SteadyBox::measuresAsAsked() const
 void SteadyBox::updateGeometry()
 {
     if (m_placedByParent || measuresAsAsked()) {
-        // The parent's layout would come out as it is: the child is laid out again in place,
-        // once, after the current event.
-        QGraphicsLayoutItem::updateGeometry();
+        // The parent's layout would come out as it is: the child is laid out again in place.
         ++m_keptInside;
-        if (!m_localPosted) {
-            m_localPosted = true;
-            QCoreApplication::postEvent(this, new QEvent(kLayOutInside));
-        }
+        layOutInPlaceLater();
         return;
     }
     m_asked.clear();
     m_askedMore = false;
     LayoutBox::updateGeometry();
-}
-
-bool SteadyBox::event(QEvent* event)
-{
-    if (event->type() == kLayOutInside) {
-        m_localPosted = false;
-        relayout();
-        return true;
-    }
-    return LayoutBox::event(event);
 }
 
 }  // namespace platform::ui

@@ -29,7 +29,6 @@ public:
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
-    bool event(QEvent* event) override;
 
 private:
     bool measuresAsAsked() const;
@@ -39,7 +38,6 @@ private:
     // (asked_sizes.h; beyond its limit every request goes up).
     mutable AskedSizeList m_asked;
     mutable bool m_askedMore = false;
-    bool m_localPosted = false;
     bool m_placedByParent = false;
     int m_keptInside = 0;
 };

@@ -79,6 +79,71 @@ TEST(SteadyBoxTest, AChangeBelowLaysThePageOutOnlyWhenTheBoxMeasuresDifferently)
     }
 }
 
+// A box of fixed width and height answers the same whatever its child asks for: a reading
+// renewed inside it (a number in a place as tall as its row) lays out only the box, however its
+// digits grow or shrink. A box that takes one side from its child still tells the page.
+TEST(SizedBoxTest, AChangeInsideAFixedSizeLaysOutOnlyTheBox)
+{
+    const struct {
+        const char* name;
+        QSizeF fixed;
+        QSizeF next;
+        bool pageLaidOut;
+    } cases[] = {
+        {"narrower, fixed size", {60, 20}, {20, 20}, false},
+        {"wider than the box, fixed size", {60, 20}, {80, 20}, false},
+        {"taller than the box, fixed size", {60, 20}, {40, 30}, false},
+        {"narrower, fixed width only", {60, -1}, {20, 20}, true},
+        {"taller, fixed width only", {60, -1}, {40, 30}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGraphicsScene scene;
+        auto* page = new CountingColumn;
+        page->setCrossAlign(CrossAlign::Start);
+        auto* row = new Row;
+        QGraphicsWidget* counter = row->add(hinted({40, 20}));
+        QGraphicsWidget* unit = row->add(hinted({10, 20}));
+        auto* place = page->add(new SizedBox(c.fixed, row));
+        QGraphicsWidget* below = page->add(hinted({50, 10}));
+        scene.addItem(page);
+        page->setGeometry(QRectF(0, 0, 300, 200));
+        settle();
+        const int arranged = page->arranged;
+        const QRectF placed = place->geometry();
+
+        counter->setPreferredSize(c.next);
+        settle();
+        EXPECT_EQ(page->arranged > arranged, c.pageLaidOut);
+        // The row inside is laid out anew either way: the unit follows the counter.
+        EXPECT_DOUBLE_EQ(unit->mapToItem(row, QPointF()).x(), c.next.width());
+        if (!c.pageLaidOut) {
+            EXPECT_EQ(place->geometry(), placed);
+            EXPECT_DOUBLE_EQ(below->pos().y(), placed.bottom());
+        }
+    }
+}
+
+// A new fixed size is the box's own change: the page hears of it.
+TEST(SizedBoxTest, ANewFixedSizeLaysThePageOut)
+{
+    QGraphicsScene scene;
+    auto* page = new CountingColumn;
+    page->setCrossAlign(CrossAlign::Start);
+    auto* place = page->add(new SizedBox({60, 20}, hinted({40, 20})));
+    QGraphicsWidget* below = page->add(hinted({50, 10}));
+    scene.addItem(page);
+    page->setGeometry(QRectF(0, 0, 300, 200));
+    settle();
+    const int arranged = page->arranged;
+
+    place->setFixedSize({60, 32});
+    settle();
+    EXPECT_GT(page->arranged, arranged);
+    EXPECT_DOUBLE_EQ(place->size().height(), 32);
+    EXPECT_DOUBLE_EQ(below->pos().y(), 32);
+}
+
 }  // namespace
 
 // A box its parent places without asking its size (a flex share of a row stretched across it)

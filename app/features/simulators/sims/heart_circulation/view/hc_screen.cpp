@@ -290,8 +290,10 @@ QGraphicsWidget* BioHeartCirculationSimulator::bar(const QString& label, double 
     auto* number = bioFitText(num(pressure()), small ? 12.5 : 10, 900, AppColors::ink, 1, 6,
                               Qt::AlignRight | Qt::AlignVCenter);
     number->setObjectName(key);
-    row->add(bioSized(live(number, [pressure] { return num(pressure()); }), small ? 30 : 26, -1));
-    return bioSized(row, -1, lines > 1 ? 30 : small ? 16 : 14);
+    // The number's place is as tall as the row: a new reading every frame lays out only that place.
+    const double height = lines > 1 ? 30 : small ? 16 : 14;
+    row->add(bioSized(live(number, [pressure] { return num(pressure()); }), small ? 30 : 26, height));
+    return bioSized(row, -1, height);
 }
 
 void BioHeartCirculationSimulator::addResetButton(ui::Column* col)
