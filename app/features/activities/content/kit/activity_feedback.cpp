@@ -14,15 +14,7 @@ using namespace platform::ui;
 
 namespace {
 
-// The pill's padding: a pill that repeats a title keeps nearly its own height.
-QMarginsF pillPadding(bool echo)
-{
-    return echo ? QMarginsF(18, 4, 18, 6) : QMarginsF(18, 10, 18, 10);
-}
-
-// A pill's texts inside its padding: the covered title's small line, when it repeats one, over
-// the pill's own. The padding is the body's, so a glyph that reaches past its line still lies
-// within the body it belongs to.
+// A pill's texts: the covered title's small line, when it repeats one, over the pill's own.
 class PillBody : public LayoutBox {
 public:
     PillBody(FitText* echo, FitText* text)
@@ -31,35 +23,22 @@ public:
     {
         adopt(echo);
         adopt(text);
-        echo->setVisible(false);
-    }
-    void setEchoed(bool echoed)
-    {
-        m_echoed = echoed;
-        m_echo->setVisible(echoed);
-        updateGeometry();
     }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override
     {
-        const QMarginsF pad = pillPadding(m_echoed);
-        const QSizeF inner(constraint.width() >= 0
-                               ? std::max(0.0, constraint.width() - pad.left() - pad.right())
-                               : -1,
-                           -1);
-        QSizeF size = measure(m_text, inner);
-        if (m_echoed) {
-            const QSizeF echo = measure(m_echo, inner);
-            size = QSizeF(std::max(size.width(), echo.width()), echo.height() + kGap + size.height());
-        }
-        return size.grownBy(pad);
+        const QSizeF text = measure(m_text, constraint);
+        if (m_echo->text().isEmpty())
+            return text;
+        const QSizeF echo = measure(m_echo, constraint);
+        return {std::max(text.width(), echo.width()), echo.height() + kGap + text.height()};
     }
-    void arrange(const QRectF& outer) override
+    void arrange(const QRectF& content) override
     {
-        const QRectF content = outer.marginsRemoved(pillPadding(m_echoed));
+        m_echo->setVisible(!m_echo->text().isEmpty());
         double top = content.top();
-        if (m_echoed) {
+        if (m_echo->isVisible()) {
             const double h = measure(m_echo, QSizeF(content.width(), -1)).height();
             place(m_echo, QRectF(content.left(), top, content.width(), h));
             top += h + kGap;
@@ -71,15 +50,19 @@ private:
     static constexpr double kGap = 1;
     FitText* m_echo;
     FitText* m_text;
-    bool m_echoed = false;
 };
+
+// The pill's padding: a pill that repeats a title keeps nearly its own height.
+QMarginsF pillPadding(bool echo)
+{
+    return echo ? QMarginsF(18, 4, 18, 6) : QMarginsF(18, 10, 18, 10);
+}
 
 }  // namespace
 
 struct ActivityFeedbackBanner::Pill {
     FeedbackState state;
     DecoratedBox* box = nullptr;
-    PillBody* body = nullptr;
     FitText* echo = nullptr;
     FitText* text = nullptr;
     AnimatedValue<double> opacity{0, std::chrono::milliseconds(kFadeMs),
@@ -138,8 +121,7 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         pill->echo->setMinFontSize(9);
         pill->echo->setTextAlign(Qt::AlignCenter);
         pill->echo->setObjectName(QStringLiteral("feedback-echo"));
-        pill->body = new PillBody(pill->echo, pill->text);
-        pill->box = new DecoratedBox(pill->body);
+        pill->box = new DecoratedBox(new PillBody(pill->echo, pill->text));
         BoxStyle style;
         style.fill = QColor::fromRgba(colourOf(states[i]));
         style.borderColor = QColor::fromRgba(AppColors::ink);
@@ -147,7 +129,7 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         style.radius = 999;
         style.shadows = AppShadows::sticker(AppColors::ink, {0, 4});
         pill->box->setBoxStyle(style);
-        pill->box->setPadding(QMarginsF());
+        pill->box->setPadding(pillPadding(false));
         pill->box->setAcceptedMouseButtons(Qt::NoButton);
         static const char* const keys[] = {"feedback-correct", "feedback-wrong", "feedback-info"};
         pill->box->setObjectName(QString::fromLatin1(keys[i]));
@@ -229,8 +211,7 @@ void ActivityFeedbackBanner::setEcho(const QString& text)
     m_echo = text;
     for (auto& pill : m_pills) {
         pill->echo->setText(text);
-        pill->body->setEchoed(!text.isEmpty());
-        pill->box->updateGeometry();
+        pill->box->setPadding(pillPadding(!text.isEmpty()));
     }
     updateGeometry();
 }
