@@ -1,7 +1,6 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
-#include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
@@ -133,11 +132,8 @@ TEST(JourneyActivity, InEnglishAWrongAnswerIsRefusedAndTheMendedQuizEarnsTheStar
     EXPECT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("Not quite. Try again."); }))
         << app.visibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(app.visibleTexts().join(' ').contains("⭐"));
-    // The pill takes the title's place while it shows, and the title reads in it.
-    ASSERT_TRUE(app.runUntil([&] {
-        auto* echo = qobject_cast<FitText*>(app.find(QStringLiteral("feedback-echo")));
-        return echo && echo->shownText() == QLatin1String("Three states of matter");
-    }));
+    // The pill takes the title's place while it shows.
+    ASSERT_TRUE(app.runUntil([&] { return !app.visibleTexts().contains("Three states of matter"); }));
     // The dots show the wrong question apart from the right one; its dot leads back to it.
     EXPECT_FALSE(quiz->isCorrect(0));
     EXPECT_NE(quiz->dotColor(0), quiz->dotColor(1));

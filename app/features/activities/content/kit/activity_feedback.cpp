@@ -12,58 +12,9 @@ namespace zirvel {
 
 using namespace platform::ui;
 
-namespace {
-
-// A pill's texts: the covered title's small line, when it repeats one, over the pill's own.
-class PillBody : public LayoutBox {
-public:
-    PillBody(FitText* echo, FitText* text)
-        : m_echo(echo)
-        , m_text(text)
-    {
-        adopt(echo);
-        adopt(text);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        const QSizeF text = measure(m_text, constraint);
-        if (m_echo->text().isEmpty())
-            return text;
-        const QSizeF echo = measure(m_echo, constraint);
-        return {std::max(text.width(), echo.width()), echo.height() + kGap + text.height()};
-    }
-    void arrange(const QRectF& content) override
-    {
-        m_echo->setVisible(!m_echo->text().isEmpty());
-        double top = content.top();
-        if (m_echo->isVisible()) {
-            const double h = measure(m_echo, QSizeF(content.width(), -1)).height();
-            place(m_echo, QRectF(content.left(), top, content.width(), h));
-            top += h + kGap;
-        }
-        place(m_text, QRectF(content.left(), top, content.width(), content.bottom() - top));
-    }
-
-private:
-    static constexpr double kGap = 1;
-    FitText* m_echo;
-    FitText* m_text;
-};
-
-// The pill's padding: a pill that repeats a title keeps nearly its own height.
-QMarginsF pillPadding(bool echo)
-{
-    return echo ? QMarginsF(18, 4, 18, 6) : QMarginsF(18, 10, 18, 10);
-}
-
-}  // namespace
-
 struct ActivityFeedbackBanner::Pill {
     FeedbackState state;
     DecoratedBox* box = nullptr;
-    FitText* echo = nullptr;
     FitText* text = nullptr;
     AnimatedValue<double> opacity{0, std::chrono::milliseconds(kFadeMs),
                                   platform::time::curves::easeOut};
@@ -115,13 +66,7 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         pill->text->setMaxLines(6);
         pill->text->setMinFontSize(16);
         pill->text->setTextAlign(Qt::AlignCenter);
-        pill->echo = new FitText(
-            {}, AppText::display(11, {.color = 0xE6FFFFFF, .weight = 800}));
-        pill->echo->setMaxLines(1);
-        pill->echo->setMinFontSize(9);
-        pill->echo->setTextAlign(Qt::AlignCenter);
-        pill->echo->setObjectName(QStringLiteral("feedback-echo"));
-        pill->box = new DecoratedBox(new PillBody(pill->echo, pill->text));
+        pill->box = new DecoratedBox(pill->text);
         BoxStyle style;
         style.fill = QColor::fromRgba(colourOf(states[i]));
         style.borderColor = QColor::fromRgba(AppColors::ink);
@@ -129,7 +74,7 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         style.radius = 999;
         style.shadows = AppShadows::sticker(AppColors::ink, {0, 4});
         pill->box->setBoxStyle(style);
-        pill->box->setPadding(pillPadding(false));
+        pill->box->setPadding(QMarginsF(18, 10, 18, 10));
         pill->box->setAcceptedMouseButtons(Qt::NoButton);
         static const char* const keys[] = {"feedback-correct", "feedback-wrong", "feedback-info"};
         pill->box->setObjectName(QString::fromLatin1(keys[i]));
@@ -204,43 +149,6 @@ void ActivityFeedbackBanner::apply(bool animate)
     updateCovered();
 }
 
-void ActivityFeedbackBanner::setEcho(const QString& text)
-{
-    if (text == m_echo)
-        return;
-    m_echo = text;
-    for (auto& pill : m_pills) {
-        pill->echo->setText(text);
-        pill->box->setPadding(pillPadding(!text.isEmpty()));
-    }
-    updateGeometry();
-}
-
-QString ActivityFeedbackBanner::coveredTextsAt(const QRectF& rect) const
-{
-    QGraphicsItem* parent = parentItem();
-    const QRectF at = parent ? parent->mapRectToScene(rect) : rect;
-    QStringList texts;
-    for (const QPointer<QGraphicsWidget>& item : m_covered) {
-        if (!item || !item->isVisible() || !item->scene())
-            continue;
-        if (!item->mapRectToScene(item->rect()).intersects(at))
-            continue;
-        // The title itself, or the texts of the header it stands for.
-        std::vector<FitText*> found;
-        if (auto* text = qobject_cast<FitText*>(item.data()))
-            found.push_back(text);
-        else
-            for (QGraphicsItem* child : item->childItems())
-                if (auto* text = qobject_cast<FitText*>(child->toGraphicsObject()))
-                    found.push_back(text);
-        for (FitText* text : found)
-            if (text->isVisible() && !text->shownText().trimmed().isEmpty())
-                texts << text->shownText().simplified();
-    }
-    return texts.join(QStringLiteral(" · "));
-}
-
 void ActivityFeedbackBanner::addCovered(QGraphicsWidget* item)
 {
     if (!item)
@@ -302,16 +210,8 @@ QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop,
 void placeFeedbackPill(ActivityFeedbackBanner* banner, const QRectF& content, double preferredTop,
                        double contentTop)
 {
-    const QSizeF room(std::max(0.0, content.width() - 160), -1);
-    banner->setEcho({});
-    QRectF rect = feedbackPillRect(LayoutBox::measure(banner, room), content, preferredTop, contentTop);
-    // Over the title on a short window, the pill repeats it.
-    if (rect.top() < preferredTop) {
-        banner->setEcho(banner->coveredTextsAt(rect));
-        if (!banner->echo().isEmpty())
-            rect = feedbackPillRect(LayoutBox::measure(banner, room), content, preferredTop, contentTop);
-    }
-    LayoutBox::place(banner, rect);
+    const QSizeF size = LayoutBox::measure(banner, QSizeF(std::max(0.0, content.width() - 160), -1));
+    LayoutBox::place(banner, feedbackPillRect(size, content, preferredTop, contentTop));
 }
 
 }  // namespace zirvel

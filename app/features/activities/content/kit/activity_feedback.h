@@ -45,13 +45,6 @@ public:
     // An item the pill may lie over on a short window (the game's title): it fades out as a pill
     // over it fades in and back as the pill goes, so the two never show one over the other.
     void addCovered(QGraphicsWidget* item);
-    // The covered texts each pill repeats in a small line over its own while it stands in their
-    // place, so the learner still reads the title; empty for none.
-    void setEcho(const QString& text);
-    QString echo() const { return m_echo; }
-    // The covered items' texts (translated) that the pill would lie over at `rect`, in the
-    // banner's parent's coordinates, joined by " · ".
-    QString coveredTextsAt(const QRectF& rect) const;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -65,13 +58,11 @@ private:
     FeedbackState m_state;
     std::array<std::unique_ptr<Pill>, 3> m_pills;
     std::vector<QPointer<QGraphicsWidget>> m_covered;
-    QString m_echo;
 };
 
 // Where a game puts its pill of `size`, centred in `content`: at `preferredTop` when it ends
 // clear of `contentTop` (the top of the board, list or cards the check judges); on a short
-// window, above that top and over the title instead, so for its seconds it hides none of them
-// (the pill then repeats the title it stands over).
+// window, above that top and over the title instead, so for its seconds it hides none of them.
 QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop, double contentTop);
 // Places the banner by that rule, its pill no wider than `content` less 80 on each side, which
 // keeps the back button and the corner controls clear.

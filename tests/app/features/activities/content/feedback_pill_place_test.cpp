@@ -275,24 +275,14 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
                     << key.toStdString() << " under the pill: " << r.top() << " < " << shown.bottom();
             }
             EXPECT_GT(kept, 0);
-            // No text of the game shows under the pill: a title it lies over fades out, and the
-            // pill repeats it, so the learner still reads what the game is about.
-            QString inPill;
-            for (QGraphicsItem* item : scene.items())
-                if (auto* text = qobject_cast<FitText*>(item->toGraphicsObject());
-                    text && text->isVisible() && pill->isAncestorOf(text))
-                    inPill += text->shownText() + u'\n';
+            // No text of the game shows under the pill: a title it lies over fades out.
             for (QGraphicsItem* item : scene.items()) {
                 auto* text = qobject_cast<FitText*>(item->toGraphicsObject());
-                if (!text || !text->isVisible() || banner->isAncestorOf(text)
-                    || !text->mapRectToScene(text->rect()).intersects(shown))
+                if (!text || !text->isVisible() || text->effectiveOpacity() <= 0.01
+                    || banner->isAncestorOf(text))
                     continue;
-                EXPECT_LE(text->effectiveOpacity(), 0.01)
+                EXPECT_FALSE(text->mapRectToScene(text->rect()).intersects(shown))
                     << "«" << text->text().toStdString() << "» shows under the pill";
-                if (!text->shownText().trimmed().isEmpty())
-                    EXPECT_TRUE(inPill.simplified().contains(text->shownText().simplified()))
-                        << "«" << text->shownText().toStdString() << "» is hidden under the pill, "
-                        << "which reads «" << inPill.toStdString() << "»";
             }
         }
     }
