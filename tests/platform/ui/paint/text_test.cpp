@@ -323,3 +323,78 @@ TEST(TextBox, CachedBoxesShareTheirLayoutAndPaintAlike)
 }
 
 }  // namespace
+
+namespace {
+
+// The ink a box paints at twice the size, in box units: from the left edge of the first inked
+// column to the right edge of the last.
+std::pair<double, double> inkSpan(const TextBox& box, double boxWidth)
+{
+    constexpr double kScale = 2;
+    constexpr int kMargin = 40;
+    QImage image(int((boxWidth + 2 * kMargin) * kScale), int((box.size().height() + 2 * kMargin) * kScale),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(kScale, kScale);
+        box.paint(&p, QPointF(kMargin, kMargin), Qt::black);
+    }
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {left / kScale - kMargin, (right + 1) / kScale - kMargin};
+}
+
+// A letter whose ink reaches left of where it starts (the bar of «Ł») is still drawn inside its
+// box, at the start of the text or of any wrapped line, however the lines are aligned; the box
+// keeps within the width it was given.
+TEST(TextBox, AFirstLetterThatReachesLeftStaysInsideTheBox)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        double size;
+        double maxWidth;  // 0: unbounded
+        Qt::Alignment align;
+        int lines;
+    };
+    const double word = TextBox(QStringLiteral("Łańcuch"), nunito(17)).naturalWidth();
+    const std::vector<Case> cases = {
+        {"alone", QStringLiteral("Łańcuch pokarmowy"), 17, 0, Qt::AlignLeft, 1},
+        {"large", QStringLiteral("Łódź"), 30, 0, Qt::AlignLeft, 1},
+        {"given its natural width", QStringLiteral("Łańcuch pokarmowy"), 17, -1, Qt::AlignLeft, 1},
+        {"on a wrapped line", QStringLiteral("sieć Łańcuch"), 17, word + 4, Qt::AlignLeft, 2},
+        {"centred", QStringLiteral("Łańcuch"), 17, word, Qt::AlignHCenter, 1},
+        {"right-aligned", QStringLiteral("Łańcuch"), 17, word, Qt::AlignRight, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyle style = nunito(c.size);
+        style.align = c.align;
+        TextBoxOptions options;
+        if (c.maxWidth < 0)
+            options.maxWidth = TextBox(c.text, style).naturalWidth();
+        else if (c.maxWidth > 0)
+            options.maxWidth = c.maxWidth;
+        const TextBox box(c.text, style, options);
+        EXPECT_EQ(box.lineCount(), c.lines);
+        EXPECT_FALSE(box.didExceedMaxLines());
+        const double width = std::isfinite(options.maxWidth) ? options.maxWidth : box.size().width();
+        EXPECT_LE(box.size().width(), width + 1e-6);
+        const auto [left, right] = inkSpan(box, width);
+        // Half a device pixel of antialiasing on either side.
+        EXPECT_GE(left, -0.25);
+        EXPECT_LE(right, width + 0.75);
+    }
+}
+
+}  // namespace
