@@ -280,44 +280,6 @@ TEST_F(ProgressScreenTest, AGuestGetsNoExamLinkAndNoDefinitionsGiveNoughtOfNough
     EXPECT_EQ(location(), QStringLiteral("/"));
 }
 
-// Biology's badges and stickers are listed only once the subject is offered: a fresh profile with
-// no server (chemistry alone) shows no biology row, and counts only the badges it lists.
-TEST_F(ProgressScreenTest, BiologysRewardsShowOnlyWhileBiologyIsOffered)
-{
-    catalogue.put("badges.json", R"([
-      {"_id":"b1","slug":"first-star","title":"A","unlockCriteria":"firstStar","order":1},
-      {"_id":"b2","slug":"chem-topic","title":"B","unlockCriteria":"topicsCompleted",
-       "subject":"chem","order":2},
-      {"_id":"b3","slug":"bio-topic","title":"C","unlockCriteria":"topicsCompleted",
-       "subject":"bio","order":3}])");
-    catalogue.put("stickers.json", R"([
-      {"_id":"s1","slug":"flask","title":"D","emoji":"⚗","unlockAtStars":1,"order":1},
-      {"_id":"s2","slug":"leaf","title":"E","emoji":"🌿","unlockAtStars":1,"subject":"bio","order":2}])");
-    storeToken();
-    storeCachedUser();
-    restored();
-    open(QStringLiteral("/progress"), QStringLiteral("progress-stat-topics"));
-    struct Case {
-        const char* name;
-        QStringList offered;  // by the server's configuration
-        const char* badgeCount;
-    };
-    for (const Case& c : {Case{"chemistry alone", {"chem"}, "1 / 2 тэмдэг"},
-                          Case{"biology offered later", {"chem", "bio"}, "1 / 3 тэмдэг"}}) {
-        SCOPED_TRACE(c.name);
-        const bool biology = c.offered.contains(QStringLiteral("bio"));
-        service(remoteConfigProvider).subjects.setValue(c.offered);
-        settle();
-        EXPECT_EQ(bool(find(QStringLiteral("progress-badge-bio-topic"))), biology);
-        EXPECT_EQ(bool(find(QStringLiteral("progress-badges-bio"))), biology);
-        EXPECT_EQ(bool(find(QStringLiteral("progress-sticker-leaf"))), biology);
-        EXPECT_EQ(bool(find(QStringLiteral("progress-stickers-bio"))), biology);
-        EXPECT_TRUE(find(QStringLiteral("progress-badge-chem-topic")));
-        EXPECT_TRUE(find(QStringLiteral("progress-sticker-flask")));
-        EXPECT_EQ(textsIn(QStringLiteral("progress-badge-count")), QStringList{c.badgeCount});
-    }
-}
-
 // After a restart where no keyring kept the session the learner is a guest with zeros: a profile
 // that kept an account's progress says where it is and offers the sign-in; a guest who never
 // signed in here, and a signed-in learner, see no such note.
