@@ -1,8 +1,5 @@
 #include "app/core/theme/app_theme.h"
 
-#include "app/core/l10n/l10n_string.h"
-#include "app/core/theme/body_face.h"
-
 #include <QApplication>
 #include <QHash>
 #include <algorithm>
@@ -24,12 +21,6 @@ quint32 AppColors::readable(quint32 argb)
 const QString AppText::displayFamily = QStringLiteral("Nunito");
 const QString AppText::bodyFamily = QStringLiteral("Shantell Sans");
 const QStringList AppText::fontFallback{QStringLiteral("Nunito")};
-
-QString bodyFamilyFor(const QString& languageCode)
-{
-    // The languages that write one of the misdrawn letters: Polish ("ł").
-    return languageCode == QLatin1String("pl") ? AppText::displayFamily : AppText::bodyFamily;
-}
 
 namespace {
 TextStyle make(const QString& family, double size, quint32 color, double height, double spacing,
@@ -55,7 +46,7 @@ TextStyle AppText::display(double size, const TextStyleOptions& o)
 
 TextStyle AppText::body(double size, const TextStyleOptions& o)
 {
-    return make(bodyFamilyFor(L10n::current().languageCode()), size, o.color.value_or(AppColors::inkSoft), o.height.value_or(1.4),
+    return make(bodyFamily, size, o.color.value_or(AppColors::inkSoft), o.height.value_or(1.4),
                 o.letterSpacing.value_or(0), o.weight.value_or(500));
 }
 
