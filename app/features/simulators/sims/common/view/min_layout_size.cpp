@@ -14,7 +14,6 @@ FillOrScroll::FillOrScroll(QGraphicsWidget* child, QGraphicsItem* parent)
     setFillViewport(true);
     // The bar stays while there is more to see: a learner who has not scrolled knows of it.
     setScrollBarPolicy(platform::ui::ScrollBarPolicy::AlwaysOn);
-    setBarBesideContent(true);
     if (child)
         setContent(child);
 }

@@ -46,7 +46,6 @@ SimPicker simPicker(const SimPickerDef& def)
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     // The bar stays while there is more to see: a learner who has not scrolled knows of it.
     scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOn);
-    scroll->setBarBesideContent(true);
     scroll->setContent(list);
     // The title is narrow in long languages: it takes a second line before cutting.
     auto* title =

@@ -8,7 +8,6 @@ platform::ui::ScrollView* simScrollArea(QGraphicsWidget* content, Qt::Orientatio
 {
     auto* scroll = new platform::ui::ScrollView(orientation);
     scroll->setScrollBarPolicy(platform::ui::ScrollBarPolicy::AlwaysOn);
-    scroll->setBarBesideContent(true);
     scroll->setContent(content);
     return scroll;
 }
