@@ -222,11 +222,7 @@ GlPanelView::GlPanelView(const GlView& view, QGraphicsItem* parent) : ui::Layout
     auto* column = new ui::Column;
     column->add(m_title, ui::CrossAlign::Stretch);
     column->addSpacing(5);
-    // The reaction grid's cells have no room to spare for a lane beside the scroll bar: their
-    // words would drop under the reading size at the small window.
-    auto* scroll = new FillOrScroll(scrolled);
-    scroll->setBarBesideContent(false);
-    column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    column->addFlex(new FillOrScroll(scrolled), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->add(m_equation, ui::CrossAlign::Stretch);
     column->add(m_shell, ui::CrossAlign::Stretch);
     column->add(m_strip, ui::CrossAlign::Stretch);
