@@ -73,7 +73,6 @@ struct TextBox::Data {
     double baseline = 0;
     double naturalWidth = 0;
     double alignWidth = 0;
-    double inset = 0;  // room on the left for a first letter's ink that reaches past it
 
     // Text that keeps turning (a tilt or wobble animation) is drawn from a picture of itself:
     // Qt renders glyphs anew for every new transform.
@@ -137,12 +136,12 @@ void TextBox::layout(const QString& text)
     // sums (a chip less its padding, a scene scaled and back) left a rounding error short of the
     // natural width it was measured from would push the text's last word to a line of its own,
     // or cut it to an ellipsis. The width handed to Qt keeps such an error on the full 64th.
-    const bool bounded = std::isfinite(s.options.maxWidth);
-    const double fullWidth = bounded ? std::max(0.0, s.options.maxWidth) + kWidthRoundingSlack
-                                     : kNoWrapWidth;
+    const double width = std::isfinite(s.options.maxWidth)
+                             ? std::max(0.0, s.options.maxWidth) + kWidthRoundingSlack
+                             : kNoWrapWidth;
     const int limit = s.options.maxLines > 0 ? s.options.maxLines : INT_MAX;
 
-    QList<QTextLayout::FormatRange> allFormats;
+    QList<QTextLayout::FormatRange> formats;
     if (!s.iconPositions.isEmpty()) {
         QFont plain = s.font;
         plain.setLetterSpacing(QFont::AbsoluteSpacing, 0);
@@ -154,17 +153,13 @@ void TextBox::layout(const QString& text)
             range.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
             range.format.setFontLetterSpacing(s.options.iconSizes[i].width() - markerAdvance);
             range.format.setForeground(Qt::transparent);
-            allFormats.append(range);
+            formats.append(range);
         }
     }
-    const QList<int> allIcons = s.iconPositions;
-    const QFontMetricsF metrics(s.font);
 
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
-    QList<QTextLayout::FormatRange> formats;
-    double width = fullWidth;
     auto run = [&](const QString& content, int maxLines, bool& more) {
         s.layout->clearLayout();
         s.layout->setText(content);
@@ -190,73 +185,38 @@ void TextBox::layout(const QString& text)
         s.layout->endLayout();
         return count;
     };
-    auto lay = [&] {
-        s.iconPositions = allIcons;
-        formats = allFormats;
-        bool more = false;
-        s.lines = run(text, limit, more);
-        s.exceeded = more;
-        if (more && s.options.ellipsis && s.lines > 0) {
-            const int start = s.layout->lineAt(s.lines - 1).textStart();
-            QString tail = text.mid(start);
-            tail.replace(QChar::LineSeparator, u' ');
-            QString elided = metrics.elidedText(tail, Qt::ElideRight, width);
-            if (elided == tail)
-                elided = metrics.elidedText(tail + QChar(0x2026), Qt::ElideRight, width);
-            // Icons cut off by the ellipsis are dropped.
-            while (!s.iconPositions.isEmpty() && s.iconPositions.last() >= start + elided.size())
-                s.iconPositions.removeLast();
-            formats.resize(s.iconPositions.size());
-            bool ignored = false;
-            s.lines = run(text.left(start) + elided, limit, ignored);
-        }
-    };
-    // How far the ink of a line's first letter reaches left of where the line starts (the bar
-    // of «Ł», the hook of «J» in some faces): the box keeps that much room on its left, so the
-    // letter is drawn inside the box like every other.
-    auto overhang = [&] {
-        double most = 0;
-        const QString shownText = s.layout->text();
-        for (int i = 0; i < s.lines; ++i) {
-            const QTextLine line = s.layout->lineAt(i);
-            const int at = line.textStart();
-            if (line.textLength() <= 0 || at >= shownText.size()
-                || s.iconPositions.contains(at) || shownText.at(at).isSurrogate())
-                continue;
-            most = std::max(most, -metrics.leftBearing(shownText.at(at)));
-        }
-        return most;
-    };
 
-    // The room the first letters need narrows the width the lines may take; lines laid out
-    // anew may start with other letters, so this settles in a pass or two.
-    s.inset = 0;
-    lay();
-    for (int pass = 0; pass < 3; ++pass) {
-        const double need = overhang();
-        if (need <= s.inset)
-            break;
-        s.inset = need;
-        if (!bounded)
-            break;
-        width = std::max(0.0, fullWidth - s.inset);
-        lay();
+    bool more = false;
+    s.lines = run(text, limit, more);
+    s.exceeded = more;
+    if (more && s.options.ellipsis && s.lines > 0) {
+        const int start = s.layout->lineAt(s.lines - 1).textStart();
+        QString tail = text.mid(start);
+        tail.replace(QChar::LineSeparator, u' ');
+        const QFontMetricsF metrics(s.font);
+        QString elided = metrics.elidedText(tail, Qt::ElideRight, width);
+        if (elided == tail)
+            elided = metrics.elidedText(tail + QChar(0x2026), Qt::ElideRight, width);
+        // Icons cut off by the ellipsis are dropped.
+        while (!s.iconPositions.isEmpty() && s.iconPositions.last() >= start + elided.size())
+            s.iconPositions.removeLast();
+        formats.resize(s.iconPositions.size());
+        bool ignored = false;
+        s.lines = run(text.left(start) + elided, limit, ignored);
     }
-
     // The line past the limit, if any, is the last one of the layout and is never drawn.
-    double widest = 0;
+    s.naturalWidth = 0;
     for (int i = 0; i < s.lines; ++i)
-        widest = std::max(widest, s.layout->lineAt(i).naturalTextWidth());
-    s.naturalWidth = s.lines > 0 ? widest + s.inset : 0;
-    s.alignWidth = bounded ? s.options.maxWidth : s.naturalWidth;
+        s.naturalWidth = std::max(s.naturalWidth, s.layout->lineAt(i).naturalTextWidth());
+    s.alignWidth = std::isfinite(s.options.maxWidth) ? s.options.maxWidth : s.naturalWidth;
     for (int i = 0; i < s.lines; ++i) {
         QTextLine line = s.layout->lineAt(i);
-        double x = s.inset;
-        const double free = s.alignWidth - s.inset - line.naturalTextWidth();
+        double x = 0;
+        const double free = s.alignWidth - line.naturalTextWidth();
         if (s.style.align & Qt::AlignHCenter)
-            x += free / 2;
+            x = free / 2;
         else if (s.style.align & Qt::AlignRight)
-            x += free;
+            x = free;
         line.setPosition(QPointF(x, i * s.lineHeight + s.baseline - line.ascent()));
     }
 }
