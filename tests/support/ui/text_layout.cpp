@@ -267,10 +267,11 @@ std::vector<ShownText> shownTexts(const LayoutView& host, QStringList* faults,
         if (parent && qobject_cast<const platform::ui::Scrollable*>(parent->toGraphicsObject()))
             parent = nullptr;
         if (parent) {
-            // Marks over capitals (É, Ś, Й, Қ) rise above the line a tight label is given; only
+            // Marks over capitals (É, Ś, Й, Қ) rise above the line a tight label is given, and a
+            // first letter's ink may reach a little left of where it starts (the bar of Ł); only
             // a clip would cut them.
             const QRectF box = rectInView(host.view, parent);
-            const QRectF marks = box.adjusted(0, -painted.height() * 0.3, 0, 0);
+            const QRectF marks = box.adjusted(-painted.height() * 0.1, -painted.height() * 0.3, 0, 0);
             if (!box.isEmpty() && !ownBox(parent).isEmpty() && !inside(marks, painted))
                 mine << QStringLiteral("reaches past its parent (%1 in %2)")
                             .arg(rectText(painted), rectText(box));
