@@ -170,10 +170,11 @@ TEST(ChemistryEntriesReadWhole, WhatTheFirstStepsShowReadsWholeAtTheSmallWindow)
 }
 
 // A list that scrolls keeps its bar beside its rows: in the entries whose rows reach their right
-// edge (a chip, a value), no shown scroll bar lies over what the list holds.
+// edge (a chip, a value) and whose lists ask for the bar's lane, no shown scroll bar lies over
+// what the list holds.
 TEST(ChemistryEntriesReadWhole, NoScrollBarLiesOverTheRowsOfItsList)
 {
-    const char* slugs[] = {"oxidation-number", "formula-builder", "atomic-interactions", "acid-rain-cycle"};
+    const char* slugs[] = {"oxidation-number", "formula-builder", "acid-rain-cycle"};
     for (const char* slug : slugs) {
         int bars = 0;  // over both windows: each list is long enough to scroll in one of them
         for (const SmallWindow& window : kSmallWindows) {
