@@ -238,10 +238,9 @@ TEST(ChromatographyScreen, NarrowWindowsTakeTheCompactForm)
     EXPECT_EQ(textOf(b.screen, "chroma-caption"),
               QStringLiteral("«Толбо тавих» дараад цайны хандмал-ыг цаасанд буулга."));
     EXPECT_EQ(b.screen->sampleIndex(), indexOf("tea")) << "the choice survives the new layout";
-    // The sample card takes 25 % of the 1180 px row less its gaps when wide, 32 % of 550 compact;
-    // the compact list scrolls, so its rows leave the 8 px lane of its scroll bar.
+    // The sample card takes 25 % of the 1180 px row less its gaps when wide, 32 % of 550 compact.
     const double narrowSamples = find(b.screen, "chroma-sample-tea")->size().width();
-    EXPECT_NEAR(wideSamples - narrowSamples, 0.25 * 1162 - (0.32 * 532 - 8), 1)
+    EXPECT_NEAR(wideSamples - narrowSamples, 0.25 * 1162 - 0.32 * 532, 1)
         << wideSamples << " " << narrowSamples;
 }
 
