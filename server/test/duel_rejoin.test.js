@@ -144,13 +144,25 @@ const PLAYS = {
         },
     },
     rps: {
+        // Round 0 revealed (a's rock beats b's scissors); in round 1 both have picked, which
+        // nobody has seen yet: a's scissors, b's paper.
         async play(s) {
             const result = s.heard(s.sa, "duel:round_result", (d) => d.round === 0);
             await okAsk(s.sa, "duel:answer", { duelId: s.duelId, round: 0, pick: "rock" });
             await okAsk(s.sb, "duel:answer", { duelId: s.duelId, round: 0, pick: "scissors" });
             await result;
+            // Round 1 opens on the server's clock, which runs on this machine.
+            const opens = s.start.startAt + s.start.rps.roundMs;
+            while (Date.now() < opens) await new Promise((resolve) => setTimeout(resolve, opens - Date.now()));
+            await okAsk(s.sa, "duel:answer", { duelId: s.duelId, round: 1, pick: "scissors" });
+            await okAsk(s.sb, "duel:answer", { duelId: s.duelId, round: 1, pick: "paper" });
         },
-        check: (r) => assert.deepEqual([r.you.score, r.opp.score], [1, 0]),
+        check(r) {
+            assert.deepEqual([r.you.score, r.opp.score], [1, 0]);
+            assert.deepEqual(r.rps.current, { round: 1, myPick: "scissors" }, "the own pick of the open round");
+            assert.deepEqual(r.rps.last, { round: 0, yourPick: "rock", oppPick: "scissors", winner: "you" });
+            assert.ok(!JSON.stringify(r).includes("paper"), "the other side's pick stays hidden until the reveal");
+        },
     },
     xo: {
         // a moves first: a 1 on cell 0 (≤ 20), b a 2 on cell 1 (even); a's turn again.
@@ -307,7 +319,7 @@ test("every lobby mode: a side that comes back is given the match where it stand
     for (const [mode, subject] of LOBBY) {
         const name = `${subject || "chem"} ${mode}`;
         const { sa, sb, startA, heard } = await pairHearing(t, server, a, b, mode, subject);
-        const s = { sa, sb, duelId: startA.duelId, a, b, heard, content: contentOf(subject) };
+        const s = { sa, sb, duelId: startA.duelId, start: startA, a, b, heard, content: contentOf(subject) };
         await PLAYS[mode].play(s);
         const dropped = next(sb, "duel:opponent_disconnected");
         sa.disconnect();

@@ -9,6 +9,7 @@
 #include "app/state/duel/duel_mode_offer.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
+#include "app/state/duel/rps_round.h"
 #include "platform/ui/motion/guarded_task.h"
 
 #include <algorithm>
@@ -254,7 +255,8 @@ void DuelController::onStart(const json::object& message, bool resume)
             s.rounds.append(DuelRound::fromJson(r.get_object()));
         }
     }
-    if (const json::object* rps = object(message, "rps"))
+    const json::object* rps = object(message, "rps");
+    if (rps)
         s.rps = RpsConfig::fromJson(*rps);
     const json::object* guessWho = object(message, "guessWho");
     if (guessWho)
@@ -339,6 +341,14 @@ void DuelController::onStart(const json::object& message, bool resume)
         }
         if (s.periodic)
             s.index = you ? intOf(*you, "cursor").value_or(0) : 0;
+        if (rps) {
+            // The pick this side made in the round still to be revealed stays made (the server
+            // takes one a round), and the last round revealed shows as it did.
+            if (const json::object* current = object(*rps, "current"))
+                s.rpsMyPick = string(*current, "myPick");
+            if (const json::object* last = object(*rps, "last"))
+                s.rpsLast = rpsRoundResultFrom(*last);
+        }
         if (const json::object* current = tug ? object(*tug, "current") : nullptr) {
             s.tugRound = TugRound::fromJson(*current);
             s.tugRoundEndsLocal = now + epochMs(*current, "remainingMs").value_or(0);

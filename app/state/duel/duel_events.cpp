@@ -9,6 +9,7 @@
 #include "app/core/services/socket_service.h"
 #include "app/state/duel/duel_controller.h"
 #include "app/state/duel/duel_providers.h"
+#include "app/state/duel/rps_round.h"
 
 namespace zirvel {
 
@@ -154,12 +155,11 @@ void DuelController::handleEvent(const SocketEvent& event)
             n.oppProgress = progress.value_or(n.oppProgress);
         }));
     } else if (name == QLatin1String("duel:round_result")) {
-        const auto round = intOf(data, "round");
-        if (!round)
+        const std::optional<RpsRoundResult> result = rpsRoundResultFrom(data);
+        if (!result)
             throw DataTypeError("duel:round_result without a round");
         setState(s.copyWith([&](DuelState& n) {
-            n.rpsLast = RpsRoundResult{*round, string(data, "yourPick"), string(data, "oppPick"),
-                                       string(data, "winner").value_or(QStringLiteral("draw"))};
+            n.rpsLast = result;
             applyScores(n, data);
             n.rpsMyPick.reset();
         }));

@@ -1,5 +1,7 @@
 #include "app/state/duel/rps_round.h"
 
+#include "app/core/json/json_fields.h"
+
 #include <algorithm>
 
 namespace zirvel {
@@ -32,6 +34,16 @@ RpsClock rpsClockAt(const RpsConfig& config, qint64 elapsedMs)
     out.round = int(std::clamp<qint64>(r, 0, last));
     out.pickOpen = out.started && elapsedMs - out.round * roundMs < rpsPickMs(config);
     return out;
+}
+
+std::optional<RpsRoundResult> rpsRoundResultFrom(const boost::json::object& data)
+{
+    using namespace jsonf::lenient;
+    const auto round = intOf(data, "round");
+    if (!round)
+        return std::nullopt;
+    return RpsRoundResult{*round, string(data, "yourPick"), string(data, "oppPick"),
+                          string(data, "winner").value_or(QStringLiteral("draw"))};
 }
 
 }  // namespace zirvel

@@ -2,8 +2,11 @@
 // Where a rock-paper-scissors duel stands on the shared clock: the round and whether its pick
 // window is open, from the time since play started alone.
 #include "app/data/models/duel_records.h"
+#include "app/state/duel/duel_state.h"
 
 #include <QtGlobal>
+#include <boost/json/object.hpp>
+#include <optional>
 
 namespace zirvel {
 
@@ -18,5 +21,9 @@ int rpsRoundMs(const RpsConfig& config);
 int rpsPickMs(const RpsConfig& config);
 
 RpsClock rpsClockAt(const RpsConfig& config, qint64 elapsedMs);
+
+// A revealed round as the server words it (a `duel:round_result`, or the last round of a
+// resumed duel); none without a round.
+std::optional<RpsRoundResult> rpsRoundResultFrom(const boost::json::object& data);
 
 }  // namespace zirvel

@@ -45,6 +45,7 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
             const pa = a.picks[round], pb = b.picks[round];
             const winner = pa && (!pb || BEATS[pa] === pb) ? a : pb && (!pa || BEATS[pb] === pa) ? b : null;
             if (winner) winner.score += 1;
+            duel.rpsRevealed = { round, winner };
             duel.sides.forEach((side) => {
                 const other = otherOf(duel, side);
                 send(side, "duel:round_result", {
@@ -54,6 +55,28 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
                 });
             });
             if (round + 1 >= rpsRounds) setImmediate(() => endDuel(duel, "complete"));
+        },
+        // The round still to be revealed with this side's own pick in it, if it made one (the
+        // other side's stays hidden until the reveal), and the last round revealed as this side
+        // read it.
+        resume(duel, i) {
+            const side = duel.sides[i];
+            const other = otherOf(duel, side);
+            const round = Math.min(rpsRounds - 1, Math.max(0, Math.floor((Date.now() - duel.startAt) / rpsRoundMs)));
+            const last = duel.rpsRevealed;
+            const open = !last || last.round < round;
+            return {
+                rps: {
+                    ...duel.starts[i].rps,
+                    ...(open && side.picks && side.picks[round] ? { current: { round, myPick: side.picks[round] } } : {}),
+                    ...(last ? {
+                        last: {
+                            round: last.round, yourPick: side.picks[last.round] || null, oppPick: other.picks[last.round] || null,
+                            winner: last.winner === side ? "you" : last.winner === other ? "opp" : "",
+                        },
+                    } : {}),
+                },
+            };
         },
         answer(duel, side, payload) {
             const round = Number(payload.round);

@@ -104,5 +104,37 @@ TEST_F(RpsPickTest, APickTheServerTakesTooLateSaysSo)
     EXPECT_EQ(state().rpsLateRound, 0) << "round 1 is not marked";
 }
 
+
+// An app that comes back in round 1 after picking in it: its pick stays made, so it sends no
+// second one, and round 0 shows as revealed; the round after is open again.
+TEST_F(RpsPickTest, AResumedRoundKeepsThePickMadeInItAndTheLastReveal)
+{
+    say("duel:resume", startMessage("rps", "r1", -7'000, 60'000, R"({
+        "rps":{"roundCount":10,"roundMs":6000,"pickMs":4000,"current":{"round":1,"myPick":"scissors"},
+               "last":{"round":0,"yourPick":"rock","oppPick":"scissors","winner":"you"}},
+        "you":{"score":1},"opp":{"score":0}})"));
+    EXPECT_EQ(state().phase, DuelPhase::playing);
+    EXPECT_EQ(state().rpsMyPick, QStringLiteral("scissors"));
+    ASSERT_TRUE(state().rpsLast);
+    EXPECT_EQ(state().rpsLast->round, 0);
+    EXPECT_EQ(state().rpsLast->oppPick, QStringLiteral("scissors"));
+    EXPECT_EQ(state().rpsLast->winner, QStringLiteral("you"));
+    EXPECT_EQ(state().myScore, 1);
+    runTask(duel()->rpsPick(QStringLiteral("rock")));
+    EXPECT_TRUE(sent("duel:answer").empty()) << "the server takes one pick a round";
+
+    say("duel:round_result", R"({"duelId":"r1","round":1,"yourPick":"scissors","oppPick":"rock","winner":"opp"})");
+    answerWith("duel:answer", R"([{"ok":true}])");
+    time.advanceMs(6'000);
+    runTask(duel()->rpsPick(QStringLiteral("paper")));
+    ASSERT_EQ(sent("duel:answer").size(), 1u);
+    EXPECT_EQ(sent("duel:answer")[0], obj(R"({"duelId":"r1","round":2,"pick":"paper"})"));
+
+    // A resume with no pick in its open round leaves the pick to be made.
+    say("duel:resume", startMessage("rps", "r1", -13'000, 60'000, R"({"rps":{"roundCount":10,"roundMs":6000,"pickMs":4000}})"));
+    EXPECT_FALSE(state().rpsMyPick);
+    EXPECT_FALSE(state().rpsLast);
+}
+
 }  // namespace
 }  // namespace zirvel::test
