@@ -4,16 +4,23 @@
 //   SIGNED-IN <user id>
 //   DUEL <phase> <duel id> <my score>:<opponent's score> offline=<0|1> at=<location>
 //        result=<result> reason=<end reason> xp=<experience>     (the last three once it ended)
+//   PICKED <pick>   a rock-paper-scissors pick of --pick the server took
 //   SHOWS <name>=<text> ...   the marks a board game's play area shows: the noughts-and-crosses
-//        legend and turn mark, the pairs' owner badges, each under its item's name, and the
-//        noughts-and-crosses board's marks cell by cell (xo-cells, · for a free cell)
+//        legend and turn mark, the pairs' owner badges, the rock-paper-scissors prompt, each under
+//        its item's name, the noughts-and-crosses board's marks cell by cell (xo-cells, · for a
+//        free cell) and the rock-paper-scissors pick this side has made in the open round
+//        (rps-pick)
 // A test kills it with SIGKILL in the middle of a match and starts it again on the same profile,
 // to see the learner taken back into the match, or shown how it ended.
 //
 // With --shots DIR it also saves the window as DIR/<phase>.png once the play screen shows a
 // running or ended duel, for looking at what the learner sees.
 //
-// Usage: duel_learner --email E --password P [--queue MODE] [--subject chem|bio] [--shots DIR]
+// With --pick P (rock, paper or scissors) it makes that pick in the first rock-paper-scissors
+// round it can.
+//
+// Usage: duel_learner --email E --password P [--queue MODE] [--subject chem|bio] [--pick P]
+//                     [--shots DIR]
 // The profile and the server come from the environment (HOME, ZIRVEL_APP_SUPPORT_DIR,
 // ZIRVEL_BACKEND_URL), as for zirvel_app.
 #include "app/core/l10n/app_locale.h"
@@ -48,6 +55,7 @@ struct Plan {
     QString mode;
     QString subject = QStringLiteral("chem");
     QString shots;
+    QString pick;
 };
 
 void say(const QString& line)
@@ -91,7 +99,7 @@ QString lineOf(const zirvel::DuelState& s, const QString& location)
 QString shownMarks(const zirvel::DuelState& s)
 {
     static const QStringList names{QStringLiteral("xo-legend-"), QStringLiteral("xo-turn-mark"),
-                                   QStringLiteral("duel-pairs-badge-")};
+                                   QStringLiteral("duel-pairs-badge-"), QStringLiteral("duel-rps-prompt")};
     QStringList shown;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
@@ -120,6 +128,8 @@ QString shownMarks(const zirvel::DuelState& s)
             cells += cell.owner ? zirvel::xoMark(*xo, *cell.owner == u"you") : QStringLiteral("·");
         shown << QStringLiteral("xo-cells=") + cells;
     }
+    if (s.rpsMyPick)
+        shown << QStringLiteral("rps-pick=") + *s.rpsMyPick;
     shown.sort();
     return shown.join(u' ');
 }
@@ -148,8 +158,17 @@ QCoro::Task<void> learn(Plan plan)
     }
     say(QStringLiteral("SIGNED-IN ") + *zirvel::AuthSession::userId());
     auto duel = container->notifier(zirvel::duelControllerProvider);
-    if (const auto mode = zirvel::DuelMode::fromWire(plan.mode))
-        co_await duel->joinQueue(*mode, plan.subject, false);
+    if (const auto mode = zirvel::DuelMode::fromWire(plan.mode)) {
+        // A biology puzzle waits for its pictures, which the refused search starts to fetch: the
+        // learner tries again, as the notice asks.
+        for (;;) {
+            co_await duel->joinQueue(*mode, plan.subject, false);
+            if (duel->state().phase != DuelPhase::idle)
+                break;
+            co_await platform::time::sleepFor(500ms);
+        }
+    }
+    bool picked = false;
     QString last, lastMarks;
     QSet<QString> shot;
     for (;;) {
@@ -160,6 +179,13 @@ QCoro::Task<void> learn(Plan plan)
         if (line != last)
             say(line);
         last = line;
+        if (!plan.pick.isEmpty() && !picked && s.phase == DuelPhase::playing && s.rps && !s.rpsMyPick) {
+            picked = true;
+            co_await duel->rpsPick(plan.pick);
+            if (duel->state().rpsMyPick == plan.pick)
+                say(QStringLiteral("PICKED ") + plan.pick);
+            continue;
+        }
         if (location == u"/duel/play" && s.phase == DuelPhase::playing) {
             const QString marks = shownMarks(s);
             if (!marks.isEmpty() && marks != lastMarks)
@@ -202,10 +228,12 @@ int main(int argc, char** argv)
             plan.subject = args[i + 1];
         else if (a == u"--shots")
             plan.shots = args[i + 1];
+        else if (a == u"--pick")
+            plan.pick = args[i + 1];
     }
     if (plan.email.isEmpty()) {
         std::fputs("usage: duel_learner --email E --password P [--queue MODE] [--subject S] "
-                   "[--shots DIR]\n",
+                   "[--pick P] [--shots DIR]\n",
                    stderr);
         return 2;
     }

@@ -4,10 +4,10 @@
 // same scores from each side, the same reason), after both got the same start. A biology match of
 // each mode a biology lobby offers plays on biology content.
 //
-// Then the app whose process is killed in the middle of a match of every mode (tools/
-// duel_learner, the whole app) and started again on the same profile: back in the match on its
-// play screen, or, when it stayed away past the grace time, shown its end there; the other learner
-// is told of the drop, and wins nothing but a forfeit.
+// Then the app whose process is killed in the middle of a match of every mode, chemistry's and
+// biology's (tools/duel_learner, the whole app) and started again on the same profile: back in the
+// match on its play screen, or, when it stayed away past the grace time, shown its end there; the
+// other learner is told of the drop, and wins nothing but a forfeit.
 #include "support/outside_peer.h"
 #include "journeys/duel_stayer.h"
 #include "support/server/local_server.h"
@@ -394,8 +394,10 @@ INSTANTIATE_TEST_SUITE_P(EveryBiologyMode, DuelModeMatch,
 // One life of the learner's app on its profile: started, read line by line, killed with SIGKILL.
 class LearnerApp {
 public:
+    // With a `mode` it looks for a match of it in `subject`; with a `pick`, it picks that in the
+    // first rock-paper-scissors round it can.
     LearnerApp(const QString& profile, const LocalServer& server, const LocalServer::Learner& learner,
-               const QString& mode)
+               const QString& mode, const QString& subject = QStringLiteral("chem"), const QString& pick = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", profile);
@@ -414,7 +416,9 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList args{"--email", learner.email, "--password", "secret1"};
         if (!mode.isEmpty())
-            args << "--queue" << mode;
+            args << "--queue" << mode << "--subject" << subject;
+        if (!pick.isEmpty())
+            args << "--pick" << pick;
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
             while (m_process.canReadLine())
                 m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
@@ -456,11 +460,14 @@ protected:
             GTEST_SKIP() << "the local server (node and its packages)";
         ASSERT_TRUE(profile.isValid());
     }
+    // A rock-paper-scissors round lasts longer than an app's new start, so that a pick made in
+    // one is still waiting for its reveal when the app is back.
     void startServer(int graceMs)
     {
         server.setEnv(QStringLiteral("ZIRVEL_DUEL_TIMINGS"),
                       QStringLiteral(R"({"--countdown-ms": 300, "--bot-offer-ms": 60000, "--duration-ms": 100000,
-                                        "--grace-ms": %1})").arg(graceMs));
+                                        "--grace-ms": %1, "--rps-round-ms": 100000, "--rps-pick-ms": 90000})")
+                          .arg(graceMs));
         ASSERT_TRUE(server.start()) << server.errorText().toStdString();
         anu = server.registerLearner(QString::fromUtf8("Ану"));
         bat = server.registerLearner(QString::fromUtf8("Бат"));
@@ -469,12 +476,12 @@ protected:
     }
     // The app queues for the mode and the stayer after it; both in the same match, which the app
     // plays on its play screen.
-    void startMatch(LearnerApp& app, DuelStayer& stayer, const std::string& mode)
+    void startMatch(LearnerApp& app, DuelStayer& stayer, const std::string& mode, const std::string& subject = "chem")
     {
         ASSERT_TRUE(spinUntil([&] { return app.duelLine().startsWith(u"DUEL searching"); }, 60000))
             << mode << ": the app never looked for a match; it said " << app.said().join(" / ").toStdString();
         ASSERT_TRUE(spinUntil([&] { return stayer.connected(); }, 10000));
-        stayer.queue(mode);
+        stayer.queue(mode, subject);
         ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:start").has_value(); }, 10000)) << mode;
         duelId = QString::fromStdString(str(*stayer.last("duel:start"), "duelId"));
         ASSERT_TRUE(spinUntil([&] { return app.duelLine().startsWith(u"DUEL playing " + duelId); }, 20000))
@@ -490,11 +497,12 @@ protected:
 
 TEST_P(DuelModeReturn, AnAppKilledMidMatchAndStartedAgainIsBackInTheMatch)
 {
-    const std::string mode = GetParam();
+    const auto [subject, mode] = subjectAndMode(GetParam());
     startServer(120000);
     DuelStayer stayer(server, bat);
-    auto first = std::make_unique<LearnerApp>(profile.path(), server, anu, QString::fromStdString(mode));
-    startMatch(*first, stayer, mode);
+    auto first = std::make_unique<LearnerApp>(profile.path(), server, anu, QString::fromStdString(mode),
+                                              QString::fromStdString(subject));
+    startMatch(*first, stayer, mode, subject);
     if (HasFatalFailure())
         return;
     first->kill();
@@ -515,11 +523,12 @@ TEST_P(DuelModeReturn, AnAppKilledMidMatchAndStartedAgainIsBackInTheMatch)
 
 TEST_P(DuelModeReturn, AnAppThatStaysAwayPastTheGraceTimeForfeitsAndIsShownTheEndAtItsNextStart)
 {
-    const std::string mode = GetParam();
+    const auto [subject, mode] = subjectAndMode(GetParam());
     startServer(1500);
     DuelStayer stayer(server, bat);
-    auto first = std::make_unique<LearnerApp>(profile.path(), server, anu, QString::fromStdString(mode));
-    startMatch(*first, stayer, mode);
+    auto first = std::make_unique<LearnerApp>(profile.path(), server, anu, QString::fromStdString(mode),
+                                              QString::fromStdString(subject));
+    startMatch(*first, stayer, mode, subject);
     if (HasFatalFailure())
         return;
     first->kill();
@@ -544,6 +553,50 @@ INSTANTIATE_TEST_SUITE_P(EveryLobbyMode, DuelModeReturn,
                          ::testing::Values("element_name", "quiz_blitz", "compare", "riddle", "numbers", "tug",
                                            "periodic", "hotcold", "xo", "guess_who", "sort", "bubbles", "rps",
                                            "puzzle", "memory", "cards", "measure", "eesh"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The modes a biology lobby offers, in its order: played on biology content, killed and started
+// again as a chemistry match is.
+INSTANTIATE_TEST_SUITE_P(EveryBiologyMode, DuelModeReturn,
+                         ::testing::Values("bio:quiz_blitz", "bio:compare", "bio:riddle", "bio:tug", "bio:guess_who",
+                                           "bio:sort", "bio:puzzle", "bio:memory"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(4);
+                         });
+
+// Rock-paper-scissors, whose pick in a round stays hidden from the other side until the round's
+// reveal: the app picks, is killed and started again, and shows its pick as made while the round
+// waits for the reveal, so the learner is not asked for a pick the server would refuse.
+class DuelPickReturn : public DuelModeReturn {};
+
+TEST_P(DuelPickReturn, AnAppKilledAfterItsPickShowsThePickMadeWhenStartedAgain)
+{
+    ASSERT_EQ(std::string(GetParam()), "rps");
+    startServer(120000);
+    DuelStayer stayer(server, bat);
+    auto first = std::make_unique<LearnerApp>(profile.path(), server, anu, QStringLiteral("rps"),
+                                              QStringLiteral("chem"), QStringLiteral("scissors"));
+    startMatch(*first, stayer, "rps");
+    if (HasFatalFailure())
+        return;
+    const QString made = QStringLiteral("duel-rps-prompt=Түгжигдлээ! Илчлэхийг хүлээж байна… rps-pick=scissors");
+    const auto shows = [](const LearnerApp& app, const QString& marks) {
+        return app.said().contains(QStringLiteral("SHOWS ") + marks);
+    };
+    ASSERT_TRUE(spinUntil([&] { return first->said().contains(QStringLiteral("PICKED scissors")); }, 30000))
+        << first->said().join(" / ").toStdString();
+    first->kill();
+    ASSERT_TRUE(spinUntil([&] { return stayer.last("duel:opponent_disconnected").has_value(); }, 10000));
+
+    LearnerApp again(profile.path(), server, anu, {});
+    EXPECT_TRUE(spinUntil([&] { return shows(again, made); }, 60000))
+        << "expected SHOWS " << made.toStdString() << "; " << again.said().join(" / ").toStdString();
+    EXPECT_FALSE(again.said().contains(QStringLiteral("SHOWS duel-rps-prompt=Сонголтоо хий!")))
+        << "a second pick was asked for";
+    EXPECT_FALSE(stayer.last("duel:round_result").has_value()) << "the round is still open";
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenPicks, DuelPickReturn, ::testing::Values("rps"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The board games, where a returning learner must find the board as the other side left it.

@@ -30,9 +30,13 @@ public:
         m_client->connect();
     }
     bool connected() const { return m_client->isConnected(); }
-    void queue(const std::string& mode)
+    // A chemistry match names no subject.
+    void queue(const std::string& mode, const std::string& subject = "chem")
     {
-        send("duel:queue_join", boost::json::object{{"mode", mode}});
+        boost::json::object join{{"mode", mode}};
+        if (subject != "chem")
+            join["subject"] = subject;
+        send("duel:queue_join", std::move(join));
     }
     void send(const char* name, boost::json::object payload)
     {
