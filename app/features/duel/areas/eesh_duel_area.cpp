@@ -7,6 +7,7 @@
 #include "app/data/eesh/eesh_image_cache.h"
 #include "app/features/duel/areas/older_area_parts.h"
 #include "app/features/duel/areas/older_area_rules.h"
+#include "app/features/duel/duel_result_texts.h"
 #include "app/features/eesh/common/eesh_ui.h"
 #include "app/features/eesh/task/eesh_scroll_image.h"
 #include "app/state/duel/duel_controller.h"
@@ -350,21 +351,22 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
     left->setSpacing(12);
     left->setCrossAlign(ui::CrossAlign::Stretch);
     left->add(eeshCard(card, colour));
-    // No rematch after a leave: the one who left reads that they lost for it, the other that the
-    // opponent left.
-    const bool iLeft = s.endReason == QStringLiteral("left");
-    const QString rematchText = s.rematchDead && iLeft ? QStringLiteral("Та дуэлээс гарсан тул хожигдлоо")
-                                : s.rematchDead    ? QStringLiteral("Өрсөлдөгч гарлаа")
-                                : s.rematchMine  ? QStringLiteral("Хүлээж байна…")
-                                : s.rematchTheirs ? QStringLiteral("Дахин тоглох — хүлээж байна")
-                                                  : QStringLiteral("Дахин тоглох");
+    // Why it ended and where the rematch stands read as on every other duel's result: one who
+    // left that they lost for it, the one who stayed that the opponent left, after a whole match
+    // that the opponent will not play again.
+    if (const auto reason = duelEndReasonLine(s))
+        left->add(areaText(*reason, AppText::body(13, {.color = AppColors::muted, .weight = 700}), 2,
+                           true, QStringLiteral("eesh-duel-reason")));
+    if (const auto line = duelRematchLine(s))
+        left->add(areaText(line->text, AppText::body(13, {.color = line->color, .weight = 800}), 2,
+                           true, QStringLiteral("eesh-duel-rematch-line")));
     EeshPillParams rematch;
-    rematch.label = rematchText;
+    rematch.label = QStringLiteral("Дахин тоглох");
     rematch.primary = true;
     rematch.color = AppColors::orange;
     rematch.textColor = AppColors::white;
     rematch.key = QStringLiteral("eesh-duel-rematch");
-    if (!s.rematchDead && !s.rematchMine)
+    if (!duelRematchLocked(s))
         rematch.onTap = actions.rematch;
     left->add(eeshPill(rematch));
     EeshPillParams exit;

@@ -160,9 +160,11 @@ TEST_F(EeshDuelAreaTest, TheResultTableTheSummaryAndTheSolutionLink)
     EXPECT_EQ(rematches, 1);
 
     // After a leave no rematch is offered: the one who left reads that they lost for leaving,
-    // the one who stayed that the opponent left.
+    // the one who stayed that the opponent left; after a whole match the opponent who goes on
+    // from its result has not left, and will not play again.
     for (const auto& [reason, text] : {std::pair{"left", "Та дуэлээс гарсан тул хожигдлоо"},
-                                       std::pair{"forfeit", "Өрсөлдөгч гарлаа"}}) {
+                                       std::pair{"forfeit", "Өрсөлдөгч гарлаа"},
+                                       std::pair{"complete", "Өрсөлдөгч дахин тоглохгүй"}}) {
         DuelState gone = exam();
         gone.phase = DuelPhase::ended;
         gone.endReason = QString::fromUtf8(reason);
@@ -174,6 +176,20 @@ TEST_F(EeshDuelAreaTest, TheResultTableTheSummaryAndTheSolutionLink)
         tap(QStringLiteral("eesh-duel-rematch"));
         EXPECT_EQ(rematches, 1) << reason;
     }
+
+    // The opponent asks first: their name says so, and the rematch can still be taken.
+    DuelState asked = exam();
+    asked.phase = DuelPhase::ended;
+    asked.endReason = QStringLiteral("complete");
+    asked.opponent = DuelOpponent{QStringLiteral("Болд"), std::nullopt, false};
+    asked.rematchTheirs = true;
+    EeshDuelResultActions answer;
+    answer.rematch = [&] { ++rematches; };
+    delete area;
+    show(makeEeshDuelResult(asked, std::move(answer)), {1000, 560});
+    EXPECT_TRUE(shows(QStringLiteral("Болд дахин тоглохыг хүсэж байна!")));
+    tap(QStringLiteral("eesh-duel-rematch"));
+    EXPECT_EQ(rematches, 2);
 }
 
 }  // namespace
