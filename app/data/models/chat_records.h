@@ -21,6 +21,7 @@ struct ChatMute {
     bool byAdmin = false;  // after a complaint; else the swear-word filter
 
     static std::optional<ChatMute> fromJson(const boost::json::value* value);
+    bool operator==(const ChatMute&) const = default;
     bool active() const;
     bool permanent() const;
     QString remainingLabel() const;

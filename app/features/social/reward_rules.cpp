@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/models/user_progress.h"
+#include "app/state/chat/chat_core.h"
 
 #include <algorithm>
 
@@ -94,10 +95,12 @@ QString rewardCountText(int earned, int all)
 
 QString rewardSendError(const std::optional<QString>& code, const std::optional<QString>& message)
 {
-    if (message && !message->trimmed().isEmpty())
-        return tr(*message);
     if (code == QStringLiteral("RATE_LIMITED"))
         return tr(QStringLiteral("Хэт олон удаа илгээлээ. Түр хүлээгээд дахин оролдоорой."));
+    // A refusal the chats know (a mute, a block) in the learner's language; the server's own
+    // Mongolian words only to one who reads Mongolian.
+    if (const auto known = chatRefusalText(AckResult{false, code, message}))
+        return *known;
     return tr(QStringLiteral("Илгээж чадсангүй. Холболтоо шалгаарай."));
 }
 

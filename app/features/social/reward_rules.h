@@ -51,8 +51,9 @@ RewardPick stickerPick(const StickerDef& sticker);
 // "earned/all" of a section, e.g. "3/24".
 QString rewardCountText(int earned, int all);
 
-// The text shown for a refused share: the server's message when it is not blank, the rate
-// limit's own text, else the connection text.
+// The text shown for a refused share: the rate limit's own text, a refusal the chats know in the
+// learner's language (a mute, a block), the server's message to a learner who reads Mongolian,
+// else the connection text.
 QString rewardSendError(const std::optional<QString>& code, const std::optional<QString>& message);
 
 }  // namespace zirvel

@@ -55,7 +55,8 @@ QCoro::Task<AckResult> acceptThroughDuel(platform::state::ContainerHandle handle
         co_await duel->acceptChallenge(std::move(messageId), mode, std::move(subject));
     co_return AckResult{answer.ok, answer.code,
                         answer.message.isEmpty() ? std::nullopt
-                                                 : std::optional<QString>(answer.message)};
+                                                 : std::optional<QString>(answer.message),
+                        answer.mute};
 }
 
 }  // namespace

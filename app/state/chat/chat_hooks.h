@@ -21,6 +21,8 @@ struct AckResult {
     bool ok = false;
     std::optional<QString> code;
     std::optional<QString> message;
+    // The mute a refused challenge accept came with (MUTED), for the rooms list to show.
+    std::optional<ChatMute> mute;
     bool operator==(const AckResult&) const = default;
 
     // ok when the acknowledgement's "ok" is true; otherwise its "code" and "message" texts.

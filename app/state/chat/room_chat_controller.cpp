@@ -7,6 +7,7 @@
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/room_repository.h"
 #include "app/state/chat/chat_events.h"
+#include "app/state/duel/duel_controller.h"
 #include "app/state/social/social_repo_providers.h"
 #include "platform/time/clock.h"
 
@@ -231,8 +232,7 @@ QCoro::Task<AckResult> RoomChatController::postChallenge(DuelMode mode, QString 
     if (!m_hooks.duelAssetsReady(mode, subject)) {
         m_hooks.fetchDuelAssets(subject);
         co_return AckResult{false, QStringLiteral("ASSETS_MISSING"),
-                            tr(QStringLiteral("Эвлүүлгийн зураг татагдаж дуусаагүй байна. Түр "
-                                              "хүлээгээд дахин оролдоорой."))};
+                            DuelController::picturesMissingText()};
     }
     const AliveToken alive = this->alive();
     RoomChatState sending = state().next();
@@ -286,6 +286,8 @@ QCoro::Task<AckResult> RoomChatController::acceptChallenge(RoomMessage message, 
     const AliveToken alive = this->alive();
     auto accept = m_hooks.acceptChallenge;
     const AckResult result = co_await accept(message.id, mode, subject);
+    if (result.code == QLatin1String("MUTED") && result.mute)
+        m_hooks.setRoomMute(*result.mute);
     if (result.ok) {
         if (alive) {
             bj::object props;

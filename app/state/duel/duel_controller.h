@@ -2,6 +2,7 @@
 // The app-wide holder of the one live duel: follows the server's duel messages, sends the user's
 // requests and moves, and keeps a 200 ms clock while a duel runs. The server decides every
 // outcome; the controller guards against moves the server would refuse and marks pending ones.
+#include "app/data/models/chat_records.h"
 #include "app/state/duel/duel_state.h"
 #include "platform/state/providers.h"
 #include "platform/time/clock.h"
@@ -29,6 +30,8 @@ struct ChallengeAnswer {
     std::optional<QString> code;
     QString message;
     bool ok = false;
+    // The mute of a learner refused as muted (MUTED), as the server sent it.
+    std::optional<ChatMute> mute;
 };
 
 class DuelController : public platform::state::Controller<DuelState> {

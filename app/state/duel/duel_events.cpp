@@ -31,8 +31,8 @@ void applyScores(DuelState& s, const json::object& data)
 
 QString DuelController::picturesMissingText()
 {
-    return QStringLiteral(
-        "Эвлүүлгийн зураг татагдаж дуусаагүй байна. Түр хүлээгээд дахин оролдоорой.");
+    return tr(QStringLiteral(
+        "Эвлүүлгийн зураг татагдаж дуусаагүй байна. Түр хүлээгээд дахин оролдоорой."));
 }
 
 QString DuelController::ackError(const DuelAck& ack)

@@ -252,7 +252,8 @@ QCoro::Task<ChallengeAnswer> DuelController::acceptChallenge(QString messageId, 
         const ChallengeAnswer taken{std::nullopt, QString(), true};
         co_return taken;
     }
-    const ChallengeAnswer refused{ackCode(ack), ackError(ack), false};
+    const ChallengeAnswer refused{ackCode(ack), ackError(ack), false,
+                                  ChatMute::fromJson(ack ? ack->if_contains("data") : nullptr)};
     if (alive && state().phase == DuelPhase::waitingStart)
         setState(state().copyWith([](DuelState& n) { n.phase = DuelPhase::idle; }));
     co_return refused;

@@ -1,5 +1,6 @@
 // The chats' shared rules that need no view: the reaction chips and the sheet's outcome, and the
 // badge and sticker picker's groups, order, lock hints and picks.
+#include "app/core/l10n/l10n_string.h"
 #include "app/data/models/user_progress.h"
 #include "app/features/social/reaction_rules.h"
 #include "app/features/social/reward_rules.h"
@@ -157,10 +158,25 @@ TEST(RewardPicker, RefusalTexts)
 {
     const QString rate = QString::fromUtf8("Хэт олон удаа илгээлээ. Түр хүлээгээд дахин оролдоорой.");
     const QString offline = QString::fromUtf8("Илгээж чадсангүй. Холболтоо шалгаарай.");
+    const QString muted = QString::fromUtf8("Та түр хугацаанд чатлах эрхгүй байна.");
     EXPECT_EQ(rewardSendError(QString("RATE_LIMITED"), QString("   ")), rate);
-    EXPECT_EQ(rewardSendError(QString("RATE_LIMITED"), QString("Slow down")), "Slow down");
-    EXPECT_EQ(rewardSendError(QString("NOT_EARNED"), std::nullopt), offline);
+    EXPECT_EQ(rewardSendError(QString("RATE_LIMITED"), QString("Slow down")), rate);
+    EXPECT_EQ(rewardSendError(QString("NOT_EARNED"), std::nullopt),
+              QString::fromUtf8("Энэ шагналыг та аваагүй байна."));
+    EXPECT_EQ(rewardSendError(QString("SOMETHING_NEW"), std::nullopt), offline);
     EXPECT_EQ(rewardSendError(std::nullopt, std::nullopt), offline);
+    EXPECT_EQ(rewardSendError(QString("SOMETHING_NEW"), QString::fromUtf8("Серверийн үг")),
+              QString::fromUtf8("Серверийн үг"));
+
+    // To a learner who reads another language, a mute reads in it, and no server words show.
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{muted, QStringLiteral("You cannot chat for a while.")},
+                              {offline, QStringLiteral("Could not send. Check your connection.")}});
+    EXPECT_EQ(rewardSendError(QString("MUTED"), QString::fromUtf8("Та түр хугацаанд чатлах эрхгүй байна")),
+              "You cannot chat for a while.");
+    EXPECT_EQ(rewardSendError(QString("SOMETHING_NEW"), QString::fromUtf8("Серверийн үг")),
+              "Could not send. Check your connection.");
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
 
 }  // namespace

@@ -196,6 +196,16 @@ TEST_F(RoomChatTest, ChallengeCardsFromPostToExpiry)
     EXPECT_EQ(expired.mode, QStringLiteral("quiz_blitz"));
     EXPECT_TRUE(expired.expiresAt);
 
+    EXPECT_EQ(mutes.size(), 1u) << "a closed card brings no mute";
+
+    // Refused as muted: the mute it came with goes to the rooms list, as a refused post's does.
+    const ChatMute mute{QDateTime::fromMSecsSinceEpoch(1'900'000'600'000), false};
+    acceptAnswer = {false, QStringLiteral("MUTED"), QStringLiteral("Muted"), mute};
+    EXPECT_EQ(runTask(ctl->acceptChallenge(message("class:c1", "k2"), DuelMode::quizBlitz)).code,
+              QStringLiteral("MUTED"));
+    ASSERT_EQ(mutes.size(), 2u);
+    EXPECT_EQ(mutes.back(), mute);
+
     acceptAnswer = {true, {}, {}};
     EXPECT_TRUE(runTask(ctl->acceptChallenge(message("class:c1", "k2"), DuelMode::quizBlitz)).ok);
     EXPECT_EQ(logged("duel_challenge_accept").at(0).at("room_kind"), "class");

@@ -66,11 +66,17 @@ TEST_F(DuelRequestsTest, TheQueueJoinCarriesOnlyWhatAppliesAndReadsTheOfferTimes
     EXPECT_EQ(sent("duel:queue_join").size(), std::size(cases) + 1);
     EXPECT_EQ(state().mode, DuelMode::tug);
 
-    // A biology puzzle without its pictures starts their download and sends nothing.
+    // A biology puzzle without its pictures starts their download and sends nothing, and says
+    // so in the learner's language.
     duel()->cancelSearch();
+    L10n::current().setTable(
+        QStringLiteral("en"),
+        {{QStringLiteral("Эвлүүлгийн зураг татагдаж дуусаагүй байна. Түр хүлээгээд дахин оролдоорой."),
+          QStringLiteral("The puzzle picture hasn't finished downloading.")}});
     runTask(duel()->joinQueue(DuelMode::puzzle, QStringLiteral("bio"), false));
     EXPECT_EQ(state().phase, DuelPhase::idle);
-    EXPECT_EQ(state().notice, DuelController::picturesMissingText());
+    EXPECT_EQ(state().notice, QStringLiteral("The puzzle picture hasn't finished downloading."));
+    L10n::current().setTable(QStringLiteral("mn"), {});
     EXPECT_EQ(g_packFetches, 1);
     EXPECT_EQ(sent("duel:queue_join").size(), std::size(cases) + 1);
 }
@@ -156,13 +162,25 @@ TEST_F(DuelRequestsTest, RefusalTextsComeFromTheCodeThenTheMessage)
     EXPECT_FALSE(taken.ok);
     EXPECT_EQ(taken.code, QStringLiteral("CHALLENGE_CLOSED"));
     EXPECT_EQ(taken.message, QStringLiteral("Энэ урилга хаагдсан байна."));
+    EXPECT_FALSE(taken.mute);
     EXPECT_EQ(state().phase, DuelPhase::idle);
     EXPECT_FALSE(state().notice) << "the room card shows the refusal";
+
+    // A muted learner's refusal keeps the mute it came with, for the room to show its time left.
+    answerWith("room:challenge_accept",
+               R"([{"ok":false,"code":"MUTED","message":"Та түр хугацаанд чатлах эрхгүй байна",
+                    "data":{"until":1900000600000,"by":"admin"}}])");
+    taken = runTask(
+        duel()->acceptChallenge(QStringLiteral("m1"), DuelMode::tug, QStringLiteral("chem")));
+    EXPECT_EQ(taken.code, QStringLiteral("MUTED"));
+    ASSERT_TRUE(taken.mute);
+    EXPECT_EQ(taken.mute->until.toMSecsSinceEpoch(), 1'900'000'600'000);
+    EXPECT_TRUE(taken.mute->byAdmin);
 
     // No acknowledgement within 4 s reads as the connection text.
     auto waiting =
         duel()->acceptChallenge(QStringLiteral("m2"), DuelMode::tug, QStringLiteral("chem"));
-    EXPECT_EQ(sent("room:challenge_accept").size(), 2u);
+    EXPECT_EQ(sent("room:challenge_accept").size(), 3u);
     time.advanceMs(4'000);
     taken = runTask(std::move(waiting));
     EXPECT_EQ(taken.message, offline);
