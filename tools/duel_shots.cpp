@@ -22,6 +22,7 @@
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/stack.h"
 #include "shot_setup.h"
+#include "tests/support/duel_samples.h"
 #include "app/state/duel_ext/measure_ext.h"
 #include "app/state/duel_ext/numbers_ext.h"
 #include "app/state/duel_ext/hotcold_ext.h"
@@ -42,6 +43,7 @@
 
 using namespace zirvel;
 using namespace std::chrono_literals;
+using duel_samples::duelSample;
 
 namespace {
 
@@ -245,13 +247,11 @@ int main(int argc, char** argv)
             page->setGeometry(canvas);
             time.advanceMs(250);
             shoot(engine, QStringLiteral("measure_spilled"));
-            NumbersExt n;
-            NumQuestion q;
-            q.kind = QStringLiteral("protons");
-            q.sym = QStringLiteral("Cl");
-            n.q = q;
-            n.input = QStringLiteral("17");
-            play(QStringLiteral("n1"), DuelMode::numbers, std::make_shared<NumbersExt>(n));
+            {
+                DuelState sample;
+                duelSample({}, "numbers").playing(sample);
+                play(QStringLiteral("n1"), DuelMode::numbers, sample.ext);
+            }
             time.advanceMs(250);
             shoot(engine, QStringLiteral("numbers_keypad"));
 
@@ -263,14 +263,10 @@ int main(int argc, char** argv)
                     time.advanceMs(20);
                 }
             };
-            HotColdExt hc;
-            hc.round = 2;
-            hc.clue = DuelRule{QStringLiteral("metal"), std::nullopt};
-            hc.roundEndsLocal = platform::time::nowMs() + 14000;
-            hc.taps = {HcTap{12, 1, false}, HcTap{20, 2, false}, HcTap{26, 3, false},
-                       HcTap{8, 1, true}, HcTap{27, 4, false}};
-            hc.oppTaps = 4;
-            hc.oppHeat = 3;
+            DuelState hotcold;
+            duelSample({}, "hotcold").playing(hotcold);
+            HotColdExt hc = *extAs<HotColdExt>(hotcold);
+            hc.taps.append(HcTap{27, 4, false});
             play(QStringLiteral("h1"), DuelMode::hotcold, std::make_shared<HotColdExt>(hc));
             settle();
             shoot(engine, QStringLiteral("hotcold_round"));
@@ -329,23 +325,14 @@ int main(int argc, char** argv)
             shoot(engine, QStringLiteral("balloons"));
 
             // The card battle just after the reveal, both slots mid-flip.
-            CardsExt cards;
             const auto make = [](int n, const char* sym, double mass, std::optional<double> density,
                                  double melt, double boil) {
-                DuelCard cd;
-                cd.number = n;
-                cd.symbol = QString::fromLatin1(sym);
-                cd.stats = {mass, density, melt, boil};
-                return cd;
+                return duel_samples::card(n, sym, mass, density, melt, boil);
             };
-            cards.hand = {make(3, "Li", 6.94, 0.534, 180.5, 1342), make(26, "Fe", 55.85, 7.87, 1538, 2862),
-                          make(80, "Hg", 200.59, 13.53, -38.83, 356.7), make(6, "C", 12.01, 2.27, 3550, 4027),
-                          make(18, "Ar", 39.95, std::nullopt, -189.3, -185.8)};
-            cards.round = 2;
-            cards.stat = QStringLiteral("melting");
-            cards.dir = QStringLiteral("high");
+            DuelState battle;
+            duelSample({}, "cards").playing(battle);
+            CardsExt cards = *extAs<CardsExt>(battle);
             cards.roundEndsLocal = platform::time::nowMs() + 2500;
-            cards.selected = 26;
             play(QStringLiteral("c1"), DuelMode::cards, std::make_shared<CardsExt>(cards));
             time.advanceMs(20);
             QCoreApplication::processEvents();
@@ -489,7 +476,9 @@ int main(int argc, char** argv)
                                      a.loadPicture = [](const QString&) { return numberedPicture(); };
                                      return makePuzzleArea(s, std::move(a));
                                  });
-            platform::state::ProviderContainer container;
+            // Signed in as "u-shot", the learner whose turn the guess-who shot shows.
+            platform::state::ProviderContainer container({duelUserIdProvider.overrideWith(
+                [](platform::state::Ref&) { return std::optional<QString>(QStringLiteral("u-shot")); })});
             platform::ui::Engine engine;
             engine.view()->resize(window);
             platform::router::Router router({});
@@ -572,54 +561,19 @@ int main(int argc, char** argv)
                 s.startAtLocal = platform::time::nowMs() - 7000;
                 s.rpsMyPick = QStringLiteral("paper");
             }, QStringLiteral("rps_picked"));
-            play(QStringLiteral("rp2"), DuelMode::rps, [&](DuelState& s) {
-                s.rps = RpsConfig{10, 6000, 4000};
-                s.startAtLocal = platform::time::nowMs() - 4500;
-                s.rpsLast = RpsRoundResult{0, QStringLiteral("scissors"), QStringLiteral("paper"), QStringLiteral("you")};
-            }, QStringLiteral("rps_reveal"));
+            play(QStringLiteral("rp2"), DuelMode::rps, duelSample({}, "rps").playing, QStringLiteral("rps_reveal"));
             // The puzzle mid-game and finished.
-            play(QStringLiteral("pz"), DuelMode::puzzle, [&](DuelState& s) {
-                s.imageId = QStringLiteral("chem_01");
-                s.arrangement = {0, 4, 2, 3, 1, 5, 8, 7, 6};
-                s.selectedTile = 4;
-                s.oppScore = 5;
-            }, QStringLiteral("puzzle_board"));
+            play(QStringLiteral("pz"), DuelMode::puzzle, duelSample({}, "puzzle").playing, QStringLiteral("puzzle_board"));
             play(QStringLiteral("pz2"), DuelMode::puzzle, [&](DuelState& s) {
                 s.imageId = QStringLiteral("chem_01");
                 s.arrangement = {0, 1, 2, 3, 4, 5, 6, 7, 8};
                 s.oppScore = 7;
             }, QStringLiteral("puzzle_finished"));
             // Tug-of-war with a judged wrong answer of the opponent and a lead.
-            play(QStringLiteral("tg"), DuelMode::tug, [&](DuelState& s) {
-                s.tug = TugConfig{4, 15000};
-                s.myScore = 3;
-                s.oppScore = 1;
-                s.tugRound = TugRound{4, QStringLiteral("Аль нь шүлтлэг металл вэ?"),
-                                      {QStringLiteral("Натри"), QStringLiteral("Кальци"), QStringLiteral("Хлор")}};
-                s.tugRoundEndsLocal = platform::time::nowMs() + 8400;
-                s.tugOppWrong = true;
-            }, QStringLiteral("tug"));
-            // Guess-who on my turn, and its sheet.
-            auto data = std::make_shared<GuessWhoData>();
-            data->opponentSecret = PoolElement{20, QStringLiteral("Ca"), QStringLiteral("Кальци")};
-            for (const auto& [n, sym, name] : std::vector<std::tuple<int, const char*, const char*>>{
-                     {1, "H", "Устөрөгч"}, {2, "He", "Гели"}, {6, "C", "Нүүрстөрөгч"}, {8, "O", "Хүчилтөрөгч"},
-                     {11, "Na", "Натри"}, {12, "Mg", "Магни"}, {17, "Cl", "Хлор"}, {20, "Ca", "Кальци"},
-                     {26, "Fe", "Төмөр"}, {29, "Cu", "Зэс"}})
-                data->pool.push_back(PoolElement{n, QString::fromUtf8(sym), QString::fromUtf8(name)});
-            for (const auto& [id, label] : std::vector<std::pair<const char*, const char*>>{
-                     {"metal", "Металл уу?"}, {"gas", "Хий юү?"}, {"p2", "2-р үед байдаг уу?"},
-                     {"g1", "1-р бүлэгт байдаг уу?"}, {"big", "Атомын дугаар 10-аас их үү?"}})
-                data->questions.push_back(GuessWhoQuestion{QString::fromUtf8(id), QString::fromUtf8(label)});
-            play(QStringLiteral("gw"), DuelMode::guessWho, [&](DuelState& s) {
-                s.guessWho = data;
-                s.turnUserId = QStringLiteral("u-shot");
-                s.turnEndsLocal = platform::time::nowMs() + 9000;
-                s.wrongMine = 1;
-                s.askedByMe = {QStringLiteral("metal")};
-                s.qaLog = {QaEntry{QStringLiteral("u-shot"), QStringLiteral("metal"), true},
-                           QaEntry{QStringLiteral("other"), QStringLiteral("gas"), false}};
-            }, QStringLiteral("guess_who"));
+            play(QStringLiteral("tg"), DuelMode::tug, duelSample({}, "tug").playing, QStringLiteral("tug"));
+            // Guess-who on my turn.
+            play(QStringLiteral("gw"), DuelMode::guessWho, duelSample(QStringLiteral("u-shot"), "guess_who").playing,
+                 QStringLiteral("guess_who"));
             // The exam duel's task, and its result.
             const auto examRound = [](const char* id) {
                 DuelRound r;
