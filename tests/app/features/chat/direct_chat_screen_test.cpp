@@ -604,7 +604,7 @@ TEST_F(DirectChatPage, AnEarnedBadgeGoesOutFromThePickerAndARefusalAsksForThePro
     ASSERT_TRUE(waitUntil([&] { return sent("chat:send").size() == 2; }));
     EXPECT_TRUE(waitUntil([&] {
         ui(120);
-        return snack() == QString::fromUtf8("Илгээж чадсангүй. Холболтоо шалгаарай.");
+        return snack() == QString::fromUtf8("Энэ шагналыг та аваагүй байна.");
     })) << snack().toStdString();
     EXPECT_TRUE(waitUntil([&] {
         ui(120);
