@@ -426,7 +426,7 @@ QGraphicsWidget* GasTestSimulator::buildRight()
             body = zirvel::tr(gtTestInfo(*m_lab.test()).name);
         } else {
             headline = o->headline;
-            body = zirvel::tr(o->explanation);
+            body = gtExplanationText(*o);
             colour = o->fx == GtFx::notForState ? kMuted : o->positive ? kGreen : kInk;
         }
     }
