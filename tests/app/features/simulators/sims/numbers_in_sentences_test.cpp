@@ -34,13 +34,26 @@ QString timelineCard()
     return ee.hint();
 }
 
+// The first text at or under `item` as the screen draws it: translated.
+QString shownTextIn(const QGraphicsItem* item)
+{
+    if (!item)
+        return {};
+    if (auto* text = dynamic_cast<const FitText*>(item))
+        return text->shownText();
+    for (const QGraphicsItem* child : item->childItems())
+        if (QString found = shownTextIn(child); !found.isEmpty())
+            return found;
+    return {};
+}
+
 QString cleanRainBanner()
 {
     SimScreenHost host;
     auto* screen = new eco::AcidRainCycleSimulator(Simulator{});
     host.show(screen, {1280, 720});
     host.time.advanceMs(50);
-    return firstTextIn(host.find(QStringLiteral("arc-banner")));
+    return shownTextIn(host.find(QStringLiteral("arc-banner")));
 }
 
 // The density scale's word under water's mark, as painted.
