@@ -1,8 +1,5 @@
 #include "app/features/simulators/sims/gas_test/model/gt_model.h"
 
-#include "app/core/format/number_text.h"
-#include "app/core/l10n/l10n_string.h"
-
 namespace zirvel::gt {
 
 const std::vector<GtSubstance>& gtSubstances()
@@ -76,11 +73,6 @@ QString gtSampleLabel(const GtSubstance& substance, const QString& name)
     if (substance.id == u"air")
         return name;
     return name + QStringLiteral(" · ") + substance.formula;
-}
-
-QString gtExplanationText(const GtOutcome& outcome)
-{
-    return trArgs(outcome.explanation, {numTextMnPoint(kGtAirCo2Percent, 2)});
 }
 
 }  // namespace zirvel::gt

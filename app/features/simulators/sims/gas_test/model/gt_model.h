@@ -70,8 +70,6 @@ struct GtOutcome {
 
 // The share of carbon dioxide in air, % by volume: the {0} of the air's lime-water explanation.
 inline constexpr double kGtAirCo2Percent = 0.04;
-// An outcome's explanation in the current language, its numbers as the language writes them.
-QString gtExplanationText(const GtOutcome& outcome);
 
 // The colours that carry a result.
 inline constexpr quint32 kGtRedStrip = 0xFFE03131;
