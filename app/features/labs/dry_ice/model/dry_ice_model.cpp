@@ -188,7 +188,7 @@ DryIcePill dryIcePill(DryIceStep step, const DryIceLab& lab)
         case DryIceGrab::idle:
             return {"Бээлий, нүдний шилээ өмс", kWhite, kInk};
         case DryIceGrab::noGloves:
-            return {"Зогс! Нүцгэн гарыг −78.5 °C хөлдөөнө", kRed, kWhite};
+            return {"Зогс! Нүцгэн гарыг {0} хөлдөөнө", kRed, kWhite};
         case DryIceGrab::noGoggles:
             return {"Нүдний шилээ ч өмс", kYellow, kInk};
         case DryIceGrab::ok:

@@ -82,14 +82,16 @@ private:
     void trackFog();
 };
 
-// Litres and other one-decimal figures, with a point in every language.
+// Litres and other one-decimal figures: a point in Mongolian, as the chemistry labs write it, and
+// the language's own separator in the others.
 QString dryIceOneDecimal(double value);
 // The temperature at which dry ice turns to gas, "−78.5 °C" with a no-break space before °C: the
 // thermometer on the stage, the info chip and the result all read this one figure.
 QString dryIceSublimationText();
 
 // The floor pill's (untranslated) text and colours for a step; in the balloon step while the
-// balloon is on, the text holds the litres as its one placeholder.
+// balloon is on, the text holds the litres as its one placeholder, and the bare-hand warning holds
+// the temperature of dryIceSublimationText.
 struct DryIcePill {
     const char* text;
     quint32 fill;

@@ -504,7 +504,7 @@ QGraphicsWidget* DryIceLabScreen::stage()
     switch (m_step) {
     case DryIceStep::safety:
         def.chip = labInfoChip(zirvel::tr(QStringLiteral("Хатуу CO₂")),
-                               degreesJoined(zirvel::tr(QStringLiteral("−78.5 °C-д шууд хий болно"))),
+                               zirvel::trArgs(QStringLiteral("{0}-д шууд хий болно"), {dryIceSublimationText()}),
                               QStringLiteral("dryice-info"), 18, 1e6);
         chipShare = 0.5;
         break;
@@ -551,10 +551,10 @@ QGraphicsWidget* DryIceLabScreen::stage()
         break;
     }
     const DryIcePill pill = dryIcePill(m_step, m_lab);
-    const QString pillText = degreesJoined(
-        m_step == DryIceStep::balloon && m_lab.inflated
-            ? zirvel::trArgs(QString::fromUtf8(pill.text), {dryIceOneDecimal(m_lab.liters())})
-            : zirvel::tr(QString::fromUtf8(pill.text)));
+    // A pill's {0}: the balloon's litres, or the temperature a bare hand is warned of.
+    const QString pillText = degreesJoined(zirvel::trArgs(
+        QString::fromUtf8(pill.text), {m_step == DryIceStep::balloon ? dryIceOneDecimal(m_lab.liters())
+                                                                     : dryIceSublimationText()}));
     def.pill = labPill(pillText, pill.fill, pill.ink, 12, QStringLiteral("dryice-status"));
     if (!def.chipMaxW)
         def.chipMaxW = [chipShare](QSizeF size) { return std::max(chipShare * size.width(), 110.0); };

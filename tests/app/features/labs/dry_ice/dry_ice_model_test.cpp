@@ -177,7 +177,7 @@ TEST(DryIceModel, SafetyPillFollowsTheLastGrab)
     lab.toggleGoggles();
     lab.grab();
     const DryIcePill red = dryIcePill(DryIceStep::safety, lab);
-    EXPECT_STREQ(red.text, "Зогс! Нүцгэн гарыг −78.5 °C хөлдөөнө");
+    EXPECT_STREQ(red.text, "Зогс! Нүцгэн гарыг {0} хөлдөөнө");
     EXPECT_EQ(red.fill, 0xFFD94B3Du);
     EXPECT_EQ(red.ink, 0xFFFFFFFFu);
     lab.toggleGloves();

@@ -327,7 +327,7 @@ AcidRainCycleSimulator::AcidRainCycleSimulator(Simulator record, QGraphicsItem* 
     header->addFlex(buildHeaderTitle(), 1);
     header->add(m_meter);
     m_side = new ui::Slot;
-    m_banner = new EcoDoneBanner(QStringLiteral("Бороо цэвэр боллоо! pH 5.6"), false);
+    m_banner = new EcoDoneBanner(zirvel::trArgs(QStringLiteral("Бороо цэвэр боллоо! pH {0}"), {phText(acidPhAt(1))}), false);
     m_banner->setObjectName(QStringLiteral("arc-banner"));
     auto* body = new AcidBody(header, m_area, m_side, m_banner, [this] { return simCompactWidth(this); });
     setBody(body);

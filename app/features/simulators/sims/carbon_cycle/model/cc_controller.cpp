@@ -749,8 +749,9 @@ QString CcController::greenhouseInfo() const
             return ccText("Байгалийн хүлэмжийн хий газраас буцах дулааны нэг хэсгийг барьж "
                           "гадаргууг +15\u00A0°C орчим байлгадаг — амьдралд хэрэгтэй.");
         case CcGhg::now:
-            return ccText("CO₂ 427\u00A0ppm (2025 он): 1850–1900 оныхоос 1.3–1.4\u00A0°C-аар "
-                          "дулаарсан (хэмжилт). Илүү их дулаан газарт буцна.");
+            return ccTextArgs("CO₂ 427\u00A0ppm (2025 он): 1850–1900 оныхоос {0}–{1}\u00A0°C-аар "
+                              "дулаарсан (хэмжилт). Илүү их дулаан газарт буцна.",
+                              {ccNum(kCcMeasuredWarming.low, 1), ccNum(kCcMeasuredWarming.high, 1)});
         case CcGhg::doubled:
             return ccText("Хэрэв CO₂ 560\u00A0ppm болбол загварын дүрмээр +3\u00A0°C — IPCC-ийн "
                           "хамгийн магадлалтай үнэлгээ (2021). Энэ бол урьдчилсан мэдээ биш, энгийн "

@@ -273,10 +273,10 @@ double ccSurfaceTemp(CcGhg ghg)
 {
     if (ghg == CcGhg::none)
         return -18;
-    // Today's air has not yet warmed as far as its CO₂ will take it: the measured 1.3–1.4 °C over
-    // 1850–1900 (IPCC AR6 WG1, 2011–2020 and since), where the settled rule would give 1.8.
+    // Today's air has not yet warmed as far as its CO₂ will take it: the middle of the measured
+    // warming, where the settled rule would give 1.8.
     if (ghg == CcGhg::now)
-        return 15 + 1.35;
+        return 15 + (kCcMeasuredWarming.low + kCcMeasuredWarming.high) / 2;
     return 15 + ccWarming(ccGhgPpm(ghg));
 }
 

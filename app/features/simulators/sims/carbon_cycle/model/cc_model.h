@@ -156,6 +156,11 @@ int ccRound(double x);
 
 // Degrees of warming over 280 ppm: kCcWarmingPerDoubling a doubling (0 or less counts as 1 ppm).
 double ccWarming(double ppm);
+// The measured warming of today's air over 1850–1900, °C (IPCC AR6 WG1, 2011–2020 and since).
+struct CcWarmingRange {
+    double low, high;
+};
+inline constexpr CcWarmingRange kCcMeasuredWarming{1.3, 1.4};
 double ccSurfaceTemp(CcGhg ghg);
 double ccGhgPpm(CcGhg ghg);  // 0 for none
 // A closed jar under the lamp: 20 °C, warming towards 20 + rise at 20 minutes.

@@ -445,10 +445,11 @@ ClCheck clCheckTask(ClTask task, const ClTaskState& s)
     case ClTask::assortment:
         if (plain && s.combos.size() >= clPowValue(n)) {
             const QString pow = clPow(n);
-            return done(ta("Зөв! {0} → {1}. Хүний 23 хосоос 2²³ ≈ 8,4 сая янз.",
+            return done(ta("Зөв! {0} → {1}. Хүний 23 хосоос 2²³ ≈ {2} сая янз.",
                            {taCount("{0} хос", n, {n2(n)}),
                             taCount("2{1} = {0} янзын гамет", clPowValue(n),
-                                    {n2(clPowValue(n)), pow.mid(1, 1)})}));
+                                    {n2(clPowValue(n)), pow.mid(1, 1)}),
+                            bioNum(std::ldexp(1.0, 23) / 1e6, 1)}));
         }
         if (plain)
             return hint(ta("Олсон хослол: {0} / {1}. Чиглэлийг сольж дахин гүйлгэ.",

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/density/view/density_painter.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/density/model/density_model.h"
@@ -109,7 +110,7 @@ void DensityScalePainter::paint(QPainter& painter, QSizeF size) const
     painter.drawText(QPointF(0, base), zero);
     painter.drawText(QPointF(w - metrics.horizontalAdvance(ten), base), ten);
     // Under the mark, but never over the "0" when a language's word is long.
-    const QString label = zirvel::tr(QStringLiteral("ус=1.0"));
+    const QString label = zirvel::trArgs(QStringLiteral("ус={0}"), {numText(1.0, 1)});
     const double width = metrics.horizontalAdvance(label);
     const double left = std::max(metrics.horizontalAdvance(zero) + 4, water - width / 2);
     painter.drawText(QPointF(left, base), label);

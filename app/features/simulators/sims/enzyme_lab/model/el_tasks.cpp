@@ -145,10 +145,10 @@ ElCheck checkSaturation(const std::vector<ElResult>& results)
             return c.pretreat == ElPretreat::fresh && c.inhibitor == ElInhibitor::none;
         });
     const bool low = std::any_of(group.begin(), group.end(), [](const ElResult& r) {
-        return r.cond.substrate > 0 && r.cond.substrate <= 0.5;
+        return r.cond.substrate > 0 && r.cond.substrate <= kElLowSubstrate;
     });
     const bool high = std::any_of(group.begin(), group.end(),
-                                  [](const ElResult& r) { return r.cond.substrate >= 3; });
+                                  [](const ElResult& r) { return r.cond.substrate >= kElHighSubstrate; });
     if (group.size() >= 4 && low && high) {
         if (group.back().rate >= 0.5)
             return solved(bioText(QStringLiteral(
@@ -158,8 +158,9 @@ ElCheck checkSaturation(const std::vector<ElResult>& results)
     }
     return hint(bioTextCount(
         QStringLiteral(
-            "{0} концентрацид хэмжсэн. Бага (≤ 0,5%) ба их (≥ 3%) концентраци хэрэгтэй."),
-        qint64(group.size()), {QString::number(group.size())}));
+            "{0} концентрацид хэмжсэн. Бага (≤ {1}%) ба их (≥ {2}%) концентраци хэрэгтэй."),
+        qint64(group.size()),
+        {QString::number(group.size()), bioNum(kElLowSubstrate, 1), bioNum(kElHighSubstrate, 0)}));
 }
 
 }  // namespace
@@ -188,9 +189,10 @@ QString elTaskText(ElTask task)
                                           "бүрийн {0} pH-ийг олоорой."),
                            {bioText(QStringLiteral("оптимум"))});
     case ElTask::saturation:
-        return bioText(QStringLiteral("Амилазын хурдыг субстратын 4 өөр концентрацид хэмжээрэй "
-                                      "(0,5% ба түүнээс бага, 3% ба түүнээс их). Хурд үргэлж өсөх "
-                                      "үү?"));
+        return bioTextArgs(QStringLiteral("Амилазын хурдыг субстратын 4 өөр концентрацид хэмжээрэй "
+                                          "({0}% ба түүнээс бага, {1}% ба түүнээс их). Хурд үргэлж "
+                                          "өсөх үү?"),
+                           {bioNum(kElLowSubstrate, 1), bioNum(kElHighSubstrate, 0)});
     }
     return {};
 }

@@ -13,6 +13,11 @@ struct ElCheck {
     QString note;  // when solved
 };
 
+// The saturation task asks for a substrate concentration at or below the low one and one at or
+// above the high one, %.
+inline constexpr double kElLowSubstrate = 0.5;
+inline constexpr double kElHighSubstrate = 3;
+
 QString elTaskText(ElTask task);
 // "Оптимум", translated.
 QString elOptWordCap();

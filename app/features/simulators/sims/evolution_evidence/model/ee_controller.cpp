@@ -122,7 +122,7 @@ QString EeController::hint() const
     }
     if (const auto& id = m_timeline.selected()) {
         const EeEvent& e = eeEvent(*id);
-        return eeText(e.when) + QStringLiteral(": ") + eeText(e.detail);
+        return eeAgeText(e.when, e.mya) + QStringLiteral(": ") + eeAgeText(e.detail, e.mya);
     }
     return eeText("Шугамыг хулганаар чирж гүйлгэ. Цэг эсвэл улаан тууз дээр дарвал тайлбар гарна.");
 }

@@ -11,28 +11,28 @@ namespace {
 
 const std::array<EeFindInfo, kEeFindCount> kFinds{{
     {EeFind::stromatolite, "Строматолит", EeFossilGroup::cell, std::nullopt,
-     "3.5\u00A0тэрбум жил",
+     "{0}\u00A0тэрбум жил", 3500,
      "Нэг эстэний ул мөр. Хамгийн эртний чулуулагт зөвхөн нэг эстэний ул мөр байна.", nullptr},
-    {EeFind::fish, "Загасны үлдэгдэл", EeFossilGroup::fish, std::nullopt, "500\u00A0сая жил",
+    {EeFind::fish, "Загасны үлдэгдэл", EeFossilGroup::fish, std::nullopt, "500\u00A0сая жил", 500,
      "Анхны сээр нуруутан — загас. Хөхтний үлдэгдэл загасны өмнөх давхаргад нэг ч удаа "
      "олдоогүй.",
      nullptr},
     {EeFind::tiktaalik, "Тиктаалик", EeFossilGroup::fish, EeFossilGroup::tetrapod,
-     "375\u00A0сая жил",
+     "375\u00A0сая жил", 375,
      "Заламгай, хайрс, сэлүүртэй загас боловч хавтгай толгой, хөдөлгөөнт хүзүү, дотроо мөрний, "
      "бугуйн ястай хүчтэй сэлүүртэй — загаснаас дөрвөн хөлт рүү шилжих шат.",
      nullptr},
     {EeFind::archaeopteryx, "Археоптерикс", EeFossilGroup::dino, EeFossilGroup::bird,
-     "150\u00A0сая жил",
+     "150\u00A0сая жил", 150,
      "Өд, далавч, ятгын ястай — шувууны шинж. Гэхдээ эрүүндээ шүдтэй, урт ястай сүүлтэй, "
      "далавчиндаа сарвуутай гурван хуруутай — үлэг гүрвэлийн шинж.",
      nullptr},
     {EeFind::protoceratops, "Протоцератопс", EeFossilGroup::dino, std::nullopt,
-     "75–70\u00A0сая жил",
+     "75–70\u00A0сая жил", 72.5,
      "Тоть шиг хошуутай, ургамал иддэг үлэг гүрвэл. 1922–1923 онд Борвандийн экспедиц "
      "Баянзагаас протоцератопсын гавал, дэлхийд анх удаа үлэг гүрвэлийн өндөгний үүр олсон.",
      "Баянзаг, Говь"},
-    {EeFind::eohippus, "Эохиппус", EeFossilGroup::mammal, std::nullopt, "56–48\u00A0сая жил",
+    {EeFind::eohippus, "Эохиппус", EeFossilGroup::mammal, std::nullopt, "56–48\u00A0сая жил", 52,
      "Адууны өвөг: үнэгний чинээ, урд хөл тус бүр 4, хойд хөл тус бүр 3 хуруутай, ойд навч "
      "иддэг байв. Олон сая жилд адуу томорч, хуруу нь цөөрсөөр ганц туурайтай болсон.",
      nullptr},
@@ -73,6 +73,11 @@ QString eeFindMember(EeFind find)
 QString eeFindName(EeFind find)
 {
     return eeText(eeFind(find).name);
+}
+
+QString eeFindAge(EeFind find)
+{
+    return eeAgeText(eeFind(find).age, eeFind(find).mya);
 }
 
 QString eeGroupName(EeFossilGroup group)

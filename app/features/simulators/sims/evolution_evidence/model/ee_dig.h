@@ -30,6 +30,7 @@ struct EeFindInfo {
     EeFossilGroup group;
     std::optional<EeFossilGroup> toGroup;  // set for a transitional form: the group it leads to
     const char* age;                       // a no-break space between number and unit
+    double mya;                            // the age in millions of years (see eeAgeText)
     const char* fact;
     const char* place;  // null when the find names none
 };
@@ -40,6 +41,7 @@ const EeFindInfo& eeFind(EeFind find);
 QString eeFindMember(EeFind find);
 // Translated.
 QString eeFindName(EeFind find);
+QString eeFindAge(EeFind find);
 QString eeGroupName(EeFossilGroup group);
 int eeLayerNumber(EeFind find);
 

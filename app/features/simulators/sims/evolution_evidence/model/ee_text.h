@@ -3,6 +3,7 @@
 // notices it composes are translated here.
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 
 namespace zirvel {
 
@@ -14,6 +15,13 @@ inline QString eeText(const char* source)
 inline QString eeTextArgs(const char* source, const QStringList& args)
 {
     return zirvel::trArgs(QString::fromUtf8(source), args);
+}
+
+// A date on the timeline or a layer's age, `mya` millions of years ago: a text of a billion years
+// or more writes the billions in {0}, as the language writes decimals ("3,5", "3.5").
+inline QString eeAgeText(const char* source, double mya)
+{
+    return eeTextArgs(source, {bioNum(mya / 1000, 1)});
 }
 
 // A count text in the form the language uses for n (see trCount).

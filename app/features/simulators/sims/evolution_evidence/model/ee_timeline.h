@@ -17,8 +17,8 @@ struct EeEvent {
     const char* id;
     double mya;          // millions of years before today
     const char* name;    // source texts
-    const char* when;    // the date as shown (no-break space after the number)
-    const char* detail;
+    const char* when;    // the date as shown (no-break space after the number); see eeAgeText
+    const char* detail;  // the same
     EeEventKind kind;
 };
 

@@ -360,7 +360,7 @@ void EeDigPainter::paintMarks(QPainter& p, QSizeF size) const
         }
         if (m_in.ordered) {
             // Translated first: the table knows the age with its no-break space.
-            QString age = zirvel::tr(QString::fromUtf8(eeFind(f).age));
+            QString age = eeFindAge(f);
             age.replace(QChar(0x00A0), QLatin1Char(' '));
             const ui::TextBox box = ui::cachedTextBox(age, labelStyle().withSize(L));
             const QSizeF t = box.size();

@@ -48,7 +48,7 @@ QString cardName(EeFind f)
 
 QString ageText(EeFind f)
 {
-    return zirvel::tr(src(eeFind(f).age));
+    return eeFindAge(f);
 }
 
 

@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/evolution_evidence/model/ee_text.h"
 #include "app/features/simulators/sims/evolution_evidence/view/ee_limb_paint.h"
 #include "platform/ui/text/text_box.h"
 
@@ -201,7 +202,7 @@ void EeTimelinePainter::paint(QPainter& p, QSizeF size) const
         p.setPen(QPen(rgba(kInk), 2));
         p.drawLine(QPointF(b - 4, a - 9), QPointF(b + 2, a + 9));
         p.drawLine(QPointF(b + 4, a - 9), QPointF(b + 10, a + 9));
-        eeLabel(p, QString::fromUtf8("3.5 тэрбум"), QPointF(x(3500) + 8, a + 16), L10, kMuted);
+        eeLabel(p, eeAgeText("{0} тэрбум", 3500), QPointF(x(3500) + 8, a + 16), L10, kMuted);
     }
     if (m_radiation) {
         const double k = x(66);

@@ -168,7 +168,7 @@ double fmMilkPh(const FmMilk& milk, double hours)
 
 FmMilkState fmMilkState(double ph)
 {
-    if (ph <= 4.600001)
+    if (ph <= kFmSetPh + 1e-6)
         return FmMilkState::yogurt;
     if (ph >= 5.2)
         return FmMilkState::liquid;
@@ -177,7 +177,7 @@ FmMilkState fmMilkState(double ph)
 
 double fmThickness(double ph)
 {
-    return std::clamp((5.2 - ph) / (5.2 - 4.6), 0.0, 1.0);
+    return std::clamp((5.2 - ph) / (5.2 - kFmSetPh), 0.0, 1.0);
 }
 
 // The growth summed over 0.05 min intervals has a closed form: linear growth below the killing

@@ -97,6 +97,8 @@ double fmRand(quint32 seed, quint32 a, quint32 b);
 double fmMicrobeHeat(double hours);
 double fmJarTemp(const FmJar& jar, double hours);
 double fmMilkPh(const FmMilk& milk, double hours);
+// Milk sets into yogurt at this pH and below.
+inline constexpr double kFmSetPh = 4.6;
 FmMilkState fmMilkState(double ph);
 // 0 for liquid milk, 1 for set yogurt.
 double fmThickness(double ph);

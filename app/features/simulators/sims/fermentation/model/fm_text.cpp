@@ -232,8 +232,9 @@ QString fmYogurtHint(const FmYogurtLab& lab)
         fmYogurtDiscovery(lab),
         "Хоёр нөхцөлийг зэрэг өөрчилбөл аль нь нөлөөлснийг мэдэх боломжгүй. Нэг л нөхцлөөрөө "
         "ялгаатай шилийг сонго.",
-        fmText("Бактери лактозыг сүүний хүчил болгоход pH буурна. pH 4,6 орчим сүү өтгөрч тараг "
-               "болно."));
+        fmTextArgs("Бактери лактозыг сүүний хүчил болгоход pH буурна. pH {0} орчим сүү өтгөрч "
+                   "тараг болно.",
+                   {fmNum(kFmSetPh, 1)}));
 }
 
 QString fmDoughHint(const FmDoughLab& lab)
@@ -485,7 +486,7 @@ QString fmMilkNote(const FmMilk& milk)
                           : milk.temp == 20 ? fmText("Тасалгаанд.")
                           : milk.temp == 42 ? fmText("Дулаан газар.")
                                             : fmText("80 °C-ийн халуун сүү — бактери үхнэ.");
-    return fmTextArgs("{0} {1} pH 4,6 орчим сүүний уураг бүлэгнэж өтгөрнө.", {starter, place});
+    return fmTextArgs("{0} {1} pH {2} орчим сүүний уураг бүлэгнэж өтгөрнө.", {starter, place, fmNum(kFmSetPh, 1)});
 }
 
 QString fmDoughNote(const FmDough& dough)
@@ -546,10 +547,11 @@ QString fmTaskSuccess(FmTask task)
         "халуунд энзим денатурацад орж, буцаж засрахгүй.",
         "Соёолж буй үртэй термос дулаарч, чанасан үртэйх өрөөний температуртай ойролцоо хэвээр — "
         "амьд үрийн амьсгалын энергийн нэг хэсэг дулаан болж ялгарав.",
-        "42 °C-д 5 цагт pH 4,6 болж сүү өтгөрөв, 4 °C-д бараг өөрчлөгдсөнгүй — тарагны бактери "
+        "42 °C-д 5 цагт pH {0} болж сүү өтгөрөв, 4 °C-д бараг өөрчлөгдсөнгүй — тарагны бактери "
         "дулаанд хурдан сүүний хүчил үүсгэнэ.",
     };
-    return fmText(k[int(task)]);
+    // The yogurt task's text holds the pH at which milk sets.
+    return fmTextArgs(k[int(task)], {fmNum(kFmSetPh, 1)});
 }
 
 namespace {

@@ -6,7 +6,7 @@
 // minus is the true minus sign and a value that rounds to zero has none. fsDec rounds the exact
 // double (so 1.005 with two decimals is 1, because that double lies just below 1.005), drops
 // trailing zeros, writes whole values through fsInt and never groups a value with decimals; the
-// decimal comma appears in the Mongolian interface only.
+// decimal separator is the language's own (platform::ui::usesDecimalComma).
 #include <QString>
 
 namespace zirvel::fieldsampling {

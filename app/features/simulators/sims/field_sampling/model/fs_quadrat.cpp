@@ -20,7 +20,7 @@ double fsQuadArea(FsQuadSize size)
 
 QString fsQuadAreaText(FsQuadSize size)
 {
-    return size == FsQuadSize::small ? fsText("0,25 м²") : fsText("1 м²");
+    return fsTextArgs("{0} м²", {fsDec(fsQuadArea(size), 2)});
 }
 
 int FsQuadrat::coverCells() const

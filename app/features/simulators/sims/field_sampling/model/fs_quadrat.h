@@ -20,7 +20,7 @@ enum class FsQuadSize { small, large };
 double fsQuadSide(FsQuadSize size);
 // 0.25 m² or 1 m².
 double fsQuadArea(FsQuadSize size);
-// "0,25 м²" or "1 м²", translated.
+// "0,25 м²" or "1 м²" (its number as the language writes it), translated.
 QString fsQuadAreaText(FsQuadSize size);
 
 struct FsQuadrat {

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/gas_collect/model/gas_collect.h"
 
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/common/model/lab_text.h"
 
@@ -38,13 +39,14 @@ QString methodTitle(GasMethod method)
 QString gasReason(const CollectGas& gas)
 {
     const QString mass = QString::number(std::lround(gas.molarMass));
+    const QString air = numTextMnPoint(kAirMolarMass, 1);
     switch (gas.method) {
     case GasMethod::downAir:
-        return labTextArgs(QStringLiteral("Агаараас ХӨНГӨН (M={0} < 28.8) тул дээш хөөрч, доош харсан саванд цугларна."),
-                         {mass});
+        return labTextArgs(QStringLiteral("Агаараас ХӨНГӨН (M={0} < {1}) тул дээш хөөрч, доош харсан саванд цугларна."),
+                           {mass, air});
     case GasMethod::upAir:
-        return labTextArgs(QStringLiteral("Агаараас ХҮНД (M={0} > 28.8) тул доош живж, дээш харсан саванд цугларна."),
-                         {mass});
+        return labTextArgs(QStringLiteral("Агаараас ХҮНД (M={0} > {1}) тул доош живж, дээш харсан саванд цугларна."),
+                           {mass, air});
     case GasMethod::overWater:
         break;
     }

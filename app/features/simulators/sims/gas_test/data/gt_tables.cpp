@@ -157,7 +157,7 @@ const std::vector<GtOutcomeRow>& limewaterRows()
         {M::id, QStringLiteral("air"),
          {GtFx::lime, GtSound::bubble,
           QStringLiteral("Шохойн ус тунгалаг хэвээр"),
-          QStringLiteral("Агаарт нүүрсхүчлийн хий маш бага (0.04% орчим) тул богино хугацаанд булингартахгүй."),
+          QStringLiteral("Агаарт нүүрсхүчлийн хий маш бага ({0}% орчим) тул богино хугацаанд булингартахгүй."),
           false, 0xFFBFE3F5U, std::nullopt, std::nullopt, false, std::nullopt}},
         {M::anyGas, QString(),
          {GtFx::lime, GtSound::bubble,

@@ -68,6 +68,9 @@ struct GtOutcome {
     std::optional<double> boilAt;      // °C, boiling only
 };
 
+// The share of carbon dioxide in air, % by volume: the {0} of the air's lime-water explanation.
+inline constexpr double kGtAirCo2Percent = 0.04;
+
 // The colours that carry a result.
 inline constexpr quint32 kGtRedStrip = 0xFFE03131;
 inline constexpr quint32 kGtBlueStrip = 0xFF1971C2;

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/gas_test/view/gt_screen.h"
 
+#include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
@@ -426,7 +427,8 @@ QGraphicsWidget* GasTestSimulator::buildRight()
             body = zirvel::tr(gtTestInfo(*m_lab.test()).name);
         } else {
             headline = o->headline;
-            body = zirvel::tr(o->explanation);
+            // The air's explanation holds its share of carbon dioxide.
+            body = trArgs(o->explanation, {numTextMnPoint(kGtAirCo2Percent, 2)});
             colour = o->fx == GtFx::notForState ? kMuted : o->positive ? kGreen : kInk;
         }
     }

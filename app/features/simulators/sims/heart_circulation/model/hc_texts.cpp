@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/heart_circulation/model/hc_texts.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/heart_circulation/model/hc_text.h"
 
 namespace zirvel::heartcirc {
@@ -130,7 +131,7 @@ QString hcSegSpeedText(HcSeg seg)
     case HcSegKind::artery:
         return seg == HcSeg::aorta ? hcText("Хамгийн хурдан · 20–40 см/с") : hcText("Хурдан");
     case HcSegKind::capillary:
-        return hcText("Хамгийн удаан · 0,3 мм/с орчим");
+        return hcTextArgs("Хамгийн удаан · {0} мм/с орчим", {bioNum(0.3, 1)});
     case HcSegKind::vein:
         break;
     }

@@ -32,6 +32,10 @@ inline constexpr double kHsShiverMaxW = 200.0;
 inline constexpr double kHsSweatMaxW = 420.0;
 inline constexpr double kHsThermoStep = 0.05;   // model minutes
 inline constexpr double kHsGlucoseStep = 0.25;  // model minutes
+// The normal core temperature, °C, and the highest blood glucose after a meal, mmol/L.
+inline constexpr double kHsCoreNormalLow = 36.1;
+inline constexpr double kHsCoreNormalHigh = 37.2;
+inline constexpr double kHsGlucoseAfterMealMax = 7.8;
 
 struct HsSample {
     double t = 0;

@@ -62,7 +62,7 @@ QString hsSignCaption(bool positive)
 std::vector<HsLegendEntry> hsGlucoseLegend(HsBody body)
 {
     if (body == HsBody::healthy)
-        return {{kRed, hsText("7,8 — хоолны дараах дээд хил"), false}};
+        return {{kRed, hsTextArgs("{0} — хоолны дараах дээд хил", {bioNum(kHsGlucoseAfterMealMax, 1)}), false}};
     return {{kRed, hsText("10 — бөөрний босго"), false}, {kBlue, hsText("Эрүүл"), true}};
 }
 

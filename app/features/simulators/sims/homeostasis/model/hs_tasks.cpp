@@ -22,7 +22,7 @@ HsCheck coldDay(const HsThermo& t)
 {
     if (t.envC > -10)
         return missing(hsText("Агаарын гулсуурыг −10 °C-аас доош шилжүүл."));
-    if (t.coreC < 36.1 || t.coreC > 37.2)
+    if (t.coreC < kHsCoreNormalLow || t.coreC > kHsCoreNormalHigh)
         return missing(hsText("Гүний температур хэвийн мужаас гарлаа — хувцас, салхиа өөрчил."));
     if (t.coldMin < 20)
         return missing(hsTextArgs("Хүлээж байна: {0}/20 мин («Хурдан» товчийг дарж болно).",
@@ -53,7 +53,7 @@ HsCheck noInsulin(const HsGlucose& g)
     if (hsWholeMinutes(since) < 120)
         return missing(
             hsTextArgs("Хүлээж байна: {0}/120 мин.", {QString::number(hsWholeMinutes(since))}));
-    return decided(g.bloodGlucose > 7.8 && g.peak > 10);
+    return decided(g.bloodGlucose > kHsGlucoseAfterMealMax && g.peak > 10);
 }
 
 const char* const kStimulusHint = "Цочрол өгөөд хүлээ.";

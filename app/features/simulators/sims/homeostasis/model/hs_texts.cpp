@@ -31,7 +31,7 @@ QString hsGlucoseHint(const HsGlucose& g)
     if (g.bloodGlucose > 10)
         return hsText("Глюкоз 10 ммоль/л-ээс дээш: бөөр бүгдийг буцааж шимж амжихгүй тул шээсэнд "
                       "глюкоз гарна.");
-    if (g.body != HsBody::healthy && g.bloodGlucose > 7.8) {
+    if (g.body != HsBody::healthy && g.bloodGlucose > kHsGlucoseAfterMealMax) {
         if (g.body == HsBody::noInsulin)
             return hsText("Инсулингүй үед эсүүд глюкоз авч чадахгүй, элэг гликоген үүсгэхгүй — "
                           "глюкоз өндөр хэвээр.");

@@ -148,9 +148,9 @@ HsGraphInputs HsGraphPainter::temperature(const HsThermo& thermo, double labelSi
     in.step = 1;
     in.now = thermo.timeMin;
     in.window = preview ? std::max(thermo.timeMin, 1.0) : 60;
-    in.band = {36.1, 37.2};
+    in.band = {kHsCoreNormalLow, kHsCoreNormalHigh};
     if (!preview)
-        in.lines = {{37.2, kHsGreen, false, 1.3}, {36.1, kHsBlue, false, 1.3}};
+        in.lines = {{kHsCoreNormalHigh, kHsGreen, false, 1.3}, {kHsCoreNormalLow, kHsBlue, false, 1.3}};
     in.lines.push_back({37.0, kHsPurple, true, 1.3});
     in.series = {{shared(thermo.samples), kHsCoreOrange, 2.6, false}};
     if (!preview) {
@@ -172,7 +172,7 @@ HsGraphInputs HsGraphPainter::glucose(const HsGlucose& g, const HsGlucose* refer
     in.now = g.timeMin;
     in.window = 240;
     in.band = {3.9, 5.5};
-    in.lines = {{7.8, kHsRed, true, 1.3}};
+    in.lines = {{kHsGlucoseAfterMealMax, kHsRed, true, 1.3}};
     if (!healthy)
         in.lines.push_back({10, kHsRed, false, 1.8});
     if (reference)

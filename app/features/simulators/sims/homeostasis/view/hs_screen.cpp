@@ -415,7 +415,10 @@ QGraphicsWidget* BioHomeostasisSimulator::tempGraph(bool loop, QGraphicsWidget* 
     m_graph = view;
     std::function<QString()> note;
     if (!loop)
-        note = [] { return t("хэвийн муж 36,1–37,2"); };
+        note = [] {
+            return zirvel::trArgs(QStringLiteral("хэвийн муж {0}–{1}"),
+                                  {bioNum(kHsCoreNormalLow, 1), bioNum(kHsCoreNormalHigh, 1)});
+        };
     return graphCard(t("ГҮНИЙ ТЕМПЕРАТУР, °C"), note, view, footer, compact() ? 40 : 34);
 }
 

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/hormones/view/hm_charts.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/hormones/view/hm_shapes.h"
 
@@ -180,7 +181,7 @@ void HmTimelinePainter::paint(QPainter& p, QSizeF size) const
         p.setPen(stroke(colour(kHmInk, 0.12), 1));
         p.drawLine(QPointF(x, 6), QPointF(x, f.axisY));
         const QString text = tick < 0.01  ? say("1 мс")
-                             : tick < 1   ? say("0,1 с")
+                             : tick < 1   ? bioSayArgs("{0} с", {bioNum(tick, 1)})
                              : tick < 100 ? say("10 с")
                                           : say("10 мин");
         const double width = fm.horizontalAdvance(text);

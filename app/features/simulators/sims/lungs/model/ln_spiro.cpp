@@ -372,8 +372,8 @@ QStringList lnMinuteSteps(const LnMinute& minute)
         bioSayArgs("Нэг долгион {0} с: 60 ÷ {1} = {2} удаа", {lnShort(p), lnShort(p), lnShort(n)}),
         bioSayArgs("Нэг амьсгал: {0} л", {lnNum(1, t)}),
         bioSayArgs("{0} × {1} = {2} л/мин", {lnNum(1, t), lnShort(n), lnShort(t * n)}),
-        bioSayArgs("Цулцанд: ({0} − 0,15) × {1} = {2} л/мин",
-                   {lnNum(1, t), lnShort(n), lnShort(minute.alveolar())}),
+        bioSayArgs("Цулцанд: ({0} − {3}) × {1} = {2} л/мин",
+                   {lnNum(1, t), lnShort(n), lnShort(minute.alveolar()), lnNum(2, kLnDeadSpaceL)}),
     };
 }
 

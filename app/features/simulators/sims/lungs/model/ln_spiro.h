@@ -37,13 +37,16 @@ struct LnSample {
     double volume = 0;
 };
 
+// The air of the airways that never reaches the alveoli, L.
+inline constexpr double kLnDeadSpaceL = 0.15;
+
 // One complete quiet breath.
 struct LnMinute {
     double period = 0;
     double tidal = 0;
     double minuteVolume() const { return tidal * 60 / period; }
-    // What reaches the alveoli past the 0.15 L of dead space.
-    double alveolar() const { return (tidal - 0.15) * 60 / period; }
+    // What reaches the alveoli past the dead space.
+    double alveolar() const { return (tidal - kLnDeadSpaceL) * 60 / period; }
 };
 
 // The first of the samples at or after `t` (their count when none is), found by halving.

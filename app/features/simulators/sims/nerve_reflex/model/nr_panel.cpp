@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 namespace zirvel::nerve_reflex {
@@ -276,7 +277,8 @@ std::vector<NrNoteRow> nrSpeedNote(const NrRace& race)
     std::vector<NrNoteRow> rows{
         {QStringLiteral("nr-note-0"), say("миелинтэй зузаан"), say("70–120\u00A0м/с")},
         {QStringLiteral("nr-note-1"), say("миелинтэй нарийн"), say("5–30\u00A0м/с")},
-        {QStringLiteral("nr-note-2"), say("миелингүй нарийн"), say("0,5–2\u00A0м/с")},
+        {QStringLiteral("nr-note-2"), say("миелингүй нарийн"),
+         bioSayArgs("{0}–{1}\u00A0м/с", {bioNum(0.5, 1), bioInt(2)})},
     };
     for (const NrAxon& axon : race.axons)
         if (axon.thick && !axon.myelin) {

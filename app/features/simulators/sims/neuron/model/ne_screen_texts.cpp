@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/neuron/model/ne_screen_texts.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
@@ -87,9 +88,10 @@ NeReadingPage nePumpNotePage()
 NeReadingPage neHintPage(const QString& hint)
 {
     return {{},
-            {hint, bioText(src("Муруй — сурах бичгийн бүдүүвч загвар, хэмжилт биш: тайван үе −70 мВ, босго "
-                               "−55 мВ, оргил +35 мВ. Нүдээр харахын тулд 1 мс-ийг 0,6 секунд болгож "
-                               "удаашруулав."))}};
+            {hint, bioTextArgs(src("Муруй — сурах бичгийн бүдүүвч загвар, хэмжилт биш: тайван үе −70 мВ, "
+                                   "босго −55 мВ, оргил +35 мВ. Нүдээр харахын тулд 1 мс-ийг {0} секунд "
+                                   "болгож удаашруулав."),
+                               {bioNum(kNeSecondsPerMs, 1)})}};
 }
 
 const NeLab& nePreviewLab()

@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_list_items.h"
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_names.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -363,7 +364,8 @@ QGraphicsWidget* BioNeuronSimulator::chartCard()
     head->setCrossAlign(ui::CrossAlign::Center);
     head->addFlex(bioFitText(neChartTitle(compact), textSize(10), 900, kMuted, 1, 7), 1);
     if (!compact)
-        head->add(bioKeyed(new BioChip(bioText(src("1 мс = 0,6 с"))), QStringLiteral("ne-scale")));
+        head->add(bioKeyed(new BioChip(bioTextArgs(src("1 мс = {0} с"), {bioNum(kNeSecondsPerMs, 1)})),
+                           QStringLiteral("ne-scale")));
     auto* phase = new SimSlot;
     phase->setChild(phaseChip());
     keepRenewed(phase, [this, phase] {

@@ -19,7 +19,7 @@ const TrendLook& trendLook(Trend trend)
         {0xFF3D84C6, "Радиус", "Тооцоолсон атомын радиус", "Баруун тийш багасна ↘ · доошоо томорно ↓"},
         {0xFFE97A2B, "Иончлол", "Иончлолын энерги", "Баруун тийш өснө ↗ · доошоо буурна ↓"},
         {0xFF8E5CD4, "Цахилгаан сөрөг", "Цахилгаан сөрөг чанар",
-         "F руу ойртох тусам өснө — хамгийн их нь фтор (3.98)"},
+         "F руу ойртох тусам өснө — хамгийн их нь фтор ({0})"},
         {0xFF0D9D88, "Металл", "Металл шинж", "Зүүн доош металл ↙ · баруун дээш металл бус ↗"},
     }};
     return looks[size_t(trend)];
@@ -57,6 +57,13 @@ QColor trendFill(Trend trend, int z)
 bool trendSymbolIsInk(Trend trend, int z)
 {
     return relativeLuminance(trendFill(trend, z)) > 0.5;
+}
+
+TrendText trendHintText(Trend trend)
+{
+    constexpr int kFluorine = 9;
+    return {QString::fromUtf8(trendLook(trend).hint),
+            trend == Trend::Electroneg ? trendValueText(trend, kFluorine).args : QStringList{}};
 }
 
 TrendText trendValueText(Trend trend, int z)

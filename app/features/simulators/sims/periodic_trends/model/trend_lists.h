@@ -48,6 +48,8 @@ struct TrendText {
     QStringList args;
 };
 TrendText trendValueText(Trend trend, int z);
+// The trend's hint under the table; the electronegativity's names fluorine's value.
+TrendText trendHintText(Trend trend);
 
 // The table's row may grow to about 1.1 × the cell width per cell, never capped below 260.
 double trendRowMaxHeight(double width);

@@ -283,7 +283,7 @@ void PeriodicTrendsSimulator::rebuildPanel()
                     1, ui::FlexFit::Tight);
     legend->add(simText(QStringLiteral("их"), AppText::body(11, {.color = kMuted, .weight = 700})));
     column->add(legend, ui::CrossAlign::Stretch);
-    auto* hint = simReadableText(zirvel::tr(QString::fromUtf8(look.hint)),
+    auto* hint = simReadableText(trendTextOf(trendHintText(m_trend)),
                                  AppText::body(11.5, {.color = AppColors::ink, .height = 1.2}),
                                  {.maxLines = 3, .tapKey = QStringLiteral("pt-hint")});
     hint->setObjectName(QStringLiteral("pt-hint-text"));

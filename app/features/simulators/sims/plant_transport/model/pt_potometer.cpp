@@ -107,8 +107,7 @@ int ptReading(const PtCond& cond, platform::app::RandomSource& rng)
 
 double ptVolumeMm3(double mm)
 {
-    constexpr double radius = 0.5;
-    return mm * std::numbers::pi * radius * radius;
+    return mm * std::numbers::pi * kPtCapillaryRadiusMm * kPtCapillaryRadiusMm;
 }
 
 double PtRun::positionAt(double fraction) const

@@ -58,7 +58,9 @@ double ptGauss(platform::app::RandomSource& rng);
 // One noisy five-minute reading, whole mm, never below 0; two draws.
 int ptReading(const PtCond& cond, platform::app::RandomSource& rng);
 
-// The water taken up for a bubble travel of `mm` in a capillary of radius 0.5 mm, mm³.
+// The capillary's inner radius, mm.
+inline constexpr double kPtCapillaryRadiusMm = 0.5;
+// The water taken up for a bubble travel of `mm` in the capillary, mm³: mm · π · r².
 double ptVolumeMm3(double mm);
 
 struct PtRun {

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace zirvel {
@@ -371,7 +373,8 @@ SimReadableContent BioPlantTransportSimulator::helpPage() const
             "хэмжиж дунджийг ав."),
         say("Шударга туршилт: нэг удаад зөвхөн нэг нөхцөл өөрчил. Хоёр нөхцөл хамт өөрчлөгдвөл аль "
             "нь нөлөөлснийг мэдэхгүй."),
-        say("Шингэсэн ус: V = 3,14 × 0,5² × бөмбөлөг явсан зай (хоолойн радиус 0,5 мм)."),
+        bioSayArgs("Шингэсэн ус: V = {0} × {1}² × бөмбөлөг явсан зай (хоолойн радиус {1} мм).",
+                   {bioNum(std::numbers::pi, 2), bioNum(kPtCapillaryRadiusMm, 1)}),
         say("Амсар: хос амсрын эсийн дундах нүх. Эсүүд ус авч тургоржвол сүв нээгдэнэ, ус алдаж "
             "сулбал хаагдана."),
         say("Ксилем ус, эрдэс бодисыг дээш зөөнө; флоэм сахарыг эх үүсвэрээс хүлээн авагч руу — "

@@ -260,10 +260,10 @@ PopDay popCompeteStep(const PopDay& day, const PopCompeteConfig& config)
     const double a = day.aurelia;
     const double c = day.caudatum;
     double a2 = a + a * (200 - a - alpha * c) / 200;
-    if (a2 < 0.5)
+    if (a2 < kPopGoneBelow)
         a2 = 0;
     double c2 = c + 0.9 * c * (150 - c - beta * a) / 150;
-    if (c2 < 0.5)
+    if (c2 < kPopGoneBelow)
         c2 = 0;
     return {a2, c2};
 }

@@ -154,6 +154,8 @@ struct PopDay {
 };
 
 inline constexpr int kPopCompeteDays = 20;
+// A species that falls below this many cells per ml is gone (counted as 0).
+inline constexpr double kPopGoneBelow = 0.5;
 
 PopDay popCompeteStep(const PopDay& day, const PopCompeteConfig& config);
 // The start day and twenty days after it.

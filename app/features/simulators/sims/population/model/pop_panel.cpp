@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/population/model/pop_panel.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/population/model/pop_texts.h"
 
@@ -191,7 +192,7 @@ void PanelBuilder::compete()
     // The species' Latin names stand as they are in every language.
     values({{QStringLiteral("P. aurelia"), popInt(day.aurelia)},
             {QStringLiteral("P. caudatum"), popInt(day.caudatum)}});
-    panel.note = bioSay("0,5-аас цөөн болсон зүйлийг 0 буюу алга болсон гэж тооцно.");
+    panel.note = bioSayArgs("{0}-аас цөөн болсон зүйлийг 0 буюу алга болсон гэж тооцно.", {bioNum(kPopGoneBelow, 1)});
 }
 
 void PanelBuilder::harvest()

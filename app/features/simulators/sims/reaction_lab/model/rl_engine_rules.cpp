@@ -1,6 +1,7 @@
 // The reaction rules whose first substance is not a metal: burning, hydrogen with non-metals,
 // halogen displacement, exchanges of acids, bases and salts, oxides, ammonia, amphoteric metals,
 // chlorine with alkalis and dissolving in water.
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_rule_tables.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_rules.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_text.h"
@@ -220,7 +221,8 @@ RlOutcome hydrogenNonmetal(const RlSub&, const RlSub& b)
             if (halide == h)
                 name = t(n);
     }
-    const S note = X == u"N2" ? t(u"Аммиак үүсэх урвал (Хабер): N₂ + 3H₂ = 2NH₃, ΔH = −45.9 кЖ/моль NH₃ тул экзотерм.")
+    const S note = X == u"N2" ? ta(u"Аммиак үүсэх урвал (Хабер): N₂ + 3H₂ = 2NH₃, ΔH = −{0} кЖ/моль NH₃ тул экзотерм.",
+                                 {numTextMnPoint(45.9, 1)})
                               : ta(u"Устөрөгч {0}-той нийлж {1} үүсгэнэ.", {nameOf(b), name});
     return rlBuild({entry(u"H2", u"устөрөгч"), entryOf(b)}, note, {{formula, name, kGasTag}},
                    t(u"Нэгдэх урвал"), heat(1, X == u"N2" || X == u"S"));

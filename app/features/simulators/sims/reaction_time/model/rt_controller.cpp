@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/reaction_time/model/rt_controller.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_path.h"
 #include "platform/app/random.h"
@@ -769,7 +770,7 @@ QString RtController::pathTimesText() const
     QString mine;
     if (const std::optional<double> sec = myMeanSec())
         mine = bioSay(" (таны дундаж ") + rtSecText(*sec) + bioSay(" с)");
-    return bioSayArgs("Урвал ≈ 0,2 с{0}", {mine});
+    return bioSayArgs("Урвал ≈ {1} с{0}", {mine, bioNum(kRtPathSec, 1)});
 }
 
 }  // namespace zirvel::reaction_time

@@ -37,6 +37,14 @@ inline constexpr double kRtMissAfterSec = kRtMaxCatchSec + 0.3;
 inline constexpr double kRtCmPerSec2 = 490;
 // A try shorter than this is marked as guessed.
 inline constexpr double kRtTooFastSec = 0.15;
+// The lesson's times: a reflex takes less than kRtReflexSec, a reaction through the brain about
+// kRtPathSec, and a fair try on a phone usually kRtPhoneSec.
+inline constexpr double kRtReflexSec = 0.1;
+inline constexpr double kRtPathSec = 0.2;
+struct RtSecRange {
+    double low, high;
+};
+inline constexpr RtSecRange kRtPhoneSec{0.25, 0.45};
 
 // Lab modes: the quick set of five tries, and the fair test.
 inline constexpr int kRtQuickMode = 0;

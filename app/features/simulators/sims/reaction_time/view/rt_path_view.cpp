@@ -3,6 +3,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -337,7 +338,7 @@ QGraphicsWidget* RtPathView::sidePanel()
     mine->setWholeWords(true);
     times->add(bioKeyed(mine, QStringLiteral("rt-path-times")));
     times->addSpacing(2);
-    auto* reflexTime = bioFitText(bioSay("Рефлекс — ихэвчлэн 0,1\u00A0с-ээс богино"), size(11, 12.5), 900, AppColors::ink,
+    auto* reflexTime = bioFitText(bioSayArgs("Рефлекс — ихэвчлэн {0}\u00A0с-ээс богино", {bioNum(kRtReflexSec, 1)}), size(11, 12.5), 900, AppColors::ink,
                                   2, least());
     reflexTime->setWholeWords(true);
     times->add(reflexTime);

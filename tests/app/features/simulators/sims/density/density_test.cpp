@@ -126,7 +126,7 @@ TEST(Density, ScaleMarksWaterUnderTheMarkerAndStopsAtTen)
     EXPECT_DOUBLE_EQ(DensityScalePainter::markerX(w, 19.3), w - 6);
     EXPECT_DOUBLE_EQ(DensityScalePainter::markerX(w, 0), 6);
 
-    // "ус=1.0" stands under the water mark (a tenth of the bar), not in the middle.
+    // "ус=1,0" stands under the water mark (a tenth of the bar), not in the middle.
     platform::ui::RecordingDevice device(QSize(200, 32));
     {
         QPainter p(&device);
@@ -134,7 +134,7 @@ TEST(Density, ScaleMarksWaterUnderTheMarkerAndStopsAtTen)
     }
     bool found = false;
     for (const platform::ui::PaintRecord* r : device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
-        if (r->text != QStringLiteral("ус=1.0"))
+        if (r->text != QStringLiteral("ус=1,0"))
             continue;
         found = true;
         EXPECT_LE(r->position.x(), DensityScalePainter::waterMarkX(w));

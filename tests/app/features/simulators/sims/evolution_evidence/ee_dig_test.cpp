@@ -262,11 +262,11 @@ TEST(EeDigTexts, HintsNameTheTappedFindItsLayerAndWhatLiesBelow)
 // ---- Checks against published science (reference values written here with their sources) ----
 
 // The age texts read as a number of years before now, in millions (сая) or thousands of
-// millions (тэрбум); a range gives both ends.
+// millions (тэрбум, with a decimal comma); a range gives both ends.
 std::pair<double, double> agesInMa(const QString& age)
 {
     QString t = age;
-    t.replace(QChar(0x00A0), QLatin1Char(' '));
+    t.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
     const double unit = t.contains(s("тэрбум")) ? 1000 : 1;
     const QString numbers = t.section(QLatin1Char(' '), 0, 0);
     const QStringList ends = numbers.split(QChar(0x2013));
@@ -298,9 +298,11 @@ TEST(EeDigOutside, AgesAgreeWithPublishedDatesAndFallUpwardLayerByLayer)
     double below = 1e9;
     for (const Case& c : cases) {
         SCOPED_TRACE(eeFindMember(c.find).toStdString());
-        const auto [young, old] = agesInMa(s(eeFind(c.find).age));
+        const auto [young, old] = agesInMa(eeFindAge(c.find));
         EXPECT_GE(young, c.from);
         EXPECT_LE(old, c.to);
+        EXPECT_GE(eeFind(c.find).mya, young);
+        EXPECT_LE(eeFind(c.find).mya, old);
         // Law of superposition: each layer up is strictly younger than the one below it.
         EXPECT_LT(old, below);
         below = young;

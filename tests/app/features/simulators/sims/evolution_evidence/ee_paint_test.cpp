@@ -188,7 +188,7 @@ TEST(EeDigPaint, AgesStandOnTheSideAwayFromTheMiddle)
     }
     for (int f = 0; f < kEeFindCount; ++f) {
         const EeFind find = EeFind(f);
-        QString age = QString::fromUtf8(eeFind(find).age);
+        QString age = eeFindAge(find);
         age.replace(QChar(0x00A0), QLatin1Char(' '));
         const QRectF r = eeFindRect(find);
         const double left = r.left() * kCut.width();
