@@ -26,9 +26,9 @@ MARK = "; slanted barred l"
 GLYPH = "lslash"
 # The stroke's slant above the horizontal, its length against the drawn one, and how far its
 # middle moves down (font units of a 1000-unit em; the stem is 760 high).
-ANGLE = 48.0
+ANGLE = 56.0
 LENGTH = 0.8
-LOWER = 35
+LOWER = 70
 
 
 def contours(glyph):
