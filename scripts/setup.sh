@@ -37,6 +37,8 @@ packages=(
     unicode-data
     # Element and isotope data (the Blue Obelisk data repository).
     bodr
+    # Font tables read and written (scripts/fonts/: the handwriting face's «ł» with a slanted bar).
+    python3-fonttools
 )
 
 missing=()

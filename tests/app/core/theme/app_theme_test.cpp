@@ -1,5 +1,15 @@
 #include "app/core/theme/app_theme.h"
 
+#include "app/core/l10n/l10n_string.h"
+#include "zirvel_source_dir.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRawFont>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -62,4 +72,70 @@ TEST(AppTheme, InputFieldsFollowTheTheme)
     EXPECT_TRUE(theme.styleSheet.contains("border-radius: 18px"));
     EXPECT_TRUE(theme.styleSheet.contains("3.5px solid #f0662b"));
     EXPECT_TRUE(theme.styleSheet.contains("3px solid #d94b3d"));
+}
+
+namespace {
+
+// The letter drawn alone in the font, black on white.
+QImage letterImage(const QFont& font, QChar letter)
+{
+    QImage image(64, 80, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 0, 64, 80), Qt::AlignCenter, QString(letter));
+    return image;
+}
+
+// The share of the two letters' ink that they do not share: near 0 for letters that read alike.
+double inkApart(const QImage& a, const QImage& b)
+{
+    double both = 0, either = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const double u = 1 - a.pixelColor(x, y).valueF(), v = 1 - b.pixelColor(x, y).valueF();
+            both += std::min(u, v);
+            either += std::max(u, v);
+        }
+    return either > 0 ? 1 - both / either : 0;
+}
+
+}  // namespace
+
+// Every letter each language writes (of its own script, in its translation table) is drawn by the
+// face its body text takes, not left to a fallback, and that face draws "ł" as a barred "l", not
+// as a "t".
+TEST(AppTheme, BodyTextDrawsEveryLanguagesLettersInItsOwnFace)
+{
+    for (const char* code : {"ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        SCOPED_TRACE(code);
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(QLatin1String(code)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+        QSet<QChar> letters;
+        for (auto it = table.begin(); it != table.end(); ++it)
+            for (const QChar c : it.value().toString())
+                // The alphabet's letters: not the small letters of an index (xₙ) or an ordinal (1ᵉʳ).
+                if ((c.category() == QChar::Letter_Lowercase || c.category() == QChar::Letter_Uppercase)
+                    && (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Cyrillic))
+                    letters.insert(c);
+        L10n::current().setTable(QString::fromLatin1(code), {});
+        for (const int weight : {500, 700, 900}) {
+            QFont face = AppText::body(40, {.weight = weight}).font();
+            face.setFamilies({face.families().value(0)});  // the face alone, no fallback
+            const QRawFont raw = QRawFont::fromFont(face);
+            ASSERT_TRUE(raw.isValid());
+            for (const QChar c : letters)
+                EXPECT_TRUE(raw.supportsCharacter(c)) << face.family().toStdString() << " lacks " << QString(c).toStdString();
+            if (letters.contains(u'ł')) {
+                // "ł" reads as an "l" with a bar, not as a "t": its ink lies clearly nearer the l's.
+                const QImage slashed = letterImage(face, u'ł');
+                const double nearerL = inkApart(slashed, letterImage(face, u't')) - inkApart(slashed, letterImage(face, u'l'));
+                EXPECT_GT(nearerL, 0.08) << face.family().toStdString() << " " << weight << " draws ł like t";
+            }
+        }
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }

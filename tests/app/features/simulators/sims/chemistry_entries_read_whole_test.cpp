@@ -1,6 +1,7 @@
 // Texts of the chemistry entries that a learner could not read whole at the small windows: each
 // row opens one entry in one language at one window and reads the text under the entry sweep's
 // rules (9 px at least, no word broken inside a word, no ellipsis, every line shown).
+#include "app/features/simulators/sims/atomic_interactions/model/lj_pair.h"
 #include "entry_rules.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/motion/find_item.h"
@@ -154,27 +155,57 @@ TEST(ChemistryEntriesReadWhole, WhatTheFirstStepsShowReadsWholeAtTheSmallWindow)
         {"group-8a-lab", "mn", {"gl-tab-glow"}, "«Гадаад бүрхүүл"},
         {"group-8a-lab", "ru", {"gl-tab-glow"}, "«Внешняя оболочка"},
         // The builder's substituent rows run past their card: its bar shows it.
-        {"organic-names", "mn", {"on-mode-build", "on-group-hydroxyl", "on-sub0-methyl"}, "on-build-controls"},
+        {"organic-names",
+         "mn",
+         {"on-mode-build", "on-group-hydroxyl", "on-sub0-methyl"},
+         "on-build-controls"},
     };
     for (const Steps& row : rows) {
         SCOPED_TRACE(std::string(row.slug) + " " + row.language + ": " + row.fault);
-        const QStringList faults = entryFaultsAt(row.slug, row.language, kSmall, {}, [&row](EntryScreen& x) {
-            for (const char* key : row.taps) {
-                x.tap(QString::fromLatin1(key));
-                x.frames(200);
-            }
-        });
+        const QStringList faults =
+            entryFaultsAt(row.slug, row.language, kSmall, {}, [&row](EntryScreen& x) {
+                for (const char* key : row.taps) {
+                    x.tap(QString::fromLatin1(key));
+                    x.frames(200);
+                }
+            });
         EXPECT_EQ(faults.filter(QString::fromUtf8(row.fault)), QStringList())
             << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
+namespace {
+
+// Every scroll bar the window shows lies beside the rows of its list, not over their edge; the
+// count of bars shown.
+int expectBarsBesideTheirRows(EntryScreen& x)
+{
+    int bars = 0;
+    for (QGraphicsItem* item : x.scene.items()) {
+        auto* list = qobject_cast<platform::ui::ScrollView*>(item->toGraphicsObject());
+        if (!list || !list->isVisible() || !list->content() || !list->scrollBar()
+            || list->scrollBar()->opacity() < 1)
+            continue;
+        ++bars;
+        const QRectF bar = list->scrollBar()->sceneBoundingRect();
+        const QRectF rows = list->content()->sceneBoundingRect();
+        if (list->orientation() == Qt::Vertical)
+            EXPECT_LE(rows.right(), bar.left() + 0.5) << list->objectName().toStdString();
+        else
+            EXPECT_LE(rows.bottom(), bar.top() + 0.5) << list->objectName().toStdString();
+    }
+    return bars;
+}
+
+}  // namespace
+
 // A list that scrolls keeps its bar beside its rows: in the entries whose rows reach their right
-// edge (a chip, a value) and whose lists ask for the bar's lane, no shown scroll bar lies over
-// what the list holds.
+// edge (a chip, a value, a framed choice) and whose lists ask for the bar's lane, no shown scroll
+// bar lies over what the list holds.
 TEST(ChemistryEntriesReadWhole, NoScrollBarLiesOverTheRowsOfItsList)
 {
-    const char* slugs[] = {"oxidation-number", "formula-builder", "acid-rain-cycle"};
+    const char* slugs[] = {"oxidation-number", "formula-builder", "acid-rain-cycle",
+                           "atomic-interactions"};
     for (const char* slug : slugs) {
         int bars = 0;  // over both windows: each list is long enough to scroll in one of them
         for (const SmallWindow& window : kSmallWindows) {
@@ -185,22 +216,37 @@ TEST(ChemistryEntriesReadWhole, NoScrollBarLiesOverTheRowsOfItsList)
             x.openRecord(shippedChemistrySimulator(slug), QSizeF(window.size) / window.zoom);
             x.zoom(x.screen, window.size, window.zoom);
             x.frames(200);
-            for (QGraphicsItem* item : x.scene.items()) {
-                auto* list = qobject_cast<platform::ui::ScrollView*>(item->toGraphicsObject());
-                if (!list || !list->isVisible() || !list->content() || !list->scrollBar()
-                    || list->scrollBar()->opacity() < 1)
-                    continue;
-                ++bars;
-                const QRectF bar = list->scrollBar()->sceneBoundingRect();
-                const QRectF rows = list->content()->sceneBoundingRect();
-                if (list->orientation() == Qt::Vertical)
-                    EXPECT_LE(rows.right(), bar.left() + 0.5) << list->objectName().toStdString();
-                else
-                    EXPECT_LE(rows.bottom(), bar.top() + 0.5) << list->objectName().toStdString();
-            }
+            bars += expectBarsBesideTheirRows(x);
         }
         EXPECT_GT(bars, 0) << slug;
     }
+}
+
+// The list of atom pairs at its longest (the pair of one's own chosen: its strength and slider
+// under the names), scrolled to its end: its bar keeps beside the rows, and the rows' names read
+// whole, in every language at both windows.
+TEST(ChemistryEntriesReadWhole, TheAtomPairsReadWholeBesideTheirScrollBar)
+{
+    for (const char* language : kShippedLanguageCodes)
+        for (const SmallWindow& window : kSmallWindows) {
+            SCOPED_TRACE(std::string(language) + " at " + window.name());
+            int bars = 0;
+            const QStringList faults =
+                entryFaultsAt("atomic-interactions", language, window, {}, [&bars](EntryScreen& x) {
+                    auto* list = x.find<platform::ui::ScrollView>(QStringLiteral("ai-list"));
+                    ASSERT_TRUE(list);
+                    list->setOffset(list->maxOffset());
+                    x.frames(200);
+                    x.tap(QStringLiteral("ai-pair-%1").arg(ai::kCustomPair));
+                    x.frames(200);
+                    ASSERT_TRUE(x.find<QGraphicsWidget>(QStringLiteral("ai-strength-slider")));
+                    list->setOffset(list->maxOffset());
+                    x.frames(200);
+                    bars = expectBarsBesideTheirRows(x);
+                });
+            EXPECT_GT(bars, 0);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
 }
 
 // The titration lab's two tabs keep their words whole at the small window in the languages
@@ -213,7 +259,8 @@ TEST(ChemistryEntriesReadWhole, TheTitrationTabsKeepTheirWordsWhole)
             ShippedLanguage shown(language);
             EntryScreen x;
             ASSERT_TRUE(registerSimulatorKits().isEmpty());
-            x.openRecord(shippedChemistrySimulator("titration-lab"), QSizeF(window.size) / window.zoom);
+            x.openRecord(shippedChemistrySimulator("titration-lab"),
+                         QSizeF(window.size) / window.zoom);
             x.zoom(x.screen, window.size, window.zoom);
             x.frames(200);
             for (const char* key : {"tl-tab-0", "tl-tab-1"}) {
@@ -229,7 +276,8 @@ TEST(ChemistryEntriesReadWhole, TheTitrationTabsKeepTheirWordsWhole)
                             walk.push_back(c);
                         if (auto* p = dynamic_cast<platform::ui::Paragraph*>(item)) {
                             ++texts;
-                            EXPECT_FALSE(p->paragraphExceeded()) << key << ": " << p->paragraphText().toStdString();
+                            EXPECT_FALSE(p->paragraphExceeded())
+                                << key << ": " << p->paragraphText().toStdString();
                         }
                     }
                 }

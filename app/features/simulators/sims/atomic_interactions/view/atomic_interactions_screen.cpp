@@ -31,6 +31,9 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr QSizeF kMinSize{592, 360};
+// The room a list's scroll bar takes beside its rows: the bar's thickness and its margin on
+// either side.
+constexpr double kBarLane = 8;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kBrown = 0xFF4F3E38;
 
@@ -65,16 +68,20 @@ public:
 // A small ball in the colour of an atom kind, lit from the upper left.
 class MiniAtomPainter final : public ui::Painter {
 public:
-    explicit MiniAtomPainter(quint32 colour) : m_colour(colour) {}
+    explicit MiniAtomPainter(quint32 colour)
+        : m_colour(colour)
+    {
+    }
     void paint(QPainter& painter, QSizeF size) const override
     {
         const QColor c = QColor::fromRgba(m_colour);
         const double r = std::min(size.width(), size.height()) / 2 - 1;
-        const QRectF box(QPointF(size.width() / 2 - r, size.height() / 2 - r), QSizeF(2 * r, 2 * r));
+        const QRectF box(QPointF(size.width() / 2 - r, size.height() / 2 - r),
+                         QSizeF(2 * r, 2 * r));
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(ui::radialGradientIn(box, QPointF(-0.35, -0.4), 0.9,
-                                              {{0.0, ui::lerpColor(c, Qt::white, 0.55)}, {1.0, c}}));
+        painter.setBrush(ui::radialGradientIn(
+            box, QPointF(-0.35, -0.4), 0.9, {{0.0, ui::lerpColor(c, Qt::white, 0.55)}, {1.0, c}}));
         painter.setPen(QPen(ink(), 1.4));
         painter.drawEllipse(box);
         painter.restore();
@@ -90,7 +97,8 @@ private:
 
 QGraphicsWidget* miniAtom(quint32 colour)
 {
-    return new ui::SizedBox(QSizeF(16, 16), new ui::PainterView(std::make_shared<MiniAtomPainter>(colour)));
+    return new ui::SizedBox(QSizeF(16, 16),
+                            new ui::PainterView(std::make_shared<MiniAtomPainter>(colour)));
 }
 
 // A whole row that takes a tap.
@@ -133,10 +141,17 @@ AtomicInteractionsSimulator::AtomicInteractionsSimulator(Simulator record, QGrap
     body->setSpacing(12);
     body->addFlex(left, 6, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     // The force switch stays under the list, in view when a small window scrolls the list.
+    // The list's bar runs in a lane of its own beside the rows, taken from the card's padding on
+    // the right: the rows keep the width they have without it, so no name gets smaller.
+    auto* list = new FillOrScroll(m_panel);
+    list->setObjectName(QStringLiteral("ai-list"));
+    list->setBarBesideContent(true);
+    list->setPadding(QMarginsF(0, 0, kBarLane, 0));
     auto* side = new ui::Column;
-    side->addFlex(new FillOrScroll(m_panel), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    side->add(m_force, ui::CrossAlign::Stretch);
-    body->addFlex(card(side, {12, 10, 12, 10}), 4, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    side->addFlex(list, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    side->add(new ui::Padding(QMarginsF(0, 0, kBarLane, 0), m_force), ui::CrossAlign::Stretch);
+    body->addFlex(card(side, {12, 10, 12 - kBarLane, 10}), 4, ui::FlexFit::Tight,
+                  ui::CrossAlign::Stretch);
 
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(18, 12, 18, 12));
@@ -202,7 +217,8 @@ void AtomicInteractionsSimulator::tick(platform::time::Micros elapsed)
 
 void AtomicInteractionsSimulator::repaint()
 {
-    m_graph->setPainter(std::make_shared<LjGraphPainter>(m_motion.pair(), m_motion.distance(), m_zoom));
+    m_graph->setPainter(
+        std::make_shared<LjGraphPainter>(m_motion.pair(), m_motion.distance(), m_zoom));
     m_scene->setPainter(
         std::make_shared<LjScenePainter>(m_motion.pair(), m_motion.distance(), m_showForce));
 }
@@ -236,7 +252,8 @@ QGraphicsWidget* AtomicInteractionsSimulator::graphCard()
     plot->add(m_graph);
     plot->add(new ui::Padding(QMarginsF(6, 6, 0, 0), zooms), Qt::AlignLeft | Qt::AlignTop);
     auto* row = new ui::Row;
-    row->add(new ui::SizedBox(QSizeF(22, -1), new ui::PainterView(std::make_shared<UpwardTitlePainter>())),
+    row->add(new ui::SizedBox(QSizeF(22, -1),
+                              new ui::PainterView(std::make_shared<UpwardTitlePainter>())),
              ui::CrossAlign::Stretch);
     row->addFlex(plot, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return card(row, {6, 4, 4, 4});
@@ -287,19 +304,20 @@ QGraphicsWidget* AtomicInteractionsSimulator::atomsPanel()
     const QColor accent = SimHeader::accent(m_record);
     auto* column = new ui::Column;
     column->setSpacing(6);
-    auto* heading = simText(QStringLiteral("АТОМУУД"),
-                            AppText::body(12, {.color = kBrown, .letterSpacing = 1.5, .weight = 900}));
+    auto* heading =
+        simText(QStringLiteral("АТОМУУД"),
+                AppText::body(12, {.color = kBrown, .letterSpacing = 1.5, .weight = 900}));
     column->add(heading, ui::CrossAlign::Stretch);
-    column->add(simText(QStringLiteral("Бэхэлсэн · Хөдөлгөөнт"), bodyStyle(11, 700, kBrown), 1, 8.0),
-                ui::CrossAlign::Stretch);
+    column->add(
+        simText(QStringLiteral("Бэхэлсэн · Хөдөлгөөнт"), bodyStyle(11, 700, kBrown), 1, 8.0),
+        ui::CrossAlign::Stretch);
 
     const auto radio = [&](bool on) {
-        auto* dot = new ui::SizedBox(QSizeF(8, 8),
-                                     on ? simCard(nullptr, simBox(accent, accent, 0, 4), {}) : nullptr);
-        return new ui::SizedBox(
-            QSizeF(18, 18),
-            simCard(new ui::Align(Qt::AlignCenter, dot),
-                    simBox(Qt::white, on ? accent : ink(0.4), 2, 9), {}));
+        auto* dot = new ui::SizedBox(
+            QSizeF(8, 8), on ? simCard(nullptr, simBox(accent, accent, 0, 4), {}) : nullptr);
+        return new ui::SizedBox(QSizeF(18, 18),
+                                simCard(new ui::Align(Qt::AlignCenter, dot),
+                                        simBox(Qt::white, on ? accent : ink(0.4), 2, 9), {}));
     };
     for (int i = 0; i <= kCustomPair; ++i) {
         const bool on = i == m_pairIndex;
@@ -312,13 +330,13 @@ QGraphicsWidget* AtomicInteractionsSimulator::atomsPanel()
             const LjPair& pair = kLjPairs[size_t(i)];
             row->add(miniAtom(pair.fixed.color));
             row->add(miniAtom(pair.moving.color));
-            label = QString::fromUtf8(pair.fixed.symbol) + QStringLiteral(" – ") +
-                    QString::fromUtf8(pair.moving.symbol);
+            label = QString::fromUtf8(pair.fixed.symbol) + QStringLiteral(" – ")
+                    + QString::fromUtf8(pair.moving.symbol);
         } else {
             // As wide as the two atoms beside the other pairs' names; as high as its line (the
             // gear's font spaces its lines wider than the atoms are tall).
-            row->add(new ui::SizedBox(QSizeF(34, -1),
-                                      simText(QStringLiteral("⚙"), bodyStyle(13, 900))));
+            row->add(
+                new ui::SizedBox(QSizeF(34, -1), simText(QStringLiteral("⚙"), bodyStyle(13, 900))));
             label = QStringLiteral("Тохируулах");
         }
         row->addFlex(simText(label, bodyStyle(13, 900), 1, 9.0), 1);
@@ -326,8 +344,9 @@ QGraphicsWidget* AtomicInteractionsSimulator::atomsPanel()
                              on ? simBox(ui::overWhite(accent, 0.15), accent, 2, 12)
                                 : simBox(Qt::transparent, ink(0.15), 1.5, 12),
                              QMarginsF(8, 5, 8, 5));
-        column->add(tappable(face, QStringLiteral("ai-pair-%1").arg(i), [this, i] { selectPair(i); }),
-                    ui::CrossAlign::Stretch);
+        column->add(
+            tappable(face, QStringLiteral("ai-pair-%1").arg(i), [this, i] { selectPair(i); }),
+            ui::CrossAlign::Stretch);
     }
     column->add(simText(QStringLiteral("Ne Неон · Ar Аргон · O Хүчилтөрөгч"),
                         bodyStyle(10, 700, kBrown), 2, 8.0),
@@ -362,20 +381,22 @@ QGraphicsWidget* AtomicInteractionsSimulator::forceRow()
     auto* column = new ui::Column;
     column->setSpacing(6);
     column->setPadding(QMarginsF(0, 6, 0, 0));
-    column->add(new ui::SizedBox(QSizeF(-1, 1.5), simCard(nullptr, simBox(ink(0.15), ink(0.15), 0, 0), {})),
-                ui::CrossAlign::Stretch);
+    column->add(
+        new ui::SizedBox(QSizeF(-1, 1.5), simCard(nullptr, simBox(ink(0.15), ink(0.15), 0, 0), {})),
+        ui::CrossAlign::Stretch);
     auto* box = new ui::SizedBox(
-        QSizeF(20, 20),
-        simCard(m_showForce ? new ui::Align(Qt::AlignCenter, simText(QStringLiteral("✓"),
-                                                                     bodyStyle(13, 900, AppColors::white)))
-                            : nullptr,
-                simBox(m_showForce ? accent : QColor(Qt::white), ink(), 2, 5), {}));
+        QSizeF(20, 20), simCard(m_showForce ? new ui::Align(
+                                    Qt::AlignCenter, simText(QStringLiteral("✓"),
+                                                             bodyStyle(13, 900, AppColors::white)))
+                                            : nullptr,
+                                simBox(m_showForce ? accent : QColor(Qt::white), ink(), 2, 5), {}));
     auto* forceRow = new ui::Row;
     forceRow->setSpacing(8);
     forceRow->setCrossAlign(ui::CrossAlign::Center);
     forceRow->add(box);
     forceRow->addFlex(simText(QStringLiteral("Хүч харуулах"), bodyStyle(13, 900), 1, 9.0), 1);
-    column->add(tappable(new ui::Padding(QMarginsF(2, 4, 2, 4), forceRow), QStringLiteral("ai-force"),
+    column->add(tappable(new ui::Padding(QMarginsF(2, 4, 2, 4), forceRow),
+                         QStringLiteral("ai-force"),
                          [this] {
                              m_showForce = !m_showForce;
                              rebuild();
