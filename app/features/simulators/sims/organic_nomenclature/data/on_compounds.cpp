@@ -4,9 +4,9 @@
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 
 #include "app/core/format/number_text.h"
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/chemistry/model/chem_phase_points.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_text.h"
 
 #include <QHash>
 #include <iterator>
@@ -965,9 +965,9 @@ QString onFactText(const OrgCompound& c)
             break;
         }
         if (figure)
-            return trArgs(c.fact, {figure->replace(u'-', QChar(0x2212))});
+            return onTextArgs(c.fact, {figure->replace(u'-', QChar(0x2212))});
     }
-    return tr(c.fact);
+    return onText(c.fact);
 }
 
 const OrgCompound* onCompoundById(const QString& id)
