@@ -15,7 +15,9 @@ the quotation marks and the decimals too.
 
 No text, source or translation, of the tables or of the catalogue, writes a decimal number into
 its words: the number comes in through a placeholder the code fills in the reader's language
-(numText), so a text reads like the readouts beside it in every language.
+(numText), so a text reads like the readouts beside it in every language. A catalogue text carries
+its number as a number mark, "{=0.5}", which the catalogue reader writes in the reader's language
+(fillNumberMarks); a translation keeps its source's marks, each written as the reader reads it.
 """
 import json
 import os
@@ -186,6 +188,30 @@ def decimal_problems(lang, value):
     return []
 
 
+# A number mark of a catalogue text: digits, a point and decimals, filled in the reader's language
+# by the catalogue reader (fillNumberMarks); "{=" that opens anything else is shown as it stands.
+NUMBER_MARK = re.compile(r"\{=\d+(?:\.\d+)?\}")
+MARK_OPENING = "{="
+
+
+def without_number_marks(text):
+    """The text with its number marks taken out, for the rules on numbers written into it."""
+    return NUMBER_MARK.sub("{n}", text)
+
+
+def number_mark_problems(key, value):
+    """A translation's number marks against its source's: the same marks, each one readable."""
+    problems = []
+    for text, whose in ((key, "the source"), (value, "the text")):
+        broken = without_number_marks(text).count(MARK_OPENING)
+        if broken:
+            problems.append("%d number mark%s in %s the app cannot read (write {=0.5})" % (
+                broken, "" if broken == 1 else "s", whose))
+    if _counts(NUMBER_MARK, key) != _counts(NUMBER_MARK, value):
+        problems.append("number marks differ")
+    return problems
+
+
 # A name with a number after a hyphen ("нейлон-6,6", "nylon-6,6") is no decimal.
 NAMED_NUMBER = re.compile(r"(?<=[^\W\d_]-)\d+[.,]\d+")
 
@@ -238,13 +264,14 @@ CATALOGUE_SOURCES = os.path.join(ROOT, "tools", "content_l10n")
 def check_catalogue_quotes(lang, source):
     """The quotation marks and decimals of one language's catalogue translations
     ({section: {text: value}}); a translation may write no decimal number into its words (the
-    Mongolian texts are read once, by catalogue_source_problems)."""
+    Mongolian texts are read once, by catalogue_source_problems), only its source's number marks."""
     problems = []
     for section, texts in source.items():
         for key, value in texts.items():
-            for p in (quote_problems(lang, value) + decimal_problems(lang, value)
+            words = without_number_marks(value)
+            for p in (quote_problems(lang, value) + decimal_problems(lang, words)
                       + mark_problems(lang, value) + unit_problems(lang, value)
-                      + written_decimal_problems(value)):
+                      + written_decimal_problems(words) + number_mark_problems(key, value)):
                 problems.append("%s: catalogue %s: %s: %s → %s" % (
                     lang, section, p, json.dumps(key, ensure_ascii=False),
                     json.dumps(value, ensure_ascii=False)))
@@ -252,10 +279,11 @@ def check_catalogue_quotes(lang, source):
 
 
 def catalogue_source_problems(sources):
-    """The Mongolian catalogue texts of every language's source that write a decimal number."""
+    """The Mongolian catalogue texts of every language's source that write a decimal number
+    instead of a number mark."""
     texts = sorted({(section, key) for source in sources for section, t in source.items() for key in t})
     return ["source: catalogue %s: %s: %s" % (section, p, json.dumps(key, ensure_ascii=False))
-            for section, key in texts for p in written_decimal_problems(key)]
+            for section, key in texts for p in written_decimal_problems(without_number_marks(key))]
 
 
 def main(argv):

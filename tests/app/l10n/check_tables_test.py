@@ -129,6 +129,47 @@ class WrittenDecimalsTest(unittest.TestCase):
         self.assertEqual(len(check_tables.check_catalogue_quotes("en", sources[1])), 1)
 
 
+# Catalogue translations with number marks ("{=0.5}", filled by the catalogue reader): each row
+# is (name, language, source, translation, expected problems). A mark is no written decimal in any
+# language; a bare decimal beside one still is, and a translation keeps its source's marks.
+NUMBER_MARKS = [
+    ("a mark in a comma language", "ru", "{=0.5} моль NaCl", "{=0.5} моль NaCl", []),
+    ("a mark in English", "en", "{=0.5} моль NaCl", "{=0.5} mol of NaCl", []),
+    ("marks with case endings", "kk", "pH {=3.5}-аас {=5.6} хүртэл", "pH {=3.5}-тен {=5.6}-ға дейін", []),
+    ("a whole number mark", "de", "{=12} г", "{=12} g", []),
+    ("a bare decimal beside a mark", "fr", "{=3.5}-аас {=5.6}", "de {=3.5} à 5,6", [
+        "a decimal written into the text (5,6), not filled in the reader's language",
+        "number marks differ"]),
+    ("a mark's number changed", "sv", "{=58.5} г/моль", "{=58.6} g/mol", ["number marks differ"]),
+    ("a mark left out", "es", "{=0.5} моль", "0,5 mol", [
+        "a decimal written into the text (0,5), not filled in the reader's language",
+        "number marks differ"]),
+    ("a mark written with a comma", "pl", "{=0.5} моль", "{=0,5} mola", [
+        "a decimal written into the text (0,5), not filled in the reader's language",
+        "1 number mark in the text the app cannot read (write {=0.5})", "number marks differ"]),
+    ("a broken mark in the source", "en", "{= 0.5} моль", "{= 0.5} mol", [
+        "a decimal written into the text (0.5), not filled in the reader's language",
+        "1 number mark in the source the app cannot read (write {=0.5})",
+        "1 number mark in the text the app cannot read (write {=0.5})"]),
+]
+
+
+class NumberMarksTest(unittest.TestCase):
+    def test_cases(self):
+        for name, lang, key, value, expected in NUMBER_MARKS:
+            with self.subTest(name):
+                problems = check_tables.check_catalogue_quotes(lang, {"shared": {key: value}})
+                prefix = "%s: catalogue shared: " % lang
+                self.assertEqual([p[len(prefix):p.index(": \"")] for p in problems], expected)
+
+    def test_the_source_may_carry_marks_but_no_bare_decimal(self):
+        sources = [{"simulators.json": {"pH {=3.5}-аас {=5.6} хүртэл": "pH de {=3.5} à {=5.6}",
+                                        "pH {=3.5}-аас 5.6 хүртэл": "pH de {=3.5} à {=5.6}"}}]
+        self.assertEqual(check_tables.catalogue_source_problems(sources), [
+            "source: catalogue simulators.json: a decimal written into the text (5.6), not filled "
+            'in the reader\'s language: "pH {=3.5}-аас 5.6 хүртэл"'])
+
+
 class CheckValueTest(unittest.TestCase):
     def test_cases(self):
         for name, lang, key, value, expected in CASES:
