@@ -16,7 +16,9 @@ senses in one file gets the sense of a field by an entry "<text> @<field>" (the 
 its parent's and its own, "bins.label"), looked up before the plain text:
 
   {"activity_content.json": {"Хий": "Газ", "Хий @options": "Газообразное"}}
- The translations are keyed
+ A number in a text is
+a number mark, "{=0.5}": the source and its translation both keep it as it stands, and the app's
+catalogue reader writes it in the reader's language (docs/translations.md). The translations are keyed
 by the Mongolian text itself, so a Mongolian text that changes has no translation until one is
 written for its new wording: it shows as missing, never as a stale translation. A language has a
 file when its source has a section of that file's name (an empty section will do when every text

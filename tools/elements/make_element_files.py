@@ -91,7 +91,6 @@ CATEGORY_TEXT = {
     },
 }
 
-DENSITY_UNIT = {"mn": "г/см³", "en": "g/cm³"}
 TITLE = {"mn": "Үелэх систем", "en": "Periodic table"}
 
 PERIOD_ENDS = [2, 10, 18, 36, 54, 86, 118]
@@ -153,11 +152,13 @@ def celsius(kelvin):
     return "%d °C" % c
 
 
-def density_text(value, lang):
+def density_value(value):
+    """g/cm³ as the drawer shows it (three decimals, four figures below 0.01), a number the app
+    writes in the reader's language; None when the package has none."""
     if value is None:
-        return ""
-    text = ("%.4g" % value) if value < 0.01 else ("%.3f" % value).rstrip("0").rstrip(".")
-    return "%s %s" % (text, DENSITY_UNIT[lang])
+        return None
+    number = float(("%.4g" % value) if value < 0.01 else ("%.3f" % value))
+    return int(number) if number == int(number) else number
 
 
 def neutrons(z):
@@ -204,7 +205,7 @@ def main():
             detail = {"number": z, "symbol": el.symbol, "name": names[lang][z],
                       "mass": MASSES[z - 1], "category": CATEGORY_TEXT[lang][category],
                       "description_mn": "",
-                      "density": density_text(el.density, lang),
+                      "density": density_value(el.density),
                       "melting": celsius(b.get("bo:meltingpoint")),
                       "boiling": celsius(b.get("bo:boilingpoint")),
                       "discoveredBy": ", ".join(p.strip() for p in (b.get("bo:discoverers") or "").split(";") if p.strip()).rstrip(".")}

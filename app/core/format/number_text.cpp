@@ -43,4 +43,28 @@ QString numInText(const QString& text)
     return out;
 }
 
+QString fillNumberMarks(const QString& text, QChar decimalSeparator)
+{
+    static const QString opening = QStringLiteral("{=");
+    if (!text.contains(opening))
+        return text;
+    static const QRegularExpression mark(QStringLiteral("\\{=(\\d+)(?:\\.(\\d+))?\\}"));
+    platform::ui::NumberStyle style;
+    style.decimalSeparator = decimalSeparator;
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = mark.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        const QString whole = m.captured(1);
+        const QString decimals = m.captured(2);
+        const double value = (decimals.isEmpty() ? whole : whole + u'.' + decimals).toDouble();
+        out += platform::ui::formatFixed(value, int(decimals.size()), style);
+        from = m.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
 }  // namespace zirvel

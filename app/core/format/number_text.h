@@ -24,4 +24,11 @@ QString numTextMnPoint(double value, int decimals);
 // ("1.2.3") and locants ("1,2-") stay as they are.
 QString numInText(const QString& text);
 
+// A number mark of a catalogue text, "{=0.5}": digits with an optional point and decimals, as
+// many decimals shown as the mark writes ("{=3.50}" keeps two), no sign (a minus stays in the
+// words: "−{=161.5} °C"). Every mark of `text` is written with `decimalSeparator` through the
+// app's formatter, so a sentence reads its numbers as the readouts beside it; anything else in
+// braces ("{0}", "{=", "{=1,5}") is left as it stands.
+QString fillNumberMarks(const QString& text, QChar decimalSeparator);
+
 }  // namespace zirvel

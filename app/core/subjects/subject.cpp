@@ -76,7 +76,11 @@ QString simCategoryTitle(SimCategory category)
 
 bool Subject::decimalCommaNow() const
 {
-    const QString language = service(appLocaleProvider).current();
+    return decimalCommaIn(service(appLocaleProvider).current());
+}
+
+bool Subject::decimalCommaIn(const QString& language) const
+{
     // Mongolian keeps each subject's own choice; the other languages write their own separator.
     return language == QLatin1String("mn") ? decimalComma : platform::ui::usesDecimalComma(language);
 }
@@ -104,6 +108,15 @@ Subject subjectOfId(const QString& id, const std::vector<Subject>& among)
 {
     for (const auto& s : among) {
         if (s.idPrefix && id.startsWith(*s.idPrefix))
+            return s;
+    }
+    return baseSubject(among);
+}
+
+Subject subjectOfDataFile(const QString& file, const std::vector<Subject>& among)
+{
+    for (const auto& s : among) {
+        if (!s.dataPrefix.isEmpty() && file.startsWith(s.dataPrefix))
             return s;
     }
     return baseSubject(among);

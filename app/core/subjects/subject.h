@@ -38,6 +38,9 @@ struct Subject {
     QString dataFile(const QString& name) const { return dataPrefix + name; }
     // Decimal commas apply only while the app speaks Mongolian.
     bool decimalCommaNow() const;
+    // The same for a language named: Mongolian keeps the subject's own choice, every other
+    // language writes its own separator.
+    bool decimalCommaIn(const QString& language) const;
     QString toString() const { return QStringLiteral("Subject(") + id + QLatin1Char(')'); }
 
     bool operator==(const Subject& other) const { return id == other.id; }
@@ -50,6 +53,8 @@ extern const std::vector<Subject> kSubjects;
 Subject subjectById(const QString& id, const std::vector<Subject>& among = kSubjects);
 // The first subject of `among` whose id prefix starts `id` (content ids and slugs), else the base.
 Subject subjectOfId(const QString& id, const std::vector<Subject>& among = kSubjects);
+// The subject whose data files hold `file` ("bio/topics.json" is biology's), else the base.
+Subject subjectOfDataFile(const QString& file, const std::vector<Subject>& among = kSubjects);
 // The first subject of `list` without an id prefix; chemistry when there is none.
 Subject baseSubject(const std::vector<Subject>& list = kSubjects);
 

@@ -1,6 +1,7 @@
 #include "app/data/catalogue/static_data.h"
 
 #include "app/core/content/content_store.h"
+#include "app/core/format/number_text.h"
 #include "app/core/l10n/app_locale.h"
 #include "platform/state/notifier.h"
 
@@ -50,18 +51,28 @@ template <typename T> QCoro::Task<T> resultOf(SharedFuture<T> future)
     co_return value;
 }
 
+// The catalogue's texts carry their numbers as marks ("{=0.5}"), written here once for every
+// reader in the reader's language: the separator of that language, and in Mongolian the one
+// the file's subject writes. A filled number holds only digits and a separator, so the JSON
+// around it stays as it was (a mark can only stand inside a string: "{=" is no JSON).
+QString withNumbers(const QString& text, const QString& language, const QString& file)
+{
+    const bool comma = subjectOfDataFile(file).decimalCommaIn(language);
+    return fillNumberMarks(text, comma ? u',' : u'.');
+}
+
 QCoro::Task<QString> readInLanguage(StaticData::Reader read, QString language, QString file)
 {
     if (language != kMn) {
         try {
             const QString own = co_await read(StaticData::pathFor(language, file));
-            co_return own;
+            co_return withNumbers(own, language, file);
         } catch (...) {
             // A language folder need not hold every file.
         }
     }
     const QString base = co_await read(StaticData::pathFor(kMn, file));
-    co_return base;
+    co_return withNumbers(base, language, file);
 }
 
 JsonDoc parseDoc(const QString& text, std::string* error = nullptr)

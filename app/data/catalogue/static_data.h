@@ -3,7 +3,8 @@
 // falls back to the Mongolian one, reads through the content store and decodes each file once
 // per language. A downloaded file that does not decode gives way to the built-in file of the same
 // path, so one damaged download never empties a whole catalogue. It knows nothing of the records
-// inside.
+// inside, but writes the number marks of their texts ("{=0.5}", `fillNumberMarks`) in the
+// reader's language, so every screen, the search and the glossary read them alike.
 #include "app/core/subjects/subject.h"
 #include "platform/state/services.h"
 #include "platform/state/shared_future.h"

@@ -225,7 +225,11 @@ ElementDetail readElementDetail(const json::object& o)
     }
     d.category = textOr(o, "category");
     d.description = textOr(o, "description_mn");
-    d.density = textOr(o, "density");
+    if (const json::value* v = o.if_contains("density"); v && !v->is_null()) {
+        if (!v->is_number())
+            fail("density", "not a number");
+        d.density = v->to_number<double>();
+    }
     d.melting = textOr(o, "melting");
     d.boiling = textOr(o, "boiling");
     d.discoveredBy = textOr(o, "discoveredBy");

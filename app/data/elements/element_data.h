@@ -46,7 +46,7 @@ struct ElementDetail {
     double mass = 0;
     QString category;  // display text, shown through tr
     QString description;
-    QString density;
+    std::optional<double> density;  // g/cm³
     QString melting;
     QString boiling;
     QString discoveredBy;

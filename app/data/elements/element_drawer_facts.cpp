@@ -29,8 +29,8 @@ ElementDrawerFacts elementDrawerFacts(const ElementDetail* detail, const Element
     if (!f.categoryText.isEmpty())
         f.properties.emplace_back(QStringLiteral("Ангилал"), f.categoryText);
     if (detail) {
-        if (!detail->density.isEmpty())
-            f.properties.emplace_back(QStringLiteral("Нягт"), detail->density);
+        if (detail->density)
+            f.properties.emplace_back(QStringLiteral("Нягт"), formatElementDensity(*detail->density));
         if (!detail->melting.isEmpty())
             f.properties.emplace_back(QStringLiteral("Хайлах t°"), detail->melting);
         if (!detail->boiling.isEmpty())

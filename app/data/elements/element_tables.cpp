@@ -1,6 +1,7 @@
 #include "app/data/elements/element_tables.h"
 
 #include "app/core/format/number_text.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/data/models/element_categories.h"
 
 #include <cmath>
@@ -194,6 +195,15 @@ QString elementEmoji(int number)
     if (number > 96)
         return QStringLiteral("⚛️");
     return QString::fromUtf8(kEmoji[number - 1]);
+}
+
+QString formatElementDensity(double gramsPerCm3)
+{
+    // As many decimals as the table gives (0.071, 7.874, 14): the shortest text of the number.
+    const QString shortest = QString::number(gramsPerCm3, 'g', 12);
+    const qsizetype point = shortest.indexOf(u'.');
+    const int decimals = point < 0 || shortest.contains(u'e') ? 0 : int(shortest.size() - point - 1);
+    return trArgs(QStringLiteral("{0}\u00A0г/см³"), {numTextMnPoint(gramsPerCm3, decimals)});
 }
 
 QString formatElementMass(double mass)

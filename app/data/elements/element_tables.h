@@ -30,5 +30,8 @@ QString elementEmoji(int number);
 // three decimals, trailing zeros and then a trailing point removed. 4.0026 → "4.003",
 // 207.2 → "207.20", 98 → "98".
 QString formatElementMass(double mass);
+// A density in g/cm³ with the table's own decimals, in the reader's language ("7.874 г/см³",
+// "7,874 g/cm³" in German).
+QString formatElementDensity(double gramsPerCm3);
 
 }  // namespace zirvel

@@ -12,6 +12,12 @@ decimals with the language's separator (a point in English, a comma in the other
 of a book the app does not ship (nor may a source text) and quote with the language's own
 quotation marks. The catalogue's translation sources (tools/content_l10n/<code>.json) are held to
 the quotation marks and the decimals too.
+
+No text, source or translation, of the tables or of the catalogue, writes a decimal number into
+its words: the number comes in through a placeholder the code fills in the reader's language
+(numText), so a text reads like the readouts beside it in every language. A catalogue text carries
+its number as a number mark, "{=0.5}", which the catalogue reader writes in the reader's language
+(fillNumberMarks); a translation keeps its source's marks, each written as the reader reads it.
 """
 import json
 import os
@@ -32,8 +38,11 @@ PLACEHOLDER = re.compile(r"\{\d+\}")
 EMOJI = re.compile("[\U0001F000-\U0001FAFF\u2600-\u27BF\u2B00-\u2BFF]")
 CYRILLIC = re.compile("[\u0400-\u04FF]")
 MN_ONLY = re.compile("[өӨүҮ]")
-# A decimal comma: digits, a comma, digits, not a run of locants ("1,2-di…", "2,2,4-…").
-DECIMAL_COMMA = re.compile(r"(?<![\d,])\d+,\d+(?![\d,]*-)(?![\d,]*[\u2010\u2011])")
+# A decimal comma: digits, a comma, digits, not a run of locants ("1,2-di…", "2,2,4-…"). A case
+# ending or a word after a hyphen ("0,5-аас", "5,6-ға", "98,5-prozentig") follows a decimal: a
+# locant is followed by a name, longer than an ending.
+DECIMAL_COMMA = re.compile(r"(?<![\d,])\d+,\d+(?:(?=[-\u2010\u2011](?:(?!di|ди|Di)[^\W\d_]{1,3}"
+                           r"(?![^\W\d_])|pro[cz]ent))|(?![\d,]*[-\u2010\u2011]))")
 # A decimal point: digits, a point, digits, not a chain of them (a version "1.2.3", a date
 # "30.06.2026"); a point that ends the sentence after it ("…, pH 3.5.") is no chain.
 DECIMAL_POINT = re.compile(r"(?<![\d.])\d+\.\d+(?!\.?\d)")
@@ -179,6 +188,53 @@ def decimal_problems(lang, value):
     return []
 
 
+# A number mark of a catalogue text: digits, a point and decimals, filled in the reader's language
+# by the catalogue reader (fillNumberMarks); "{=" that opens anything else is shown as it stands.
+NUMBER_MARK = re.compile(r"\{=\d+(?:\.\d+)?\}")
+MARK_OPENING = "{="
+
+
+def without_number_marks(text):
+    """The text with its number marks taken out, for the rules on numbers written into it."""
+    return NUMBER_MARK.sub("{n}", text)
+
+
+def number_mark_problems(key, value):
+    """A translation's number marks against its source's: the same marks, each one readable."""
+    problems = []
+    for text, whose in ((key, "the source"), (value, "the text")):
+        broken = without_number_marks(text).count(MARK_OPENING)
+        if broken:
+            problems.append("%d number mark%s in %s the app cannot read (write {=0.5})" % (
+                broken, "" if broken == 1 else "s", whose))
+    if _counts(NUMBER_MARK, key) != _counts(NUMBER_MARK, value):
+        problems.append("number marks differ")
+    return problems
+
+
+# A name with a number after a hyphen ("нейлон-6,6", "nylon-6,6") is no decimal.
+NAMED_NUMBER = re.compile(r"(?<=[^\W\d_]-)\d+[.,]\d+")
+
+
+def written_decimals(text):
+    """The decimal numbers written into a text, with either separator: not locants ("1,2-di…"),
+    chains ("1.2.3", "30.06.2026") or the number of a name ("нейлон-6,6")."""
+    named = {m.start() for m in NAMED_NUMBER.finditer(text)}
+    found = []
+    for pattern in (DECIMAL_POINT, DECIMAL_COMMA):
+        found += [(m.start(), m.group()) for m in pattern.finditer(text) if m.start() not in named]
+    return [number for _, number in sorted(found)]
+
+
+def written_decimal_problems(value):
+    """A decimal number written into a text instead of coming in through a placeholder."""
+    numbers = written_decimals(value)
+    if numbers:
+        return ["a decimal written into the text (%s), not filled in the reader's language"
+                % ", ".join(numbers)]
+    return []
+
+
 def check_table(lang, table, keys, same=frozenset()):
     problems = []
     if not isinstance(table, dict):
@@ -190,7 +246,8 @@ def check_table(lang, table, keys, same=frozenset()):
         if key not in keys:
             problems.append("%s: stale %s" % (lang, json.dumps(key, ensure_ascii=False)))
             continue
-        for p in check_value(lang, key, value, same):
+        for p in check_value(lang, key, value, same) + written_decimal_problems(
+                value if isinstance(value, str) else ""):
             problems.append("%s: %s: %s → %s" % (lang, p, json.dumps(key, ensure_ascii=False),
                                                 json.dumps(value, ensure_ascii=False)))
     return problems
@@ -206,16 +263,27 @@ CATALOGUE_SOURCES = os.path.join(ROOT, "tools", "content_l10n")
 
 def check_catalogue_quotes(lang, source):
     """The quotation marks and decimals of one language's catalogue translations
-    ({section: {text: value}})."""
+    ({section: {text: value}}); a translation may write no decimal number into its words (the
+    Mongolian texts are read once, by catalogue_source_problems), only its source's number marks."""
     problems = []
     for section, texts in source.items():
         for key, value in texts.items():
-            for p in (quote_problems(lang, value) + decimal_problems(lang, value)
-                      + mark_problems(lang, value) + unit_problems(lang, value)):
+            words = without_number_marks(value)
+            for p in (quote_problems(lang, value) + decimal_problems(lang, words)
+                      + mark_problems(lang, value) + unit_problems(lang, value)
+                      + written_decimal_problems(words) + number_mark_problems(key, value)):
                 problems.append("%s: catalogue %s: %s: %s → %s" % (
                     lang, section, p, json.dumps(key, ensure_ascii=False),
                     json.dumps(value, ensure_ascii=False)))
     return problems
+
+
+def catalogue_source_problems(sources):
+    """The Mongolian catalogue texts of every language's source that write a decimal number
+    instead of a number mark."""
+    texts = sorted({(section, key) for source in sources for section, t in source.items() for key in t})
+    return ["source: catalogue %s: %s: %s" % (section, p, json.dumps(key, ensure_ascii=False))
+            for section, key in texts for p in written_decimal_problems(without_number_marks(key))]
 
 
 def main(argv):
@@ -239,7 +307,10 @@ def main(argv):
         keys = set(code) | set(load(GENERATED_FILE))
         problems += ["source: a page of a book the app does not ship: %s" % json.dumps(k, ensure_ascii=False)
                      for k in sorted(keys) if page_problems("mn", k)]
+        problems += ["source: %s: %s" % (p, json.dumps(k, ensure_ascii=False))
+                     for k in sorted(keys) for p in written_decimal_problems(k)]
         same_by_lang = load(SAME_FILE)
+        catalogues = []
         for lang in LANGS:
             path = os.path.join(ROOT, "assets", "l10n", "ui_%s.json" % lang)
             try:
@@ -253,7 +324,9 @@ def main(argv):
             problems += check_table(lang, table, keys, same)
             source = os.path.join(CATALOGUE_SOURCES, "%s.json" % lang)
             if os.path.exists(source):
-                problems += check_catalogue_quotes(lang, load(source))
+                catalogues.append(load(source))
+                problems += check_catalogue_quotes(lang, catalogues[-1])
+        problems += catalogue_source_problems(catalogues)
     for p in problems:
         print(p)
     if problems:

@@ -82,6 +82,93 @@ CASES = [
     ("a next sign is no quote", "en", "Дараах ›", "Next ›", []),
 ]
 
+# Texts and the decimal numbers written into them: a number a text carries in any language must
+# come in through a placeholder, while locants, chains, dates, integer ranges, formulas and the
+# number of a name are no decimals.
+WRITTEN_DECIMALS = [
+    ("a point", "C–H 0.109 нм · 413 кЖ/моль", ["0.109"]),
+    ("a comma", "C–H 0,109 nm · 413 kJ/mol", ["0,109"]),
+    ("a point that ends the sentence", "la pluie, pH 3.5.", ["3.5"]),
+    ("after a minus sign", "ΔH° = −92.4 кЖ", ["92.4"]),
+    ("two, in text order", "pH 5,6 … pH 3.5", ["5,6", "3.5"]),
+    ("a range of decimals", "0,5–2 м/с", ["0,5"]),
+    ("a Mongolian case ending", "0,5-аас 8 минут", ["0,5"]),
+    ("a Kazakh case ending", "pH 5,6-ға дейін", ["5,6"]),
+    ("a German compound", "98,5-prozentiger Säure", ["98,5"]),
+    ("a placeholder", "{0} нм · {1} кЖ/моль", []),
+    ("locants", "1,2-дибромэтан", []),
+    ("three locants", "2,4,6-tribromfenol", []),
+    ("locants before a short name", "1,2-диол", []),
+    ("a date", "30.06.2026", []),
+    ("a version", "Qt 6.5.3", []),
+    ("a range of years", "1850–1900 он", []),
+    ("a formula", "CuSO₄·5H₂O", []),
+    ("the number of a name", "Нейлон-6,6 поликонденсаци", []),
+]
+
+
+class WrittenDecimalsTest(unittest.TestCase):
+    def test_cases(self):
+        for name, text, expected in WRITTEN_DECIMALS:
+            with self.subTest(name):
+                self.assertEqual(check_tables.written_decimals(text), expected)
+
+    def test_a_table_names_the_translation(self):
+        problems = check_tables.check_table("ru", {"{0} нм": "{0} нм", "pH {0}": "pH 3,5"},
+                                            {"{0} нм", "pH {0}"}, frozenset({"{0} нм"}))
+        self.assertEqual(problems, [
+            'ru: placeholders differ: "pH {0}" → "pH 3,5"',
+            "ru: a decimal written into the text (3,5), not filled in the reader's language: "
+            '"pH {0}" → "pH 3,5"'])
+
+    def test_catalogue_sources(self):
+        sources = [{"shared": {"pH 3.5 бороо": "pH 3,5 дождь"}}, {"shared": {"pH 3.5 бороо": "pH 3.5 rain"}}]
+        self.assertEqual(check_tables.catalogue_source_problems(sources), [
+            "source: catalogue shared: a decimal written into the text (3.5), not filled in the "
+            'reader\'s language: "pH 3.5 бороо"'])
+        self.assertEqual(len(check_tables.check_catalogue_quotes("en", sources[1])), 1)
+
+
+# Catalogue translations with number marks ("{=0.5}", filled by the catalogue reader): each row
+# is (name, language, source, translation, expected problems). A mark is no written decimal in any
+# language; a bare decimal beside one still is, and a translation keeps its source's marks.
+NUMBER_MARKS = [
+    ("a mark in a comma language", "ru", "{=0.5} моль NaCl", "{=0.5} моль NaCl", []),
+    ("a mark in English", "en", "{=0.5} моль NaCl", "{=0.5} mol of NaCl", []),
+    ("marks with case endings", "kk", "pH {=3.5}-аас {=5.6} хүртэл", "pH {=3.5}-тен {=5.6}-ға дейін", []),
+    ("a whole number mark", "de", "{=12} г", "{=12} g", []),
+    ("a bare decimal beside a mark", "fr", "{=3.5}-аас {=5.6}", "de {=3.5} à 5,6", [
+        "a decimal written into the text (5,6), not filled in the reader's language",
+        "number marks differ"]),
+    ("a mark's number changed", "sv", "{=58.5} г/моль", "{=58.6} g/mol", ["number marks differ"]),
+    ("a mark left out", "es", "{=0.5} моль", "0,5 mol", [
+        "a decimal written into the text (0,5), not filled in the reader's language",
+        "number marks differ"]),
+    ("a mark written with a comma", "pl", "{=0.5} моль", "{=0,5} mola", [
+        "a decimal written into the text (0,5), not filled in the reader's language",
+        "1 number mark in the text the app cannot read (write {=0.5})", "number marks differ"]),
+    ("a broken mark in the source", "en", "{= 0.5} моль", "{= 0.5} mol", [
+        "a decimal written into the text (0.5), not filled in the reader's language",
+        "1 number mark in the source the app cannot read (write {=0.5})",
+        "1 number mark in the text the app cannot read (write {=0.5})"]),
+]
+
+
+class NumberMarksTest(unittest.TestCase):
+    def test_cases(self):
+        for name, lang, key, value, expected in NUMBER_MARKS:
+            with self.subTest(name):
+                problems = check_tables.check_catalogue_quotes(lang, {"shared": {key: value}})
+                prefix = "%s: catalogue shared: " % lang
+                self.assertEqual([p[len(prefix):p.index(": \"")] for p in problems], expected)
+
+    def test_the_source_may_carry_marks_but_no_bare_decimal(self):
+        sources = [{"simulators.json": {"pH {=3.5}-аас {=5.6} хүртэл": "pH de {=3.5} à {=5.6}",
+                                        "pH {=3.5}-аас 5.6 хүртэл": "pH de {=3.5} à {=5.6}"}}]
+        self.assertEqual(check_tables.catalogue_source_problems(sources), [
+            "source: catalogue simulators.json: a decimal written into the text (5.6), not filled "
+            'in the reader\'s language: "pH {=3.5}-аас 5.6 хүртэл"'])
+
 
 class CheckValueTest(unittest.TestCase):
     def test_cases(self):

@@ -179,3 +179,30 @@ TEST_F(Formatting, PointReadoutsAndDataTextsInEveryLanguage)
     EXPECT_EQ(numInText(QStringLiteral("0,5 g")), QStringLiteral("0.5 g"));
     L10n::current().setTable(QStringLiteral("mn"), {});
 }
+
+// A catalogue text's number marks take the separator they are given, as many decimals as the
+// mark writes; braces that are no mark stay as they stand, whatever is around them.
+TEST_F(Formatting, NumberMarksOfCatalogueTexts)
+{
+    struct Case {
+        const char* text;
+        char16_t separator;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{=0.5} моль NaCl", u',', "0,5 моль NaCl"},
+        {"{=0.5} mol of NaCl", u'.', "0.5 mol of NaCl"},
+        {"pH {=3.5}-аас {=5.6} хүртэл", u',', "pH 3,5-аас 5,6 хүртэл"},
+        {"{=3.50} g", u',', "3,50 g"},
+        {"{=12} g, {=007} kg", u',', "12 g, 7 kg"},
+        {"M = {=58.5}", u',', "M = 58,5"},
+        {"−{=161.5} °C", u',', "−161,5 °C"},
+        {"{0} {=2.5}{1}", u',', "{0} 2,5{1}"},
+        {"{=1,5} {= 1} {=.5} {=-2} {=1.} {=", u',', "{=1,5} {= 1} {=.5} {=-2} {=1.} {="},
+        {"no mark 3.5", u',', "no mark 3.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fillNumberMarks(QString::fromUtf8(c.text), QChar(c.separator)),
+                  QString::fromUtf8(c.expected))
+            << c.text;
+}

@@ -114,10 +114,11 @@ TEST(PeriodicTableReader, TolerantCutsFractionsAndDropsEverythingOnOneBadElement
 TEST(ElementDetailsReader, TakesABareArrayOrAnObjectAndTheLaterRecordOfANumber)
 {
     const auto bare = readElementDetails(QStringLiteral(
-        R"([{"number":26.0,"symbol":"Fe","name":"Төмөр","mass":55.845,"density":"7.874 г/см³","year":1000.7},)"
+        R"([{"number":26.0,"symbol":"Fe","name":"Төмөр","mass":55.845,"density":7.874,"year":1000.7},)"
         R"({"number":26,"symbol":"Fe","name":"Төмөр 2"},{"number":8,"symbol":"O"}])"));
     ASSERT_EQ(bare.size(), 2u);
     EXPECT_EQ(bare.at(26).name, QString::fromUtf8("Төмөр 2"));
+    EXPECT_FALSE(bare.at(26).density);
     EXPECT_EQ(bare.at(26).mass, 0);  // the later record had none
     EXPECT_FALSE(bare.at(26).year);
     EXPECT_EQ(bare.at(8).symbol, "O");
@@ -133,7 +134,8 @@ TEST(ElementDetailsReader, TakesABareArrayOrAnObjectAndTheLaterRecordOfANumber)
 TEST(ElementDetailsReader, AnyWrongTypeOrShapeEmptiesTheWholeMap)
 {
     const char* const cases[] = {
-        R"([{"number":1,"density":7.87},{"number":2}])",   // a number where a text belongs
+        R"([{"number":1,"melting":-259},{"number":2}])",   // a number where a text belongs
+        R"([{"number":1,"density":"7.87 г/см³"}])",       // a text where a number belongs
         R"([{"number":1,"mass":"1.008"}])",                // a text where a number belongs
         R"([{"symbol":"H"}])",                             // no number
         R"([{"number":1}, 4])",                            // an item that is no object

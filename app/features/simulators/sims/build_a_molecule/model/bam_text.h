@@ -25,7 +25,7 @@ inline QString matchHeadline(const MolDef& def)
 // The bond data and the melting and boiling text, translated.
 inline QString matchFacts(const MolDef& def)
 {
-    return tr(def.bondFacts) + QStringLiteral("   ·   ") + molPhaseText(def);
+    return molBondFactsText(def) + QStringLiteral("   ·   ") + molPhaseText(def);
 }
 
 }  // namespace zirvel::bam

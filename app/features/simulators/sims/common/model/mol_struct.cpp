@@ -21,6 +21,23 @@ QString degrees(double value)
 
 }  // namespace
 
+QString molBondFactsText(const MolDef& def)
+{
+    const MolBondFacts& b = def.bondFacts;
+    const QString nm = numTextMnPoint(b.nm, 3);
+    switch (b.kind) {
+    case MolBondKind::lattice:
+        return labTextArgs(QStringLiteral("{0} {1}\u00A0нм · тор {2}\u00A0кЖ/моль"),
+                           {b.pair, nm, QString::number(b.kjPerMol)});
+    case MolBondKind::hydroxide:
+        return labTextArgs(QStringLiteral("{0} ионы холбоо · O–H {1}\u00A0нм"), {b.pair, nm});
+    case MolBondKind::covalent:
+        break;
+    }
+    return labTextArgs(QStringLiteral("{0} {1}\u00A0нм · {2}\u00A0кЖ/моль"),
+                       {b.pair, nm, QString::number(b.kjPerMol)});
+}
+
 QString molPhaseText(const MolDef& def)
 {
     if (const auto points = chemPhasePointsOf(def.formula))

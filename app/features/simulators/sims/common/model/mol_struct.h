@@ -22,6 +22,17 @@ struct MolBond {
     int order = 1;  // 0 an ionic attraction (dashed), else 1..3 parallel lines
 };
 
+// The bond data of a card: a covalent bond's length and energy, an ionic crystal's ion distance
+// and lattice energy, or a hydroxide's ionic bond with its O–H length.
+enum class MolBondKind { covalent, lattice, hydroxide };
+
+struct MolBondFacts {
+    MolBondKind kind = MolBondKind::covalent;
+    QString pair;     // "C–H", "Na⁺–Cl⁻", the hydroxide's "Na⁺–OH⁻"
+    double nm = 0;    // the bond length or the ion distance; the hydroxide's O–H
+    int kjPerMol = 0;  // the bond or lattice energy; none for a hydroxide
+};
+
 // Texts are Mongolian source texts; callers show them translated.
 struct MolDef {
     QString formula;  // with subscript digits, "H₂O"
@@ -31,7 +42,7 @@ struct MolDef {
     QString geometry;  // "—" when none
     QString angle;     // "104.5°", empty when none
     int angleAtom = -1;
-    QString bondFacts;
+    MolBondFacts bondFacts;
     QString phaseFacts;  // empty where the chemistry kit's melting and boiling table holds it
     QString fact;
     std::vector<std::pair<QString, int>> counts;  // element, atoms, in formula order
@@ -40,6 +51,9 @@ struct MolDef {
 
     bool ionic() const;
 };
+
+// The bond data as a line, translated, its numbers in the reader's language.
+QString molBondFactsText(const MolDef& def);
 
 // The melting and boiling text, translated: from the chemistry kit's table where it holds the
 // molecule, else the entry's own text.

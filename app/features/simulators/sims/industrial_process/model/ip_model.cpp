@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/industrial_process/model/ip_model.h"
 
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/industrial_process/model/ip_text.h"
 
 #include <algorithm>
@@ -20,6 +21,14 @@ bool ipSceneIsHot(IpScene scene)
     default:
         return false;
     }
+}
+
+QString IpText::shown() const
+{
+    QStringList numbers;
+    for (const IpFigure& f : figures)
+        numbers << numTextMnPoint(f.value, f.decimals);
+    return ipTextArgs(source, numbers);
 }
 
 QString IpStage::equationText() const

@@ -36,11 +36,34 @@ enum class IpScene {
 inline constexpr int kIpSceneCount = 18;
 bool ipSceneIsHot(IpScene scene);
 
+// A number of a catalogue text and its decimals.
+struct IpFigure {
+    double value = 0;
+    int decimals = 0;
+};
+
+// A text of the catalogue: the Mongolian source, its numbers written as {0}, {1}… and kept as
+// numbers, so a sentence writes them as the reader's language writes its readouts.
+struct IpText {
+    QString source;
+    std::vector<IpFigure> figures;  // in placeholder order
+
+    IpText() = default;
+    IpText(QString text) : source(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+    IpText(QString text, std::vector<IpFigure> numbers)
+        : source(std::move(text)), figures(std::move(numbers))
+    {
+    }
+    bool isEmpty() const { return source.isEmpty(); }
+    // Translated, with the numbers in the reader's language.
+    QString shown() const;
+};
+
 struct IpStage {
     QString title;       // "1. Шатаах зуух"
     QString equation;    // plain ASCII ("2SO2 + O2 <=> 2SO3"); empty for a physical stage
-    QString conditions;  // display characters
-    QString caption;
+    IpText conditions;  // display characters
+    IpText caption;
     IpScene scene = IpScene::mill;
     std::optional<double> tempC;
     QString substance;  // plain ASCII formula whose colour the pipes take
@@ -67,7 +90,7 @@ struct IpEquilibrium {
     double pOpt = 0;
     QString pUnit;
     QString catalyst;
-    QString deltaH;
+    IpText deltaH;
     QString optimum;
     QString why;
     IpDataTable table;

@@ -32,7 +32,7 @@ QStringList allConditions()
     QStringList list;
     for (const IpProcess& p : ipProcesses()) {
         for (const IpStage& s : p.stages)
-            list.append(s.conditions);
+            list.append(s.conditions.shown());
     }
     return list;
 }
@@ -76,7 +76,7 @@ std::optional<IpQuestion> makeQuestion(IpQKind kind, const IpProcess& process, i
         return std::nullopt;
     const IpStage& s = process.stages[size_t(*stage)];
     q.stage = *stage;
-    const QString correct = kind == IpQKind::conditions ? s.conditions : s.equationText();
+    const QString correct = kind == IpQKind::conditions ? s.conditions.shown() : s.equationText();
     q.options = ipOptions(correct, kind == IpQKind::conditions ? allConditions() : allEquations(),
                           random);
     q.answer = int(q.options.indexOf(correct));

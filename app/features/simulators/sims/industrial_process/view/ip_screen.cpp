@@ -361,7 +361,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildStudy()
     eq->setCrossAlign(ui::CrossAlign::Center);
     const TextStyle conditionsStyle = AppText::body(11, {.color = AppColors::inkSoft, .weight = 700});
     if (!stage.equation.trimmed().isEmpty()) {
-        auto* conditions = text(stage.conditions, conditionsStyle, 2, 8);
+        auto* conditions = text(stage.conditions.shown(), conditionsStyle, 2, 8);
         conditions->setTextAlign(Qt::AlignHCenter);
         eq->add(conditions, ui::CrossAlign::Stretch);
         const EquationSides sides = splitEquation(stage.equation);
@@ -377,7 +377,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildStudy()
         label->setTextAlign(Qt::AlignHCenter);
         label->setObjectName(QStringLiteral("ip-equation"));
         eq->add(label, ui::CrossAlign::Stretch);
-        auto* conditions = text(stage.conditions, conditionsStyle, 2, 8);
+        auto* conditions = text(stage.conditions.shown(), conditionsStyle, 2, 8);
         conditions->setTextAlign(Qt::AlignHCenter);
         eq->add(conditions, ui::CrossAlign::Stretch);
     }
@@ -391,7 +391,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildStudy()
         column->addFlex(buildTable(process.equilibrium->table), 1, ui::FlexFit::Tight,
                         ui::CrossAlign::Stretch);
     } else {
-        auto* caption = simReadableText(zirvel::tr(stage.caption),
+        auto* caption = simReadableText(stage.caption.shown(),
                                         AppText::body(12, {.height = 1.35, .weight = 600}),
                                         {.maxLines = 10, .minFontSize = 8.5,
                                          .tapKey = QStringLiteral("ip-caption")});
@@ -681,7 +681,7 @@ QGraphicsWidget* IndustrialProcessSimulator::buildBottom()
                           lineStyle, 2, 8);
         line->setObjectName(QStringLiteral("ip-compare"));
         row->addFlex(line, 1, ui::FlexFit::Tight);
-        row->add(text(process.equilibrium->deltaH, AppText::body(10.5, {.color = AppColors::inkSoft,
+        row->add(text(process.equilibrium->deltaH.shown(), AppText::body(10.5, {.color = AppColors::inkSoft,
                                                                         .weight = 800})));
     } else {
         row->add(pill(numInText(process.product), tint(m_accent, 0.25), AppColors::ink, 116));

@@ -208,7 +208,7 @@ QGraphicsWidget* MoleculeModelsSimulator::info()
         column->add(infoRow(QStringLiteral("mm-angle-row"), QStringLiteral("Өнцөг"), mol.angle),
                     ui::CrossAlign::Stretch);
     column->add(infoRow(QStringLiteral("mm-bond-data"), QStringLiteral("Холбооны урт · хүч"),
-                        mol.bondFacts),
+                        molBondFactsText(mol)),
                 ui::CrossAlign::Stretch);
     column->add(
         infoRow(QStringLiteral("mm-phase"), QStringLiteral("Хайлах / буцлах"), molPhaseText(mol)),

@@ -3,7 +3,10 @@
 // row of a carbon count, and the lists follow this order.
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 
+#include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/chemistry/model/chem_phase_points.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_text.h"
 
 #include <QHash>
 #include <iterator>
@@ -313,19 +316,28 @@ const Row kRows[] = {
 
 // The common names and the texts shown about a compound, Mongolian table keys translated where
 // shown. Rows without an entry show no such line.
+// The number a note writes, as {0}: the row's own boiling or melting point (so the note and the
+// row read alike), or a fixed figure.
+struct FactFigure {
+    enum Kind { none, boil, melt, fixed } kind = none;
+    double value = 0;
+    int decimals = 0;
+};
+
 struct Texts {
     const char16_t* id;
     const char16_t* common;
     const char16_t* solubility;
     const char16_t* uses;
     const char16_t* fact;
+    FactFigure figure = {};
 };
 
 const Texts kTexts[] = {
     {u"alk-methane", u"Намгийн хий",
      u"Усанд уусахгүй; этанол, бензин зэрэг органик уусгагчид сайн уусна",
      u"Байгалийн хийн үндсэн бүрэлдэхүүн — гэр ахуйн түлш",
-     u"Хамгийн энгийн органик нэгдэл; тетраэдр бүтэцтэй, өнцөг 109.5°"},
+     u"Хамгийн энгийн органик нэгдэл; тетраэдр бүтэцтэй, өнцөг {0}°", {FactFigure::fixed, 109.5, 1}},
     {u"alk-ethane", nullptr,
      u"Усанд уусахгүй; органик уусгагчид сайн уусна",
      u"Этилен гаргах түүхий эд; байгалийн хийд агуулагдана",
@@ -373,7 +385,7 @@ const Texts kTexts[] = {
     {u"alk-22dm-propane", u"Неопентан",
      u"Усанд уусахгүй; органик уусгагчид сайн уусна",
      u"Лабораторийн жишиг бодис",
-     u"C₅H₁₂-ийн гурван изомерын хамгийн бага буцлах цэгтэй нь — ном «C₅-аас эхлэн шингэн» гэдэг ч 9.5 °C-д буцалдаг тул 20 °C-д хий"},
+     u"C₅H₁₂-ийн гурван изомерын хамгийн бага буцлах цэгтэй нь — ном «C₅-аас эхлэн шингэн» гэдэг ч {0} °C-д буцалдаг тул 20 °C-д хий", {FactFigure::boil}},
     {u"alk-2m-pentane", u"Изогексан",
      u"Усанд уусахгүй; органик уусгагчид сайн уусна",
      u"Бензиний бүрэлдэхүүн, уусгагч",
@@ -465,7 +477,7 @@ const Texts kTexts[] = {
     {u"cyc-hexane", nullptr,
      u"Усанд уусахгүй; органик уусгагчид сайн уусна",
      u"Нейлон гаргах түүхий эд; уусгагч",
-     u"«Сандал» хэлбэртэй тул хүчдэлгүй; 6.5 °C-д хайлдаг тул хүйтэнд хатуурна"},
+     u"«Сандал» хэлбэртэй тул хүчдэлгүй; {0} °C-д хайлдаг тул хүйтэнд хатуурна", {FactFigure::melt}},
     {u"cyc-heptane", nullptr,
      u"Усанд уусахгүй; органик уусгагчид сайн уусна",
      u"Лабораторид судалгааны бодис болгон хэрэглэдэг",
@@ -633,7 +645,7 @@ const Texts kTexts[] = {
     {u"ald-ethanal", u"Цууны альдегид (ацетальдегид)",
      u"Усанд хязгааргүй уусна",
      u"Цууны хүчил, давирхайн түүхий эд",
-     u"Этанол исэлдэхэд үүсдэг — архины хор нөлөөний гол шалтгаан; 20.2 °C-д буцалдаг тул тасалгааны температурт арай ядан шингэн"},
+     u"Этанол исэлдэхэд үүсдэг — архины хор нөлөөний гол шалтгаан; {0} °C-д буцалдаг тул тасалгааны температурт арай ядан шингэн", {FactFigure::boil}},
     {u"ald-propanal", u"Пропионы альдегид",
      u"Усанд сайн уусна",
      u"Органик нийлэгжүүлэлтийн түүхий эд",
@@ -693,7 +705,7 @@ const Texts kTexts[] = {
     {u"acid-ethanoic", u"Цууны хүчил",
      u"Усанд хязгааргүй уусна",
      u"Хүнсний цуу (3–9 %-ийн уусмал); хуванцар, эм гаргах түүхий эд",
-     u"Цэвэр хүчил 16.6 °C-д хөлддөг тул «мөсөн цууны хүчил» гэдэг"},
+     u"Цэвэр хүчил {0} °C-д хөлддөг тул «мөсөн цууны хүчил» гэдэг", {FactFigure::melt}},
     {u"acid-propanoic", u"Пропионы хүчил",
      u"Усанд хязгааргүй уусна",
      u"Талх, бяслагийг хөгцрөхөөс хамгаалах нэмэлт (E280)",
@@ -873,7 +885,7 @@ const Texts kTexts[] = {
     {u"ar-acetophenone", u"Метилфенилкетон",
      u"Усанд бага уусна",
      u"Үнэртэн; давирхай гаргах түүхий эд",
-     u"Хамгийн энгийн үнэрт кетон; 19.7 °C-д хайлдаг тул хүйтэн өрөөнд хатуурдаг"},
+     u"Хамгийн энгийн үнэрт кетон; {0} °C-д хайлдаг тул хүйтэн өрөөнд хатуурдаг", {FactFigure::melt}},
     {u"ar-salicylic-acid", u"2-Гидроксибензойны хүчил",
      u"Хүйтэн усанд бага, халуун усанд сайн уусна",
      u"Батга, үү арилгах эм; аспирин гаргах түүхий эд",
@@ -929,6 +941,33 @@ const std::vector<OrgCompound>& onCompounds()
 {
     static const std::vector<OrgCompound> rows = build();
     return rows;
+}
+
+QString onFactText(const OrgCompound& c)
+{
+    if (c.fact.isEmpty())
+        return {};
+    for (const Texts& t : kTexts) {
+        if (c.id != text(t.id))
+            continue;
+        std::optional<QString> figure;
+        switch (t.figure.kind) {
+        case FactFigure::boil:
+            figure = c.bp ? onNum(*c.bp) : QString();
+            break;
+        case FactFigure::melt:
+            figure = c.mp ? onNum(*c.mp) : QString();
+            break;
+        case FactFigure::fixed:
+            figure = numText(t.figure.value, t.figure.decimals);
+            break;
+        case FactFigure::none:
+            break;
+        }
+        if (figure)
+            return onTextArgs(c.fact, {figure->replace(u'-', QChar(0x2212))});
+    }
+    return onText(c.fact);
 }
 
 const OrgCompound* onCompoundById(const QString& id)

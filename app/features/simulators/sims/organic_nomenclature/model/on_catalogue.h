@@ -9,6 +9,10 @@ namespace zirvel::on {
 
 const std::vector<org::OrgCompound>& onCompounds();
 
+// The row's study note, translated, the number it quotes in the reader's language (a boiling or
+// melting point as the row's own figure reads); empty for a row without one.
+QString onFactText(const org::OrgCompound& c);
+
 // The row of an id, or nullptr.
 const org::OrgCompound* onCompoundById(const QString& id);
 

@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/common/model/sim_readable_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_labels.h"
 #include "app/features/simulators/sims/organic_nomenclature/view/on_bp_chart_painter.h"
@@ -261,7 +262,7 @@ QGraphicsWidget* props(const OrgCompound& c, const QColor& tint, const OnStudyDe
         {QStringLiteral("Хайлах цэг"), c.mp ? onDeg(*c.mp) : dash},
         {QStringLiteral("Уусах чанар"), c.solubility, true},
         {QStringLiteral("Хэрэглээ"), c.uses, true},
-        {QStringLiteral("Тэмдэглэл"), c.fact, true},
+        {QStringLiteral("Тэмдэглэл"), onFactText(c), true},
     };
     // A text the catalogue does not hold yet shows as a dash, like a missing temperature.
     for (OnPropsPanel::Row& row : rows)

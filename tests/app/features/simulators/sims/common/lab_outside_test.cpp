@@ -141,16 +141,16 @@ TEST(LabOutside, IonDistancesAreTheCrystals)
         {QStringLiteral("Na⁺"), 0.102}, {QStringLiteral("K⁺"), 0.138}, {QStringLiteral("Mg²⁺"), 0.072}, {QStringLiteral("Ca²⁺"), 0.100},
         {QStringLiteral("F⁻"), 0.133},  {QStringLiteral("Cl⁻"), 0.181},  {QStringLiteral("Br⁻"), 0.196},
         {QStringLiteral("O²⁻"), 0.140}};
-    static const QRegularExpression pair(QString::fromUtf8("^(\\S+)–(\\S+) (\\d\\.\\d+) нм · тор"));
+    static const QRegularExpression pair(QString::fromUtf8("^(\\S+)–(\\S+)$"));
     int checked = 0;
     for (const MolDef& d : molDefs()) {
-        if (!d.bondFacts.contains(QString::fromUtf8("тор")))
+        if (d.bondFacts.kind != MolBondKind::lattice)
             continue;
-        SCOPED_TRACE(d.formula.toStdString() + ": " + d.bondFacts.toStdString());
-        const QRegularExpressionMatch m = pair.match(d.bondFacts);
+        SCOPED_TRACE(d.formula.toStdString() + ": " + d.bondFacts.pair.toStdString());
+        const QRegularExpressionMatch m = pair.match(d.bondFacts.pair);
         ASSERT_TRUE(m.hasMatch());
         ASSERT_TRUE(radius.count(m.captured(1)) && radius.count(m.captured(2)));
-        EXPECT_NEAR(m.captured(3).toDouble(), radius.at(m.captured(1)) + radius.at(m.captured(2)), 0.006);
+        EXPECT_NEAR(d.bondFacts.nm, radius.at(m.captured(1)) + radius.at(m.captured(2)), 0.006);
         ++checked;
     }
     EXPECT_EQ(checked, 8);

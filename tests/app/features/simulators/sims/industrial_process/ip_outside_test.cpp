@@ -203,7 +203,7 @@ TEST(IpOutside, TheContactYieldFollowsTheEquilibriumOfABurnerGas)
 TEST(IpOutside, TheQuotedEnthalpiesAreTheTablesFormationEnthalpies)
 {
     const auto quoted = [](const char* id) {
-        QString line = ipProcessById(QString::fromLatin1(id))->equilibrium->deltaH;
+        QString line = ipProcessById(QString::fromLatin1(id))->equilibrium->deltaH.shown();
         line.replace(QChar(0x2212), QLatin1Char('-'));
         const qsizetype at = line.indexOf(QLatin1Char('='));
         return line.mid(at + 1).trimmed().section(QLatin1Char(' '), 0, 0).toDouble();
@@ -212,9 +212,9 @@ TEST(IpOutside, TheQuotedEnthalpiesAreTheTablesFormationEnthalpies)
     EXPECT_NEAR(quoted("contact"), 2 * (kDfHSo3 - kDfHSo2), 1.0);
     // The converter stage's caption repeats the same number.
     const IpStage& converter = ipProcessById(QStringLiteral("contact"))->stages[3];
-    EXPECT_TRUE(converter.caption.contains(QStringLiteral("−198.2")));
+    EXPECT_TRUE(converter.caption.shown().contains(QStringLiteral("−198.2")));
     const IpStage& synthesis = ipProcessById(QStringLiteral("haber"))->stages[3];
-    EXPECT_TRUE(synthesis.caption.contains(QStringLiteral("−92.4")));
+    EXPECT_TRUE(synthesis.caption.shown().contains(QStringLiteral("−92.4")));
 }
 
 // chemeq counts the atoms of all 26 equations with its own parser and finds each balanced.

@@ -86,7 +86,7 @@ TEST(IpQuiz, ThePoolAndTheStartFixTheSixQuestionsUnderEverySeed)
                     EXPECT_NE(q.order, identity);
                     continue;
                 }
-                const QString right = q.kind == IpQKind::conditions ? stage.conditions
+                const QString right = q.kind == IpQKind::conditions ? stage.conditions.shown()
                                                                     : stage.equationText();
                 ASSERT_EQ(q.options.size(), 4);
                 EXPECT_EQ(q.options.at(q.answer), right);

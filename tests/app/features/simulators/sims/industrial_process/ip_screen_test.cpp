@@ -256,11 +256,11 @@ TEST(IpScreen, TheReadoutSpeaksTheLanguageOfTheApp)
         return item ? whole(item) : QString();
     };
     const IpProcess& contact = *ipProcessById(QStringLiteral("contact"));
-    EXPECT_EQ(fullText(QStringLiteral("ip-caption-text")), zirvel::tr(contact.stages[0].caption));
+    EXPECT_EQ(fullText(QStringLiteral("ip-caption-text")), contact.stages[0].caption.shown());
     EXPECT_TRUE(fullText(QStringLiteral("ip-caption-text")).startsWith(QStringLiteral("Molten sulfur")));
     host.tap(QStringLiteral("ip-proc-nitric"));
     const IpProcess& nitric = *ipProcessById(QStringLiteral("nitric"));
-    EXPECT_EQ(fullText(QStringLiteral("ip-caption-text")), zirvel::tr(nitric.stages[0].caption));
+    EXPECT_EQ(fullText(QStringLiteral("ip-caption-text")), nitric.stages[0].caption.shown());
     host.tap(QStringLiteral("ip-proc-contact"));
     host.tap(QStringLiteral("ip-mode-tune"));
     EXPECT_TRUE(fullText(QStringLiteral("ip-why")).startsWith(QStringLiteral("At low temperature")));

@@ -113,7 +113,7 @@ TEST_F(ClassRules, CatalogueShapeAndFrozenFormulas)
     EXPECT_EQ(row("ar-aspirin").uses, s("Халуун бууруулах, өвчин намдаах эм"));
 }
 
-// A study note that quotes a temperature quotes the catalogue's own figure: the row's boiling or
+// A study note that quotes a temperature quotes the catalogue's own figure (as the note reads): the row's boiling or
 // melting point, another row's it is compared with, or the 20 °C its state is given at. A
 // temperature edited in the table and not in the note (or the other way round) fails here.
 TEST_F(ClassRules, TemperaturesInTheNotesAreTheCataloguesOwn)
@@ -124,12 +124,12 @@ TEST_F(ClassRules, TemperaturesInTheNotesAreTheCataloguesOwn)
         for (const auto& t : {c.bp, c.mp})
             if (t)
                 anyRow.insert(*t);
-    const QRegularExpression degrees(QStringLiteral("([−-]?\\d+(?:\\.\\d+)?) °C"));
+    const QRegularExpression degrees(QStringLiteral("([−-]?\\d+(?:[.,]\\d+)?) °C"));
     int quoted = 0, own = 0;
     for (const OrgCompound& c : rows) {
-        for (auto m = degrees.globalMatch(c.fact); m.hasNext();) {
+        for (auto m = degrees.globalMatch(onFactText(c)); m.hasNext();) {
             QString figure = m.next().captured(1);
-            const double t = figure.replace(QChar(0x2212), u'-').toDouble();
+            const double t = figure.replace(QChar(0x2212), u'-').replace(u',', u'.').toDouble();
             ++quoted;
             own += t == c.bp || t == c.mp;
             EXPECT_TRUE(t == c.bp || t == c.mp || anyRow.count(t) || t == 20.0)
