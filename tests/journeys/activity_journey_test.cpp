@@ -132,8 +132,8 @@ TEST(JourneyActivity, InEnglishAWrongAnswerIsRefusedAndTheMendedQuizEarnsTheStar
     EXPECT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("Not quite. Try again."); }))
         << app.visibleTexts().join(" | ").toStdString();
     EXPECT_FALSE(app.visibleTexts().join(' ').contains("⭐"));
-    // The pill takes the title's place while it shows.
-    ASSERT_TRUE(app.runUntil([&] { return !app.visibleTexts().contains("Three states of matter"); }));
+    // The title stays in view while the pill shows under it.
+    EXPECT_TRUE(app.visibleTexts().contains("Three states of matter"));
     // The dots show the wrong question apart from the right one; its dot leads back to it.
     EXPECT_FALSE(quiz->isCorrect(0));
     EXPECT_NE(quiz->dotColor(0), quiz->dotColor(1));

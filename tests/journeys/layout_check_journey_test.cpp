@@ -120,6 +120,12 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
     (new FilledButton(panel.get()))->setGeometry(at(70, 266, 60, 30));
     textAt(QStringLiteral("Ringed"), at(300, 250, 90, 24), panel.get());
     (new OutlineRing(panel.get()))->setGeometry(at(296, 246, 98, 32));
+    // A card held in a slot laid after the text, as a panel of a stage is: its lines run under
+    // the slot's card, which the slot itself does not paint.
+    textAt(QStringLiteral("Runs under a held card"), at(140, 118, 60, 14), panel.get());
+    auto* slot = new QGraphicsWidget(panel.get());
+    slot->setGeometry(at(136, 140, 74, 34));
+    (new FilledButton(slot))->setGeometry(at(0, 0, 74, 34));
 
     const QStringList faults = textLayoutFaults(app);
     const QString place = layoutPlace(app);
@@ -141,6 +147,8 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
     EXPECT_EQ(faultsOf(faults, "Covered at its end", "lies under").size(), 1)
         << faults.join('\n').toStdString();
     EXPECT_EQ(faultsOf(faults, "Ringed", ""), QStringList());
+    EXPECT_EQ(faultsOf(faults, "Runs under a held card", "lies under").size(), 1)
+        << faults.join('\n').toStdString();
     // A text its clip holds is cut, never spilled; one that undoes the clip spills over the
     // text below.
     EXPECT_EQ(faultsOf(faults, "Clipped words", "draws past what clips it"), QStringList());

@@ -149,6 +149,34 @@ void expectSettledReadable(JourneyApp& app, const QString& step)
     expectReadable(app, step);
 }
 
+// While the check's pill shows, the page's texts (the activity's title and subtitle, the board's
+// words) stay whole beside it: none lies under the pill or fades out for it.
+void expectNothingUnderThePill(JourneyApp& app, const QString& step)
+{
+    QGraphicsObject* pill = nullptr;
+    // Read once it has faded in, where it stands for its seconds.
+    ASSERT_TRUE(app.runUntil([&] {
+        for (const char* key : {"feedback-wrong", "feedback-correct", "feedback-info"})
+            if (QGraphicsObject* shown = app.find(QString::fromLatin1(key));
+                shown && shown->opacity() > 0.99 && shown->scale() > 0.99)
+                pill = shown;
+        return pill != nullptr;
+    })) << step.toStdString() << ": no pill shows";
+    const QGraphicsItem* banner = pill->parentItem();
+    const QRectF over = app.rectInView(pill);
+    QStringList under;
+    for (QGraphicsItem* item : app.view()->scene()->items()) {
+        if (!item->isVisible() || (banner && (item == banner || banner->isAncestorOf(item))))
+            continue;
+        const QString text = test_support::drawnText(item);
+        const QRectF both = app.rectInView(item) & over;
+        if (!text.trimmed().isEmpty() && both.width() > 2 && both.height() > 2)
+            under << QStringLiteral("«%1» (opacity %2)").arg(text).arg(item->effectiveOpacity(), 0, 'f', 2);
+    }
+    EXPECT_EQ(under, QStringList()) << step.toStdString() << ": under the pill at "
+                                    << over.top() << ".." << over.bottom();
+}
+
 // Plays the moves; a check waits until the activity moves on.
 void play(JourneyApp& app, const Kind& kind, const Moves& moves, const QString& part)
 {
@@ -1001,6 +1029,8 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
         EXPECT_LT(app.pixelsOf(key, red), kMarkPixels) << key.toStdString() << " is marked";
     if (kind.judged)
         kind.judged(app);
+    if (!kind.judgedAsPlaced)
+        expectNothingUnderThePill(app, QStringLiteral("%1, refused").arg(kind.name));
     app.saveShot(shot + QStringLiteral("_refused"));
     expectSettledReadable(app, QStringLiteral("%1, refused").arg(kind.name));
 

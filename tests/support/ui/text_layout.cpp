@@ -618,10 +618,12 @@ QStringList brokenWordFaults(const LayoutView& host, const std::vector<ShownText
 
 // Texts whose lines run out of their own box under a neighbour in their own layout: a button, a
 // box or a picture that is a sibling of the text, of its parent or of its grandparent and is
-// drawn after it. Such a neighbour takes clicks, so the cover test above counts the text as
-// hidden under a sheet, and the overlap test sees only texts. Only what the neighbour paints
-// itself counts (not its children, which are checked as texts of their own), and only ink a
-// learner would miss: as wide and as tall as the overlap of two texts has to be.
+// drawn after it, or that such a sibling holds (a card in a slot, a panel in a column). Such a
+// neighbour takes clicks, so the cover test above counts the text as hidden under a sheet, and
+// the overlap test sees only texts. What counts is the first ink down each branch of the
+// sibling: the sibling's own, else that of each child that paints, and so on (not the texts,
+// which are checked against each other, nor what a painted part holds, which lies on it), and
+// only ink a learner would miss: as wide and as tall as the overlap of two texts has to be.
 QStringList underSiblingFaults(const LayoutView& host, const std::vector<ShownText>& texts)
 {
     const QString place = host.place();
@@ -647,10 +649,22 @@ QStringList underSiblingFaults(const LayoutView& host, const std::vector<ShownTe
                 break;
             // Children come in the order they are drawn: those after this level's item are over it.
             const QList<QGraphicsItem*> siblings = level->parentItem()->childItems();
-            for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
-                QGraphicsItem* sibling = siblings[i];
-                if (!drawn(sibling) || (sibling->flags() & QGraphicsItem::ItemStacksBehindParent))
+            std::vector<QGraphicsItem*> later;
+            for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i)
+                if (drawn(siblings[i]) && !(siblings[i]->flags() & QGraphicsItem::ItemStacksBehindParent))
+                    later.push_back(siblings[i]);
+            // Down each branch of a later sibling to the first part that paints.
+            for (size_t k = 0; k < later.size(); ++k) {
+                QGraphicsItem* sibling = later[k];
+                if (inkOf(sibling).isEmpty()) {
+                    if (drawnText(sibling).isEmpty()
+                        && !qobject_cast<const platform::ui::Scrollable*>(sibling->toGraphicsObject())
+                        && !(sibling->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+                        for (QGraphicsItem* child : sibling->childItems())
+                            if (drawn(child) && !(child->flags() & QGraphicsItem::ItemStacksBehindParent))
+                                later.push_back(child);
                     continue;
+                }
                 // A box laid over the whole text on purpose (a banner over a title) hides it by
                 // design. The faults are ink run out of the text's box under its neighbour, and a
                 // neighbour that covers part of the text where it lies (a bubble over a line's

@@ -129,8 +129,6 @@ BioActivityFrame::BioActivityFrame(QGraphicsWidget* backButton, QGraphicsItem* p
     m_banner->setAcceptHoverEvents(false);
     m_banner->setZValue(4);
     adopt(m_banner);
-    m_banner->addCovered(m_title);
-    m_banner->addCovered(m_instruction);
     m_done = new ActivityDoneSticker(false, false, [this] {
         if (m_inputs.onDoneTap)
             m_inputs.onDoneTap();
@@ -191,7 +189,8 @@ void BioActivityFrame::arrange(const QRectF& content)
                                  .trayShown = trayShown,
                                  .trayChips = m_inputs.trayChips,
                                  .chipVisible = m_inputs.chipVisible,
-                                 .measure = m_inputs.measure});
+                                 .measure = m_inputs.measure,
+                                 .pillBand = feedbackBandHeight(m_banner, content)});
     const BioFrameGeometry& g = m_geometry;
     const bool wide = g.wide;
 
@@ -216,14 +215,8 @@ void BioActivityFrame::arrange(const QRectF& content)
         m_instruction->setMaxLines(2);
         m_instruction->setMinFontSize(10);
         m_instruction->show();
-        const double titleH = g.header.height() - g.headerExtra - 2 * (wide ? 8 : 6);
-        const double gap = wide ? 4 : 2;
-        const double titleHeight = std::max(0.0, titleH + 2);
-        place(m_title, QRectF(g.header.left(), g.header.top() + (wide ? 6 : 4), g.header.width(),
-                              titleHeight));
-        place(m_instruction,
-              QRectF(g.header.left(), g.header.top() + (wide ? 6 : 4) + titleHeight + gap,
-                     g.header.width(), g.headerExtra + 16));
+        place(m_title, g.title);
+        place(m_instruction, g.instruction);
     }
 
     // The builders run again only when the inputs or the layout they were given changed.
@@ -255,9 +248,8 @@ void BioActivityFrame::arrange(const QRectF& content)
         place(m_review, g.review);
     }
 
-    // Above the stage, over the header (which fades meanwhile), so the pill hides nothing the
-    // check judges.
-    placeFeedbackPill(m_banner, QRectF(QPointF(), content.size()), g.stage.top(), g.stage.top());
+    placeFeedbackPill(m_banner, QRectF(QPointF(), content.size()),
+                      g.instruction.isEmpty() ? g.header.bottom() : g.instruction.bottom());
     if (m_back) {
         const QSizeF b = measure(m_back);
         if (m_back->geometry().size() != b)

@@ -50,20 +50,33 @@ BioFrameGeometry layoutBioFrame(const BioFrameInput& input)
     const double headerHeight = (g.wide ? 56 : 48) + d;
     g.header = QRectF(80, headerTop, W - 160, headerHeight);
     g.doneBottom = g.wide ? 18 : 14;
+    // The title alone may take two lines; with an instruction each has its own line.
+    if (d == 0) {
+        g.title = g.header;
+    } else {
+        const double titleTop = headerTop + (g.wide ? 6 : 4);
+        const double titleHeight = std::max(0.0, headerHeight - d - 2 * (g.wide ? 8 : 6) + 2);
+        g.title = QRectF(80, titleTop, W - 160, titleHeight);
+        g.instruction = QRectF(80, titleTop + titleHeight + (g.wide ? 4 : 2), W - 160, d + 16);
+    }
+    // The stage starts under the pill's band, which starts under the header's texts.
+    const double textsBottom = d == 0 ? g.header.bottom() : g.instruction.bottom();
+    const double bandBottom = input.pillBand > 0 ? textsBottom + input.pillBand : 0;
 
     if (g.wide) {
         const double T = input.trayShown ? c + 16 : 0;
-        const double stageHeight = std::min(H - 100 - d - T - 40, 560.0);
-        const double slack = std::max(0.0, (H - 88 - d - 24 - (T + stageHeight)) / 2);
+        const double lower = std::max(0.0, bandBottom - (d + 88));
+        const double stageHeight = std::min(H - 100 - d - T - 40 - lower, 560.0);
+        const double slack = std::max(0.0, (H - 88 - d - 24 - lower - (T + stageHeight)) / 2);
         const double left = (W - S) / 2;
-        g.stage = QRectF(left, d + 88 + slack, S, stageHeight);
+        g.stage = QRectF(left, d + 88 + lower + slack, S, stageHeight);
         if (input.trayShown) {
             const double top = g.stage.bottom() + 16;
             const double trayLeft = top + c > H - 86 ? std::max(left, 92.0) : left;
             g.tray = QRectF(trayLeft, top, g.stage.right() - trayLeft, c);
         }
     } else {
-        const double top = d + 62;
+        const double top = std::max(d + 62, bandBottom);
         if (input.trayShown)
             g.tray = QRectF(84, H - 14 - c, W - 20 - 84, c);
         const double bottom = input.trayShown ? H - 14 - c - 10 : H - 14;

@@ -16,6 +16,8 @@ struct BioFrameInput {
     QStringList trayChips;
     std::function<bool(int)> chipVisible;
     ChipMeasure measure;
+    // The band kept free under the header's texts for the check's pill.
+    double pillBand = 0;
 };
 
 struct BioFrameGeometry {
@@ -23,6 +25,9 @@ struct BioFrameGeometry {
     double headerExtra = 0;  // d: the instruction's line of the header
     double trayHeight = 0;
     QRectF header;
+    // The title's and the instruction's boxes in the header (the instruction's empty without one).
+    QRectF title;
+    QRectF instruction;
     QRectF stage;
     QRectF tray;    // empty when no tray is shown
     QRectF review;  // stage and tray together

@@ -35,8 +35,12 @@ void ChartGameFrame::layout(const QRectF& r) const
     const double titleHeight = ArrangeBox::measure(title, QSizeF(titleWidth, -1)).height();
     ArrangeBox::place(title, QRectF(r.left() + 90, r.top() + 18, titleWidth, titleHeight));
 
-    const QRectF free(r.left() + 84, r.top() + 66, std::max(0.0, w - 84 - 24),
-                      std::max(0.0, r.height() - 66 - 16));
+    // The chart and the panel start under the pill's band.
+    const double headerBottom = r.top() + 18 + titleHeight;
+    const double top =
+        std::max(66.0, headerBottom - r.top() + (banner ? feedbackBandHeight(banner, r) : 0.0));
+    const QRectF free(r.left() + 84, r.top() + top, std::max(0.0, w - 84 - 24),
+                      std::max(0.0, r.height() - top - 16));
     const QSizeF areaSize(std::min(1100.0, free.width()), std::min(620.0, free.height()));
     const QRectF area(free.center() - QPointF(areaSize.width(), areaSize.height()) / 2, areaSize);
     const double part = std::max(0.0, area.width() - 14) / 9;
@@ -54,10 +58,8 @@ void ChartGameFrame::layout(const QRectF& r) const
         }
     }
 
-    // Clear of the chart and the panel: over the title (which fades meanwhile) when they start
-    // right under it.
     if (banner)
-        placeFeedbackPill(banner, r, r.top() + 66, area.top());
+        placeFeedbackPill(banner, r, headerBottom);
     if (back) {
         const QSizeF size = ArrangeBox::measure(back);
         ArrangeBox::place(back, QRectF(r.left() + 16, r.top() + 16, size.width(), size.height()));
@@ -87,7 +89,6 @@ void ChartGame::finishFrame(QGraphicsWidget* panel, ActivityFeedbackBanner* bann
     m_frame.box->adopt(panel);
     m_banner = banner;
     m_frame.banner = m_banner;
-    m_banner->addCovered(m_frame.title);
     m_frame.back = m_back;
     m_frame.done = adoptFrameParts(
         m_banner, m_back, doneName, [this] { pressDone(); }, m_frame.box);

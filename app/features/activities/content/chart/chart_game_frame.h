@@ -1,8 +1,8 @@
 #pragma once
 // The frame the solubility-chart games share, laid out in one box: the title centred at the top,
 // the chart's white card on the left five ninths of the play area and the game's panel on the
-// right (at full height, or centred on its own height), the feedback banner under the title (over
-// it when the chart starts right below), the back button at the top left and DONE at the bottom
+// right (at full height, or centred on its own height), the feedback banner in its band between
+// the title and them, the back button at the top left and DONE at the bottom
 // left. `ChartGame` owns the frame with the banner, the back button and the done cycle.
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/kit/chem_done_cycle.h"
@@ -59,7 +59,7 @@ protected:
               std::function<void()> feedbackChanged = {});
 
     // The constructor's last step before its first refresh: adopts the game's panel, the banner
-    // (covering the title) and DONE (named `doneName`) into the frame, and the frame into a host
+    // and DONE (named `doneName`) into the frame, and the frame into a host
     // that keeps it at 592 × 360 or more.
     void finishFrame(QGraphicsWidget* panel, ActivityFeedbackBanner* banner,
                      const QString& doneName);

@@ -192,8 +192,6 @@ BalanceGame::BalanceGame(const QString& title, const QString& successLabel,
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("balance-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
-    m_banner->addCovered(m_instruction);
     refresh();
 }
 
@@ -213,8 +211,12 @@ void BalanceGame::arrange(const QRectF& content)
     place(m_instruction, QRectF(content.left() + 90, content.top() + 22 + titleHeight, textWidth,
                                 instructionHeight));
 
-    const QRectF area(content.left() + 24, content.top() + 84, std::max(0.0, w - 48),
-                      std::max(0.0, h - 84 - 18));
+    // The equation starts under the pill's band.
+    const double headerBottom = content.top() + 22 + titleHeight + instructionHeight;
+    const double top =
+        std::max(84.0, headerBottom - content.top() + feedbackBandHeight(m_banner, content));
+    const QRectF area(content.left() + 24, content.top() + top, std::max(0.0, w - 48),
+                      std::max(0.0, h - top - 18));
     const QSizeF natural = measure(m_row);
     m_scaled->setDesignSize(natural);
     if (area.height() >= kScaledFrom) {
@@ -234,9 +236,7 @@ void BalanceGame::arrange(const QRectF& content)
     place(m_tallyRow, QRectF(area.left() + (area.width() - tallyWidth) / 2,
                              m_scroll->geometry().bottom() + 14, tallyWidth, tally.height()));
 
-    // Above the equation; on a short window over the title and the instruction, which fade
-    // meanwhile.
-    placeFeedbackPill(m_banner, content, content.top() + 86, m_scroll->geometry().top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

@@ -148,7 +148,6 @@ CarbonateBuilder::CarbonateBuilder(ActivityGameInputs inputs, QGraphicsWidget* b
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("carbonate-done"),
                              [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
 }
 
 QGraphicsWidget* CarbonateBuilder::zone() const
@@ -163,8 +162,12 @@ void CarbonateBuilder::arrange(const QRectF& content)
     const double titleHeight = measure(m_title, QSizeF(w - 180, -1)).height();
     place(m_title, QRectF(content.left() + 90, content.top() + 24, std::max(0.0, w - 180),
                           titleHeight));
-    m_zone->setGeometry(QRectF(content.left() + 24, content.top() + 72, std::max(0.0, w - 48),
-                               std::max(0.0, h - 72 - 110)));
+    // The structure starts under the pill's band.
+    const double headerBottom = content.top() + 24 + titleHeight;
+    const double top =
+        std::max(72.0, headerBottom - content.top() + feedbackBandHeight(m_banner, content));
+    m_zone->setGeometry(QRectF(content.left() + 24, content.top() + top, std::max(0.0, w - 48),
+                               std::max(0.0, h - top - 110)));
     m_bonds->setGeometry(QRectF(QPointF(), m_zone->size()));
     m_laidOut = true;
 
@@ -172,14 +175,7 @@ void CarbonateBuilder::arrange(const QRectF& content)
     const double trayHeight = measure(m_tray, QSizeF(trayWidth, -1)).height();
     place(m_tray, QRectF(content.left() + 96, content.bottom() - 18 - trayHeight, trayWidth,
                          trayHeight));
-    // Above the structure's top slot; where that leaves too little room, over the title, which
-    // fades meanwhile.
-    double structureTop = m_zone->geometry().bottom();
-    for (int i = 0; i < CarbonateBoard::kSlots; ++i)
-        structureTop = std::min(structureTop, m_zone->geometry().top()
-                                                  + CarbonateBoard::slotCenter(i, m_zone->size()).y()
-                                                  - CarbonateBoard::kSlotRadius);
-    placeFeedbackPill(m_banner, content, content.top() + 80, structureTop);
+    placeFeedbackPill(m_banner, content, headerBottom);
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

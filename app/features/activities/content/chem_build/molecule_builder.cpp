@@ -217,7 +217,6 @@ MoleculeBuilder::MoleculeBuilder(QString title, QString successLabel, MoleculeTa
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("molecule-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
     boardChanged();
 }
 
@@ -244,8 +243,12 @@ void MoleculeBuilder::arrange(const QRectF& content)
     place(m_title, QRectF(content.left() + 90, content.top() + 24, std::max(0.0, w - 180),
                           titleHeight));
 
-    const QRectF zone(content.left() + 24, content.top() + 72, std::max(0.0, w - 48),
-                      std::max(0.0, h - 72 - (m_tall ? 128 : 110)));
+    // The board starts under the pill's band.
+    const double headerBottom = content.top() + 24 + titleHeight;
+    const double top =
+        std::max(72.0, headerBottom - content.top() + feedbackBandHeight(m_banner, content));
+    const QRectF zone(content.left() + 24, content.top() + top, std::max(0.0, w - 48),
+                      std::max(0.0, h - top - (m_tall ? 128 : 110)));
     m_zone->setGeometry(zone);
     m_board.setZoneSize(zone.size());
     const QRectF inner(0, 0, zone.width(), zone.height());
@@ -259,8 +262,7 @@ void MoleculeBuilder::arrange(const QRectF& content)
     place(m_tray, QRectF(content.left() + 96, content.bottom() - 18 - trayHeight, trayWidth,
                          trayHeight));
 
-    // Above the board, where atoms may lie anywhere; over the title, which fades meanwhile.
-    placeFeedbackPill(m_banner, content, content.top() + 80, zone.top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

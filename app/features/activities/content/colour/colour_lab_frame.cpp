@@ -28,12 +28,22 @@ QRectF ColourLabFrame::arrange(const QRectF& content) const
     const QSizeF doneSize = LayoutBox::measure(done);
     LayoutBox::place(done, QRectF(content.left() + 20, content.bottom() - 14 - doneSize.height(),
                                   doneSize.width(), doneSize.height()));
-    return {content.left() + 90, content.top() + 52, std::max(0.0, w - 110), std::max(0.0, h - 68)};
+    // The body starts under the pill's band.
+    const double band = banner ? feedbackBandHeight(banner, content) : 0.0;
+    const double top = std::max(content.top() + 52, headerBottom() + band);
+    return {content.left() + 90, top, std::max(0.0, w - 110),
+            std::max(0.0, content.bottom() - 16 - top)};
 }
 
-void ColourLabFrame::placeBanner(const QRectF& content, double bodyTop) const
+double ColourLabFrame::headerBottom() const
 {
-    placeFeedbackPill(banner, content, content.top() + 54, bodyTop);
+    const double below = title->geometry().bottom();
+    return corner ? std::max(below, corner->geometry().bottom()) : below;
+}
+
+void ColourLabFrame::placeBanner(const QRectF& content) const
+{
+    placeFeedbackPill(banner, content, headerBottom());
 }
 
 ColourLabGame::ColourLabGame(const QString& name, ColourLabOpening opening, QGraphicsItem* parent,
@@ -55,7 +65,6 @@ void ColourLabGame::adoptBanner(ActivityFeedbackBanner* banner, const QString& d
 {
     m_banner = banner;
     m_done = adoptFrameParts(m_banner, m_back, doneName, [this] { pressDone(); });
-    m_banner->addCovered(m_title);
     if (cycleOwnsBanner)
         m_cycle.setBanner(m_banner);
 }
@@ -65,7 +74,7 @@ void ColourLabGame::arrangeZoomed(const QRectF& content, ZoomStage* zoom, QSizeF
     const ColourLabFrame parts = frame();
     const QRectF area = parts.arrange(content);
     place(zoom, area);
-    parts.placeBanner(content, area.top() + ZoomStage::fitFor(design, area.size()).offset.y());
+    parts.placeBanner(content);
 }
 
 }  // namespace zirvel

@@ -1,7 +1,6 @@
 #pragma once
 // The frame the colour and precipitate explorations share: the title along the top between the
-// back button and the right-hand corner, the banner just under it (over it when the body starts
-// too high), the back button top left and the DONE sticker bottom left. The body takes the area
+// back button and the right-hand corner, the banner in its band under it, the back button top left and the DONE sticker bottom left. The body takes the area
 // left beside and below them. `ColourLabGame` owns these parts and the done cycle; a lab builds
 // its body and calls `adoptBanner` last. A lab derives from `ColourLabOf<Model>`, which holds the
 // model it shows and judges, and registers itself with `registerColourLab`.
@@ -26,12 +25,17 @@ struct ColourLabFrame {
     QGraphicsWidget* back = nullptr;  // a host may give none
     ActivityDoneSticker* done = nullptr;
 
+    // A control a lab keeps in the top right corner beside the title (placed before `arrange`):
+    // the pill's band starts under it too.
+    QGraphicsWidget* corner = nullptr;
+
     // Places the parts but the banner in `content` and returns the area for the body.
     QRectF arrange(const QRectF& content) const;
-    // Places the banner once the lab knows where its body starts (`bodyTop`, the top of the
-    // tubes, cells or cards it judges): its pill just under the title where it ends clear of
-    // that top, else higher, over the title, which fades while it shows.
-    void placeBanner(const QRectF& content, double bodyTop) const;
+    // Places the banner in its band between the header and the body.
+    void placeBanner(const QRectF& content) const;
+
+private:
+    double headerBottom() const;
 };
 
 // What a lab opens with: its title and praise (untranslated), the game's inputs and the host's

@@ -393,7 +393,7 @@ void IndicatorLab::arrange(const QRectF& content)
     const QSizeF bodySize(std::min(1100.0, area.width()), std::min(740.0, area.height()));
     const QRectF body(area.center() - QPointF(bodySize.width() / 2, bodySize.height() / 2),
                       bodySize);
-    frame.placeBanner(content, body.top());
+    frame.placeBanner(content);
     const double unit = std::max(0.0, body.width() - 20) / 96;
     const QRectF shelf(body.left(), body.top(), 33 * unit, body.height());
     const QRectF bench(shelf.right() + 10, body.top(), 37 * unit, body.height());
@@ -405,10 +405,12 @@ void IndicatorLab::arrange(const QRectF& content)
     const double cellW = (shelf.width() - 6 * (columns - 1)) / columns;
     const int rows = int((m_substanceCards.size() + columns - 1) / columns);
     const double gridTop = shelf.top() + 20;
-    const double cellH = std::min(74.0, (shelf.bottom() - gridTop - 6 * (rows - 1)) / rows);
+    // Rows close up on a short shelf, so each card keeps the height of its name's two lines.
+    const double rowGap = shelf.bottom() - gridTop < 400 ? 3 : 6;
+    const double cellH = std::min(74.0, (shelf.bottom() - gridTop - rowGap * (rows - 1)) / rows);
     for (int i = 0; i < m_substanceCards.size(); ++i)
         m_substanceCards[i]->setGeometry(QRectF(shelf.left() + (i % columns) * (cellW + 6),
-                                                gridTop + (i / columns) * (cellH + 6), cellW,
+                                                gridTop + (i / columns) * (cellH + rowGap), cellW,
                                                 std::max(0.0, cellH)));
 
     // Rack: the papers, then the liquids, in one column.

@@ -324,7 +324,7 @@ void PhLadder::arrange(const QRectF& content)
     const QSizeF bodySize(std::min(1140.0, area.width()), std::min(440.0, area.height()));
     const QRectF body(area.center() - QPointF(bodySize.width() / 2, bodySize.height() / 2),
                       bodySize);
-    frame.placeBanner(content, body.top());
+    frame.placeBanner(content);
     const double t = TextScale::at(this);
     m_layout = PhLadderModel::layoutFor(bodySize, t);
     const QSizeF ladder = m_layout.ladder();

@@ -236,7 +236,7 @@ void PrecipGallery::arrange(const QRectF& content)
     const double left = area.left();
     const double width = area.width();
     double y = area.top() + (area.height() - colHeight) / 2;
-    frame.placeBanner(content, y);
+    frame.placeBanner(content);
     const double bottom = y + colHeight;
     const double subtitle = measure(m_subtitle, QSizeF(width, -1)).height();
     place(m_subtitle, QRectF(left, y, width, subtitle));

@@ -373,7 +373,12 @@ private:
     void layOut()
     {
         const QSizeF design = size();
-        const double panel = (design.width() - 14) * 5 / 9;
+        // Five ninths of the width, widened to hold six bottles a row where the beaker's column
+        // keeps room for its card: a third row of bottles would push the mix button out of a
+        // short stage.
+        const double sixInRow = 6 * 68 - 6;
+        const double panel = std::max((design.width() - 14) * 5 / 9,
+                                      std::min(sixInRow, design.width() - 14 - 260));
         m_panel->setGeometry(QRectF(0, 0, std::max(0.0, panel), design.height()));
         const int perRow = std::max(1, int((panel + 6) / 68));
         double y = 10;
@@ -470,18 +475,18 @@ SolutionMix::SolutionMix(ColourLabOpening opening, QGraphicsItem* parent)
     m_run.onChanged([this] { m_stage->setTime(m_run.value()); });
     adoptBanner(new ActivityFeedbackBanner(FeedbackState::none, m_successLabel),
                 QStringLiteral("solution-mix-done"));
-    m_banner->addCovered(m_trials);
     refresh();
 }
 
 void SolutionMix::arrange(const QRectF& content)
 {
-    const ColourLabFrame frame = this->frame();
-    const QRectF area = frame.arrange(content);
     const double pill = m_trials->naturalWidth();
     m_trials->setGeometry(QRectF(content.right() - 24 - pill, content.top() + 16, pill, 30));
+    ColourLabFrame frame = this->frame();
+    frame.corner = m_trials;
+    const QRectF area = frame.arrange(content);
     place(m_zoom, area);
-    frame.placeBanner(content, area.top() + ZoomStage::fitFor(kDesign, area.size()).offset.y());
+    frame.placeBanner(content);
 }
 
 void SolutionMix::tapBottle(int i)

@@ -270,7 +270,6 @@ LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarge
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(), {});
     m_play.cycle().setBanner(m_banner);
-    m_banner->addCovered(m_title);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("label-done"), [this] { pressDone(); });
 }
@@ -291,14 +290,23 @@ void LabelGame::arrange(const QRectF& content)
     }
     const double th = measure(m_title, QSizeF(w, -1)).height();
     LayoutBox::place(m_title, QRectF(content.left(), content.top() + 20, w, th));
-    QRectF row = m_layout.row.translated(content.topLeft());
+    // The board starts under the pill's band.
+    const double headerBottom = content.top() + 20 + th;
+    const double bandBottom = headerBottom + feedbackBandHeight(m_banner, content);
+    const auto rowOf = [&] {
+        QRectF r = m_layout.row.translated(content.topLeft());
+        if (r.top() < bandBottom)
+            r.setTop(std::min(bandBottom, r.bottom()));
+        return r;
+    };
+    QRectF row = rowOf();
     // The whole stands over the row in the page's room above it on a tall window, and as the
     // row's first cell on a short one.
     if (m_picture) {
         constexpr double kGap = 8;
         QRectF at;
         if (m_layout.roomy) {
-            const double top = content.top() + 20 + th + kGap;
+            const double top = std::max(bandBottom, content.top() + 20 + th + kGap);
             const double side = std::min(row.top() - kGap - top, 220.0);
             at = QRectF(content.left() + (w - side) / 2, row.top() - kGap - side, side, side);
         } else {
@@ -310,7 +318,7 @@ void LabelGame::arrange(const QRectF& content)
         if (m_picture->isVisible())
             LayoutBox::place(m_picture, at);
         else if (!m_layout.roomy)
-            row = m_layout.row.translated(content.topLeft());
+            row = rowOf();
     }
     const int n = int(m_targets.size());
     const double cw = n ? (row.width() - 12 * (n - 1)) / n : 0;
@@ -320,12 +328,7 @@ void LabelGame::arrange(const QRectF& content)
                                               row.top() + (row.height() - h) / 2, cw, h));
     }
     LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
-    double boardTop = m_tray->geometry().top();
-    for (LabelTargetView* target : m_targets)
-        boardTop = std::min(boardTop, target->geometry().top());
-    if (m_picture && m_picture->isVisible())
-        boardTop = std::min(boardTop, m_picture->geometry().top());
-    placeFeedbackPill(m_banner, content, content.top() + 70, boardTop);
+    placeFeedbackPill(m_banner, content, headerBottom);
     placeFrameCorners(content, m_back, m_done);
     refresh();
 }

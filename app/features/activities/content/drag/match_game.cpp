@@ -340,7 +340,6 @@ MatchElementsActivity::MatchElementsActivity(QString title, QString successLabel
     }
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
     adopt(m_banner);
     m_banner->setZValue(4);
     // The banner lets touches through to the board.
@@ -368,8 +367,12 @@ void MatchElementsActivity::arrange(const QRectF& content)
     const double h = content.height();
     const double titleHeight = measure(m_title, QSizeF(w - 28, -1)).height();
     place(m_title, QRectF(content.left() + 14, content.top() + 14, w - 28, titleHeight));
-    const QRectF area(content.left() + 14, content.top() + 54, std::max(0.0, w - 28),
-                      std::max(0.0, h - 54 - 12));
+    // The board starts under the pill's band.
+    const double headerBottom = content.top() + 14 + titleHeight;
+    const double top =
+        std::max(54.0, headerBottom - content.top() + feedbackBandHeight(m_banner, content));
+    const QRectF area(content.left() + 14, content.top() + top, std::max(0.0, w - 28),
+                      std::max(0.0, h - top - 12));
     m_geometry = matchGeometry(area.size(), int(m_board.pairs().size()), m_board.anyPill());
     m_boardItem->setPos(area.left() + (area.width() - m_geometry.boardWidth) / 2,
                         area.top() + (area.height() - m_geometry.boardHeight) / 2);
@@ -390,11 +393,7 @@ void MatchElementsActivity::arrange(const QRectF& content)
                                  m_geometry.cardHeight));
         card->arrangeInside();
     }
-    double itemsTop = m_geometry.boardHeight;
-    for (const auto* column : {&m_leftItems, &m_rightItems})
-        for (const MatchItemView* item : *column)
-            itemsTop = std::min(itemsTop, item->geometry().top());
-    placeFeedbackPill(m_banner, content, content.top() + 80, m_boardItem->pos().y() + itemsTop);
+    placeFeedbackPill(m_banner, content, headerBottom);
     const QSizeF done = measure(m_done);
     place(m_done, QRectF(content.center().x() - done.width() / 2,
                          content.bottom() - 18 - done.height(), done.width(), done.height()));

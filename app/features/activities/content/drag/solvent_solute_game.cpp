@@ -208,7 +208,6 @@ SolventSoluteGame::SolventSoluteGame(const QString& title, const QString& succes
     m_done = adoptFrameParts(
         m_banner, m_back, QStringLiteral("solvent-done"), [this] { pressDone(); }, m_frame);
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
     adopt(m_frame);
     refresh();
 }
@@ -225,9 +224,12 @@ void SolventSoluteGame::layoutFrame(const QRectF& r)
     const double titleHeight = ArrangeBox::measure(m_title, QSizeF(titleWidth, -1)).height();
     ArrangeBox::place(m_title, QRectF(r.left() + 90, r.top() + 18, titleWidth, titleHeight));
 
+    // The board starts under the pill's band.
+    const double headerBottom = r.top() + 18 + titleHeight;
+    const double top = std::max(70.0, headerBottom - r.top() + feedbackBandHeight(m_banner, r));
     const QSizeF dots = ArrangeBox::measure(m_dots);
-    const QRectF free(r.left() + 84, r.top() + 70, std::max(0.0, w - 84 - 24),
-                      std::max(0.0, r.height() - 70 - 24 - dots.height() - 6));
+    const QRectF free(r.left() + 84, r.top() + top, std::max(0.0, w - 84 - 24),
+                      std::max(0.0, r.height() - top - 24 - dots.height() - 6));
     const QSizeF areaSize(std::min(1000.0, free.width()), std::min(420.0, free.height()));
     const QRectF area(free.center() - QPointF(areaSize.width(), areaSize.height()) / 2, areaSize);
     const double part = std::max(0.0, area.width() - 14) / 14;
@@ -244,7 +246,7 @@ void SolventSoluteGame::layoutFrame(const QRectF& r)
     ArrangeBox::place(m_dots, QRectF(r.left() + (w - dots.width()) / 2, area.bottom() + 6 + 6,
                                      dots.width(), dots.height()));
 
-    placeFeedbackPill(m_banner, r, r.top() + 66, area.top());
+    placeFeedbackPill(m_banner, r, headerBottom);
     if (m_back) {
         const QSizeF back = ArrangeBox::measure(m_back);
         ArrangeBox::place(m_back, QRectF(r.left() + 16, r.top() + 16, back.width(), back.height()));

@@ -542,8 +542,6 @@ SortBinsGame::SortBinsGame(QString title, std::optional<QString> instruction, QS
     m_tray = nullptr;
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_play.cycle().setBanner(m_banner);
-    m_banner->addCovered(m_title);
-    m_banner->addCovered(m_instructionText);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("sort-done"), [this] { pressDone(); });
 }
@@ -571,18 +569,21 @@ void SortBinsGame::arrange(const QRectF& content)
     if (m_instructionText) {
         m_instructionText->setMaxLines(m_layout.instructionLines);
         const double iw = std::max(0.0, w - 96);
-        LayoutBox::place(m_instructionText,
-                         QRectF(content.left() + 76, y, iw,
-                                measure(m_instructionText, QSizeF(iw, -1)).height()));
+        const double ih = measure(m_instructionText, QSizeF(iw, -1)).height();
+        LayoutBox::place(m_instructionText, QRectF(content.left() + 76, y, iw, ih));
+        y += ih;
     }
-    const QRectF row = m_layout.row.translated(content.topLeft());
+    // The bins start under the pill's band.
+    const double headerBottom = y;
+    QRectF row = m_layout.row.translated(content.topLeft());
+    row.setTop(std::min(row.bottom(), std::max(row.top(), headerBottom + feedbackBandHeight(m_banner, content))));
     const int n = int(m_bins.size());
     const double binWidth = n ? (row.width() - 12 * (n - 1)) / n : 0;
     for (int i = 0; i < n; ++i)
         LayoutBox::place(
             m_bins[i], QRectF(row.left() + i * (binWidth + 12), row.top(), binWidth, row.height()));
     LayoutBox::place(m_tray, m_layout.tray.translated(content.topLeft()));
-    placeFeedbackPill(m_banner, content, content.top() + 76, row.top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     placeFrameCorners(content, m_back, m_done);
     refresh();
 }

@@ -313,9 +313,14 @@ void ExplainerFrame::arrange(const QRectF& content)
                           measure(m_title, QSizeF(titleWidth, -1)).height()));
     m_bar->setGeometry(QRectF(content.left() + 90, content.top() + 52,
                               std::max(0.0, content.width() - 134), 6));
-    m_stageRect = QRectF(content.left() + 70 + dx, content.top() + 66 + dy,
-                         std::max(0.0, content.width() - 94 - 2 * dx),
-                         std::max(0.0, content.height() - 152 - 2 * dy));
+    // The stage starts under the pill's band; the band may take the top of its card's padding
+    // (22), above the step's tag.
+    const double headerBottom = std::max(content.top() + 58, m_title->geometry().bottom());
+    const double top = std::max(content.top() + 66 + dy,
+                                headerBottom + feedbackBandHeight(m_banner, content) - 22);
+    const double bottom = content.bottom() - 86 - dy;
+    m_stageRect = QRectF(content.left() + 70 + dx, top,
+                         std::max(0.0, content.width() - 94 - 2 * dx), std::max(0.0, bottom - top));
     m_stage->setGeometry(m_stageRect);
     const double pictureWidth = std::max(0.0, (m_stageRect.width() - 18) * 5 / 11);
     const QRectF pictureRect(m_stageRect.left(), m_stageRect.top(), pictureWidth,
@@ -330,12 +335,7 @@ void ExplainerFrame::arrange(const QRectF& content)
                             m_stageRect.height()));
     place(m_dots, QRectF(content.left() + 70 + dx, content.bottom() - 50 - dy - 38,
                          std::max(0.0, content.width() - 94 - 2 * dx), 38));
-    // The pill ends above the caption card's tag (its padding is 22), over the title and bar
-    // for its seconds, so the step's name stays readable under it.
-    const QSizeF banner = measure(m_banner, QSizeF(content.width() - 40, -1));
-    const QRectF pill = feedbackPillRect(banner, content, content.top() + 64, m_stageRect.top() + 22);
-    place(m_banner, QRectF(content.center().x() - banner.width() / 2, pill.top(), banner.width(),
-                           banner.height()));
+    placeFeedbackPill(m_banner, content, headerBottom);
     place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - 54, 54, 54));
     if (m_back)
         place(m_back, QRectF(content.left() + 16, content.top() + 16, 54, 54));

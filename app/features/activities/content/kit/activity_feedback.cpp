@@ -74,7 +74,7 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         style.radius = 999;
         style.shadows = AppShadows::sticker(AppColors::ink, {0, 4});
         pill->box->setBoxStyle(style);
-        pill->box->setPadding(QMarginsF(18, 10, 18, 10));
+        pill->box->setPadding(QMarginsF(18, 7, 18, 7));
         pill->box->setAcceptedMouseButtons(Qt::NoButton);
         static const char* const keys[] = {"feedback-correct", "feedback-wrong", "feedback-info"};
         pill->box->setObjectName(QString::fromLatin1(keys[i]));
@@ -82,7 +82,6 @@ ActivityFeedbackBanner::ActivityFeedbackBanner(FeedbackState state, const QStrin
         Pill* raw = pill.get();
         pill->opacity.onChanged([this, raw] {
             raw->box->setOpacity(raw->opacity.value());
-            updateCovered();
         });
         pill->scale.onChanged([raw] { raw->box->setScale(raw->scale.value()); });
         m_pills[i] = std::move(pill);
@@ -146,29 +145,6 @@ void ActivityFeedbackBanner::apply(bool animate)
         // A pill that is fading out keeps being drawn; a hidden one is skipped entirely.
         pill->box->setVisible(true);
     }
-    updateCovered();
-}
-
-void ActivityFeedbackBanner::addCovered(QGraphicsWidget* item)
-{
-    if (!item)
-        return;
-    m_covered.emplace_back(item);
-    updateCovered();
-}
-
-void ActivityFeedbackBanner::updateCovered()
-{
-    double shown = 0;
-    for (const auto& pill : m_pills)
-        shown = std::max(shown, pill->opacity.value());
-    for (const QPointer<QGraphicsWidget>& item : m_covered) {
-        if (!item)
-            continue;
-        const bool under = shown > 0 && isVisible() && scene() && item->scene() == scene()
-                           && mapRectToScene(rect()).intersects(item->mapRectToScene(item->rect()));
-        item->setOpacity(under ? 1.0 - shown : 1.0);
-    }
 }
 
 QSizeF ActivityFeedbackBanner::measureContent(QSizeF constraint) const
@@ -194,24 +170,33 @@ void ActivityFeedbackBanner::arrange(const QRectF& content)
         place(pill->box, r);
         pill->box->setTransformOriginPoint(QPointF(size.width() / 2, size.height() / 2));
     }
-    updateCovered();
 }
 
-QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop, double contentTop)
+namespace {
+
+constexpr double kBandGap = 4;
+
+QSizeF pillSize(ActivityFeedbackBanner* banner, const QRectF& content)
 {
-    constexpr double kGap = 4;
-    double top = preferredTop;
-    if (top + size.height() + kGap > contentTop)
-        top = std::max(content.top() + kGap, contentTop - kGap - size.height());
-    return {content.left() + (content.width() - size.width()) / 2, top, size.width(),
-            size.height()};
+    return LayoutBox::measure(banner, QSizeF(std::max(0.0, content.width() - 160), -1));
 }
 
-void placeFeedbackPill(ActivityFeedbackBanner* banner, const QRectF& content, double preferredTop,
-                       double contentTop)
+}  // namespace
+
+double feedbackBandHeight(ActivityFeedbackBanner* banner, const QRectF& content)
 {
-    const QSizeF size = LayoutBox::measure(banner, QSizeF(std::max(0.0, content.width() - 160), -1));
-    LayoutBox::place(banner, feedbackPillRect(size, content, preferredTop, contentTop));
+    return pillSize(banner, content).height() + 2 * kBandGap;
+}
+
+QRectF feedbackPillRect(QSizeF size, const QRectF& content, double headerBottom)
+{
+    return {content.left() + (content.width() - size.width()) / 2, headerBottom + kBandGap,
+            size.width(), size.height()};
+}
+
+void placeFeedbackPill(ActivityFeedbackBanner* banner, const QRectF& content, double headerBottom)
+{
+    LayoutBox::place(banner, feedbackPillRect(pillSize(banner, content), content, headerBottom));
 }
 
 }  // namespace zirvel

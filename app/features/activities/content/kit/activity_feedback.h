@@ -5,11 +5,8 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/animated_value.h"
 
-#include <QPointer>
-
 #include <array>
 #include <memory>
-#include <vector>
 
 namespace zirvel {
 
@@ -42,9 +39,6 @@ public:
     QGraphicsWidget* pill(FeedbackState state) const;
     // The text the shown pill carries (translated), or empty for none.
     QString shownText() const;
-    // An item the pill may lie over on a short window (the game's title): it fades out as a pill
-    // over it fades in and back as the pill goes, so the two never show one over the other.
-    void addCovered(QGraphicsWidget* item);
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -53,20 +47,21 @@ protected:
 private:
     struct Pill;
     void apply(bool animate);
-    void updateCovered();
 
     FeedbackState m_state;
     std::array<std::unique_ptr<Pill>, 3> m_pills;
-    std::vector<QPointer<QGraphicsWidget>> m_covered;
 };
 
-// Where a game puts its pill of `size`, centred in `content`: at `preferredTop` when it ends
-// clear of `contentTop` (the top of the board, list or cards the check judges); on a short
-// window, above that top and over the title instead, so for its seconds it hides none of them.
-QRectF feedbackPillRect(QSizeF size, const QRectF& content, double preferredTop, double contentTop);
+// The pill stands in a band of its own between a game's header and its board: never over the
+// title or the subtitle (the learner reads what the game asks while the pill shows), never over
+// the board the check judges. A game keeps that band free on every window: its board starts no
+// higher than the header's bottom plus this height (the largest pill's and a gap on each side).
+double feedbackBandHeight(ActivityFeedbackBanner* banner, const QRectF& content);
+// The pill of `size`, centred across `content`, at the top of the band under the header that
+// ends at `headerBottom`.
+QRectF feedbackPillRect(QSizeF size, const QRectF& content, double headerBottom);
 // Places the banner by that rule, its pill no wider than `content` less 80 on each side, which
 // keeps the back button and the corner controls clear.
-void placeFeedbackPill(ActivityFeedbackBanner* banner, const QRectF& content, double preferredTop,
-                       double contentTop);
+void placeFeedbackPill(ActivityFeedbackBanner* banner, const QRectF& content, double headerBottom);
 
 }  // namespace zirvel

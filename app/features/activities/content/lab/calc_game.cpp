@@ -251,7 +251,6 @@ CalcGame::CalcGame(const QString& title, const QString& successLabel,
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("calc-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
     refresh();
 }
 
@@ -494,11 +493,13 @@ void CalcGame::arrange(const QRectF& content)
     const double titleWidth = std::max(0.0, w - 180);
     const double titleHeight = measure(m_title, QSizeF(titleWidth, -1)).height();
     place(m_title, QRectF(content.left() + 90, content.top() + 18, titleWidth, titleHeight));
-    const QRectF stage = calc::stageRect(content.size()).translated(content.topLeft());
+    // The stage starts under the pill's band.
+    const double headerBottom = content.top() + 18 + titleHeight;
+    QRectF stage = calc::stageRect(content.size()).translated(content.topLeft());
+    stage.setTop(std::min(stage.bottom(),
+                          std::max(stage.top(), headerBottom + feedbackBandHeight(m_banner, content))));
     place(m_stage, stage);
-    // Between the title and the stage where there is room for it; on a short window, over the
-    // title, clear of the back button, so it never hides the keypad or the card it judges.
-    placeFeedbackPill(m_banner, content, content.top() + 56, stage.top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

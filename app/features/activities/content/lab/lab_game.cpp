@@ -200,7 +200,6 @@ LabGame::LabGame(QString title, QString successLabel, LabContent content, Activi
         FeedbackState::none, m_successLabel, ActivityFeedbackBanner::defaultWrongText(),
         QStringLiteral("Туршилтаа дуусгаад асуултад хариулаарай 🔬"));
     m_done = adoptFrameParts(m_banner, m_back, QStringLiteral("lab-done"), [this] { pressDone(); });
-    m_banner->addCovered(m_title);
 }
 
 LabGame::~LabGame()
@@ -229,18 +228,22 @@ void LabGame::arrange(const QRectF& content)
         rebuildCard();
     const double w = content.width();
     const double tw = std::max(0.0, w - 94);
-    LayoutBox::place(m_title, QRectF(content.left() + 70, content.top() + (m_phone ? 10 : 18), tw,
-                                     measure(m_title, QSizeF(tw, -1)).height()));
+    const double titleTop = content.top() + (m_phone ? 10 : 18);
+    const double titleHeight = measure(m_title, QSizeF(tw, -1)).height();
+    LayoutBox::place(m_title, QRectF(content.left() + 70, titleTop, tw, titleHeight));
+    // The card starts under the pill's band.
+    const double headerBottom = titleTop + titleHeight;
     const double left = activityPanelLeft(this);
-    const QRectF area(content.left() + left, content.top() + (m_phone ? 42 : 56),
-                      std::max(0.0, w - left - 24),
-                      std::max(0.0, content.height() - (m_phone ? 54 : 76)));
+    const double top = std::max(content.top() + (m_phone ? 42 : 56),
+                                headerBottom + feedbackBandHeight(m_banner, content));
+    const double bottom = content.bottom() - (m_phone ? 12 : 20);
+    const QRectF area(content.left() + left, top, std::max(0.0, w - left - 24),
+                      std::max(0.0, bottom - top));
     const double cw = std::min(area.width(), m_phone ? 760.0 : 660.0);
     const double ch = std::min(area.height(), measure(m_scroll, QSizeF(cw, -1)).height());
     LayoutBox::place(m_scroll, QRectF(area.center().x() - cw / 2,
                                       area.top() + (area.height() - ch) / 2, cw, ch));
-    // Above the card; on a short window over the title, which fades meanwhile.
-    placeFeedbackPill(m_banner, content, content.top() + 56, m_scroll->geometry().top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     const QSizeF done = measure(m_done);
     LayoutBox::place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - done.height(),
                                     done.width(), done.height()));

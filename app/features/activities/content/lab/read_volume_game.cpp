@@ -229,7 +229,6 @@ ReadVolumeGame::ReadVolumeGame(const QString& title, const QString& successLabel
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("volume-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
     refresh();
 }
 
@@ -318,14 +317,17 @@ void ReadVolumeGame::arrange(const QRectF& content)
     const double titleWidth = std::max(0.0, w - 180);
     const double titleHeight = measure(m_title, QSizeF(titleWidth, -1)).height();
     place(m_title, QRectF(content.left() + 90, content.top() + 20, titleWidth, titleHeight));
-    place(m_pager, QRectF(QPointF(content.left() + 70, content.top() + 58 + v),
+    // The cards start under the pill's band.
+    const double headerBottom = content.top() + 20 + titleHeight;
+    const double top =
+        std::max(content.top() + 58 + v, headerBottom + feedbackBandHeight(m_banner, content));
+    place(m_pager, QRectF(QPointF(content.left() + 70, top),
                           QPointF(std::max(content.left() + 70, content.right() - 24),
-                                  std::max(content.top() + 58 + v, content.bottom() - 96 - v))));
+                                  std::max(top, content.bottom() - 96 - v))));
     const double dotsHeight = measure(m_dots).height();
     place(m_dots, QRectF(content.left() + 70, content.bottom() - 60 - v - dotsHeight,
                          std::max(0.0, w - 94), dotsHeight));
-    // Above the cylinder cards; on a short window over the title, which fades meanwhile.
-    placeFeedbackPill(m_banner, content, content.top() + 66, m_pager->geometry().top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

@@ -228,7 +228,7 @@ FlashcardDeck::FlashcardDeck(const QString& title, const QString& successLabel,
                              QGraphicsWidget* backButton)
     : PagedCardsGame(QStringLiteral("flashcard"), title, successLabel,
                      QString::fromUtf8("Бүх картыг үзээрэй 👉"), int(cards.size()),
-                     Stage{146, 460, 18, 0, 0, 62, 84, 52, 60, 300}, std::move(inputs), backButton)
+                     Stage{146, 460, 18, 0, 0, 62, 84, 52, 300}, std::move(inputs), backButton)
     , m_cards(std::move(cards))
 {
     auto* hint = new FitText(zirvel::tr(QString::fromUtf8("Картыг дарж эргүүлээрэй 👆")),

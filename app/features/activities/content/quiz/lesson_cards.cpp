@@ -166,7 +166,7 @@ LessonCards::LessonCards(const QString& title, const QString& successLabel,
                          QGraphicsWidget* backButton)
     : PagedCardsGame(QStringLiteral("lesson"), title, successLabel,
                      QString::fromUtf8("Бүх хуудсыг гүйлгэж үзээрэй 👉"), int(cards.size()),
-                     Stage{148, 420, 20, 70, 24, 58, 90, 54, 64, 280}, std::move(inputs),
+                     Stage{148, 420, 20, 70, 24, 58, 90, 54, 280}, std::move(inputs),
                      backButton)
     , m_cards(std::move(cards))
 {

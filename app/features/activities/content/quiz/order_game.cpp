@@ -173,8 +173,6 @@ OrderGame::OrderGame(QString title, QString instruction, QString successLabel,
     adopt(m_scroll);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel);
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
-    m_banner->addCovered(m_instruction);
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("order-done"), [this] { pressDone(); });
 }
@@ -212,14 +210,19 @@ void OrderGame::arrange(const QRectF& content)
     double y = content.top() + 10;
     const double th = measure(m_title, QSizeF(w, -1)).height();
     LayoutBox::place(m_title, QRectF(content.left(), y, w, th));
+    double headerBottom = y + th;
     if (m_instruction) {
         const double iw = std::max(0.0, w - 140);
-        LayoutBox::place(m_instruction, QRectF(content.left() + 70, y + th + 2, iw,
-                                               measure(m_instruction, QSizeF(iw, -1)).height()));
+        const double ih = measure(m_instruction, QSizeF(iw, -1)).height();
+        LayoutBox::place(m_instruction, QRectF(content.left() + 70, y + th + 2, iw, ih));
+        headerBottom = y + th + 2 + ih;
     }
+    // The list starts under the pill's band.
     const double left = std::max(0.0, activityPanelLeft(this) - 20);
-    m_area = QRectF(content.left() + left, content.top() + 76, std::max(0.0, w - left),
-                    std::max(0.0, content.height() - 76 - 18));
+    const double areaTop =
+        std::max(content.top() + 76, headerBottom + feedbackBandHeight(m_banner, content));
+    m_area = QRectF(content.left() + left, areaTop, std::max(0.0, w - left),
+                    std::max(0.0, content.bottom() - 18 - areaTop));
     m_roomy = orderRoomy(m_area.height());
     if (m_builtRoomy != m_roomy) {
         m_builtRoomy = m_roomy;
@@ -233,7 +236,7 @@ void OrderGame::arrange(const QRectF& content)
         h = std::min(inner, measure(m_list, QSizeF(listWidth, -1)).height());
     const double top = m_roomy ? m_area.top() + (inner - h) / 2 : m_area.top();
     LayoutBox::place(m_scroll, QRectF(x, top, listWidth, h));
-    placeFeedbackPill(m_banner, content, content.top() + 76, top);
+    placeFeedbackPill(m_banner, content, headerBottom);
     placeFrameCorners(content, m_back, m_done);
 }
 

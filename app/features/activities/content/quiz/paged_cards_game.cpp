@@ -52,7 +52,6 @@ PagedCardsGame::PagedCardsGame(const QString& key, const QString& title,
     m_banner->setAcceptedMouseButtons(Qt::NoButton);
     m_banner->setZValue(5);
     adopt(m_banner);
-    m_banner->addCovered(m_header);
 
     m_done = new ActivityDoneSticker(this->inputs().alreadyDone, this->inputs().completing,
                                      [this] { pressDone(); });
@@ -156,15 +155,17 @@ void PagedCardsGame::arrange(const QRectF& content)
     const QSizeF header = measure(m_header, QSizeF(headerWidth, -1));
     place(m_header, QRectF(content.center().x() - headerWidth / 2, content.top() + m_stage.titleTop,
                            headerWidth, header.height()));
-    place(m_pager,
-          QRectF(content.left() + m_stage.pagerLeft, content.top() + m_stage.pagerTop + v,
-                 std::max(0.0, content.width() - m_stage.pagerLeft - m_stage.pagerRight),
-                 std::max(0.0, content.height() - m_stage.pagerTop - m_stage.pagerBottom - 2 * v)));
+    // The cards start under the pill's band.
+    const double headerBottom = content.top() + m_stage.titleTop + header.height();
+    const double top = std::max(content.top() + m_stage.pagerTop + v,
+                                headerBottom + feedbackBandHeight(m_banner, content));
+    const double bottom = content.bottom() - m_stage.pagerBottom - v;
+    place(m_pager, QRectF(content.left() + m_stage.pagerLeft, top,
+                          std::max(0.0, content.width() - m_stage.pagerLeft - m_stage.pagerRight),
+                          std::max(0.0, bottom - top)));
     place(m_dots, QRectF(content.left() + 70, content.bottom() - m_stage.dotsBottom - v - 38,
                          std::max(0.0, content.width() - 94), 38));
-    // Above the cards; on a short window over the header, which fades meanwhile.
-    placeFeedbackPill(m_banner, content, content.top() + m_stage.bannerTop,
-                      m_pager->geometry().top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - 54, 54, 54));
     if (m_back)
         place(m_back, QRectF(content.left() + 16, content.top() + 16, 54, 54));

@@ -34,7 +34,6 @@ public:
         double pagerTop;
         double pagerBottom;
         double dotsBottom;
-        double bannerTop;
         int turnMs;
     };
 

@@ -511,7 +511,6 @@ QuizGame::QuizGame(QString title, QString successLabel, std::vector<QuizQuestion
                                    noRevealMode() ? QStringLiteral("Бүх асуултад хариулаарай")
                                                   : ActivityFeedbackBanner::defaultWrongText());
     adopt(m_banner);
-    m_banner->addCovered(m_titleText);
     m_banner->setZValue(4);
     m_done = new ActivityDoneSticker(
         this->inputs().alreadyDone, this->inputs().completing, [this] { pressDone(); }, 54);
@@ -813,8 +812,11 @@ void QuizGame::arrange(const QRectF& content)
         m_titleText->setMinFontSize(titleSize);
     }
     const double titleTop = m_roomy ? 20 : 8;
-    place(m_titleText, QRectF(left, content.top() + titleTop, width,
-                              measure(m_titleText, QSizeF(width, -1)).height()));
+    const double titleHeight = measure(m_titleText, QSizeF(width, -1)).height();
+    place(m_titleText, QRectF(left, content.top() + titleTop, width, titleHeight));
+    // The question cards start under the pill's band.
+    const double headerBottom = content.top() + titleTop + titleHeight;
+    const double bandBottom = headerBottom + feedbackBandHeight(m_banner, content);
 
     const double nav = 6;
     QRectF pages;
@@ -826,11 +828,11 @@ void QuizGame::arrange(const QRectF& content)
         pages = QRectF(left, content.top() + 42, width, H - 42 - (48 + nav));
         navBox = QRectF(left, content.bottom() - nav - 38, width, 38);
     }
+    pages.setTop(std::min(pages.bottom(), std::max(pages.top(), bandBottom)));
     place(m_pager, pages.adjusted(0, 0, 0, 0).normalized());
     place(m_nav, navBox);
 
-    // Clear of the question card: over the title when the card starts high.
-    placeFeedbackPill(m_banner, content, content.top() + 66, pages.top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     if (m_review) {
         const double top = content.top() + m + 56;
         const double bottom = m_roomy ? content.bottom() - (m + 56) : content.bottom() - 14;

@@ -127,8 +127,6 @@ RoundGame::RoundGame(QString title, QString successLabel, int roundCount, Config
     m_done =
         adoptFrameParts(m_banner, m_back, QStringLiteral("round-done"), [this] { pressDone(); });
     m_cycle.setBanner(m_banner);
-    m_banner->addCovered(m_title);
-    m_banner->addCovered(m_progress);
 }
 
 RoundGame::~RoundGame()
@@ -296,17 +294,19 @@ void RoundGame::arrange(const QRectF& content)
     const QSizeF dots = m_progress->sizeHint(Qt::PreferredSize);
     place(m_progress, QRectF(content.left() + (w - dots.width()) / 2,
                              content.top() + 20 + titleHeight + 4, dots.width(), dots.height()));
+    const double headerBottom = content.top() + 20 + titleHeight + 4 + dots.height();
 
+    // The round's panels start under the pill's band.
     const double left = activityPanelLeft(this);
-    QRectF area(content.left() + left, content.top() + 78, std::max(0.0, w - left - 20),
-                std::max(0.0, h - 78 - 16));
+    const double top = std::max(78.0, headerBottom - content.top() + feedbackBandHeight(m_banner, content));
+    QRectF area(content.left() + left, content.top() + top, std::max(0.0, w - left - 20),
+                std::max(0.0, h - top - 16));
     const QSizeF limit(std::min(area.width(), m_config.maxMain.width()),
                        std::min(area.height(), m_config.maxMain.height()));
     const QRectF main(area.center() - QPointF(limit.width() / 2, limit.height() / 2), limit);
     arrangeMain(main);
 
-    // Above the round's panels; on a short window over the heading, which fades meanwhile.
-    placeFeedbackPill(m_banner, content, content.top() + 76, main.top());
+    placeFeedbackPill(m_banner, content, headerBottom);
     if (m_back) {
         const QSizeF back = measure(m_back);
         place(m_back, QRectF(content.left() + 16, content.top() + 16, back.width(), back.height()));

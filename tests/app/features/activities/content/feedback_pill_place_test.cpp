@@ -1,5 +1,5 @@
-// The pill a check shows stays for its seconds; wherever it goes it must leave the bins, cards,
-// targets and rows the learner reads and moves in view, at every window size.
+// The pill a check shows stays for its seconds; it must leave the title and the instruction, and
+// the bins, cards, targets and rows the learner reads and moves, in view at every window size.
 #include "app/core/json/json_text.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
@@ -275,14 +275,14 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
                     << key.toStdString() << " under the pill: " << r.top() << " < " << shown.bottom();
             }
             EXPECT_GT(kept, 0);
-            // No text of the game shows under the pill: a title it lies over fades out.
+            // No text of the game lies under the pill, faded or not: the title and the
+            // instruction above it stay in view while it shows.
             for (QGraphicsItem* item : scene.items()) {
                 auto* text = qobject_cast<FitText*>(item->toGraphicsObject());
-                if (!text || !text->isVisible() || text->effectiveOpacity() <= 0.01
-                    || banner->isAncestorOf(text))
+                if (!text || !text->isVisible() || banner->isAncestorOf(text))
                     continue;
                 EXPECT_FALSE(text->mapRectToScene(text->rect()).intersects(shown))
-                    << "«" << text->text().toStdString() << "» shows under the pill";
+                    << "«" << text->text().toStdString() << "» lies under the pill";
             }
         }
     }

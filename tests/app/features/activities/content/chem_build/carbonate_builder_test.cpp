@@ -145,7 +145,8 @@ protected:
 TEST_F(CarbonateBuilderTest, DraggingAChipHoversAndFillsASlot)
 {
     open();
-    EXPECT_EQ(game->zone()->size(), QSizeF(1232, 538));
+    // Under the title and the band kept for the check's pill.
+    EXPECT_EQ(game->zone()->size(), QSizeF(1232, 521));
     press(chip("Ca"));
     moveTo(chip("Ca"), slot(0) + QPointF(5, 5), 6);
     EXPECT_EQ(game->hoverSlot(), 0);

@@ -85,13 +85,14 @@ TEST_F(MoleculeBuilderTest, TheStageIsTallFrom560High)
         QSizeF zone;
         double chipSide;
     };
-    for (const Row& row : {Row{{1280, 720}, true, {1232, 520}, 48.6},
-                           Row{{854, 480}, false, {806, 298}, 36}}) {
+    // The board starts at 89, under the title and the band kept for the check's pill.
+    for (const Row& row : {Row{{1280, 720}, true, {1232, 503}, 48.6},
+                           Row{{854, 480}, false, {806, 281}, 36}}) {
         SCOPED_TRACE(row.window.width());
         open(row.window);
         EXPECT_EQ(game->tall(), row.tall);
         EXPECT_EQ(game->zone()->size(), row.zone);
-        EXPECT_EQ(game->zone()->pos(), QPointF(24, 72));
+        EXPECT_EQ(game->zone()->pos(), QPointF(24, 89));
         EXPECT_EQ(game->chipSide(), row.chipSide);
         const QRectF tray = game->tray()->geometry();
         EXPECT_NEAR(tray.left(), 96, 1e-9);

@@ -153,7 +153,8 @@ TEST_F(CalcGameTest, TheStageIsCentredOnLargeWindowsAndInsetOnSmallOnes)
     openGame();
     EXPECT_EQ(game->stage()->geometry(), QRectF(150, 150, 980, 460));
     openGame(kThree, false, {854, 480});
-    EXPECT_EQ(game->stage()->geometry(), QRectF(QPointF(70, 56), QPointF(830, 464)));
+    // Under the title and the band kept for the check's pill.
+    EXPECT_EQ(game->stage()->geometry(), QRectF(QPointF(70, 82), QPointF(830, 464)));
 }
 
 // A wrong check's pill, at the smallest window and larger ones, covers no key of the keypad and

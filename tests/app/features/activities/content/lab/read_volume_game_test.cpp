@@ -130,7 +130,7 @@ TEST_F(ReadVolumeGameTest, TheCardsKeepTheirPlaceAtSmallSizes)
     const QRectF pager = game->pager()->sceneBoundingRect();
     EXPECT_NEAR(pager.left(), 70, 0.5);
     EXPECT_NEAR(pager.right(), 854 - 24, 0.5);
-    EXPECT_NEAR(pager.top(), 58, 0.5);
+    EXPECT_NEAR(pager.top(), 85, 0.5);  // under the title and the band kept for the pill
     EXPECT_NEAR(pager.bottom(), 480 - 96, 0.5);
     openGame(false, {1280, 900});  // never above 540 high, centred
     EXPECT_NEAR(game->pager()->sceneBoundingRect().height(), 540, 0.5);
