@@ -313,6 +313,8 @@ TEST_F(ProgressScreenTest, BiologysRewardsShowOnlyWhileBiologyIsOffered)
         EXPECT_EQ(bool(find(QStringLiteral("progress-badges-bio"))), biology);
         EXPECT_EQ(bool(find(QStringLiteral("progress-sticker-leaf"))), biology);
         EXPECT_EQ(bool(find(QStringLiteral("progress-stickers-bio"))), biology);
+        // Each subject's heading wears that subject's own icon.
+        EXPECT_EQ(bool(find(QStringLiteral("subject-icon-bio"))), biology);
         EXPECT_TRUE(find(QStringLiteral("progress-badge-chem-topic")));
         EXPECT_TRUE(find(QStringLiteral("progress-sticker-flask")));
         EXPECT_EQ(textsIn(QStringLiteral("progress-badge-count")), QStringList{c.badgeCount});
