@@ -86,7 +86,9 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
         e.icon = p.icon;
         QStringList keywords = trList(p.keywords);
         if (in.multiSubject && p.id == QLatin1String("groups")) {
+            // The subject's own icon, its emoji while the picture is not on the device.
             e.image = current.iconAsset;
+            e.emoji = current.sign;
             keywords = QStringList{tr(current.groupsTitle)};
         }
         if (in.multiSubject && p.isExamPage())

@@ -4,7 +4,7 @@
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
-#include "app/core/subjects/subject.h"
+#include "app/core/subjects/subject_icon.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -220,14 +220,9 @@ private:
     QGraphicsWidget* make(bool compact)
     {
         const double discSize = compact ? 70 : 96;
-        QGraphicsWidget* icon;
         const Subject subject = m_challenge.activity ? subjectById(m_challenge.activity->subjectId)
                                                      : subjectById(QStringLiteral("chem"));
-        if (!subject.idPrefix)
-            icon = new EmojiIcon(QString::fromUtf8("🧪"), compact ? 42 : 58, compact ? 38 : 52);
-        else
-            icon = new EntityIcon(subject.iconAsset, QString::fromUtf8("🧬"), compact ? 42 : 58,
-                                  compact ? 38 : 52);
+        QGraphicsWidget* icon = subjectIcon(subject, compact ? 42 : 58, compact ? 38 : 52);
         QGraphicsWidget* subjectDisc = disc(icon, Qt::white, discSize, true);
         subjectDisc->setObjectName(QStringLiteral("daily-subject-icon"));
 

@@ -3,6 +3,7 @@
 #include "app/core/content/content_image.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/subjects/subject_icon.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -12,8 +13,9 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour_matrix_effect.h"
+#include "platform/ui/text/text_scale.h"
 
-#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -59,7 +61,10 @@ QGraphicsWidget* badgeTile(const BadgeState& s, double titleSize)
     column->setCrossAlign(CrossAlign::Stretch);
     column->add(badgePicture(s, 52, 32, !s.earned));
     column->addSpacing(2);
-    column->add(text(zirvel::tr(s.def.title), head(titleSize), 3, 8));
+    // Its words stay whole: a title shrinks rather than break one.
+    FitText* title = text(zirvel::tr(s.def.title), head(titleSize), 3, 8);
+    title->setWholeWords(true);
+    column->add(title);
     column->addSpacing(2);
     column->add(s.earned ? text(QStringLiteral("Авсан"), bodyText(11, AppColors::green))
                          : text(s.progressText(), bodyText(11)));
@@ -118,9 +123,7 @@ QGraphicsWidget* subjectLabel(const Subject& subject, const QString& key)
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
-    // The subject's emoji stands in while its pack's picture is not on the device.
-    row->add(new EntityIcon(subject.iconAsset,
-                            QString::fromUtf8(subject.idPrefix ? "🧬" : "🧪"), 22, 17));
+    row->add(subjectIcon(subject, 22, 17));
     row->addSpacing(6);
     auto* title = new FitText(zirvel::tr(subject.title), head(15));
     row->addFlex(title);
@@ -135,10 +138,6 @@ public:
     explicit BadgeGridArea(std::vector<BadgeState> states)
         : m_states(std::move(states))
     {
-        const QFontMetricsF metrics(head(12).font());
-        for (const BadgeState& s : m_states)
-            for (const QString& word : zirvel::tr(s.def.title).split(QLatin1Char(' ')))
-                m_widestWord = std::max(m_widestWord, metrics.horizontalAdvance(word));
         m_groups = rewardsBySubject<BadgeState>(m_states,
                                                 [](const BadgeState& s) { return s.def.subject; });
     }
@@ -162,9 +161,27 @@ private:
         std::vector<QGraphicsWidget*> cells;
     };
 
+    // The widest word of the titles as a tile draws it at size 12, under the text scale the
+    // area is shown at: the columns and the title size follow it, so a word never meets a
+    // narrower tile than it needs.
+    double widestWord() const
+    {
+        const double scale = platform::ui::TextScale::at(this);
+        if (m_widestScale == scale)
+            return m_widest;
+        double widest = 1;
+        for (const BadgeState& s : m_states)
+            for (const QString& word : zirvel::tr(s.def.title).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                                     Qt::SkipEmptyParts))
+                widest = std::max(widest, platform::ui::singleLineWidth(word, head(12).toUi(), scale));
+        m_widestScale = scale;
+        m_widest = widest;
+        return widest;
+    }
+
     void build(double width)
     {
-        const BadgeGridLayout layout = badgeGridLayout(width, m_widestWord);
+        const BadgeGridLayout layout = badgeGridLayout(width, widestWord());
         if (m_built && layout.columns == m_layout.columns && layout.titleSize == m_layout.titleSize)
             return;
         for (const Line& line : m_lines) {
@@ -242,7 +259,8 @@ private:
 
     std::vector<BadgeState> m_states;
     std::vector<std::pair<std::vector<BadgeState>, Subject>> m_groups;
-    double m_widestWord = 1;
+    mutable double m_widestScale = 0;
+    mutable double m_widest = 1;
     BadgeGridLayout m_layout;
     bool m_built = false;
     std::vector<Line> m_lines;

@@ -184,6 +184,17 @@ private:
     bool m_compact = false;
 };
 
+// The rewards of `defs` whose subject (chemistry when none is named) is one of `open`.
+template <class Def>
+std::vector<Def> ofOpenSubjects(const std::vector<Def>& defs, const QStringList& open)
+{
+    std::vector<Def> out;
+    for (const Def& d : defs)
+        if (open.contains(subjectById(d.subject.value_or(QStringLiteral("chem"))).id))
+            out.push_back(d);
+    return out;
+}
+
 }  // namespace
 
 std::optional<int> earnedBadgeCount(const std::vector<BadgeDef>* defs, const UserProgress* progress)
@@ -299,8 +310,13 @@ void ProgressScreen::build(platform::state::Consumer& c)
     const auto topics = c.watch(allTopicsProvider);
     const auto progress = c.watch(userProgressProvider);
     const auto badges = c.watch(badgeDefsProvider);
-    const std::vector<BadgeDef>* defs =
-        badges.valueOrNull() ? &badges.valueOrNull()->items : nullptr;
+    const QStringList visibleCodes = c.watch(catalogVisibleProvider);
+    // The page lists the rewards of the subjects the learner is offered: biology's stay away
+    // while the subject is not open on this device.
+    std::optional<std::vector<BadgeDef>> openDefs;
+    if (badges.valueOrNull())
+        openDefs = ofOpenSubjects(badges.valueOrNull()->items, visibleCodes);
+    const std::vector<BadgeDef>* defs = openDefs ? &*openDefs : nullptr;
 
     // ---- header ----
     const std::optional<int> earned = earnedBadgeCount(defs, progress.valueOrNull());
@@ -375,7 +391,6 @@ void ProgressScreen::build(platform::state::Consumer& c)
         new ProgressStatsRow(p.starsTotal, p.streakDays, p.activitiesCompleted,
                              startedTopicCount(*topics.valueOrNull(), p.completedActivities)));
     const auto allActivities = c.watch(allActivitiesProvider);
-    const QStringList visibleCodes = c.watch(catalogVisibleProvider);
     if (defs) {
         const auto& activities = allActivities;
         RewardTally tally = RewardTally::of(p, activities.valueOrNull() ? *activities.valueOrNull()
@@ -406,7 +421,7 @@ void ProgressScreen::build(platform::state::Consumer& c)
     const auto stickers = c.watch(stickerDefsProvider);
     std::optional<std::vector<StickerDef>> stickerDefs;
     if (stickers.valueOrNull())
-        stickerDefs = stickers.valueOrNull()->items;
+        stickerDefs = ofOpenSubjects(stickers.valueOrNull()->items, visibleCodes);
     QSet<QString> stickersHeld;
     if (stickerDefs)
         for (const StickerDef& d : *stickerDefs)

@@ -3,6 +3,7 @@
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
+#include "app/core/subjects/subject_icon.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -123,12 +124,12 @@ private:
     double m_tail;
 };
 
-// A pill with an emoji and a short translated label.
-QGraphicsWidget* metaChip(const QString& emoji, const QString& label)
+// A pill with an icon and a short translated label.
+QGraphicsWidget* metaChip(QGraphicsWidget* icon, const QString& label)
 {
     auto* row = new Row;
     row->setCrossAlign(CrossAlign::Center);
-    row->add(new EmojiIcon(emoji, 13));
+    row->add(icon);
     row->addSpacing(5);
     row->add(new FitText(label, AppText::body(11, {.color = AppColors::inkSoft, .weight = 800})));
     auto* pill = new DecoratedBox(row);
@@ -304,10 +305,11 @@ void SimDetailBody::rebuild(bool tall)
     right->add(title);
     right->addSpacing(12);
     auto* facts = new Row;
-    facts->add(metaChip(QString::fromUtf8("✋"), QStringLiteral("Интерактив")));
+    facts->add(metaChip(new EmojiIcon(QString::fromUtf8("✋"), 13), QStringLiteral("Интерактив")));
     if (!m_sim.subjectLabel.isEmpty()) {
         facts->addSpacing(8);
-        facts->add(metaChip(QString::fromUtf8("🧪"), m_sim.subjectLabel));
+        // The subject the simulator belongs to, with that subject's own icon.
+        facts->add(metaChip(subjectIcon(subjectById(m_sim.subjectId), 13, 10.66), m_sim.subjectLabel));
     }
     right->add(new Align(Qt::AlignLeft | Qt::AlignTop, facts));
     right->addSpacing(12);

@@ -155,15 +155,6 @@ PaperCard* subjectCard(const Subject& subject, bool selected, double scale, bool
 
 }  // namespace
 
-QGraphicsWidget* subjectIcon(const Subject& subject, double size)
-{
-    const QString emoji = subject.sign.isEmpty() ? QStringLiteral("📘") : subject.sign;
-    return new ContentImage(subject.iconAsset, size, size, ImageFit::contain,
-                            [emoji, size](const QString&) -> QGraphicsItem* {
-                                return new EmojiIcon(emoji, size, size * 0.8);
-                            });
-}
-
 QColor subjectTint(const Subject& subject)
 {
     const QColor c = QColor::fromRgba(subject.color);

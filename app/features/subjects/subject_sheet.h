@@ -3,6 +3,7 @@
 // picks another of the visible subjects. Both only show and return a choice; storing it,
 // downloading its content and switching are the caller's work.
 #include "app/core/subjects/subject.h"
+#include "app/core/subjects/subject_icon.h"
 #include "app/core/widgets/sticker_button.h"
 
 #include <QCoroTask>
@@ -13,8 +14,6 @@ namespace zirvel {
 
 // The subject's colour at 16 % over white.
 QColor subjectTint(const Subject& subject);
-// The subject's icon picture, or its emoji while the picture is not on the device.
-QGraphicsWidget* subjectIcon(const Subject& subject, double size);
 // 1.25 when the window's shorter side is at least 600, else 1.
 double frameLayoutScale(QSizeF window);
 

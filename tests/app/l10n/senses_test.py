@@ -50,15 +50,21 @@ ROWS = [
     ("Их хүч", "pl", "Silna"),
     ("Бага хүч", "ru", "Слабая"),
     ("Их хүч", "fr", "Forte"),
+    # the weak acid («кислота») beside the nerve lab's weak stimulus («раздражитель»)
+    ("Сул", "ru", "Слабая"),
+    ("Сулхан", "ru", "Слабый"),
+    ("Сулхан", "pl", "Słaby"),
 ]
 
 HS = "app/features/simulators/sims/homeostasis/"
+NR = "app/features/simulators/sims/nerve_reflex/"
 # word: (its first sense, {another sense: [(path prefix, pattern of the code around the use)]})
 TWO_SENSES = {
     "Суурь": ("a base (chemistry)", {"a term's level": [("app/data/glossary/", None),
                                                          ("app/features/glossary/", None)]}),
-    "Сул": ("weak (an acid, a stimulus)", {"light (the wind)": [(HS, r"(?i)wind")],
-                                           "weak (the effector's force)": [(HS, r"(?i)strength")]}),
+    "Сул": ("weak (an acid)", {"light (the wind)": [(HS, r"(?i)wind")],
+                               "weak (the effector's force)": [(HS, r"(?i)strength")],
+                               "weak (a stimulus)": [(NR, None)]}),
     "Хүчтэй": ("strong (an acid, a stimulus)", {"strong (the wind)": [(HS, r"(?i)wind")],
                                                 "strong (the effector's force)": [(HS, r"(?i)strength")]}),
     "Дунд": ("medium (a level, a speed)", {"medium (clothes)": [(HS, r"(?i)clothes")],

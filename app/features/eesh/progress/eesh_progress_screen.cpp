@@ -313,7 +313,7 @@ QGraphicsWidget* EeshProgressScreen::buildChartCard()
     };
     counters->addFlex(counter(QString::number(p.full), trCount(QStringLiteral("шалгалт"), p.full), "eesh-count-full"));
     counters->addSpacing(6);
-    counters->addFlex(counter(QString::number(p.mini), zirvel::tr(QStringLiteral("мини")), "eesh-count-mini"));
+    counters->addFlex(counter(QString::number(p.mini), trCount(QStringLiteral("мини"), p.mini), "eesh-count-mini"));
     counters->addSpacing(6);
     counters->addFlex(m_streak ? counter(trCount(QStringLiteral("{0} хоног"), *m_streak),
                                          zirvel::tr(QStringLiteral("цуврал")), "eesh-count-streak")

@@ -1,37 +1,22 @@
 // The progress requests the daily challenge and the progress page make, sent by the app's own
 // client in every language it speaks to the local server: each is answered, none refused as a
 // malformed request (a header the language changes that the wire cannot carry would be).
-#include "../data_fixture.h"
+#include "../local_server_fixture.h"
 
 #include "app/core/l10n/app_locale.h"
 #include "app/data/repositories/progress_repository.h"
-#include "app/core/services/token_storage.h"
-#include "support/outside_peer.h"
-#include "support/server/local_server.h"
 
 namespace zirvel::test {
 namespace {
 
-using test_support::LocalServer;
-
-class ProgressLanguagesTest : public DataTest {
+class ProgressLanguagesTest : public LocalServerDataTest {
 protected:
-    void SetUp() override
-    {
-        DataTest::SetUp();
-        ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (scripts/setup.sh)");
-        ASSERT_TRUE(local.start()) << local.errorText().toStdString();
-        auto options = http().options();
-        options.baseUrl = local.url().toString();
-        http().setOptions(options);
-    }
     void TearDown() override
     {
         // The language is the whole program's: the tests after this one read Mongolian.
         runTask(service(appLocaleProvider).set(QStringLiteral("mn")));
-        DataTest::TearDown();
+        LocalServerDataTest::TearDown();
     }
-    LocalServer local;
 };
 
 TEST_F(ProgressLanguagesTest, EveryLanguageSendsAFinishAndReadsTheProgress)
@@ -40,10 +25,7 @@ TEST_F(ProgressLanguagesTest, EveryLanguageSendsAFinishAndReadsTheProgress)
         SCOPED_TRACE(code.toStdString());
         runTask(service(appLocaleProvider).set(code));
         ASSERT_EQ(service(appLocaleProvider).current(), code);
-        const LocalServer::Learner learner = local.registerLearner(QStringLiteral("Bat ") + code);
-        ASSERT_FALSE(learner.id.isEmpty());
-        runTask(service(tokenStorageProvider).save(learner.token));
-        AuthSession::set(learner.id);
+        ASSERT_FALSE(signIn(QStringLiteral("Bat ") + code).id.isEmpty());
 
         ProgressRepository repo(http());
         const UserProgress after = runTask(repo.completeActivity(

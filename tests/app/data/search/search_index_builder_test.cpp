@@ -170,7 +170,9 @@ TEST_F(SearchIndexBuild, SeveralSubjectsNameTheSubjectInSubtitles)
 }
 
 // A hit without its picture shows a sign of its own subject: chemistry's topic the test tube,
-// biology's topic and chapter the double helix (its chapter has only the default flask here).
+// biology's topic and chapter the double helix (its chapter has only the default flask here),
+// and the chapters page of the subject worked in that subject's own icon, its picture and the
+// emoji standing in for it.
 TEST_F(SearchIndexBuild, TopicsAndChaptersWearTheSignOfTheirSubject)
 {
     SearchIndexInputs in = inputs({QStringLiteral("chem"), QStringLiteral("bio")});
@@ -179,6 +181,16 @@ TEST_F(SearchIndexBuild, TopicsAndChaptersWearTheSignOfTheirSubject)
     EXPECT_EQ(find(all, SearchKind::topic, "t-chem")->emoji, QStringLiteral("🧪"));
     EXPECT_EQ(find(all, SearchKind::topic, "t-bio")->emoji, QStringLiteral("🧬"));
     EXPECT_EQ(find(all, SearchKind::group, "g-bio")->emoji, QStringLiteral("🧬"));
+    for (const char* current : {"chem", "bio"}) {
+        SCOPED_TRACE(current);
+        in.currentSubject = QString::fromLatin1(current);
+        const Subject subject = subjectById(in.currentSubject);
+        const std::vector<SearchEntry> entries = buildSearchEntries(in);
+        const SearchEntry* chapters = find(entries, SearchKind::page, "groups");
+        ASSERT_TRUE(chapters);
+        EXPECT_EQ(chapters->image, subject.iconAsset);
+        EXPECT_EQ(chapters->emoji, subject.sign);
+    }
 }
 
 TEST_F(SearchIndexBuild, TheBuiltIndexRanksElementsAndPageKeywords)

@@ -104,6 +104,32 @@ TEST_F(DailyScreenTest, ADoneChallengeShowsItsStreakRewardAndTheThreeNewestActiv
     EXPECT_EQ(location(), QStringLiteral("/activity/a1"));
 }
 
+// The challenge's disc shows its activity's subject by that subject's own icon: a biology
+// challenge's is biology's, never chemistry's.
+TEST_F(DailyScreenTest, TheChallengeDiscShowsItsSubjectsOwnIcon)
+{
+    DailyChallenge challenge;
+    challenge.activity = Activity::fromJson(
+        boost::json::parse(R"({"_id":"a1","title":"Нэг","topic":"t1","type":"quiz"})").as_object(),
+        QStringLiteral("bio"));
+    status = {challenge, false};
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/daily"), QStringLiteral("daily-subject-icon"));
+    QGraphicsWidget* disc = find(QStringLiteral("daily-subject-icon"));
+    ASSERT_TRUE(disc);
+    std::function<bool(QGraphicsItem*, const QString&)> holds = [&](QGraphicsItem* item,
+                                                                     const QString& key) {
+        for (QGraphicsItem* child : item->childItems())
+            if (auto* o = child->toGraphicsObject(); (o && o->objectName() == key) || holds(child, key))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(disc, QStringLiteral("subject-icon-bio")));
+    EXPECT_FALSE(holds(disc, QStringLiteral("subject-icon-chem")));
+}
+
 // The progress under the challenge refused by the server: the page says it could not load in
 // the learner's words, with no request line or status, and its button loads it again.
 TEST_F(DailyScreenTest, AFailedLoadSaysSoPlainlyAndLoadsAgainOnRetry)

@@ -8,6 +8,7 @@
 #include "app/data/offline_store.h"
 #include "app/state/repository_providers.h"
 #include "platform/time/async.h"
+#include "support/ui/text_layout.h"
 
 #include <QPainter>
 
@@ -278,6 +279,92 @@ TEST_F(ProgressScreenTest, AGuestGetsNoExamLinkAndNoDefinitionsGiveNoughtOfNough
     EXPECT_FALSE(find(QStringLiteral("progress-eesh-link")));
     tap(QStringLiteral("page-back"));
     EXPECT_EQ(location(), QStringLiteral("/"));
+}
+
+// Biology's badges and stickers are listed only once the subject is offered: a fresh profile with
+// no server (chemistry alone) shows no biology row, and counts only the badges it lists.
+TEST_F(ProgressScreenTest, BiologysRewardsShowOnlyWhileBiologyIsOffered)
+{
+    catalogue.put("badges.json", R"([
+      {"_id":"b1","slug":"first-star","title":"A","unlockCriteria":"firstStar","order":1},
+      {"_id":"b2","slug":"chem-topic","title":"B","unlockCriteria":"topicsCompleted",
+       "subject":"chem","order":2},
+      {"_id":"b3","slug":"bio-topic","title":"C","unlockCriteria":"topicsCompleted",
+       "subject":"bio","order":3}])");
+    catalogue.put("stickers.json", R"([
+      {"_id":"s1","slug":"flask","title":"D","emoji":"⚗","unlockAtStars":1,"order":1},
+      {"_id":"s2","slug":"leaf","title":"E","emoji":"🌿","unlockAtStars":1,"subject":"bio","order":2}])");
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/progress"), QStringLiteral("progress-stat-topics"));
+    struct Case {
+        const char* name;
+        QStringList offered;  // by the server's configuration
+        const char* badgeCount;
+    };
+    for (const Case& c : {Case{"chemistry alone", {"chem"}, "1 / 2 тэмдэг"},
+                          Case{"biology offered later", {"chem", "bio"}, "1 / 3 тэмдэг"}}) {
+        SCOPED_TRACE(c.name);
+        const bool biology = c.offered.contains(QStringLiteral("bio"));
+        service(remoteConfigProvider).subjects.setValue(c.offered);
+        settle();
+        EXPECT_EQ(bool(find(QStringLiteral("progress-badge-bio-topic"))), biology);
+        EXPECT_EQ(bool(find(QStringLiteral("progress-badges-bio"))), biology);
+        EXPECT_EQ(bool(find(QStringLiteral("progress-sticker-leaf"))), biology);
+        EXPECT_EQ(bool(find(QStringLiteral("progress-stickers-bio"))), biology);
+        // Each subject's heading wears that subject's own icon.
+        EXPECT_EQ(bool(find(QStringLiteral("subject-icon-bio"))), biology);
+        EXPECT_TRUE(find(QStringLiteral("progress-badge-chem-topic")));
+        EXPECT_TRUE(find(QStringLiteral("progress-sticker-flask")));
+        EXPECT_EQ(textsIn(QStringLiteral("progress-badge-count")), QStringList{c.badgeCount});
+    }
+}
+
+// A badge's title never breaks inside a word, whichever titles share the grid, in the window
+// sizes and zooms a computer shows the page at: the columns and the title size follow the
+// widest word as the tile draws it (the Swedish titles, whose widest word is chemistry's once
+// biology's rows are gone), with room to spare for the drawing at the zoom, and a title shrinks
+// rather than break one.
+TEST_F(ProgressScreenTest, BadgeTitlesKeepTheirWordsWholeWhicheverTitlesShareTheGrid)
+{
+    catalogue.put("badges.json", R"([
+      {"_id":"b1","slug":"first-star","title":"Första stjärnan","unlockCriteria":"firstStar","order":1},
+      {"_id":"b2","slug":"ten-stars","title":"Tio stjärnor","unlockCriteria":"starsTotal","order":2},
+      {"_id":"b3","slug":"streak","title":"Tre dagar i rad","unlockCriteria":"streakMilestone","order":3},
+      {"_id":"b4","slug":"chem-topics","title":"Alla kemiområden","unlockCriteria":"topicsCompleted",
+       "subject":"chem","order":4},
+      {"_id":"b5","slug":"bio-topics","title":"Alla biologiområden","unlockCriteria":"topicsCompleted",
+       "subject":"bio","order":5},
+      {"_id":"b6","slug":"bio-stars","title":"Fem biologistjärnor","unlockCriteria":"starsTotal",
+       "subject":"bio","order":6},
+      {"_id":"b7","slug":"all-topics","title":"Alla områden","unlockCriteria":"topicsCompleted","order":7}])");
+    storeToken();
+    storeCachedUser();
+    restored();
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window w : {Window{{1280, 720}, 1.6}, Window{{854, 480}, 480 / 450.0},
+                           Window{{1334, 750}, 2.0}, Window{{1000, 700}, 1.0}}) {
+        open(QStringLiteral("/progress"), QStringLiteral("progress-badges"), w.size);
+        engine->setZoom(w.zoom);
+        for (const QStringList& offered : {QStringList{"chem"}, QStringList{"chem", "bio"}}) {
+            const QString place = QStringLiteral("%1×%2 ×%3, %4")
+                                      .arg(w.size.width()).arg(w.size.height()).arg(w.zoom)
+                                      .arg(offered.join(u','));
+            service(remoteConfigProvider).subjects.setValue(offered);
+            settle();
+            ASSERT_TRUE(find(QStringLiteral("progress-badge-chem-topics"))) << place.toStdString();
+            test_support::LayoutView host;
+            host.view = engine->view();
+            host.place = [place] { return place; };
+            host.run = [this](int) { settle(); };
+            for (const QString& fault : test_support::textLayoutFaults(host))
+                EXPECT_FALSE(fault.contains(QStringLiteral("breaks a word"))) << fault.toStdString();
+        }
+    }
 }
 
 // After a restart where no keyring kept the session the learner is a guest with zeros: a profile

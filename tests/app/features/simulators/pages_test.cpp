@@ -11,6 +11,7 @@
 #include "support/http/test_http_server.h"
 
 #include <QTcpServer>
+#include <tuple>
 
 using namespace zirvel;
 using namespace sim_shell_test;
@@ -83,6 +84,25 @@ TEST_F(SimPagesTest, ColumnsAndButtonsFollowTheHeightGiven)
     ASSERT_TRUE(body());
     EXPECT_FALSE(body()->lessonButton());
     EXPECT_NEAR(body()->playButton()->size().width(), body()->rightColumn()->size().width(), 0.01);
+}
+
+// The page's subject chip shows the simulator's own subject's icon: a biology simulator's is
+// biology's, never chemistry's.
+TEST_F(SimPagesTest, TheSubjectChipShowsTheSimulatorsOwnSubjectsIcon)
+{
+    service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem"), QStringLiteral("bio")});
+    putSims({simJson(QStringLiteral("sim-a"), QStringLiteral("acid_base"))});
+    catalogue.put(QStringLiteral("bio/simulators.json"),
+                  QLatin1Char('[') + simJson(QStringLiteral("bio-sim-b"), QStringLiteral("bio_field_sampling"))
+                      + QLatin1Char(']'));
+    for (const auto& [id, subject, other] :
+         {std::tuple{"sim-a", "chem", "bio"}, std::tuple{"bio-sim-b", "bio", "chem"}}) {
+        SCOPED_TRACE(id);
+        open(QStringLiteral("/simulator/") + QString::fromLatin1(id));
+        ASSERT_TRUE(body());
+        EXPECT_TRUE(find(QStringLiteral("subject-icon-") + QString::fromLatin1(subject)));
+        EXPECT_FALSE(find(QStringLiteral("subject-icon-") + QString::fromLatin1(other)));
+    }
 }
 
 TEST_F(SimPagesTest, PlayLogsOnceThenOpensTheRunPageAndLessonOpensTheTopic)

@@ -229,8 +229,49 @@ bool DiagramOverlay::sitsOnOtherPart(QPointF anchor, const DiagramRegion& region
     return false;
 }
 
-std::vector<std::optional<QPointF>> DiagramOverlay::pathPoints() const
+const std::vector<std::optional<QPointF>>& DiagramOverlay::pathPoints() const
 {
+    if (m_pathPoints)
+        return *m_pathPoints;
+    // A step's badge sits on its part's pin unless a badge of another part already covers that
+    // spot (two thin neighbouring parts, their pins close at a small picture): then it takes the
+    // nearest spot inside its own part clear of every badge placed, or, when the part is too
+    // thin for one, the nearest such spot beside it.
+    const double r = badgeRadius();
+    const double gap = 2 * (r + 2) + 1;
+    const QRectF room = m_in.imageRect.adjusted(-4 + r + 2, -4 + r + 2, 4 - r - 2, 4 - r - 2);
+    std::map<QString, QPointF> placedFor;
+    const auto clear = [&](QPointF p) {
+        for (const auto& [key, q] : placedFor)
+            if (dist(p, q) < gap)
+                return false;
+        return true;
+    };
+    const auto spotFor = [&](const DiagramRegion& region) {
+        const QPointF start = pin(region);
+        if (clear(start) && room.contains(start))
+            return start;
+        std::optional<QPointF> outside;
+        const double step = std::max(1.0, r / 4);
+        for (double d = step; d < 4 * gap + std::max(room.width(), room.height()); d += step) {
+            const int samples = std::max(8, int(std::ceil(2 * std::numbers::pi * d / step)));
+            for (int k = 0; k < samples; ++k) {
+                const double a = 2 * std::numbers::pi * k / samples;
+                const QPointF p = start + QPointF(std::cos(a), std::sin(a)) * d;
+                if (!room.contains(p) || !clear(p))
+                    continue;
+                if (!region.shape || inside(region, p))
+                    return p;
+                if (!outside)
+                    outside = p;
+            }
+            // A spot beside the part is taken only once none inside lies within a badge's
+            // width further on.
+            if (outside && d > dist(*outside, start) + gap)
+                return *outside;
+        }
+        return outside.value_or(start);
+    };
     std::vector<std::optional<QPointF>> out;
     std::map<QString, int> visits;
     for (const QString& id : m_in.path) {
@@ -240,9 +281,12 @@ std::vector<std::optional<QPointF>> DiagramOverlay::pathPoints() const
             continue;
         }
         const int before = visits[id]++;
-        out.push_back(pin(*region) + QPointF(12 * before, -12 * before));
+        if (!before)
+            placedFor[id] = spotFor(*region);
+        out.push_back(placedFor[id] + QPointF(12 * before, -12 * before));
     }
-    return out;
+    m_pathPoints = std::move(out);
+    return *m_pathPoints;
 }
 
 QPainterPath DiagramOverlay::outline(const DiagramRegion& region) const
@@ -343,7 +387,7 @@ void DiagramOverlay::paint(QPainter* p) const
     }
 
     if (!m_in.path.isEmpty()) {
-        const auto points = pathPoints();
+        const auto& points = pathPoints();
         const double r = badgeRadius();
         const auto colourOf = [&](int i) {
             const auto& wrong = m_in.wrongSteps;

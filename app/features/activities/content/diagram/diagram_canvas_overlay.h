@@ -53,8 +53,9 @@ public:
     const std::vector<std::optional<QPointF>>& badgeAnchors() const;
     // A badge here covers another part and needs a leader line to its pin.
     bool sitsOnOtherPart(QPointF anchor, const DiagramRegion& region) const;
-    // The path's points (none for a step whose region is missing); revisits fan out.
-    std::vector<std::optional<QPointF>> pathPoints() const;
+    // The path's points (none for a step whose region is missing): each part's first visit on
+    // its pin, or the nearest spot of the part clear of the badges before it; revisits fan out.
+    const std::vector<std::optional<QPointF>>& pathPoints() const;
     QPainterPath outline(const DiagramRegion& region) const;
 
     void paint(QPainter* painter) const;
@@ -69,6 +70,7 @@ private:
     const Diagram* m_diagram;
     Inputs m_in;
     mutable std::optional<std::vector<std::optional<QPointF>>> m_anchors;
+    mutable std::optional<std::vector<std::optional<QPointF>>> m_pathPoints;
     mutable int m_placements = 0;
 };
 

@@ -2,6 +2,7 @@
 // The diagram label game: label chips dragged (or tapped, then a slot or the region tapped) onto
 // one slot per target; in pins mode the slots stand in columns beside the picture with leader
 // lines to the pins, in numbered mode the regions carry numbers and the slots form a list.
+#include <algorithm>
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/diagram/diagram_label_def.h"
@@ -46,8 +47,13 @@ public:
     const DiagramLabelDef& def() const { return m_def; }
     const QStringList& chips() const { return m_chips; }
     const BioDoneFlow& flow() const { return m_flow; }
-    // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    // A chip placed in a slot is lost by leaving; a chip only picked up is not, and once solved
+    // the finish is kept even if the learner leaves: nothing left to lose.
+    bool holdsAnswers() const override
+    {
+        return !m_flow.solved()
+               && std::any_of(m_slot.begin(), m_slot.end(), [](const auto& chip) { return chip.has_value(); });
+    }
     std::optional<int> slotChip(int target) const { return m_slot[size_t(target)]; }
     std::optional<int> picked() const { return m_picked; }
     const QSet<int>& wrong() const { return m_wrong; }

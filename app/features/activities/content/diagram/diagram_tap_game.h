@@ -24,7 +24,12 @@ public:
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    // Taps made (a path begun, a part found) are lost by leaving; before the first there is
+    // nothing to lose, and once solved the finish is kept.
+    bool holdsAnswers() const override
+    {
+        return !m_flow.solved() && (!m_taps.isEmpty() || !m_found.isEmpty() || m_question > 0);
+    }
     int question() const { return m_question; }
     const std::optional<QString>& selected() const { return m_selected; }
     const QStringList& found() const { return m_found; }

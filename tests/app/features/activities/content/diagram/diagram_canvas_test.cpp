@@ -9,6 +9,8 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
+#include <cmath>
 #include <gtest/gtest.h>
 #include "zirvel_source_dir.h"
 
@@ -93,6 +95,90 @@ TEST(DiagramCanvasTest, PathFansOutRevisitsAndColoursWrongSteps)
     EXPECT_EQ(image.pixelColor(50, 30), QColor::fromRgba(0xFF2A1F1D));
     EXPECT_EQ(image.pixelColor(210, 30), QColor::fromRgba(0xFFD94B3D));
     EXPECT_EQ(image.pixelColor(370, 30), QColor::fromRgba(0xFF2A1F1D));
+}
+
+// A ring of parts cut at the given degrees (clockwise from 12 o'clock, the last share the rest),
+// each pinned in its middle as a figure pins its phases.
+Diagram ringOf(const std::vector<double>& shares)
+{
+    QStringList regions;
+    double from = 0;
+    for (std::size_t i = 0; i <= shares.size(); ++i) {
+        const double to = i < shares.size() ? from + shares[i] : 360;
+        const auto at = [](double degrees, double r) {
+            const double a = qDegreesToRadians(degrees);
+            return QPointF(0.5 + r * std::sin(a), 0.5 - r * std::cos(a));
+        };
+        QStringList points;
+        const int steps = std::max(2, int(std::ceil((to - from) / 3)));
+        for (int k = 0; k <= steps; ++k)
+            points << QStringLiteral("[%1,%2]").arg(at(from + k * (to - from) / steps, 0.45).x())
+                          .arg(at(from + k * (to - from) / steps, 0.45).y());
+        for (int k = steps; k >= 0; --k)
+            points << QStringLiteral("[%1,%2]").arg(at(from + k * (to - from) / steps, 0.15).x())
+                          .arg(at(from + k * (to - from) / steps, 0.15).y());
+        const QPointF pin = at((from + to) / 2, 0.3);
+        regions << QStringLiteral(R"("p%1":{"poly":[%2],"pin":[%3,%4]})")
+                       .arg(i).arg(points.join(QLatin1Char(','))).arg(pin.x()).arg(pin.y());
+        from = to;
+    }
+    const auto v = jsonf::parse(QStringLiteral(R"({"aspect":1,"regions":{%1}})")
+                                    .arg(regions.join(QLatin1Char(','))));
+    return *Diagram::tryParse(*v);
+}
+
+// Each step of a tap path carries its number on a badge: the badges of two parts never lie over
+// each other at any picture size a game gives (from a quarter of the small window's width up), on the shipped paths (the cell cycle's two thin
+// phases between its long ones) and on rings cut into shares down to a few degrees, and none
+// leaves the picture.
+TEST(DiagramCanvasTest, PathBadgesOfTwoPartsNeverOverlap)
+{
+    installBioFigureRegistry();
+    std::vector<std::pair<QString, Diagram>> paths;
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/activity_content.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto content = jsonf::parse(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(content && content->is_object());
+    for (const auto& entry : content->as_object()) {
+        const auto& o = entry.value().as_object();
+        const auto* mode = o.if_contains("mode");
+        if (!mode || !mode->is_string() || mode->as_string() != "path")
+            continue;
+        const auto d = Diagram::tryParse(o.at("diagram"));
+        ASSERT_TRUE(d) << entry.key();
+        paths.emplace_back(jsonf::text(entry.key()), *d);
+    }
+    ASSERT_GE(paths.size(), 2u);
+    for (const std::vector<double>& shares :
+         {std::vector<double>{18, 14, 150, 108}, {4, 4, 4, 200}, {8, 30, 8, 12, 100},
+          {2, 6, 10, 14, 18, 22}, {120, 3, 120}})
+        paths.emplace_back(QStringLiteral("ring"), ringOf(shares));
+    for (const auto& [id, d] : paths) {
+        QStringList steps;
+        for (const DiagramRegion& r : d.regions)
+            steps << r.key;
+        for (const bool wide : {false, true})
+            for (double width = 240; width <= 960; width += 8) {
+                SCOPED_TRACE(QString(id + QStringLiteral(" at %1, %2").arg(width).arg(wide ? "wide" : "narrow"))
+                                 .toStdString());
+                const QRectF picture(10, 10, width, width / d.aspect);
+                const DiagramOverlay o(&d, {picture, {}, {}, steps, {}, wide});
+                const double ring = o.badgeRadius() + 2;  // the white ring round each badge
+                const auto& points = o.pathPoints();
+                ASSERT_EQ(points.size(), std::size_t(steps.size()));
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    ASSERT_TRUE(points[i]);
+                    EXPECT_TRUE(picture.adjusted(-4 + ring, -4 + ring, 4 - ring, 4 - ring)
+                                    .contains(*points[i]))
+                        << steps[i].toStdString();
+                    for (std::size_t j = 0; j < i; ++j)
+                        EXPECT_GE(std::hypot(points[i]->x() - points[j]->x(),
+                                             points[i]->y() - points[j]->y()),
+                                  2 * ring)
+                            << steps[j].toStdString() << " and " << steps[i].toStdString();
+                }
+            }
+    }
 }
 
 TEST(DiagramCanvasTest, TapsNameTheRegionUnderThem)

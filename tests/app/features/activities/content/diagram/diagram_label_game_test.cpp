@@ -119,8 +119,11 @@ TEST(DiagramLabelGameTest, ChipsMoveBetweenSlotsAndDoneMarksTheWrongOnes)
     game->tapRegion("a");  // no chip picked: nothing
     EXPECT_FALSE(game->slotChip(0));
     game->tapChip(chip("A"));
+    // A chip picked up but not placed: leaving loses nothing.
+    EXPECT_FALSE(game->holdsAnswers());
     game->tapRegion("a");
     EXPECT_EQ(game->slotChip(0), chip("A"));
+    EXPECT_TRUE(game->holdsAnswers());
     game->placeChip(chip("Z"), 0);  // the chip lying there goes back
     game->placeChip(chip("Z"), 1);  // and a placed chip moves
     EXPECT_FALSE(game->slotChip(0));

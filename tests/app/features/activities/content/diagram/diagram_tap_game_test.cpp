@@ -101,7 +101,9 @@ TEST(DiagramTapGameTest, PathTakesBackARepeatedTapAndRedsOnlyTheWrongSteps)
 {
     Fixture f(R"({"mode":"path","sequence":["lung","heart","kidneyL"],
                   "captions":["","Цус шахна"]})");
+    EXPECT_FALSE(f.game->holdsAnswers());  // nothing tapped: leaving loses nothing
     f.game->tapRegion("lung");
+    EXPECT_TRUE(f.game->holdsAnswers());
     f.game->tapRegion("heart");
     f.game->tapRegion("heart");  // the second tap takes the first back
     EXPECT_EQ(f.game->taps(), QStringList{"lung"});
@@ -110,6 +112,7 @@ TEST(DiagramTapGameTest, PathTakesBackARepeatedTapAndRedsOnlyTheWrongSteps)
     EXPECT_EQ(f.game->flow().feedback(), FeedbackState::wrong);
 
     f.game->clearTaps();
+    EXPECT_FALSE(f.game->holdsAnswers());
     for (const char* id : {"heart", "lung", "kidneyL"})  // the first two swapped
         f.game->tapRegion(id);
     f.game->pressDone();
