@@ -1,5 +1,7 @@
 #include "platform/ui/view/positioned_stack.h"
 
+#include "platform/ui/layout/bounds_lookup.h"
+
 namespace platform::ui {
 
 namespace {
@@ -83,6 +85,34 @@ QRectF PositionedStack::rectFor(const Entry& e, const QRectF& content) const
 }
 
 QSizeF PositionedStack::measureContent(QSizeF constraint) const
+{
+    const QSizeF size = naturalSize(constraint);
+    // Placing the stack looks its bounds up, which measures it unbounded too; that is no size a
+    // parent relies on.
+    if (!measuringForBounds())
+        recordAskedSize(m_asked, m_askedMore, constraint, size);
+    return size;
+}
+
+void PositionedStack::updateGeometry()
+{
+    // Asked nothing since a change last went up, the parent places the stack whatever it measures
+    // (a layer of a stage that fills its place); asked, it would get the same answers. Either way
+    // the parent's layout would come out as it is: the children are placed again in place.
+    const bool asIs = !m_askedMore && (m_asked.empty() || askedSizesHold(m_asked, m_askedMore, [this](QSizeF constraint) {
+                                           return naturalSize(constraint);
+                                       }));
+    if (asIs) {
+        ++m_keptInside;
+        layOutInPlaceLater();
+        return;
+    }
+    m_asked.clear();
+    m_askedMore = false;
+    LayoutBox::updateGeometry();
+}
+
+QSizeF PositionedStack::naturalSize(QSizeF constraint) const
 {
     QSizeF size(0, 0);
     for (const Entry& e : m_entries) {

@@ -6,6 +6,12 @@
 // Input passes through any child that does not take it: a press goes to the topmost item under
 // the pointer that accepts it. setIgnoresPointer() makes a subtree let everything through
 // (labels, chips drawn over a tappable painter); a LocalCover takes every press under it.
+//
+// A child whose size changes (a chip's reading renewed in place) lays out only the stack as long
+// as the stack still measures as it did for every size its parent asked about since: a child
+// placed from the stack's size never changes what the stack asks for, so a reading over a stage
+// does not lay the page out.
+#include "platform/ui/layout/asked_sizes.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <functional>
@@ -51,6 +57,9 @@ public:
     // Takes the child out; the caller owns it afterwards.
     void remove(QGraphicsWidget* child);
     int count() const { return int(m_entries.size()); }
+    void updateGeometry() override;
+    // For tests: how many requests from below stayed inside the stack.
+    int keptInside() const { return m_keptInside; }
 
 protected:
     // The stack asks for the natural size of its children that are pinned to the top-left.
@@ -64,8 +73,13 @@ private:
         Placer placer;
     };
     QRectF rectFor(const Entry& entry, const QRectF& content) const;
+    QSizeF naturalSize(QSizeF constraint) const;
     void addEntry(QGraphicsWidget* child, const Position& position, Placer placer);
     std::vector<Entry> m_entries;
+    // The sizes the parent asked about since a change last went up, with the answers.
+    mutable AskedSizeList m_asked;
+    mutable bool m_askedMore = false;
+    int m_keptInside = 0;
 };
 
 // Makes `item` and everything inside it (now) transparent to presses, hover and touch, so the

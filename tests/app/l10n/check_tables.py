@@ -9,7 +9,7 @@
 Each table must hold exactly the extracted keys, and each value must keep its key's placeholders,
 emoji and line breaks, keep upper case, not be empty, use the language's script, write
 decimals with the language's separator (a point in English, a comma in the others), cite no page
-of a book the app does not ship (nor may a source text) and quote with the language's own
+of a book the app does not ship nor quote one (nor may a source text) and quote with the language's own
 quotation marks. The catalogue's translation sources (tools/content_l10n/<code>.json) are held to
 the quotation marks and the decimals too.
 
@@ -61,6 +61,13 @@ PAGE_REFERENCE = {
     "kk": re.compile(_NUM + r"-(?:б\.|бет)"),
     "ky": re.compile(_NUM + r"-(?:б\.|бет)"),
     "uz": re.compile(_NUM + r"-(?:b\.|bet)"),
+}
+# A book quoted as saying something (ном «C₅-аас эхлэн шингэн» гэдэг, "the textbook says"): a
+# claim the learner is sent to a book the app does not ship for. Said of books in general
+# ("textbooks simplify it") it is no reference.
+BOOK_QUOTE = {
+    "mn": re.compile(r"(?<!\w)(?:ном|сурах бичиг)\w*\s*«"),
+    "en": re.compile(r"(?i)\bthe (?:text)?book (?:says|writes|states|calls)\b"),
 }
 # English writes a decimal point; the other languages a comma (platform::ui::usesDecimalComma).
 POINT_LANGS = {"en"}
@@ -173,9 +180,11 @@ def mark_problems(lang, value):
 
 
 def page_problems(lang, value):
-    """A page reference to a book the app does not ship."""
+    """A page of, or a quotation from, a book the app does not ship."""
     if PAGE_REFERENCE[lang].search(value):
         return ["a page of a book the app does not ship"]
+    if lang in BOOK_QUOTE and BOOK_QUOTE[lang].search(value):
+        return ["a book the app does not ship quoted"]
     return []
 
 
@@ -305,7 +314,7 @@ def main(argv):
             problems += ["keys.json lacks %s" % json.dumps(k, ensure_ascii=False) for k in missing]
             problems += ["keys.json still has %s" % json.dumps(k, ensure_ascii=False) for k in stale]
         keys = set(code) | set(load(GENERATED_FILE))
-        problems += ["source: a page of a book the app does not ship: %s" % json.dumps(k, ensure_ascii=False)
+        problems += ["source: %s: %s" % (page_problems("mn", k)[0], json.dumps(k, ensure_ascii=False))
                      for k in sorted(keys) if page_problems("mn", k)]
         problems += ["source: %s: %s" % (p, json.dumps(k, ensure_ascii=False))
                      for k in sorted(keys) for p in written_decimal_problems(k)]

@@ -53,6 +53,9 @@ CASES = [
     ("a page in Russian", "ru", "{0} хууд.", "с. {0}", ["a page of a book the app does not ship"]),
     ("seconds are no page", "sv", "{0} с", "{0} s. Sedan", []),
     ("a pH is no page", "en", "pH 7 хүчиллэг", "pH 7 acidic", []),
+    ("a textbook quoted", "en", "Изомер", "the textbook says liquids start at C₅",
+     ["a book the app does not ship quoted"]),
+    ("textbooks in general are no reference", "en", "Оксид", "textbooks simplify it as an oxide", []),
     ("locants are no decimals", "en", "1,2-дихлорэтан", "1,2-dichloroethane", []),
     ("three locants", "en", "2,2,4-триметил", "2,2,4-trimethyl", []),
     ("empty", "en", "Хаах", "  ", ["empty value"]),
@@ -179,7 +182,10 @@ class CheckValueTest(unittest.TestCase):
 
     def test_source_page_references(self):
         for text, expected in (("х.{0}", True), ("97–98, 111–112 хууд.", True), ("90 хууд.", True),
-                               ("3 хуудсыг бүгдийг нь үзээрэй", False), ("Хуудас", False)):
+                               ("3 хуудсыг бүгдийг нь үзээрэй", False), ("Хуудас", False),
+                               ("ном «C₅-аас эхлэн шингэн» гэдэг ч", True),
+                               ("сурах бичигт «оксид» гэж бичдэг", True),
+                               ("сурах бичигт хялбарчилж оксид гэж бичдэг", False), ("Ном нэмэх", False)):
             with self.subTest(text):
                 self.assertEqual(bool(check_tables.page_problems("mn", text)), expected)
 

@@ -1,6 +1,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/steady_box.h"
+#include "platform/ui/view/positioned_stack.h"
 #include "support/ui/layout_scene_fixture.h"
 
 using namespace platform::ui;
@@ -179,6 +180,58 @@ TEST(SteadyBoxTest, ABoxPlacedByItsParentKeepsEveryChangeInside)
             EXPECT_EQ(steady->geometry(), box);
             // The part inside is laid out anew either way.
             EXPECT_DOUBLE_EQ(after->mapToItem(inner, QPointF()).y(), next.height());
+        }
+    }
+}
+
+// A chip placed over a stage from the stage's size (a reading renewed in place) lays out only the
+// stack it lies in, whatever its new size: the stack measures as before. A child the stack's own
+// size follows (one pinned to its top left) tells the page when the side the page asked about
+// changes, here the height (the page gives the width).
+TEST(PositionedStackTest, APlacedChildsNewSizeLaysOutOnlyTheStack)
+{
+    const struct {
+        const char* name;
+        bool placed;  // placed from the stack's size, or pinned to its top left
+        QSizeF next;
+        bool pageLaidOut;
+    } cases[] = {
+        {"placed, wider", true, {70, 20}, false},
+        {"placed, narrower and taller", true, {20, 40}, false},
+        {"pinned, wider", false, {70, 20}, false},
+        {"pinned, taller", false, {40, 30}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGraphicsScene scene;
+        auto* page = new CountingColumn;
+        page->setCrossAlign(CrossAlign::Stretch);
+        auto* stack = new PositionedStack;
+        QGraphicsWidget* chip = hinted({40, 20});
+        if (c.placed)
+            stack->addPlaced(chip, [chip](QSizeF size) {
+                const QSizeF own = chip->effectiveSizeHint(Qt::PreferredSize);
+                return QRectF(size.width() - 5 - own.width(), 5, own.width(), own.height());
+            });
+        else
+            stack->add(chip, Position::at(0, 0));
+        page->add(stack);
+        page->add(hinted({50, 10}));
+        scene.addItem(page);
+        page->setGeometry(QRectF(0, 0, 300, 200));
+        settle();
+        const int arranged = page->arranged;
+        const QRectF place = stack->geometry();
+
+        chip->setPreferredSize(c.next);
+        settle();
+        EXPECT_EQ(page->arranged > arranged, c.pageLaidOut);
+        // The chip takes its new size either way, where its placer puts it.
+        EXPECT_EQ(chip->size(), c.next);
+        if (!c.pageLaidOut) {
+            EXPECT_EQ(stack->geometry(), place);
+            EXPECT_GT(stack->keptInside(), 0);
+            EXPECT_DOUBLE_EQ(chip->pos().x(), c.placed ? place.width() - 5 - c.next.width() : 0);
         }
     }
 }

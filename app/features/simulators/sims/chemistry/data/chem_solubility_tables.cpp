@@ -91,4 +91,11 @@ bool chemDissolves(QStringView cation, QStringView anion)
     return !s || *s == ChemSolubility::soluble || *s == ChemSolubility::slightly;
 }
 
+std::optional<QStringView> chemRedoxPrecipitate(QStringView cation, QStringView anion)
+{
+    if (cation == u"Cu" && anion == u"I")
+        return QStringView(u"CuI");
+    return std::nullopt;
+}
+
 }  // namespace zirvel

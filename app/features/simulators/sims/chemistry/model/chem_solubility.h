@@ -24,6 +24,10 @@ std::optional<ChemSolubility> chemSolubility(QStringView cation, QStringView ani
 bool chemPrecipitates(QStringView cation, QStringView anion);
 // Whether the compound goes into water at all, if only slightly (lime water is an alkali).
 bool chemDissolves(QStringView cation, QStringView anion);
+// The solid that settles where the cation oxidises the anion instead of taking it: copper(II)
+// and iodide give white copper(I) iodide and iodine (2Cu²⁺ + 4I⁻ → 2CuI↓ + I₂), though the table's
+// CuI₂ would dissolve. Nothing for every other pair.
+std::optional<QStringView> chemRedoxPrecipitate(QStringView cation, QStringView anion);
 
 // The table's ions in their stored order.
 const std::vector<QStringView>& chemSolubilityCations();

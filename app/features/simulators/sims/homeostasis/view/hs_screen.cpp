@@ -21,6 +21,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -377,7 +378,8 @@ QGraphicsWidget* BioHomeostasisSimulator::graphCard(const QString& title, std::f
         if (!first.isEmpty()) {
             col->addSpacing(2);
             const auto shown = [note] { return hsKeepUnitsWithNumbers(note()); };
-            col->add(live(label(shown(), QStringLiteral("hs-graph-note"), 12.5, 800, kNote, 2), shown));
+            // The note is renewed every minute of the run: a new number lays out only its box.
+            col->add(new ui::SteadyBox(live(label(shown(), QStringLiteral("hs-graph-note"), 12.5, 800, kNote, 2), shown)));
         }
     } else {
         auto* head = new ui::Row;
@@ -386,9 +388,9 @@ QGraphicsWidget* BioHomeostasisSimulator::graphCard(const QString& title, std::f
         head->addFlex(new BioPanelTitle(title, std::nullopt, 2), 6);
         if (!first.isEmpty()) {
             head->addSpacing(4);
-            head->addFlex(live(label(first, QStringLiteral("hs-graph-note"), 9.5, 800, kMuted, 1,
-                                     Qt::AlignRight | Qt::AlignVCenter, 6.5),
-                               note),
+            head->addFlex(new ui::SteadyBox(live(label(first, QStringLiteral("hs-graph-note"), 9.5, 800, kMuted, 1,
+                                                       Qt::AlignRight | Qt::AlignVCenter, 6.5),
+                                                 note)),
                           5);
         }
         col->add(head);
@@ -564,18 +566,20 @@ QGraphicsWidget* BioHomeostasisSimulator::levelCard(int index)
     auto* word = live(label(card.word, card.key, compact() ? 13 : 11.5, 900, card.active ? AppColors::ink : kMuted,
                             1, compact() ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, 7),
                       [now] { return now().word; });
+    // A new word (shivering starts) lays out only its box while its lines hold.
+    auto* steadyWord = new ui::SteadyBox(word);
     if (compact()) {
         auto* top = new ui::Row;
         top->setCrossAlign(ui::CrossAlign::Center);
         top->add(label(card.label, {}, 12.5, 900, kMuted));
         top->addSpacing(6);
-        top->addFlex(word, 1);
+        top->addFlex(steadyWord, 1);
         col->add(top);
         col->addSpacing(2);
     } else {
         col->add(label(card.label, {}, 9, 900, kMuted, 2, Qt::AlignLeft | Qt::AlignVCenter, 6.5));
         col->addFlex(spacer(), 1);
-        col->add(word);
+        col->add(steadyWord);
         col->addFlex(spacer(), 1);
     }
     col->add(bar([now] { return now().fill; }, card.colour, 6, card.key + QStringLiteral("-bar")));

@@ -30,11 +30,12 @@ using Row = std::array<std::optional<PlMix>, 7>;
 constexpr std::array<const char16_t*, 8> kCationKeys = {u"Ag", u"Pb", u"Ba", u"Ca", u"Cu", u"Fe2", u"Fe3", u"Na"};
 constexpr std::array<const char16_t*, 7> kAnionKeys = {u"Cl", u"I", u"SO4", u"CO3", u"OH", u"S", u"NO3"};
 
-// Copper(II) oxidises iodide: copper(I) iodide settles though the table's copper iodide would
-// dissolve.
+// A salt the table marks insoluble, or the solid of a redox pair (copper(II) oxidises iodide to
+// copper(I) iodide, though the table's copper iodide would dissolve).
 bool settles(int cat, int an)
 {
-    return (cat == 4 && an == 1) || chemPrecipitates(kCationKeys[size_t(cat)], kAnionKeys[size_t(an)]);
+    const QStringView c = kCationKeys[size_t(cat)], a = kAnionKeys[size_t(an)];
+    return chemPrecipitates(c, a) || chemRedoxPrecipitate(c, a);
 }
 
 const std::vector<Row>& pairs()

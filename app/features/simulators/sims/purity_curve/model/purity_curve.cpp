@@ -33,23 +33,34 @@ int pcIndexOf(const QString& id)
     return -1;
 }
 
+PcStretches pcStretches(const PcSub& s)
+{
+    const double solid = s.solidHeat * std::max(0.0, s.meltLow - s.startTemp);
+    const double liquid = s.liquidHeat * std::max(0.0, s.endTemp - s.meltHigh);
+    const double total = solid + s.fusionHeat + liquid;
+    if (total <= 0)
+        return {0, 1};
+    return {solid / total, (solid + s.fusionHeat) / total};
+}
+
 double pcTemperature(const PcSub& s, double p)
 {
     p = std::clamp(p, 0.0, 1.0);
-    if (p <= kPcMeltStart)
-        return s.startTemp + (s.meltLow - s.startTemp) * p / kPcMeltStart;
-    if (p <= kPcMeltEnd) {
+    const PcStretches at = pcStretches(s);
+    if (p <= at.meltStart)
+        return at.meltStart > 0 ? s.startTemp + (s.meltLow - s.startTemp) * p / at.meltStart : s.meltLow;
+    if (p <= at.meltEnd) {
         if (s.pure)
             return s.meltLow;
-        return s.meltLow +
-               (s.meltHigh - s.meltLow) * (p - kPcMeltStart) / (kPcMeltEnd - kPcMeltStart);
+        return s.meltLow + (s.meltHigh - s.meltLow) * (p - at.meltStart) / (at.meltEnd - at.meltStart);
     }
-    return s.meltHigh + (s.endTemp - s.meltHigh) * (p - kPcMeltEnd) / (1.0 - kPcMeltEnd);
+    return s.meltHigh + (s.endTemp - s.meltHigh) * (p - at.meltEnd) / (1.0 - at.meltEnd);
 }
 
-double pcMeltFraction(double p)
+double pcMeltFraction(const PcSub& s, double p)
 {
-    return std::clamp((p - kPcMeltStart) / (kPcMeltEnd - kPcMeltStart), 0.0, 1.0);
+    const PcStretches at = pcStretches(s);
+    return std::clamp((p - at.meltStart) / (at.meltEnd - at.meltStart), 0.0, 1.0);
 }
 
 QString pcFormat(double value)
@@ -60,11 +71,12 @@ QString pcFormat(double value)
     return QString::number(whole);
 }
 
-PcState pcState(bool started, double p)
+PcState pcState(const PcSub& s, bool started, double p)
 {
-    if (!started || p <= kPcMeltStart)
+    const PcStretches at = pcStretches(s);
+    if (!started || p <= at.meltStart)
         return PcState::solid;
-    return p < kPcMeltEnd ? PcState::melting : PcState::liquid;
+    return p < at.meltEnd ? PcState::melting : PcState::liquid;
 }
 
 QString pcStateLabel(PcState state)
@@ -84,11 +96,12 @@ PcNote pcNote(const PcSub& s, bool started, double p)
         return {labText(QStringLiteral("Бодисоо сонгоод «Халаах» дар")),
                 labText(QStringLiteral("Цэвэр бодис яг нэг температурт хайлдаг, хольц өргөн мужаар "
                                        "аажим хайлдаг — муруй өөрөө хэлж өгнө."))};
-    if (p < kPcMeltStart)
+    const PcStretches at = pcStretches(s);
+    if (p < at.meltStart)
         return {labText(QStringLiteral("Хатуу үе халж байна")),
                 labText(QStringLiteral("Дулаан орох тусам бөөмсийн хэлбэлзэл ихсэж, температур жигд "
                                        "өсөж байна."))};
-    if (p < kPcMeltEnd) {
+    if (p < at.meltEnd) {
         if (s.pure)
             return {labTextArgs(QStringLiteral("{0}°C — температур ЗОГСЛОО!"), range),
                     labText(QStringLiteral("Өгсөн бүх дулаан талстын бүтцийг задлахад зарцуулагдаж "

@@ -32,6 +32,10 @@ struct PcSub {
     quint32 color = 0;
     QString partnerId;
     QString note;  // source text, shown once the run has ended
+    // What a gram takes: J/(g·K) to warm the solid and the liquid, J to melt.
+    double solidHeat = 0;
+    double fusionHeat = 0;
+    double liquidHeat = 0;
     // "0°C" for a pure substance, "−6…−2°C" for a mixture.
     QString meltLabel() const;
 };
@@ -40,21 +44,27 @@ const std::vector<PcSub>& pcSubs();
 // The first substance with this id; -1 when there is none.
 int pcIndexOf(const QString& id);
 
-// Where the run changes from solid to melting and from melting to liquid.
-inline constexpr double kPcMeltStart = 0.3;
-inline constexpr double kPcMeltEnd = 0.64;
 inline constexpr int kPcRunMs = 4200;
+
+// Where the run changes from solid to melting and from melting to liquid (progress 0..1). The
+// burner gives the same heat every minute, so each stretch lasts as long as its share of the heat
+// the whole run takes: warming the solid, melting it, warming the liquid.
+struct PcStretches {
+    double meltStart = 0;
+    double meltEnd = 0;
+};
+PcStretches pcStretches(const PcSub& sub);
 
 // The temperature at progress p (0..1, 10 minutes of heating).
 double pcTemperature(const PcSub& sub, double p);
 // The share of the substance that has melted at progress p.
-double pcMeltFraction(double p);
+double pcMeltFraction(const PcSub& sub, double p);
 // A whole number of degrees, negatives with the minus sign U+2212; −0.4 shows as "0".
 QString pcFormat(double value);
 
 enum class PcState { solid, melting, liquid };
 // The melt strip's state: solid until a run is past the start of melting.
-PcState pcState(bool started, double p);
+PcState pcState(const PcSub& sub, bool started, double p);
 // "ХАТУУ", "ХАЙЛЖ БАЙНА", "ШИНГЭН", translated.
 QString pcStateLabel(PcState state);
 

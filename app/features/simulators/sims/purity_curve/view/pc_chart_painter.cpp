@@ -218,14 +218,21 @@ void PcChartPainter::paint(QPainter& p, QSizeF size) const
     ui::paintPart(p, frameKey, QPointF(0, 0), QRectF(QPointF(-4, -4), size + QSizeF(8, 8)),
                   [&](QPainter& q) { paintFrame(q, m_axis, plot, size, m_started); });
 
-    if (v > kPcMeltStart) {
+    // The band marks the first substance's melting; a partner in compare mode melts in its own
+    // stretch, drawn on its curve.
+    const PcStretches first = m_shown.empty() ? PcStretches{} : pcStretches(*m_shown.front());
+    const double meltStart = first.meltStart, meltEnd = first.meltEnd;
+    const auto pastMelting = [&] {
+        return std::all_of(m_shown.begin(), m_shown.end(), [v](const PcSub* s) { return v >= pcStretches(*s).meltEnd; });
+    };
+    if (!m_shown.empty() && v > meltStart) {
         p.setPen(Qt::NoPen);
         p.setBrush(alpha(kInk, 0.055));
-        p.drawRect(QRectF(QPointF(plot.x(kPcMeltStart), kTop), QPointF(plot.x(std::min(v, kPcMeltEnd)), plot.bottom)));
-        if (v >= kPcMeltEnd) {
+        p.drawRect(QRectF(QPointF(plot.x(meltStart), kTop), QPointF(plot.x(std::min(v, meltEnd)), plot.bottom)));
+        if (v >= meltEnd) {
             // Shaped once and blitted from then on, its bottom 4 px above the axis.
             const QFont band = bandFont();
-            const QPointF bottom((plot.x(kPcMeltStart) + plot.x(kPcMeltEnd)) / 2, plot.bottom - 4);
+            const QPointF bottom((plot.x(meltStart) + plot.x(meltEnd)) / 2, plot.bottom - 4);
             ui::paintCentredText(p, bottom - QPointF(0, QFontMetricsF(band).height() / 2),
                                  zirvel::tr(QStringLiteral("ХАЙЛАЛТ")), band, QColor::fromRgba(kMuted));
         }
@@ -234,7 +241,7 @@ void PcChartPainter::paint(QPainter& p, QSizeF size) const
         p.restore();
         return;
     }
-    if (v > kPcMeltStart) {
+    if (std::any_of(m_shown.begin(), m_shown.end(), [v](const PcSub* s) { return v > pcStretches(*s).meltStart; })) {
         p.setBrush(Qt::NoBrush);
         for (const PcSub* s : m_shown) {
             p.setPen(stroke(s->color, 1.4, 0.45));
@@ -259,8 +266,9 @@ void PcChartPainter::paint(QPainter& p, QSizeF size) const
         const QPen line = stroke(s->color, 3.6);
         p.setPen(line);
         p.drawPath(curve(*s, 0, v, 150, plot));
-        if (v > kPcMeltStart) {
-            const QPainterPath melt = curve(*s, kPcMeltStart, std::min(v, kPcMeltEnd), 60, plot);
+        const PcStretches own = pcStretches(*s);
+        if (v > own.meltStart) {
+            const QPainterPath melt = curve(*s, own.meltStart, std::min(v, own.meltEnd), 60, plot);
             p.setPen(stroke(s->color, 9, 0.28));
             p.drawPath(melt);
             p.setPen(line);
@@ -270,7 +278,7 @@ void PcChartPainter::paint(QPainter& p, QSizeF size) const
         p.setBrush(QColor::fromRgba(s->color));
         p.drawEllipse(QPointF(plot.x(v), plot.y(pcTemperature(*s, v))), 5.2, 5.2);
     }
-    if (v >= kPcMeltEnd) {
+    if (pastMelting()) {
         const std::vector<QRectF> rects = pcBadgeRects(m_axis, m_shown, size);
         for (size_t i = 0; i < m_shown.size(); ++i) {
             const PcSub& s = *m_shown[i];
@@ -307,7 +315,7 @@ void PcStripPainter::paint(QPainter& p, QSizeF size) const
     if (W < kPcStripMinWidth || H < kPcStripMinHeight)
         return;
     const PcSub& s = *m_sub;
-    const double v = m_v, frac = pcMeltFraction(v);
+    const double v = m_v, frac = pcMeltFraction(s, v);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double a = 0.6 * H * frac;

@@ -277,7 +277,7 @@ QString PurityCurveSimulator::runKey() const
     parts << b.text;
     for (const PcSub* s : m_state.shown()) {
         const PcNote n = pcNote(*s, m_state.started(), p);
-        parts << s->id << pcFormat(pcTemperature(*s, p)) << pcStateLabel(pcState(m_state.started(), p)) << n.title
+        parts << s->id << pcFormat(pcTemperature(*s, p)) << pcStateLabel(pcState(*s, m_state.started(), p)) << n.title
               << n.body;
     }
     return parts.join(u'|');
@@ -410,7 +410,7 @@ QGraphicsWidget* PurityCurveSimulator::buildStrips()
         texts->setMainAlign(ui::MainAlign::Center);
         texts->add(simText(s->name, AppText::display(10.5, {.color = AppColors::ink, .weight = 900}), 1, 7.0),
                    ui::CrossAlign::Stretch);
-        auto* state = simText(pcStateLabel(pcState(m_state.started(), p)),
+        auto* state = simText(pcStateLabel(pcState(*s, m_state.started(), p)),
                               AppText::display(8.5, {.color = s->color, .letterSpacing = 0.6, .weight = 900}), 1, 6.0);
         state->setObjectName(QStringLiteral("pc-state-") + s->id);
         texts->add(state, ui::CrossAlign::Stretch);

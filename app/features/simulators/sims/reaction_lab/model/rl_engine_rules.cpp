@@ -2,6 +2,7 @@
 // halogen displacement, exchanges of acids, bases and salts, oxides, ammonia, amphoteric metals,
 // chlorine with alkalis and dissolving in water.
 #include "app/core/format/number_text.h"
+#include "app/features/simulators/sims/chemistry/model/chem_solubility.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_rule_tables.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_rules.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_text.h"
@@ -148,6 +149,19 @@ RlOutcome saltSalt(const RlSub& a, const RlSub& b)
                        {tagged(rlCompound(metal, "OH"), kPrecipitateTag), compoundTagged(other, metalAnion),
                         entry(u"CO2", u"нүүрсхүчлийн хий", kGasTag)},
                        t(u"Солилцох урвал"));
+    }
+    // Copper(II) oxidises iodide instead of exchanging it: 2CuSO4 + 4KI = 2CuI + I2 + 2K2SO4.
+    const auto redoxSolid = [](const QString& cation, const QString& anion) {
+        return chemRedoxPrecipitate(cation, anion);
+    };
+    if (const auto solid = redoxSolid(ac, ba) ? redoxSolid(ac, ba) : redoxSolid(bc, aa)) {
+        const bool aOxidises = bool(redoxSolid(ac, ba));
+        const S other = aOxidises ? bc : ac, kept = aOxidises ? aa : ba;
+        const S solidFormula = solid->toString();
+        return rlBuild({entryOf(a), entryOf(b)},
+                       t(u"Солилцох урвал биш: Cu²⁺ иодидыг исэлдүүлнэ. Цагаан CuI тунаж, ялгарсан иод уусмалыг бор болгодог тул тунадас бор харагдана."),
+                       {tagged(molecule(solidFormula), kPrecipitateTag), molecule(S("I2")), compoundTagged(other, kept)},
+                       t(u"Исэлдэн ангижрах урвал"));
     }
     const RlEntry s1 = compoundTagged(ac, ba), s2 = compoundTagged(bc, aa);
     if (s1.tag.isEmpty() && s2.tag.isEmpty())

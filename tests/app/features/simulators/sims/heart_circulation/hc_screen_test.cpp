@@ -7,6 +7,7 @@
 #include "../shipped_language.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "support/ui/layout_spy.h"
 
 using namespace zirvel;
 using namespace zirvel::heartcirc;
@@ -33,11 +34,12 @@ TEST(HcScreenTest, EveryModeFitsBothWindowSizesAndRunsWithoutALayout)
         const char* stageItem;
         const char* controlItem;
         const char* button;
+        const char* reading;  // a text renewed with the run, whose page is watched
     };
     const Case cases[] = {
-        {"heart", HcMode::heart, "hc-heart", "hc-valve-3", "hc-slow"},
-        {"loop", HcMode::loop, "hc-loop-picture", "hc-drop-restart", "hc-pause"},
-        {"pulse", HcMode::pulse, "hc-wrist-picture", "hc-count", "hc-beat"},
+        {"heart", HcMode::heart, "hc-heart", "hc-valve-3", "hc-slow", "hc-p-left"},
+        {"loop", HcMode::loop, "hc-loop-picture", "hc-drop-restart", "hc-pause", "hc-loop-picture"},
+        {"pulse", HcMode::pulse, "hc-wrist-picture", "hc-count", "hc-beat", "hc-wrist-picture"},
     };
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
         for (const Case& k : cases) {
@@ -50,12 +52,17 @@ TEST(HcScreenTest, EveryModeFitsBothWindowSizesAndRunsWithoutALayout)
                 EXPECT_TRUE(x.shown(QString::fromLatin1(item))) << item;
             EXPECT_EQ(x.faults(), QStringList());
             // A beat and more go by renewed in place (the loop lays out again only when the drop
-            // enters another vessel, which it does not in its first second).
+            // enters another vessel, which it does not in its first second): the pressures, the
+            // oxygen and the counts take their new readings where they stand, and the page is
+            // not laid out for them.
             const int builds = x.screen->buildCount();
             const quint64 frames = x.c().repaintCount();
+            test_support::LayoutSpy layouts;
+            test_support::watchPageOf(x.find(QString::fromLatin1(k.reading)), layouts);
             x.run(k.mode == HcMode::loop ? 500 : 1600);
             EXPECT_GT(x.c().repaintCount(), frames + 20);
             EXPECT_EQ(x.screen->buildCount(), builds);
+            EXPECT_EQ(layouts.requests, 0) << "a new reading laid the page out";
             EXPECT_GT(x.screen->refreshCount(), 0);
             EXPECT_EQ(x.faults(), QStringList());
         }

@@ -10,6 +10,8 @@
 #include "app/features/simulators/sims/homeostasis/view/hs_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
+#include "support/ui/layout_spy.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -106,7 +108,8 @@ TEST(HsScreenTest, EveryModeShowsAllItsLinesOnTheSmallWindows)
 }
 
 // Between actions the screen is not laid out again: the pictures follow every frame and the
-// chips and level words are renewed in place, reading the model as it stands.
+// chips, the graph's note and the level words are renewed in place, reading the model as it
+// stands; a chip's new reading over the stage lays out neither the page nor the screen.
 TEST(HsScreenTest, FramesRenewTheScreenInPlace)
 {
     struct Case {
@@ -134,8 +137,11 @@ TEST(HsScreenTest, FramesRenewTheScreenInPlace)
         const int builds = x.screen->buildCount();
         const QString before = x.textOf(QString::fromLatin1(k.value));
         const int paints = x.screen->stageView()->paintCount();
+        test_support::LayoutSpy layouts;
+        test_support::watchPageOf(x.screen->stageView(), layouts);
         x.frames(3000);
         EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again between actions";
+        EXPECT_EQ(layouts.requests, 0) << "a renewed text laid the page out";
         EXPECT_GT(x.screen->stageView()->paintCount(), paints + 30);
         EXPECT_NE(x.textOf(QString::fromLatin1(k.value)), before);
         x.c().setMode(x.c().mode());  // an action renews at once: the texts read the model as it stands

@@ -9,6 +9,8 @@
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/core/theme/tablet_text_scale.h"
 #include "platform/ui/layout/steady_box.h"
+#include "platform/ui/view/positioned_stack.h"
+#include "support/ui/layout_spy.h"
 #include "platform/ui/text/text_scale.h"
 
 #include <QCoreApplication>
@@ -253,8 +255,25 @@ TEST(BmScreenTest, TheShrinkingCellsRenewTheirNumbersWithinTheirCards)
     ASSERT_TRUE(plantBox && rbcBox);
     const QString plantBefore = x.text("bm-plant-volume");
     const QString psiBefore = x.text("bm-psi-plant");
-    const int plantKept = plantBox->keptInside();
-    const int rbcKept = rbcBox->keptInside();
+    // A change stays inside the card's box, or already inside the stack of readings over the
+    // cell within it.
+    const auto keptIn = [](platform::ui::SteadyBox* box) {
+        int kept = box->keptInside();
+        std::vector<QGraphicsItem*> open{box};
+        while (!open.empty()) {
+            QGraphicsItem* item = open.back();
+            open.pop_back();
+            if (auto* stack = dynamic_cast<platform::ui::PositionedStack*>(item))
+                kept += stack->keptInside();
+            for (QGraphicsItem* child : item->childItems())
+                open.push_back(child);
+        }
+        return kept;
+    };
+    const int plantKept = keptIn(plantBox);
+    const int rbcKept = keptIn(rbcBox);
+    test_support::LayoutSpy layouts;
+    test_support::watchPageOf(plantBox, layouts);
 
     x.frames(1500);
     EXPECT_EQ(x.screen->buildCount(), builds);
@@ -262,8 +281,9 @@ TEST(BmScreenTest, TheShrinkingCellsRenewTheirNumbersWithinTheirCards)
     EXPECT_NE(x.text("bm-psi-plant"), psiBefore);
     EXPECT_EQ(x.text("bm-plant-volume"), QStringLiteral("Эзлэхүүн %1%").arg(std::lround(x.c().plant().v * 100)));
     EXPECT_EQ(x.text("bm-rbc-volume"), QStringLiteral("Эзлэхүүн %1%").arg(std::lround(x.c().redCell().v * 100)));
-    EXPECT_GT(plantBox->keptInside(), plantKept);
-    EXPECT_GT(rbcBox->keptInside(), rbcKept);
+    EXPECT_GT(keptIn(plantBox), plantKept);
+    EXPECT_GT(keptIn(rbcBox), rbcKept);
+    EXPECT_EQ(layouts.requests, 0) << "a renewed number laid the page out";
     for (int i = 0; i < int(std::size(kept)); ++i) {
         SCOPED_TRACE(kept[i]);
         EXPECT_EQ(x.find(QString::fromLatin1(kept[i]))->sceneBoundingRect(), places[i]);

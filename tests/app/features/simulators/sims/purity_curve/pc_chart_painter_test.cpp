@@ -87,9 +87,11 @@ TEST(PcChartPainter, TheBandGuidesLabelAndBadgeAppearAsTheRunCrossesTheMeltingSt
         bool band, label, badge;
         size_t guides;
     };
+    const PcStretches at = pcStretches(candle);
     const Case cases[] = {
-        {0.2, false, false, false, 0}, {0.3, false, false, false, 0}, {0.31, true, false, false, 2},
-        {0.639, true, false, false, 2}, {0.64, true, true, true, 2},   {1.0, true, true, true, 2},
+        {at.meltStart - 0.1, false, false, false, 0}, {at.meltStart, false, false, false, 0},
+        {at.meltStart + 0.01, true, false, false, 2}, {at.meltEnd - 0.001, true, false, false, 2},
+        {at.meltEnd, true, true, true, 2},            {1.0, true, true, true, 2},
     };
     const QString badge = pcBadgeText(candle);
     for (const Case& c : cases) {

@@ -48,16 +48,29 @@ TEST(PurityCurveModel, TemperatureWarmsPlateausOrSlopesThenWarmsAgain)
         double p;
         double temperature;
     };
+    const PcStretches ice = pcStretches(byId("ice")), candle = pcStretches(byId("candle"));
+    const PcStretches copper = pcStretches(byId("copper")), bronze = pcStretches(byId("bronze"));
+    const auto within = [](const PcStretches& s, double share) {
+        return s.meltStart + share * (s.meltEnd - s.meltStart);
+    };
     const Case cases[] = {
-        {"ice", 0, -24},       {"ice", 0.15, -12},     {"ice", 0.3, 0},
-        {"ice", 0.5, 0},       {"ice", 0.64, 0},       {"ice", 1, 14},
-        {"candle", 0.5, 45 + 17 * 0.2 / 0.34},         {"candle", 0.64, 62},
-        {"saltwater", 0, -26}, {"copper", 0.47, 1085}, {"bronze", 0.82, 1120},
-        {"ice", -1, -24},      {"ice", 2, 14},
+        {"ice", 0, -24},
+        {"ice", ice.meltStart / 2, -12},
+        {"ice", ice.meltStart, 0},
+        {"ice", within(ice, 0.5), 0},
+        {"ice", ice.meltEnd, 0},
+        {"ice", 1, 14},
+        {"candle", within(candle, 0.75), 45 + 17 * 0.75},
+        {"candle", candle.meltEnd, 62},
+        {"saltwater", 0, -26},
+        {"copper", within(copper, 0.5), 1085},
+        {"bronze", bronze.meltEnd + (1 - bronze.meltEnd) / 2, 1120},
+        {"ice", -1, -24},
+        {"ice", 2, 14},
     };
     for (const Case& k : cases)
         EXPECT_NEAR(pcTemperature(byId(k.id), k.p), k.temperature, 1e-9) << k.id << " at " << k.p;
-    EXPECT_EQ(pcFormat(pcTemperature(byId("candle"), 0.5)), QStringLiteral("55"));
+    EXPECT_EQ(pcFormat(pcTemperature(byId("candle"), within(candle, 0.75))), QStringLiteral("58"));
 }
 
 TEST(PurityCurveModel, FormatsWholeDegreesWithARealMinusSign)
@@ -73,22 +86,24 @@ TEST(PurityCurveModel, FormatsWholeDegreesWithARealMinusSign)
 
 TEST(PurityCurveModel, TheStripAndTheNoteChangeAtTheStartOfMelting)
 {
-    EXPECT_DOUBLE_EQ(pcMeltFraction(0.3), 0);
-    EXPECT_DOUBLE_EQ(pcMeltFraction(0.47), 0.5);
-    EXPECT_DOUBLE_EQ(pcMeltFraction(0.64), 1);
-    EXPECT_DOUBLE_EQ(pcMeltFraction(0.9), 1);
-
-    EXPECT_EQ(pcState(false, 0.8), PcState::solid);
-    EXPECT_EQ(pcState(true, 0.3), PcState::solid);
-    EXPECT_EQ(pcState(true, 0.31), PcState::melting);
-    EXPECT_EQ(pcState(true, 0.64), PcState::liquid);
-    EXPECT_EQ(pcStateLabel(pcState(true, 0.3)), QStringLiteral("ХАТУУ"));
-
     const PcSub& ice = byId("ice");
-    EXPECT_EQ(pcNote(ice, true, 0.3).title, QStringLiteral("0°C — температур ЗОГСЛОО!"));
-    EXPECT_EQ(pcNote(ice, true, 0.29).title, QStringLiteral("Хатуу үе халж байна"));
+    const PcStretches at = pcStretches(ice);
+    const double middle = (at.meltStart + at.meltEnd) / 2;
+    EXPECT_DOUBLE_EQ(pcMeltFraction(ice, at.meltStart), 0);
+    EXPECT_NEAR(pcMeltFraction(ice, middle), 0.5, 1e-12);
+    EXPECT_DOUBLE_EQ(pcMeltFraction(ice, at.meltEnd), 1);
+    EXPECT_DOUBLE_EQ(pcMeltFraction(ice, 0.99), 1);
+
+    EXPECT_EQ(pcState(ice, false, middle), PcState::solid);
+    EXPECT_EQ(pcState(ice, true, at.meltStart), PcState::solid);
+    EXPECT_EQ(pcState(ice, true, at.meltStart + 0.01), PcState::melting);
+    EXPECT_EQ(pcState(ice, true, at.meltEnd), PcState::liquid);
+    EXPECT_EQ(pcStateLabel(pcState(ice, true, at.meltStart)), QStringLiteral("ХАТУУ"));
+
+    EXPECT_EQ(pcNote(ice, true, at.meltStart).title, QStringLiteral("0°C — температур ЗОГСЛОО!"));
+    EXPECT_EQ(pcNote(ice, true, at.meltStart - 0.01).title, QStringLiteral("Хатуу үе халж байна"));
     EXPECT_EQ(pcNote(ice, false, 0.5).title, QStringLiteral("Бодисоо сонгоод «Халаах» дар"));
-    EXPECT_EQ(pcNote(ice, true, 0.64).body, ice.note);
+    EXPECT_EQ(pcNote(ice, true, at.meltEnd).body, ice.note);
     const PcSub& salt = byId("saltwater");
     EXPECT_EQ(pcNote(salt, true, 0.4).title, QStringLiteral("\u22126…\u22122°C — аажим хайлж байна"));
     EXPECT_EQ(pcNote(salt, true, 1).title,

@@ -64,10 +64,11 @@ TEST(PurityCurveOutside, APureSubstanceHoldsItsTemperatureWhileItMelts)
     // stays put until the last crystal has melted. A mixture keeps rising.
     for (const PcSub& s : pcSubs()) {
         SCOPED_TRACE(s.id.toStdString());
-        for (double p = kPcMeltStart; p <= kPcMeltEnd; p += 0.02) {
+        const PcStretches at = pcStretches(s);
+        for (double p = at.meltStart; p <= at.meltEnd; p += 0.02) {
             if (s.pure)
                 EXPECT_DOUBLE_EQ(pcTemperature(s, p), s.meltLow);
-            else if (p + 0.02 <= kPcMeltEnd)
+            else if (p + 0.02 <= at.meltEnd)
                 EXPECT_LT(pcTemperature(s, p), pcTemperature(s, p + 0.02));
         }
     }
@@ -83,9 +84,42 @@ TEST(PurityCurveOutside, IceWarmsFasterThanWaterByTheirHeatCapacities)
         if (s.family != PcFamily::water)
             continue;
         SCOPED_TRACE(s.id.toStdString());
-        const double solid = (pcTemperature(s, kPcMeltStart) - pcTemperature(s, 0)) / kPcMeltStart;
-        const double liquid = (pcTemperature(s, 1) - pcTemperature(s, kPcMeltEnd)) / (1 - kPcMeltEnd);
+        const PcStretches at = pcStretches(s);
+        const double solid = (pcTemperature(s, at.meltStart) - pcTemperature(s, 0)) / at.meltStart;
+        const double liquid = (pcTemperature(s, 1) - pcTemperature(s, at.meltEnd)) / (1 - at.meltEnd);
         ASSERT_GT(liquid, 0);
         EXPECT_NEAR(solid / liquid, expected, 0.15 * expected);
     }
+}
+
+// Melting takes the heat of fusion at the same steady heating: its stretch lasts as long as
+// warming the liquid by ΔHfus / c degrees would. Ice melts in the time water takes to warm by
+// 80 K (334 J/g against 4.18 J/(g·K); melting against warming water from 0 to 100 °C is
+// 334 : 418), far longer than its 24 K of warming as a solid. Molar heats of fusion and liquid heat
+// capacities from the CRC Handbook, over the molar masses; within 10 %.
+TEST(PurityCurveOutside, MeltingLastsAsLongAsItsHeatOfFusion)
+{
+    const struct {
+        const char* id;
+        double fusionKJPerMol;
+        double liquidJPerMolK;
+        double molarMass;
+    } pure[] = {
+        {"ice", 6.01, 75.3, 18.015},
+        {"naphthalene", 19.0, 218, 128.17},
+        {"stearic", 56.6, 646, 284.48},
+        {"copper", 13.26, 32.8, 63.546},
+    };
+    for (const auto& k : pure) {
+        SCOPED_TRACE(k.id);
+        const PcSub& s = byId(k.id);
+        const PcStretches at = pcStretches(s);
+        // Degrees the liquid warms per unit of progress, and the degrees the melting heat is worth.
+        const double liquidPerProgress = (s.endTemp - s.meltHigh) / (1 - at.meltEnd);
+        const double meltWorth = k.fusionKJPerMol * 1000 / k.liquidJPerMolK;
+        EXPECT_NEAR((at.meltEnd - at.meltStart) * liquidPerProgress, meltWorth, 0.1 * meltWorth);
+    }
+    // The learner's reading: ice's melting stretch is the run's longest, several times its solid one.
+    const PcStretches ice = pcStretches(byId("ice"));
+    EXPECT_GT(ice.meltEnd - ice.meltStart, 5 * ice.meltStart);
 }

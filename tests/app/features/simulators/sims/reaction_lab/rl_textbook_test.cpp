@@ -220,6 +220,8 @@ const Textbook kTextbook[] = {
     {"AgNO3", "KBr", "AgNO3 + KBr = AgBr↓ + KNO3", false, "clear", "yellow"},
     {"BaCl2", "Na2SO4", "BaCl2 + Na2SO4 = BaSO4↓ + 2NaCl", false, "clear", "white"},
     {"Pb(NO3)2", "KI", "Pb(NO3)2 + 2KI = PbI2↓ + 2KNO3", false, "clear", "yellow"},
+    // copper(II) oxidises iodide: white copper(I) iodide in iodine's brown
+    {"CuSO4", "KI", "2CuSO4 + 4KI = 2CuI↓ + I2 + 2K2SO4", false, "brown", "white"},
     {"CaCl2", "Na2CO3", "CaCl2 + Na2CO3 = CaCO3↓ + 2NaCl", false, "clear", "white"},
     {"NaCl", "KCl", nullptr},
     {"CaCO3", "NaCl", nullptr},

@@ -351,7 +351,7 @@ TEST(LabBeaker, EveryReactingPairMovesTheThermometer)
             }
         }
     }
-    EXPECT_EQ(pairs, 760);
+    EXPECT_EQ(pairs, 761);  // with copper(II) sulfate oxidising potassium iodide
     // Francium and radium, the hydroxo salts and the precipitates no table holds.
     EXPECT_LT(estimated, 77);
     EXPECT_GT(estimated, 0);
