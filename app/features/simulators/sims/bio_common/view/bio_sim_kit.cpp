@@ -150,7 +150,9 @@ protected:
             }
             const double beside =
                 m_header ? w - std::min(measure(m_header, {-1, -1}).width(), w) - 8 : w;
-            oneLine = m_oneLineWidth > 0 && kTitlePx * std::min(1.0, beside / m_oneLineWidth) >= kOneLineTitlePx;
+            // The compact frame's shrink counts against the least readable size.
+            const double size = kTitlePx * std::min(1.0, beside / std::max(m_oneLineWidth, 1e-9));
+            oneLine = m_oneLineWidth > 0 && size >= kOneLineTitlePx && size * shrink >= kLeastTitlePx;
         }
         if (m_header && !ownLine && m_twoLines.width() > 0 && m_twoLines.height() > 0) {
             // Beside a long header the two-line title would be scaled below the least readable
