@@ -264,8 +264,8 @@ TEST(JourneyLayoutCheck, NamesTextsDrawnTooSmallToRead)
 
 // A text squeezed into a box narrower than one of its words breaks the word where the line
 // runs out («methylcyclopent/ane»), or after a hyphen that ties a short locant or ending to its
-// word («2-methylpropan-/2-ol»); breaks at a space, a soft hyphen or a hyphen between two longer
-// parts are the text's own. The journeys read both, and the lines a fitted text's box hides,
+// word («2-methylpropan-/2-ol»), or parts a number from its unit («25/°C»); breaks at a space, a
+// soft hyphen or a hyphen between two longer parts are the text's own. The journeys read both, and the lines a fitted text's box hides,
 // without being asked.
 TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
 {
@@ -294,6 +294,11 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
         {"S-\u2060\u0438\u0439\u043D", "S-", "S-"},
         {"\u0441\u043C-\u2060\u044D\u044D\u0441 \u0443\u0440\u0442", "\u0441\u043C-\u2060\u044D\u044D\u0441", ""},
         {"Fits on one line", "Fits on one line", ""},
+        // A number keeps its unit on its line; a number before a word may end one.
+        {"Water temperature 25 \u00B0C", "Water temperature 25", "25"},
+        {"Phosphoric acid 1 mol/L", "Phosphoric acid 1", "1"},
+        {"\u0417\u0430\u0439 20 \u0441\u043C", "\u0417\u0430\u0439 20", "20"},
+        {"Stage 2 begins now", "Stage 2", ""},
     };
     double y = 0;
     for (const Case& c : cases) {

@@ -656,6 +656,10 @@ TEST_P(SimulatorHeaderSweep, EveryEntrysTitleStandsWholeOnOneLine)
     switchTo(app, language, kSizes[0]);
     if (testing::Test::HasFatalFailure())
         return;
+    // A biology lab behind several entries names the entry opened, on one line at this size.
+    QHash<QString, int> entriesOfKind;
+    for (const SimulatorPage& sim : shippedSimulators())
+        ++entriesOfKind[sim.kind];
     int titled = 0, byEntry = 0;
     for (const SweptPage& page : pages) {
         ZirvelApp* root = ZirvelApp::current();
@@ -676,10 +680,14 @@ TEST_P(SimulatorHeaderSweep, EveryEntrysTitleStandsWholeOnOneLine)
                     << layoutPlace(app).toStdString() << ": «"
                     << lines.join(QStringLiteral(" / ")).toStdString()
                     << "» wraps where its one line fits beside the header";
-            if (titledByEntry(record.kind, key)) {
+            const bool sharedLab = key == QLatin1String("bio-frame-title") && entriesOfKind.value(record.kind) > 1;
+            if (titledByEntry(record.kind, key) || sharedLab) {
                 ++byEntry;
                 EXPECT_EQ(drawnText(title), titles.value(record.id)) << layoutPlace(app).toStdString();
             }
+            if (sharedLab)
+                EXPECT_EQ(lines.size(), 1) << layoutPlace(app).toStdString() << ": «"
+                                           << lines.join(QStringLiteral(" / ")).toStdString() << "» wraps";
         }
         backHome(app, page.location);
         ASSERT_TRUE(app.waitFor("home", 4000)) << page.location.toStdString();

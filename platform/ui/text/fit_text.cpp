@@ -1,6 +1,7 @@
 #include "platform/ui/text/fit_text.h"
 
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/text/unicode.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -47,9 +48,11 @@ QString keyOf(const FitRequest& r)
 
 QStringList wordsOf(const FitRequest& r)
 {
-    static const QRegularExpression space(QStringLiteral("\\s+"));
+    // White space but the no-break spaces: a number and its unit measure as one word, as the
+    // text box keeps them on one line.
+    static const QRegularExpression space(QStringLiteral("[^\\S\\x{00A0}\\x{202F}]+"));
     QStringList words;
-    for (const QString& piece : r.text.split(space, Qt::SkipEmptyParts)) {
+    for (const QString& piece : tieNumbersToUnits(r.text).split(space, Qt::SkipEmptyParts)) {
         if (!r.breakAfterHyphen) {
             words.append(piece);
             continue;

@@ -3,6 +3,7 @@
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/shadow.h"
+#include "platform/ui/text/unicode.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -101,7 +102,8 @@ TextBox::TextBox(const QString& text, const TextStyle& style, const TextBoxOptio
         d->baseline = metrics.ascent();
     }
 
-    QString shown = text;
+    // A number keeps its unit on its line.
+    QString shown = tieNumbersToUnits(text);
     shown.replace(u'\n', QChar::LineSeparator);
     for (qsizetype i = 0; i < options.iconSizes.size(); ++i) {
         const qsizetype at = shown.indexOf(kIconPlaceholder);

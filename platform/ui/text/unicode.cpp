@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QSet>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -97,6 +98,64 @@ QString toLowerText(const QString& text, const QLocale& locale)
 bool isUnicodeSpace(char32_t c)
 {
     return QChar::isSpace(c);
+}
+
+namespace {
+
+// A unit a number may stand before: metric units and the school's others, in Latin and Cyrillic
+// letters; a unit that starts with °, % or ‰ counts by that sign.
+bool isUnit(QStringView word)
+{
+    while (!word.isEmpty() && QStringView(u".,;:)]»\"!?").contains(word.back()))
+        word.chop(1);
+    if (word.isEmpty())
+        return false;
+    if (word.front() == u'°' || word.front() == u'%' || word.front() == QChar(0x2030))
+        return true;
+    // «mol/L», «г/моль», «km·h»: the unit's first part decides.
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (word[i] == u'/' || word[i] == QChar(0x00B7) || word[i] == QChar(0x207B)) {
+            word = word.left(i);
+            break;
+        }
+    static const QSet<QString> units = [] {
+        QSet<QString> out;
+        for (const char* u : {"nm", "µm", "μm", "mm", "cm", "dm", "m", "km", "mg", "g", "kg", "t", "mL", "ml", "dL",
+                              "L", "l", "mol", "mmol", "M", "ms", "s", "min", "h", "Pa", "hPa", "kPa", "atm", "bar",
+                              "mmHg", "mV", "V", "A", "J", "kJ", "cal", "kcal", "W", "Hz", "K", "нм", "мкм", "мм",
+                              "см", "дм", "м", "км", "мг", "г", "кг", "т", "мл", "л", "моль", "ммоль", "мс", "с",
+                              "мин", "ц", "ч", "Па", "кПа", "атм", "бар", "мВ", "В", "Дж", "кДж", "ккал", "Вт",
+                              "Гц", "К"})
+            out.insert(QString::fromUtf8(u));
+        return out;
+    }();
+    return units.contains(word.toString());
+}
+
+}  // namespace
+
+QString tieNumbersToUnits(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != u' ' || !text[i - 1].isDigit())
+            continue;
+        // The number: digits with their separators, from a space or the text's start.
+        qsizetype start = i - 1;
+        while (start > 0 && (text[start - 1].isDigit() || text[start - 1] == u'.' || text[start - 1] == u','))
+            --start;
+        if (start > 0 && !text[start - 1].isSpace() && !QStringView(u"(«[−+±~≈-–").contains(text[start - 1]))
+            continue;
+        qsizetype end = i + 1;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (!isUnit(QStringView(text).mid(i + 1, end - i - 1)))
+            continue;
+        if (out.isNull())
+            out = text;
+        out[i] = QChar(0x00A0);
+    }
+    return out.isNull() ? text : out;
 }
 
 QString foldSpaces(const QString& text)

@@ -29,6 +29,9 @@ QString foldSpaces(const QString& text);
 // The text on two lines, broken at the space (U+0020) that leaves the two closest in length, the
 // first such space on a tie; a text with no space as it is. For a name on a two-line chip.
 QString twoBalancedLines(const QString& text);
+// The text with each space between a number and the unit after it («25 °C», «1 mol/L», «7 см»)
+// made a no-break space, so that a line never ends between them; every other character kept.
+QString tieNumbersToUnits(const QString& text);
 // Answers compared as typed: spaces folded, and lower case unless caseSensitive.
 QString normalizeAnswer(const QString& text, bool caseSensitive = false);
 

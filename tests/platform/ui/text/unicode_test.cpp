@@ -1,5 +1,7 @@
+#include "platform/ui/text/text_box.h"
 #include "platform/ui/text/unicode.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -59,6 +61,37 @@ TEST(Unicode, TwoBalancedLinesBreakAtTheSpaceThatEvensThem)
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(twoBalancedLines(u(text)), u(lines)) << text;
+}
+
+// A number and the unit after it stay on one line: the space between them becomes a no-break
+// space, and a box too narrow for both takes the number down with its unit. A number before a
+// word, a unit-like word with no number, and a word that only starts like a unit keep their space.
+TEST(Unicode, ANumberKeepsItsUnitOnItsLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Water temperature 25 °C", "Water temperature 25\u00A0°C"},
+        {"phosphoric acid · 1 mol/L", "phosphoric acid · 1\u00A0mol/L"},
+        {"ближе 7 см, дальше 15 см", "ближе 7\u00A0см, дальше 15\u00A0см"},
+        {"0,5 g (12 %)", "0,5\u00A0g (12\u00A0%)"},
+        {"−164 °C", "−164\u00A0°C"},
+        {"Stage 2 begins", "Stage 2 begins"},
+        {"3 drops", "3 drops"},
+        {"cm and °C", "cm and °C"},
+        {"H2 mol", "H2 mol"},  // a formula's digit is no number
+        {"7 cmx", "7 cmx"},
+        {"25 °C", "25\u00A0°C"},
+    };
+    for (const auto& [text, tied] : cases)
+        EXPECT_EQ(tieNumbersToUnits(u(text)), u(tied)) << text;
+
+    TextStyle style;
+    style.size = 16;
+    const QString line = u("Water temperature 25");
+    const double width = QFontMetricsF(style.resolvedFont()).horizontalAdvance(line) + 4;
+    const TextBox box(u("Water temperature 25 °C"), style, {.maxWidth = width});
+    EXPECT_EQ(box.lineCount(), 2);
+    // The lines are «Water temperature» and «25 °C», not «Water temperature 25» and «°C».
+    EXPECT_NEAR(box.size().width(), QFontMetricsF(style.resolvedFont()).horizontalAdvance(u("Water temperature")), 1);
 }
 
 bool hasColour(const RichText& text)

@@ -41,6 +41,16 @@ QString BioLabScreen::titleFor(double) const
     return QString::fromUtf8(m_titleSource);
 }
 
+QString BioLabScreen::shownTitle(double width) const
+{
+    const QString own = titleFor(width);
+    if (m_entryTitle.isEmpty())
+        return own;
+    // The lab's title is a source text the frame translates; the entry's is translated already,
+    // and a translation table holds no text the catalogue gave.
+    return own.contains(u'\n') ? bioTwoLineTitle(m_entryTitle) : m_entryTitle;
+}
+
 bool BioLabScreen::compactFor(double width, double) const
 {
     return bioCompactWidth(width);
@@ -119,7 +129,7 @@ void BioLabScreen::clearLive()
 
 void BioLabScreen::startFrame()
 {
-    m_title = titleFor(1000);
+    m_title = shownTitle(1000);
     newFrame();
     m_key = layoutKey();
 }
@@ -147,7 +157,7 @@ void BioLabScreen::arrange(const QRectF& content)
     if (!m_frame)
         return;
     const bool compact = compactFor(content.width(), content.height());
-    const QString title = titleFor(content.width());
+    const QString title = shownTitle(content.width());
     if (title != m_title) {
         m_title = title;
         m_compact = compact;

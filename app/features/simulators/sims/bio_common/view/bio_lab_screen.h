@@ -93,6 +93,10 @@ protected:
 
     // Builds the first frame at a wide width; call once, at the end of the constructor.
     void startFrame();
+    // The title of the catalogue entry opened (in the learner's language), called before
+    // startFrame(): the frame names the entry, not the lab behind several entries, and breaks it
+    // on two lines only where the lab's own title would take two. Empty keeps the lab's title.
+    void setEntryTitle(const QString& title) { m_entryTitle = title.trimmed(); }
     // What the controller changed: a new layout key lays the screen out again, the same key (or
     // a drag or hold on) renews it in place.
     void changed();
@@ -139,6 +143,9 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    // The title shown at a width: the entry's where one was given, else the lab's own.
+    QString shownTitle(double width) const;
+
     void newFrame();
 
     struct LivePicture {
@@ -152,6 +159,7 @@ private:
     std::vector<LivePicture> m_livePictures;
     std::vector<LivePart> m_liveParts;
     const char* m_titleSource = "";
+    QString m_entryTitle;
     TextSizes m_sizes;
     BioSimFrame* m_frame = nullptr;
     QString m_key;

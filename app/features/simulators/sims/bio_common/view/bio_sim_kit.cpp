@@ -79,6 +79,8 @@ class BioSimFrame::Column : public ui::LayoutBox {
     static constexpr double kTitlePx = 18;
     // With a little above the 8 px a learner can read, for the rounding of the scales.
     static constexpr double kLeastTitlePx = 8.3;
+    // The least size a two-line title takes on one line at.
+    static constexpr double kOneLineTitlePx = 10;
 
 public:
     Column(const QString& title)
@@ -138,8 +140,8 @@ protected:
         const double shrink = BioCompact::scaleOf(this);
         bool ownLine = m_header && shrink < 0.82 && h >= 396;
         // A title written on two lines for a narrow frame keeps one line wherever that line fits
-        // beside the header at its full size: a two-line name in a roomy row only draws it
-        // smaller than it need be.
+        // beside the header at 10 px or more (of 18): a name reads best on one
+        // line, and a two-line name in a roomy row only draws it smaller than it need be.
         bool oneLine = ownLine;
         if (!oneLine && m_title.contains(u'\n')) {
             if (m_oneLineWidth < 0) {
@@ -148,7 +150,9 @@ protected:
             }
             const double beside =
                 m_header ? w - std::min(measure(m_header, {-1, -1}).width(), w) - 8 : w;
-            oneLine = m_oneLineWidth <= beside;
+            // The compact frame's shrink counts against the least readable size.
+            const double size = kTitlePx * std::min(1.0, beside / std::max(m_oneLineWidth, 1e-9));
+            oneLine = m_oneLineWidth > 0 && size >= kOneLineTitlePx && size * shrink >= kLeastTitlePx;
         }
         if (m_header && !ownLine && m_twoLines.width() > 0 && m_twoLines.height() > 0) {
             // Beside a long header the two-line title would be scaled below the least readable

@@ -238,6 +238,7 @@ BioCarbonSimulator::BioCarbonSimulator(Simulator record, CcController::SoundSink
 {
     setObjectName(QStringLiteral("bio-carbon"));
     follow(m_controller.get(), &CcController::changed);
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

@@ -5,6 +5,11 @@
 
 namespace zirvel::chroma {
 
+QPointF chromaSolventLabelCentre(const ChromaGeometry& g)
+{
+    return {g.jar.center().x(), (g.paper.bottom() + g.jar.bottom()) / 2 - 1};
+}
+
 std::optional<ChromaGeometry> chromaGeometry(QSizeF stage, ChromaPhase phase, double progress)
 {
     const double w = stage.width(), h = stage.height();
@@ -28,8 +33,10 @@ std::optional<ChromaGeometry> chromaGeometry(QSizeF stage, ChromaPhase phase, do
         g.front = g.start - g.t;
     }
     const double paperWidth = 0.42 * jarWidth;
+    // The strip dips into the solvent and ends a third of the way down it, so the solvent's
+    // label has the jar's width below it.
     g.paper = QRectF(QPointF((w - paperWidth) / 2, 0.055 * h - 1),
-                     QPointF((w + paperWidth) / 2, g.jar.bottom() - 7));
+                     QPointF((w + paperWidth) / 2, g.surface + 0.35 * (g.jar.bottom() - g.surface)));
     g.pencil = 0.055 * h;
     g.centreX = w / 2;
     g.spotSize = 4.2 + 2.6 * g.p;

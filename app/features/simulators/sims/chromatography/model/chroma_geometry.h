@@ -17,7 +17,7 @@ struct ChromaGeometry {
     double travel = 0;    // the front's full travel above the start line (at least 12)
     double t = 0;         // the travel so far
     double front = 0;     // the front's y
-    QRectF paper;
+    QRectF paper;         // the strip, from above the pencil into the solvent
     double pencil = 0;    // the pencil's y
     double centreX = 0;   // the spots' vertical line
     double spotSize = 0;  // the size factor A: 4.2 on the start line, 6.8 at the end
@@ -26,6 +26,9 @@ struct ChromaGeometry {
     // The centre of a spot of retention factor rf.
     double spotY(double rf) const { return start - rf * t; }
 };
+
+// Where the solvent's label stands: centred in the jar, in the solvent below the strip.
+QPointF chromaSolventLabelCentre(const ChromaGeometry& g);
 
 // None when the stage is narrower or lower than 80 px.
 std::optional<ChromaGeometry> chromaGeometry(QSizeF stage, ChromaPhase phase, double progress);

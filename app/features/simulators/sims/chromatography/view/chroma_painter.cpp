@@ -219,8 +219,7 @@ void ChromaPainter::paint(QPainter& p, QSizeF size) const
     label(p, QStringLiteral("эхлэл"), QPointF(labelX, g.start), kMuted, 11, Anchor::right);
     if (g.p > 0.108)
         label(p, QStringLiteral("фронт"), QPointF(labelX, g.front), kFront, 11, Anchor::right);
-    label(p, QStringLiteral("уусгагч"), QPointF(g.jar.left() + 7, (g.surface + g.jar.bottom()) / 2),
-          kFront, 11, Anchor::left);
+    label(p, QStringLiteral("уусгагч"), chromaSolventLabelCentre(g), kFront, 11, Anchor::centre);
 
     if (const auto m = chromaMeasure(g, size, m_phase, m_sample, m_spotIndex)) {
         p.setPen(stroke(argb(kMuted), 1.2));

@@ -150,6 +150,7 @@ BioChromosomeLabSimulator::BioChromosomeLabSimulator(Simulator record,
 {
     setObjectName(QStringLiteral("bio-chromosome-lab"));
     m_controller->applyStart(clStartForSlug(m_record.slug));
+    setEntryTitle(m_record.title);
     startFrame();
     connect(m_controller.get(), &ClController::changed, this, [this] { changed(); });
     connect(m_controller.get(), &ClController::morphed, m_repaint.get(),

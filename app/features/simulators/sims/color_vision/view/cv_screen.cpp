@@ -85,6 +85,7 @@ BioColorVisionSimulator::BioColorVisionSimulator(Simulator record, std::function
 {
     setObjectName(QStringLiteral("bio-color-vision"));
     m_controller->onChanged = [this] { changed(); };
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

@@ -238,6 +238,7 @@ BioDigestionSimulator::BioDigestionSimulator(Simulator record, DgController::Sou
     , m_controller(std::make_unique<DgController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-digestion"));
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &DgController::changed);
 }

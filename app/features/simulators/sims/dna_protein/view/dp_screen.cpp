@@ -238,6 +238,7 @@ BioDnaProteinSimulator::BioDnaProteinSimulator(Simulator record, DpController::S
     setObjectName(QStringLiteral("bio-dna-protein"));
     // The lesson's start comes first: the first frame shows its mode, stage and task.
     m_controller->applyStart(dpStartForSlug(m_record.slug));
+    setEntryTitle(m_record.title);
     startFrame();
     connect(m_controller.get(), &DpController::changed, this, [this] { changed(); });
     m_controller->start();

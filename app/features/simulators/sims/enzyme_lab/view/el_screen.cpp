@@ -160,6 +160,7 @@ BioEnzymeLabSimulator::BioEnzymeLabSimulator(Simulator record, std::function<voi
     m_model = std::make_unique<ElScreenModel>(m_record.slug, std::move(sounds));
     // The painters share the tube without owning it: the model outlives every picture.
     m_field = std::shared_ptr<ElField>(&m_model->field(), [](ElField*) {});
+    setEntryTitle(m_record.title);
     startFrame();
     m_loop = std::make_unique<platform::time::FrameLoop>(platform::time::FrameDelta::substituting(),
                                                          [this](double dt) { frameStep(dt); });

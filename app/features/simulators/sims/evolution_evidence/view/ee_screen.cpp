@@ -73,6 +73,7 @@ BioEvolutionEvidenceSimulator::BioEvolutionEvidenceSimulator(Simulator record,
 {
     setObjectName(QStringLiteral("bio-evolution-evidence"));
     m_controller->begin(eeStartForSlug(m_record.slug));
+    setEntryTitle(m_record.title);
     startFrame();
     // A brush stroke or a drag of the timeline renews the stage in place: the frame keeps its
     // layout while the drag is on and lays out for what changed once it ends.

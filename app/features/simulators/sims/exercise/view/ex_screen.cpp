@@ -115,6 +115,7 @@ BioExerciseSimulator::BioExerciseSimulator(Simulator record, ExController::Sound
     , m_controller(std::make_unique<ExController>(m_record.slug, std::move(sounds), ticking))
 {
     setObjectName(QStringLiteral("bio-exercise"));
+    setEntryTitle(m_record.title);
     startFrame();
     connect(m_controller.get(), &ExController::changed, this, [this] { changed(); });
     connect(m_controller.get(), &ExController::frameDone, this, [this] { changed(); });

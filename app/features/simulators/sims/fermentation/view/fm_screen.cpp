@@ -86,6 +86,7 @@ BioFermentationSimulator::BioFermentationSimulator(Simulator record, FmControlle
     , m_controller(std::make_unique<FmController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-fermentation"));
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &FmController::changed);
 }
@@ -94,9 +95,6 @@ BioFermentationSimulator::~BioFermentationSimulator() = default;
 
 QString BioFermentationSimulator::titleFor(double width) const
 {
-    // The header names the entry opened (yeast, yogurt, dough, …), not the lab behind it.
-    if (!m_record.title.trimmed().isEmpty())
-        return fmTitle(width).contains(u'\n') ? bioTwoLineTitle(m_record.title) : m_record.title;
     return fmTitle(width);
 }
 

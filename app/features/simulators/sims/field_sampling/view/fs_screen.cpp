@@ -137,6 +137,7 @@ BioFieldSamplingSimulator::BioFieldSamplingSimulator(Simulator record, FsControl
     , m_controller(std::make_unique<FsController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-field-sampling"));
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &FsController::rebuilt, &FsController::repainted);
 }

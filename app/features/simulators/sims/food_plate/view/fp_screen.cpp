@@ -193,6 +193,7 @@ BioFoodPlateSimulator::BioFoodPlateSimulator(Simulator record, FpController::Sou
     , m_controller(std::make_unique<FpController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-food-plate"));
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &FpController::changed);
 }

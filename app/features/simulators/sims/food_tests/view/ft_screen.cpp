@@ -258,6 +258,7 @@ BioFoodTestsSimulator::BioFoodTestsSimulator(Simulator record, FtController::Sou
 {
     setObjectName(QStringLiteral("bio-food-tests"));
     follow(m_controller.get(), &FtController::changed);
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

@@ -178,6 +178,7 @@ BioFoodWebSimulator::BioFoodWebSimulator(Simulator record, FwController::SoundSi
     , m_controller(std::make_unique<FwController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-food-web"));
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &FwController::rebuilt, &FwController::repainted);
 }

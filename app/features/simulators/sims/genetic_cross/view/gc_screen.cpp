@@ -208,6 +208,7 @@ BioGeneticCrossSimulator::BioGeneticCrossSimulator(Simulator record,
     setObjectName(QStringLiteral("bio-genetic-cross"));
     m_controller->start(gcStartForSlug(m_record.slug));
     m_bornKey = QStringLiteral("gc-born-%1").arg(m_controller->brood().total);
+    setEntryTitle(m_record.title);
     startFrame();
     connect(m_controller.get(), &GcController::changed, this, [this] {
         noteBrood();

@@ -133,6 +133,7 @@ BioGrazingSimulator::BioGrazingSimulator(Simulator record, GrController::SoundSi
     , m_controller(std::make_unique<GrController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-grazing"));
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &GrController::changed);
 }

@@ -150,6 +150,7 @@ BioHeartCirculationSimulator::BioHeartCirculationSimulator(Simulator record, pla
     , m_controller(std::make_unique<HcController>(m_record.slug, seeds, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-heart-circulation"));
+    setEntryTitle(m_record.title);
     startFrame();
     // Every frame renews the live values with the pictures.
     follow(m_controller.get(), &HcController::rebuilt, &HcController::repainted, EachFrame::allLive);

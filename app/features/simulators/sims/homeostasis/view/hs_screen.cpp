@@ -138,6 +138,7 @@ BioHomeostasisSimulator::BioHomeostasisSimulator(Simulator record, HsController:
     , m_controller(std::make_unique<HsController>(m_record.slug, std::move(sounds), ticking))
 {
     setObjectName(QStringLiteral("bio-homeostasis"));
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &HsController::rebuilt, &HsController::repainted);
 }

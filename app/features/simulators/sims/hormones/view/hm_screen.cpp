@@ -61,6 +61,7 @@ BioHormonesSimulator::BioHormonesSimulator(Simulator record, HmController::Sound
     , m_controller(std::make_unique<HmController>(m_record.slug, std::move(sounds), ticking))
 {
     setObjectName(QStringLiteral("bio-hormones"));
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &HmController::rebuilt);
 }

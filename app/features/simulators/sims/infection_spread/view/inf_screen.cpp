@@ -220,6 +220,7 @@ BioInfectionSimulator::BioInfectionSimulator(Simulator record, BioSoundSink soun
                          TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2}, parent)
 {
     setObjectName(QStringLiteral("bio-infection-spread"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

@@ -158,14 +158,12 @@ BioKidneySimulator::BioKidneySimulator(Simulator record, KdController::SoundSink
     : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking, parent)
 {
     setObjectName(QStringLiteral("bio-kidney"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 
 QString BioKidneySimulator::titleFor(double width) const
 {
-    // The header names the entry opened (dialysis, urine tests, …), not the lab behind it.
-    if (!m_record.title.trimmed().isEmpty())
-        return kdTitleFor(width).contains(u'\n') ? bioTwoLineTitle(m_record.title) : m_record.title;
     return kdTitleFor(width);
 }
 

@@ -272,6 +272,7 @@ BioLungsSimulator::BioLungsSimulator(Simulator record, BioSoundSink sounds, bool
                          TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2}, parent)
 {
     setObjectName(QStringLiteral("bio-lungs"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

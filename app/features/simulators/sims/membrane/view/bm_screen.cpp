@@ -233,6 +233,7 @@ BioMembraneSimulator::BioMembraneSimulator(Simulator record, BioSoundSink sounds
     , m_controller(std::make_unique<BmController>(m_record.slug, std::move(sounds), ticking))
 {
     setObjectName(QStringLiteral("bio-membrane"));
+    setEntryTitle(m_record.title);
     startFrame();
     m_controller->onRebuild = [this] { changed(); };
     m_controller->onFrame = [this] { repaintLive(); };

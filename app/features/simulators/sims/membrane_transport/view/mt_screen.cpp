@@ -122,6 +122,7 @@ BioMembraneTransportSimulator::BioMembraneTransportSimulator(Simulator record, B
                          TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2}, parent)
 {
     setObjectName(QStringLiteral("bio-membrane-transport"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

@@ -104,6 +104,7 @@ BioMicrobeCultureSimulator::BioMicrobeCultureSimulator(Simulator record, BioSoun
                          TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2}, parent)
 {
     setObjectName(QStringLiteral("bio-microbe-culture"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

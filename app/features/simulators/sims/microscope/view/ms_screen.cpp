@@ -293,6 +293,7 @@ BioMicroscopeSimulator::BioMicroscopeSimulator(Simulator record, BioSoundSink so
     setObjectName(QStringLiteral("bio-microscope"));
     // A pond frame repaints the field only.
     connect(m_controller.get(), &MsController::ticked, this, [this] { fieldFrame(); });
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

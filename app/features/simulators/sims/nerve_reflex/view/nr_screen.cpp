@@ -192,6 +192,7 @@ BioNerveReflexSimulator::BioNerveReflexSimulator(Simulator record, NrController:
                          TextSizes{.compact = 12, .atLeast = true, .leastCompact = 12}, parent)
 {
     setObjectName(QStringLiteral("bio-nerve-reflex"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

@@ -171,6 +171,7 @@ BioNeuronSimulator::BioNeuronSimulator(Simulator record, NeController::SoundSink
     , m_controller(std::make_unique<NeController>(m_record.slug, std::move(sounds), ticking))
 {
     setObjectName(QStringLiteral("bio-neuron"));
+    setEntryTitle(m_record.title);
     startFrame();
     // Every frame ends in a rebuild: the same layout key renews the live parts in place.
     follow(m_controller.get(), &NeController::rebuilt);

@@ -235,6 +235,7 @@ BioPhotosynthesisSimulator::BioPhotosynthesisSimulator(Simulator record, PsContr
     setObjectName(QStringLiteral("bio-photosynthesis"));
     // A click on the lab gives it the keys, so that Escape closes the help card before it leaves.
     setFocusPolicy(Qt::ClickFocus);
+    setEntryTitle(m_record.title);
     startFrame();
     m_controller->onRebuild = [this] { changed(); };
 }

@@ -72,6 +72,7 @@ BioPlantGrowthSimulator::BioPlantGrowthSimulator(Simulator record, BioSoundSink 
                          TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 9.2}, parent)
 {
     setObjectName(QStringLiteral("bio-plant-growth"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

@@ -301,6 +301,7 @@ BioPlantTransportSimulator::BioPlantTransportSimulator(Simulator record, BioSoun
                          parent)
 {
     setObjectName(QStringLiteral("bio-plant-transport"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

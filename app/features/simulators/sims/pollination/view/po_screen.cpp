@@ -158,6 +158,7 @@ BioPollinationSimulator::BioPollinationSimulator(Simulator record, BioSoundSink 
                          TextSizes{.compact = 12, .atLeast = true, .leastCompact = 10}, parent)
 {
     setObjectName(QStringLiteral("bio-pollination"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

@@ -106,6 +106,7 @@ BioPopulationSimulator::BioPopulationSimulator(Simulator record, BioSoundSink so
                          TextSizes{.compact = 12, .atLeast = true, .leastCompact = 9.5}, parent)
 {
     setObjectName(QStringLiteral("bio-population"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

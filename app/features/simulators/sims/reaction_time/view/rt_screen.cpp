@@ -146,6 +146,7 @@ BioReactionTimeSimulator::BioReactionTimeSimulator(Simulator record, RtEnv env, 
     // A click anywhere on the lab gives it the keys, so that Escape closes the signal path or the
     // help card before it leaves the lab.
     setFocusPolicy(Qt::ClickFocus);
+    setEntryTitle(m_record.title);
     startFrame();
     follow(m_controller.get(), &RtController::rebuilt, &RtController::repainted, EachFrame::allLive);
 }

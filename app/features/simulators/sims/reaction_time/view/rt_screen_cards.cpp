@@ -538,7 +538,7 @@ QGraphicsWidget* BioReactionTimeSimulator::fairAnalysisCard()
                 column->add(bioKeyed(why, QStringLiteral("rt-verdict-why")));
                 if (const QString note = c.signalNote(); !note.isEmpty()) {
                     column->addSpacing(3);
-                    auto* lesson = bioFitText(note, small ? 12 : 10, 600, kGrey, lines(3), small ? 12 : 7.5,
+                    auto* lesson = bioFitText(note, small ? 12 : 10, 600, kGrey, lines(4), small ? 12 : 7.5,
                                               Qt::AlignLeft | Qt::AlignTop);
                     lesson->setWholeWords(true);
                     column->add(bioKeyed(lesson, QStringLiteral("rt-signal-note")));

@@ -189,6 +189,7 @@ BioSelectionSimulator::BioSelectionSimulator(Simulator record, BioSoundSink soun
 {
     setObjectName(QStringLiteral("bio-selection"));
     connect(m_controller.get(), &SlController::repainted, this, [this] { repaintMoving(); });
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

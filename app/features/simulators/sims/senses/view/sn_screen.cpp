@@ -256,6 +256,7 @@ BioSensesSimulator::BioSensesSimulator(Simulator record, SnController::SoundSink
                          TextSizes{.compact = 12, .atLeast = true, .leastCompact = 10.5}, parent)
 {
     setObjectName(QStringLiteral("bio-senses"));
+    setEntryTitle(m_record.title);
     startFrame();
     // A moving frame renews the stage in place; a step whose summary or marks change in kind
     // (the sound reaching its next part) lays the screen out again.

@@ -99,6 +99,7 @@ BioSkeletonMuscleSimulator::BioSkeletonMuscleSimulator(Simulator record, BioSoun
                          TextSizes{}, parent)
 {
     setObjectName(QStringLiteral("bio-skeleton-muscle"));
+    setEntryTitle(m_record.title);
     startFrame();
 }
 

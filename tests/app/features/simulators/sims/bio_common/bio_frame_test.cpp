@@ -81,7 +81,8 @@ TEST_F(BioFrameTest, BackButtonAndScalesAtEverySize)
 
 // Beside a header that leaves the two-line title too little room to be read, the title takes
 // the whole row on one line and the header the row under it; a short header keeps it beside.
-// The title keeps its two lines only where its one line does not fit beside the header.
+// The title keeps its two lines only where its one line would read below 10 px beside the
+// header.
 TEST_F(BioFrameTest, ALongHeaderLeavesTheTitleReadable)
 {
     struct Case {
@@ -91,7 +92,7 @@ TEST_F(BioFrameTest, ALongHeaderLeavesTheTitleReadable)
         bool titleTwoLines;
     } cases[] = {
         {{588, 342}, 180, false, false},
-        {{588, 342}, 420, false, true},
+        {{588, 342}, 420, false, false},
         {{588, 342}, 540, true, false},
         {{500, 300}, 540, true, false},
         {{1600, 900}, 540, false, false},

@@ -2,14 +2,19 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
+#include "app/features/simulators/sims/chromatography/model/chroma_geometry.h"
+#include "app/features/simulators/sims/chromatography/view/chroma_painter.h"
 #include "app/features/simulators/sims/chromatography/view/chromatography_screen.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/recording_device.h"
 
+#include "support/run_task.h"
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -267,4 +272,49 @@ TEST(ChromatographyScreen, TextsFollowTheLanguage)
         EXPECT_EQ(textOf(b.screen, "chroma-rf"), QStringLiteral("Rf = a ÷ b\na — spot, b — solvent"));
     }
     L10n::current().setTable(QStringLiteral("mn"), {});
+}
+
+// The solvent's label stands whole in the solvent, clear of the strip and inside the jar's walls,
+// at its reading size, in every language at the stage the small and the large window give (both
+// show the scene at 800 × 450) and zoomed in (667 × 375). It once ran under the strip in
+// German and Russian.
+TEST(ChromatographyScreen, TheSolventsLabelStandsInTheJarBesideNoStrip)
+{
+    for (const char* language : {"mn", "en", "ru", "de", "fr", "es", "pl", "kk", "ky", "sv", "uz"}) {
+        zirvel::test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        const QString word = tr(QStringLiteral("уусгагч"));
+        for (const QSizeF window : {QSizeF(800, 450), QSizeF(667, 375)}) {
+            Bench b;
+            b.screen->resize(window);
+            QCoreApplication::processEvents();
+            const auto* stage = find<platform::ui::PainterView>(b.screen, QStringLiteral("chroma-stage"));
+            ASSERT_TRUE(stage);
+            const QSizeF size = stage->size();
+            for (const ChromaPhase phase : {ChromaPhase::pick, ChromaPhase::done}) {
+                const auto g = chromaGeometry(size, phase, 1);
+                ASSERT_TRUE(g) << size.width() << "x" << size.height();
+                platform::ui::RecordingDevice device(size.toSize());
+                {
+                    QPainter painter(&device);
+                    ChromaPainter(1, &chromaSamples()[4], phase, 0).paint(painter, size);
+                }
+                const platform::ui::PaintRecord* label = nullptr;
+                for (const platform::ui::PaintRecord* r : device.ofKind(platform::ui::PaintRecord::Kind::Text))
+                    if (r->text == word)
+                        label = r;
+                ASSERT_TRUE(label) << language;
+                const QRectF at = label->bounds();
+                const std::string where = std::string(language) + " at " + std::to_string(int(window.width()))
+                                          + ": «" + word.toStdString() + "»";
+                EXPECT_FALSE(at.intersects(g->paper)) << where << " runs under the strip";
+                EXPECT_GE(at.left(), g->jar.left() + 3) << where << " leaves the jar";
+                EXPECT_LE(at.right(), g->jar.right() - 3) << where << " leaves the jar";
+                EXPECT_GE(at.top(), g->surface - 2) << where << " stands above the solvent";
+                EXPECT_LE(at.bottom(), g->jar.bottom()) << where << " falls below the jar";
+                // The scene is drawn at 480/450 of its size at the small window, 375/375 zoomed.
+                EXPECT_GE(label->font.pixelSize() * std::min(1.0, 480 / 450.0), 9) << where;
+            }
+        }
+    }
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
 }

@@ -116,7 +116,8 @@ TEST_F(FsPaintersTest, FieldDrawsItsQuadratsAndRepaintsOnlyWhenTheyChange)
     EXPECT_EQ(halos, 1) << "only the last quadrat is highlighted";
     EXPECT_EQ(orange, 2);
     const QStringList texts = textsOf(records);
-    EXPECT_TRUE(texts.contains(s("20 м")));
+    // The scale's number and unit drawn as one, with a no-break space between them.
+    EXPECT_TRUE(texts.contains(s("20\u00A0м"))) << texts.join(u'|').toStdString();
     EXPECT_EQ(texts.count(QStringLiteral("15")), 2) << "west and south edges";
     const QStringList compact =
         textsOf(record(FsFieldPainter(field, {}, std::nullopt, true, true), QSizeF(200, 150)));

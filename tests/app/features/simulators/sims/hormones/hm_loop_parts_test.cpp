@@ -224,3 +224,30 @@ TEST_F(HmHintPage, TheHintStripOpensTheWholeHintAndFollowsIt)
     settle();
     EXPECT_EQ(openOverlays(), 0);
 }
+
+// The hormone table's rows hold their text clear of their border: three lines of a long Polish
+// row («Podwzgórze · Hormon uwalniający → ?») once started on the top border itself. Each row's
+// text box keeps the border's width and a gap of 1 above and below, and its lines fit that box.
+TEST(HmLoopParts, TheHormoneTableRowsKeepTheirTextOffTheBorder)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(800, 450), QSizeF(854, 480), QSizeF(1280, 720)}) {
+            HmScreen x;
+            x.openAt(size);
+            for (int h = 0; h < kHmHormones; ++h) {
+                auto* text = x.find<FitText>(QStringLiteral("hm-row-%1-text").arg(h));
+                ASSERT_TRUE(text) << code << " " << h;
+                const auto* row = text->parentWidget();
+                ASSERT_TRUE(row);
+                const QRectF at = text->geometry();
+                const std::string where = std::string(code) + " at " + std::to_string(int(size.width())) + ": «"
+                                          + text->shownText().toStdString() + "»";
+                constexpr double clear = 1.6 + 1;  // the known row's border and a gap
+                EXPECT_GE(at.top(), clear) << where << " starts on the row's top border";
+                EXPECT_LE(at.bottom(), row->size().height() - clear) << where << " reaches the bottom border";
+                EXPECT_FALSE(text->cutByBox()) << where;
+            }
+        }
+    }
+}

@@ -53,7 +53,8 @@ TEST(LnScreenTest, EachRecordOpensItsOwnViewWithItsStageAndControls)
         LnScreen x;
         x.openRecord(record, QSizeF(1280, 720));
         ASSERT_TRUE(x.screen);
-        EXPECT_EQ(x.screen->title(), s("Уушгины загвар ба спирометр"));
+        // The header names the entry opened, not the lab behind the four entries.
+        EXPECT_EQ(QString(x.screen->title()).replace(u'\n', u' '), record.title);
         const LnMode mode = x.c().mode();
         const LnScene scene = mode == LnMode::model ? x.c().scene() : LnScene::jar;
         const auto view = std::find_if(std::begin(views), std::end(views),

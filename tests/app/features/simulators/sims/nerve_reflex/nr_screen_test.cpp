@@ -55,7 +55,8 @@ TEST(NrScreenTest, EachRecordOpensItsModeAtBothSizes)
             NrScreen x;
             x.openRecord(record, size);
             ASSERT_TRUE(x.screen);
-            EXPECT_EQ(x.screen->title(), s("Импульс ба рефлекс"));
+            // The header names the entry opened, not the lab behind the four entries.
+            EXPECT_EQ(QString(x.screen->title()).replace(u'\n', u' '), record.title);
             const NrStart start = nrStartForSlug(record.slug);
             EXPECT_EQ(x.c().mode(), start.mode);
             EXPECT_EQ(x.c().tasks().tasksOn(), start.task.has_value());

@@ -227,7 +227,7 @@ TEST(PsScreenTest, TheCatalogueRecordsOpenOnTheirStarts)
 
 // Both labs read whole in each shipped language at the wide, the small and the phone-sized
 // window, at a size a learner reads without a squint: with a count in the table and tasks on,
-// with a tube listed, and with the help card.
+// with counts at two distances, with a tube listed, and with the help card.
 class PsEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PsEveryLanguage, BothLabsReadWhole)
@@ -245,6 +245,12 @@ TEST_P(PsEveryLanguage, BothLabsReadWhole)
         x.tap(QStringLiteral("ps-count"));
         x.frames(10200);
         expectReadable("counted");
+        // A second distance adds the distance and light columns, whose heads keep their words.
+        x.c().change({.distance = 25});
+        x.frames(50);
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        expectReadable("two distances");
         x.tap(QStringLiteral("ps-lab-1"));
         x.tap(QStringLiteral("ps-task"));
         x.frames(100);
