@@ -1,6 +1,7 @@
 #pragma once
 // The arrow-map screen: the structured game frame around a stage of nodes, arrows, knobs and
 // label tags, with the card tray under it. The play state decides; this draws and forwards taps.
+#include <algorithm>
 #include "app/features/activities/content/arrow_map/arrow_map_edges.h"
 #include "app/features/activities/content/arrow_map/arrow_map_play.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
@@ -18,7 +19,14 @@ class ArrowMapGame : public ActivityGame {
     Q_OBJECT
 public:
     // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    bool holdsAnswers() const override
+    {
+        const ArrowMapState& st = m_play.answers();
+        const auto any = [](const auto& slots) {
+            return std::any_of(slots.begin(), slots.end(), [](const auto& s) { return s.second.has_value(); });
+        };
+        return !m_flow.solved() && (any(st.nodeChips) || any(st.labelChips) || any(st.dirs) || any(st.signs));
+    }
     ArrowMapGame(QString title, QString instruction, QString successLabel, ArrowMapDef def,
                  ActivityGameInputs inputs, QGraphicsWidget* backButton);
 
