@@ -1090,7 +1090,8 @@ TEST_P(ActivityLeaveJourney, EscapeAsksFirstOnlyOnceAnAnswerIsPlaced)
 
     ASSERT_TRUE(app.openRoute(route));
     ASSERT_TRUE(app.waitFor(row.game->key));
-    play(app, kind, row.nothing + Moves{blankPress()}, QStringLiteral("%1, nothing placed").arg(row.name));
+    play(app, kind, row.nothing + Moves{blankPress()},
+         QStringLiteral("%1, nothing placed").arg(row.name));
     if (HasFatalFailure())
         return;
     leaves("nothing placed");

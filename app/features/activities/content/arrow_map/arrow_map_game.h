@@ -1,12 +1,12 @@
 #pragma once
 // The arrow-map screen: the structured game frame around a stage of nodes, arrows, knobs and
 // label tags, with the card tray under it. The play state decides; this draws and forwards taps.
-#include <algorithm>
 #include "app/features/activities/content/arrow_map/arrow_map_edges.h"
 #include "app/features/activities/content/arrow_map/arrow_map_play.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include <algorithm>
 
 #include <QPointer>
 #include <map>
@@ -23,9 +23,11 @@ public:
     {
         const ArrowMapState& st = m_play.answers();
         const auto any = [](const auto& slots) {
-            return std::any_of(slots.begin(), slots.end(), [](const auto& s) { return s.second.has_value(); });
+            return std::any_of(slots.begin(), slots.end(),
+                               [](const auto& s) { return s.second.has_value(); });
         };
-        return !m_flow.solved() && (any(st.nodeChips) || any(st.labelChips) || any(st.dirs) || any(st.signs));
+        return !m_flow.solved()
+               && (any(st.nodeChips) || any(st.labelChips) || any(st.dirs) || any(st.signs));
     }
     ArrowMapGame(QString title, QString instruction, QString successLabel, ArrowMapDef def,
                  ActivityGameInputs inputs, QGraphicsWidget* backButton);

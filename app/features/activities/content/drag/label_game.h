@@ -3,13 +3,13 @@
 // goes into the slot of the picture it names, by a drag or by a tap on it and then the picture.
 // A game whose pictures are parts of one whole draws that whole beside them (the content's
 // "picture": "atom" draws an atom whose balls wear the targets' colours).
-#include <algorithm>
-#include "app/features/activities/content/kit/activity_feedback.h"
-#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/label_board.h"
 #include "app/features/activities/content/drag/tray_play.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "platform/time/clock.h"
+#include <algorithm>
 
 #include <optional>
 
@@ -41,9 +41,10 @@ public:
     bool holdsAnswers() const override
     {
         const auto& targets = m_board.targets();
-        return !answeringEnded() && std::any_of(targets.begin(), targets.end(), [&](const LabelTarget& t) {
-                   return m_board.chipIn(t.id).has_value();
-               });
+        return !answeringEnded()
+               && std::any_of(targets.begin(), targets.end(), [&](const LabelTarget& t) {
+                      return m_board.chipIn(t.id).has_value();
+                  });
     }
     const LabelLayout& layout() const { return m_layout; }
     std::optional<QString> selectedChip() const { return m_play.picked(); }

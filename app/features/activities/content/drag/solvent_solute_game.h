@@ -39,7 +39,8 @@ public:
     // A chip placed (or a round passed) is lost by leaving; a chip only picked up is not.
     bool holdsAnswers() const override
     {
-        return !answeringEnded() && (m_board.round() > 0 || m_board.chipInZone(0) || m_board.chipInZone(1));
+        return !answeringEnded()
+               && (m_board.round() > 0 || m_board.chipInZone(0) || m_board.chipInZone(1));
     }
     FeedbackState feedback() const { return m_cycle.feedback(); }
     // Ringed red by the last check until the learner moves it.

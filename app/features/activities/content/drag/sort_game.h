@@ -1,13 +1,13 @@
 #pragma once
 // The sorting game: labelled bins side by side over a tray of items; an item goes into a bin by
 // a drag or by a tap on it and then on the bin, and back to the tray by a tap on its chip.
-#include <algorithm>
-#include "app/features/activities/content/kit/activity_feedback.h"
-#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/sort_board.h"
 #include "app/features/activities/content/drag/tray_play.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "platform/time/clock.h"
+#include <algorithm>
 
 #include <optional>
 
@@ -43,8 +43,9 @@ public:
     bool holdsAnswers() const override
     {
         const auto& items = m_board.items();
-        return !answeringEnded()
-               && std::any_of(items.begin(), items.end(), [&](const SortItem& i) { return !m_board.inTray(i.id); });
+        return !answeringEnded() && std::any_of(items.begin(), items.end(), [&](const SortItem& i) {
+            return !m_board.inTray(i.id);
+        });
     }
     const SortLayout& layout() const { return m_layout; }
     std::optional<QString> selectedItem() const { return m_play.picked(); }

@@ -1,12 +1,12 @@
 #pragma once
 // The fill-the-slots game: a card of sentences, a table or equations with slots, filled from the
 // chip tray (drag, or tap a chip then a slot) or, for numeric slots, from the keypad.
-#include <algorithm>
 #include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/fill/fill_slots_def.h"
 #include "app/features/activities/content/fill/fill_table_layout.h"
+#include <algorithm>
 
 #include <QPointer>
 #include <QSet>
@@ -34,8 +34,10 @@ public:
     bool holdsAnswers() const override
     {
         return !m_flow.solved()
-               && (std::any_of(m_chipIn.begin(), m_chipIn.end(), [](const auto& c) { return c.has_value(); })
-                   || std::any_of(m_entry.begin(), m_entry.end(), [](const QString& e) { return !e.isEmpty(); }));
+               && (std::any_of(m_chipIn.begin(), m_chipIn.end(),
+                               [](const auto& c) { return c.has_value(); })
+                   || std::any_of(m_entry.begin(), m_entry.end(),
+                                  [](const QString& e) { return !e.isEmpty(); }));
     }
     // Per slot: the chip label of a text slot or the typed entry; none when empty.
     std::vector<std::optional<QString>> values() const;

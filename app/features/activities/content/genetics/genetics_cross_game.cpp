@@ -41,7 +41,8 @@ bool GeneticsCrossGame::holdsAnswers() const
         return std::any_of(slots.begin(), slots.end(), [](const auto& s) { return s.has_value(); });
     };
     const auto typed = [](const std::vector<QString>& texts) {
-        return std::any_of(texts.begin(), texts.end(), [](const QString& t) { return !t.isEmpty(); });
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const QString& t) { return !t.isEmpty(); });
     };
     return m_stepIndex > 0 || m_option || !m_chosen.empty() || !m_built.empty() || typed(m_counts)
            || std::any_of(m_data.begin(), m_data.end(), [&](const CrossData& d) {

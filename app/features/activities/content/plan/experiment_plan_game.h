@@ -2,10 +2,10 @@
 // The experiment-plan game: the research question stays in view while the parts come one at a
 // time: give each variable its role, mark the right lines, or choose an option, perhaps beside a
 // table of sample results. DONE checks a part; an exam scores each part once.
-#include <algorithm>
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/plan/experiment_plan_model.h"
+#include <algorithm>
 
 #include <QHash>
 
@@ -34,7 +34,8 @@ public:
     {
         return !m_flow.solved()
                && (m_partIndex > 0 || !m_picked.empty() || m_chosen.has_value()
-                   || std::any_of(m_roles.begin(), m_roles.end(), [](const auto& r) { return r.has_value(); }));
+                   || std::any_of(m_roles.begin(), m_roles.end(),
+                                  [](const auto& r) { return r.has_value(); }));
     }
     int partIndex() const { return m_partIndex; }
     const EpRoles& roles() const { return m_roles; }
