@@ -1057,6 +1057,10 @@ const std::vector<LeaveCase>& leaveCases()
         {"solvent solute", &kSolvent, taps({"solvent-chip-0"}), taps({"solvent-zone-tap-0"})},
         {"quiz", &kQuiz, {}, Moves{quizPick(0, false)}},
         {"ion colour quiz", &kIonQuiz, {}, taps({"ion-quiz-option/0"})},
+        {"pH ladder", &kPhLadder, {}, taps({"ph-item/7"})},
+        {"indicator lab", &kIndicatorLab, {}, taps({"lab-indicator/5"})},
+        {"precipitate gallery", &kPrecipGallery, {}, taps({"gallery-tube/1"})},
+        {"solution mix", &kSolutionMix, {}, mix(0, 11)},
         {"lesson cards", &kLesson, {}, taps({"lesson-done"}), false},
         {"flashcards", &kFlashcards, {}, taps({"flashcard-done"}), false},
     };
