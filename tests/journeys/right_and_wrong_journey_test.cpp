@@ -1043,6 +1043,118 @@ TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEar
     expectSettledReadable(app, QStringLiteral("%1, back from the star").arg(kind.name));
 }
 
+// Leaving an activity asks first only while it holds something the learner placed, chose or
+// typed. Each kind's row: presses that place nothing (a chip only picked up; a blank spot of the
+// page follows them), and the move that, after them, gives its first answer.
+struct LeaveCase {
+    const char* name;
+    const Game* game;
+    Moves nothing;
+    Moves answer;
+    // Pages to read hold no answers: a card turned is no reason to ask.
+    bool asks = true;
+};
+
+// A press on a spot of the page that holds no control: a few pixels inside its bottom right corner.
+Move blankPress()
+{
+    return gesture([](JourneyApp& app) {
+        QGraphicsObject* page = app.find("activity-screen");
+        ASSERT_TRUE(page);
+        const QRectF box = page->sceneBoundingRect();
+        app.clickAt(app.view()->mapFromScene(QPointF(box.right() - 6, box.bottom() - 6)));
+        app.run(50);
+    });
+}
+
+const std::vector<LeaveCase>& leaveCases()
+{
+    static const std::vector<LeaveCase> table{
+        {"genetics cross", &kGenetics, taps({"gx-chip-YY"}), taps({"gx-parent-0"})},
+        {"arrow map", &kArrowMap, taps({"am-chip-0"}), taps({"am-node-0"})},
+        {"experiment plan", &kPlan, {}, taps({"ep-var-0-iv"})},
+        {"data plot", &kBarPlot, {}, taps({"dp-var-x"})},
+        {"graph read", &kGasGraph, {}, Moves{pointAt(20)}},
+        {"read volume", &kVolume, {}, taps({"volume-option-0-0"})},
+        {"curve reading", &kCurve, {}, Moves{pickCurveOption(false)}},
+        {"balancing", &kBalance, {}, taps({"balance-up-2"})},
+        {"fill slots", &kFill, taps({"fill-chip-0"}), taps({"fill-slot-0"})},
+        {"match", &kMatch, {}, links({{"fe", "cu"}})},
+        {"order", &kOrder, {}, Moves{arrangeSteps(true)}},
+        {"diagram tap", &kMitosis, {}, Moves{tapSequence(true)}},
+        {"formula compose", &kCompose, {}, taps({"bank/cation/0"})},
+        {"Lewis build", &kLewis, {}, Moves{dots(0, {0})}},
+        {"solvent solute", &kSolvent, taps({"solvent-chip-0"}), taps({"solvent-zone-tap-0"})},
+        {"quiz", &kQuiz, {}, Moves{quizPick(0, false)}},
+        {"ion colour quiz", &kIonQuiz, {}, taps({"ion-quiz-option/0"})},
+        {"pH ladder", &kPhLadder, {}, taps({"ph-item/7"})},
+        {"indicator lab", &kIndicatorLab, {}, taps({"lab-indicator/5"})},
+        {"precipitate gallery", &kPrecipGallery, {}, taps({"gallery-tube/1"})},
+        {"solution mix", &kSolutionMix, {}, mix(0, 11)},
+        {"lesson cards", &kLesson, {}, taps({"lesson-done"}), false},
+        {"flashcards", &kFlashcards, {}, taps({"flashcard-done"}), false},
+    };
+    return table;
+}
+
+void PrintTo(const LeaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ActivityLeaveJourney : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(ActivityLeaveJourney, EscapeAsksFirstOnlyOnceAnAnswerIsPlaced)
+{
+    const LeaveCase& row = GetParam();
+    const Kind kind{.name = row.name, .game = row.game};
+    JourneyApp app(withBiology({.window = QSize(1280, 720)}));
+    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+    const QString route = QStringLiteral("/activity/") + row.game->activity;
+    const auto leaves = [&](const char* step) {
+        app.pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(app.runUntil([&] { return !app.shown(row.game->key); }))
+            << step << ": Escape did not leave";
+        EXPECT_FALSE(app.shown("activity-leave-confirm")) << step;
+    };
+
+    ASSERT_TRUE(app.openRoute(route));
+    ASSERT_TRUE(app.waitFor(row.game->key)) << texts(app).toStdString();
+    leaves("untouched");
+
+    ASSERT_TRUE(app.openRoute(route));
+    ASSERT_TRUE(app.waitFor(row.game->key));
+    play(app, kind, row.nothing + Moves{blankPress()},
+         QStringLiteral("%1, nothing placed").arg(row.name));
+    if (HasFatalFailure())
+        return;
+    leaves("nothing placed");
+
+    ASSERT_TRUE(app.openRoute(route));
+    ASSERT_TRUE(app.waitFor(row.game->key));
+    play(app, kind, row.nothing + row.answer, QStringLiteral("%1, an answer").arg(row.name));
+    if (HasFatalFailure())
+        return;
+    if (!row.asks) {
+        leaves("a card turned");
+        return;
+    }
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("activity-leave-confirm-no", 3000)) << texts(app).toStdString();
+    app.click("activity-leave-confirm-no");
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown("activity-leave-confirm"); }));
+    EXPECT_TRUE(app.shown(row.game->key)) << "staying left the activity";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ActivityLeaveJourney, ::testing::ValuesIn(leaveCases()),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
 std::vector<Case> cases()
 {
     std::vector<Case> all;

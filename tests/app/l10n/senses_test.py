@@ -50,10 +50,14 @@ ROWS = [
     ("Их хүч", "pl", "Silna"),
     ("Бага хүч", "ru", "Слабая"),
     ("Их хүч", "fr", "Forte"),
-    # the weak acid («кислота») beside the nerve lab's weak stimulus («раздражитель»)
+    # the weak and strong acid («кислота») beside the nerve lab's weak and strong stimulus
+    # («раздражитель», «bodziec»)
     ("Сул", "ru", "Слабая"),
     ("Сулхан", "ru", "Слабый"),
     ("Сулхан", "pl", "Słaby"),
+    ("Хүчтэй", "ru", "Сильная"),
+    ("Хүчтэйхэн", "ru", "Сильный"),
+    ("Хүчтэйхэн", "pl", "Silny"),
 ]
 
 HS = "app/features/simulators/sims/homeostasis/"
@@ -65,8 +69,9 @@ TWO_SENSES = {
     "Сул": ("weak (an acid)", {"light (the wind)": [(HS, r"(?i)wind")],
                                "weak (the effector's force)": [(HS, r"(?i)strength")],
                                "weak (a stimulus)": [(NR, None)]}),
-    "Хүчтэй": ("strong (an acid, a stimulus)", {"strong (the wind)": [(HS, r"(?i)wind")],
-                                                "strong (the effector's force)": [(HS, r"(?i)strength")]}),
+    "Хүчтэй": ("strong (an acid)", {"strong (the wind)": [(HS, r"(?i)wind")],
+                                    "strong (the effector's force)": [(HS, r"(?i)strength")],
+                                    "strong (a stimulus)": [(NR, None)]}),
     "Дунд": ("medium (a level, a speed)", {"medium (clothes)": [(HS, r"(?i)clothes")],
                                             "medium (the effector's force)": [(HS, r"(?i)strength")]}),
 }

@@ -62,9 +62,12 @@ public:
     // A key the page's keyboard focus got: true when the game took it (a keypad's digits, the
     // decimal sign, Backspace, Enter for DONE). None by default.
     virtual bool keyPressed(const platform::ui::KeyPress&) { return false; }
-    // Whether leaving can lose something the learner placed, chosen or typed: the page asks
-    // before Escape takes it away. Views with nothing to place (pages to read, explainers, a
-    // simulator, a view with nothing to play) say no.
+    // Whether leaving can lose something the learner placed, chose or typed: the page asks
+    // before Escape takes it away. A game answers from its own state: only once an answer is
+    // given (a press that places nothing, a chip only picked up, is no reason to ask) and not
+    // once it is solved, when the finish is kept. Views with nothing to place (pages to read,
+    // explainers, a simulator, a view with nothing to play) say no. A game that does not tell
+    // holds answers from the learner's first press in it, so none is lost unasked.
     virtual bool holdsAnswers() const { return true; }
     // Whether the learner is done answering (the review or the success pause shows).
     bool answeringEnded() const { return m_answeringEnded; }

@@ -6,6 +6,7 @@
 #include "app/features/activities/content/bio_kit/bio_activity_kit_chips.h"
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include <algorithm>
 
 #include <QPointer>
 #include <map>
@@ -18,7 +19,16 @@ class ArrowMapGame : public ActivityGame {
     Q_OBJECT
 public:
     // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    bool holdsAnswers() const override
+    {
+        const ArrowMapState& st = m_play.answers();
+        const auto any = [](const auto& slots) {
+            return std::any_of(slots.begin(), slots.end(),
+                               [](const auto& s) { return s.second.has_value(); });
+        };
+        return !m_flow.solved()
+               && (any(st.nodeChips) || any(st.labelChips) || any(st.dirs) || any(st.signs));
+    }
     ArrowMapGame(QString title, QString instruction, QString successLabel, ArrowMapDef def,
                  ActivityGameInputs inputs, QGraphicsWidget* backButton);
 

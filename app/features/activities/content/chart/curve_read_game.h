@@ -30,6 +30,11 @@ public:
     void pressDone() override;
 
     const solubility::CurveReading& reading() const { return m_reading; }
+    // An option chosen (or a question passed) is lost by leaving.
+    bool holdsAnswers() const override
+    {
+        return !answeringEnded() && (m_reading.problem() > 0 || m_reading.selected().has_value());
+    }
     bool locked() const { return m_cycle.feedback() == FeedbackState::correct; }
     // The option the last check found wrong, marked red until another is picked.
     std::optional<int> markedWrong() const { return m_markedWrong; }

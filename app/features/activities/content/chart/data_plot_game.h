@@ -38,7 +38,12 @@ public:
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    bool holdsAnswers() const override
+    {
+        return !m_flow.solved()
+               && (m_stepIndex > 0 || !m_horizontal.isEmpty() || !m_vertical.isEmpty()
+                   || !m_board.placed().empty() || m_pickX || m_pickCategory);
+    }
     const DataPlotDef& def() const { return *m_def; }
     const DataPlotBoard& board() const { return m_board; }
     const std::vector<DataPlotStep>& steps() const { return m_steps; }

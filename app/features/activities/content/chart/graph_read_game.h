@@ -37,7 +37,11 @@ public:
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    bool holdsAnswers() const override
+    {
+        return !m_flow.solved()
+               && (m_index > 0 || m_pickX || m_pickCat || !m_entry.isEmpty() || m_choice);
+    }
     int index() const { return m_index; }
     std::optional<double> pickX() const { return m_pickX; }
     std::optional<int> pickCategory() const { return m_pickCat; }

@@ -31,6 +31,14 @@ public:
     void pressDone();
 
     const BalanceEquation& equation() const { return m_equation; }
+    // A coefficient moved from its start is lost by leaving.
+    bool holdsAnswers() const override
+    {
+        for (int i = 0; i < m_equation.termCount(); ++i)
+            if (m_equation.chosen(i) != BalanceEquation::kLowest)
+                return !answeringEnded();
+        return false;
+    }
     FeedbackState feedback() const { return m_cycle.feedback(); }
     // The equation row in its own (unscaled) units, and its scale on screen.
     QGraphicsWidget* row() const { return m_row; }

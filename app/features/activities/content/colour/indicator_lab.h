@@ -13,6 +13,12 @@ class LabChoiceCard;
 class IndicatorLab : public ColourLabOf<IndicatorLabModel> {
     Q_OBJECT
 public:
+    // What was tried is lost by leaving; a lab only looked at loses nothing.
+    bool holdsAnswers() const override
+    {
+        return !answeringEnded()
+               && (!m_model.triedSubstances().isEmpty() || !m_model.triedIndicators().isEmpty());
+    }
     explicit IndicatorLab(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void tapSubstance(int i);

@@ -20,6 +20,11 @@ public:
     void pressDone() override;
 
     FeedbackState feedback() const override { return m_model.feedback(); }
+    // A swatch picked (or a round passed) is lost by leaving.
+    bool holdsAnswers() const override
+    {
+        return !answeringEnded() && (m_model.round() > 0 || m_model.choice().has_value());
+    }
     bool inExam() const;
     ActivityFeedbackBanner* banner() const { return m_banner; }
 

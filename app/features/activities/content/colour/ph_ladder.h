@@ -14,6 +14,8 @@ class PhBlockView;
 class PhLadder : public ColourLabOf<PhLadderModel> {
     Q_OBJECT
 public:
+    // What was tried is lost by leaving; a lab only looked at loses nothing.
+    bool holdsAnswers() const override { return !answeringEnded() && !m_model.viewed().isEmpty(); }
     explicit PhLadder(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void pick(int ph);

@@ -13,6 +13,12 @@ class GalleryRackView;
 class PrecipGallery : public ColourLabOf<PrecipGalleryModel> {
     Q_OBJECT
 public:
+    // A tube picked or another tab seen is lost by leaving; the first tab, open from the start,
+    // is not.
+    bool holdsAnswers() const override
+    {
+        return !answeringEnded() && (m_model.selected().has_value() || m_model.viewed().size() > 1);
+    }
     explicit PrecipGallery(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void openTab(int tab);

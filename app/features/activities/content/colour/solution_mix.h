@@ -10,6 +10,8 @@ namespace zirvel {
 class SolutionMix : public ColourLabOf<SolutionMixModel> {
     Q_OBJECT
 public:
+    // What was tried is lost by leaving; a lab only looked at loses nothing.
+    bool holdsAnswers() const override { return !answeringEnded() && !m_model.tried().isEmpty(); }
     static constexpr QSizeF kDesign{760, 340};
 
     explicit SolutionMix(ColourLabOpening opening, QGraphicsItem* parent = nullptr);

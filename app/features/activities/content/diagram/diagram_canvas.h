@@ -67,6 +67,8 @@ public:
     // An equal value and the same activity id keep what was resolved.
     void setDiagram(boost::json::value diagram, QString activityId);
     ActivityGame* content() const { return m_content; }
+    // What the game on the diagram holds; nothing while the diagram is looked up.
+    bool holdsAnswers() const override { return m_content && m_content->holdsAnswers(); }
     bool waiting() const { return m_waiting; }
     int lookups() const { return m_lookups; }
 

@@ -3,12 +3,13 @@
 // goes into the slot of the picture it names, by a drag or by a tap on it and then the picture.
 // A game whose pictures are parts of one whole draws that whole beside them (the content's
 // "picture": "atom" draws an atom whose balls wear the targets' colours).
-#include "app/features/activities/content/kit/activity_feedback.h"
-#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/label_board.h"
 #include "app/features/activities/content/drag/tray_play.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "platform/time/clock.h"
+#include <algorithm>
 
 #include <optional>
 
@@ -36,6 +37,15 @@ public:
     void pressDone();
 
     const LabelBoard& board() const { return m_board; }
+    // A chip on a target is lost by leaving; a chip only picked up is not.
+    bool holdsAnswers() const override
+    {
+        const auto& targets = m_board.targets();
+        return !answeringEnded()
+               && std::any_of(targets.begin(), targets.end(), [&](const LabelTarget& t) {
+                      return m_board.chipIn(t.id).has_value();
+                  });
+    }
     const LabelLayout& layout() const { return m_layout; }
     std::optional<QString> selectedChip() const { return m_play.picked(); }
     std::optional<QString> hoverTarget() const { return m_play.hover(); }

@@ -36,6 +36,8 @@ public:
     void pressDone();
 
     const MatchBoard& board() const { return m_board; }
+    // A link drawn is lost by leaving; an element only selected is not.
+    bool holdsAnswers() const override { return !answeringEnded() && !m_board.links().empty(); }
     const MatchGeometry& geometry() const { return m_geometry; }
     FeedbackState feedback() const { return m_cycle.feedback(); }
     std::optional<QString> selectedLeft() const { return m_selectedLeft; }

@@ -36,6 +36,12 @@ public:
     void pressDone();
 
     const SolventSoluteBoard& board() const { return m_board; }
+    // A chip placed (or a round passed) is lost by leaving; a chip only picked up is not.
+    bool holdsAnswers() const override
+    {
+        return !answeringEnded()
+               && (m_board.round() > 0 || m_board.chipInZone(0) || m_board.chipInZone(1));
+    }
     FeedbackState feedback() const { return m_cycle.feedback(); }
     // Ringed red by the last check until the learner moves it.
     bool marked(int chip) const { return m_marked[size_t(chip)]; }

@@ -1,12 +1,13 @@
 #pragma once
 // The sorting game: labelled bins side by side over a tray of items; an item goes into a bin by
 // a drag or by a tap on it and then on the bin, and back to the tray by a tap on its chip.
-#include "app/features/activities/content/kit/activity_feedback.h"
-#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/sort_board.h"
 #include "app/features/activities/content/drag/tray_play.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "platform/time/clock.h"
+#include <algorithm>
 
 #include <optional>
 
@@ -38,6 +39,14 @@ public:
     void pressDone();
 
     const SortBoard& board() const { return m_board; }
+    // A card in a bin is lost by leaving; a card only picked up is not.
+    bool holdsAnswers() const override
+    {
+        const auto& items = m_board.items();
+        return !answeringEnded() && std::any_of(items.begin(), items.end(), [&](const SortItem& i) {
+            return !m_board.inTray(i.id);
+        });
+    }
     const SortLayout& layout() const { return m_layout; }
     std::optional<QString> selectedItem() const { return m_play.picked(); }
     std::optional<QString> hoverBin() const { return m_play.hover(); }

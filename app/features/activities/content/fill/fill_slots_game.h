@@ -6,6 +6,7 @@
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/fill/fill_slots_def.h"
 #include "app/features/activities/content/fill/fill_table_layout.h"
+#include <algorithm>
 
 #include <QPointer>
 #include <QSet>
@@ -30,7 +31,14 @@ public:
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    bool holdsAnswers() const override
+    {
+        return !m_flow.solved()
+               && (std::any_of(m_chipIn.begin(), m_chipIn.end(),
+                               [](const auto& c) { return c.has_value(); })
+                   || std::any_of(m_entry.begin(), m_entry.end(),
+                                  [](const QString& e) { return !e.isEmpty(); }));
+    }
     // Per slot: the chip label of a text slot or the typed entry; none when empty.
     std::vector<std::optional<QString>> values() const;
     const std::vector<int>& trayOrder() const { return m_trayOrder; }

@@ -1,5 +1,7 @@
 #include "app/features/activities/content/genetics/genetics_cross_game.h"
 
+#include <algorithm>
+
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/exam_attempt.h"
@@ -28,6 +30,26 @@ QString superscript(int n)
 }
 
 }  // namespace
+
+// A chip only picked up loses nothing; a slot filled, a number typed, a gamete set chosen or a
+// step passed does.
+bool GeneticsCrossGame::holdsAnswers() const
+{
+    if (m_flow.solved())
+        return false;
+    const auto filled = [](const GxSlots& slots) {
+        return std::any_of(slots.begin(), slots.end(), [](const auto& s) { return s.has_value(); });
+    };
+    const auto typed = [](const std::vector<QString>& texts) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const QString& t) { return !t.isEmpty(); });
+    };
+    return m_stepIndex > 0 || m_option || !m_chosen.empty() || !m_built.empty() || typed(m_counts)
+           || std::any_of(m_data.begin(), m_data.end(), [&](const CrossData& d) {
+                  return filled(d.parentSlots) || filled(d.gameteSlots) || filled(d.gridCells)
+                         || typed(d.ratioEntries);
+              });
+}
 
 GeneticsCrossGame::GeneticsCrossGame(QString title, QString instruction, QString successLabel,
                                      GxDef def, bool decimalComma, ActivityGameInputs inputs,

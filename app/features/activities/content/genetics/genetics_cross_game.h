@@ -45,7 +45,7 @@ public:
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    bool holdsAnswers() const override;
     int stepIndex() const { return m_stepIndex; }
     const std::vector<GxStep>& steps() const { return m_steps; }
     GxStep step() const { return m_steps[size_t(m_stepIndex)]; }

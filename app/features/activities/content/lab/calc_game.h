@@ -2,10 +2,11 @@
 // The calculation game: numerical problems on cards in a pager, answered with an on-screen
 // keypad. An answer turns green as soon as it is right (outside an exam); DONE walks to a problem
 // still open and finishes when all are right.
-#include "app/features/activities/content/kit/answer_walk.h"
-#include "app/features/activities/content/lab/calc_answers.h"
-#include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "app/features/activities/content/content_dispatch.h"
+#include "app/features/activities/content/kit/answer_walk.h"
+#include "app/features/activities/content/kit/chem_done_cycle.h"
+#include "app/features/activities/content/lab/calc_answers.h"
+#include <algorithm>
 
 #include <map>
 #include <set>
@@ -42,6 +43,13 @@ public:
     void showHint(int problem);
 
     int current() const { return m_current; }
+    // A digit typed is lost by leaving; a press that types nothing is not.
+    bool holdsAnswers() const override
+    {
+        return !answeringEnded()
+               && std::any_of(m_answers.begin(), m_answers.end(),
+                              [](const auto& a) { return !a.second.isEmpty(); });
+    }
     QString answer(int problem) const;
     // The answer as its card shows it.
     QString shownAnswer(int problem) const;

@@ -33,6 +33,8 @@ public:
     void pressDone();
 
     int current() const { return m_current; }
+    // A reading picked is lost by leaving.
+    bool holdsAnswers() const override { return !answeringEnded() && !m_picks.empty(); }
     std::optional<int> pick(int item) const;
     FeedbackState feedback() const { return m_cycle.feedback(); }
     platform::ui::Pager* pager() const { return m_pager; }

@@ -5,6 +5,7 @@
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/plan/experiment_plan_model.h"
+#include <algorithm>
 
 #include <QHash>
 
@@ -29,7 +30,13 @@ public:
     BioActivityFrame* frame() const { return m_frame; }
     const BioDoneFlow& flow() const { return m_flow; }
     // Once solved, the finish is kept even if the learner leaves: nothing left to lose.
-    bool holdsAnswers() const override { return !m_flow.solved(); }
+    bool holdsAnswers() const override
+    {
+        return !m_flow.solved()
+               && (m_partIndex > 0 || !m_picked.empty() || m_chosen.has_value()
+                   || std::any_of(m_roles.begin(), m_roles.end(),
+                                  [](const auto& r) { return r.has_value(); }));
+    }
     int partIndex() const { return m_partIndex; }
     const EpRoles& roles() const { return m_roles; }
     const std::set<int>& pickedLines() const { return m_picked; }

@@ -184,6 +184,18 @@ void OrderGame::ensureStarted()
     m_started = true;
     m_order =
         orderStartingOrder(m_items, ExamAttempt::isActive(this), platform::app::unseededRandom());
+    for (const OrderItem& item : m_order)
+        m_dealt << item.id;
+}
+
+bool OrderGame::holdsAnswers() const
+{
+    if (answeringEnded() || !m_started)
+        return false;
+    for (size_t i = 0; i < m_order.size(); ++i)
+        if (m_order[i].id != m_dealt.value(qsizetype(i)))
+            return true;
+    return false;
 }
 
 void OrderGame::rebuildRows()

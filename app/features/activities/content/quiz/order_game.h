@@ -37,6 +37,8 @@ public:
     void pressDone();
 
     const std::vector<OrderItem>& order() const { return m_order; }
+    // A step moved from where it was dealt is lost by leaving.
+    bool holdsAnswers() const override;
     const std::vector<OrderItem>& items() const { return m_items; }
     FeedbackState feedback() const { return m_cycle.feedback(); }
     bool roomy() const { return m_roomy; }
@@ -54,6 +56,7 @@ private:
 
     std::vector<OrderItem> m_items;
     std::vector<OrderItem> m_order;
+    QStringList m_dealt;
     bool m_started = false;
     QString m_successLabel;
     std::optional<bool> m_builtRoomy;

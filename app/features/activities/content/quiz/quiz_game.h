@@ -60,6 +60,11 @@ public:
     FeedbackState feedback() const { return m_feedback; }
     bool reveal() const { return m_reveal; }
     bool reviewOpen() const { return m_reviewOpen; }
+    // An option chosen is lost by leaving, until the right hand-in opens the review.
+    bool holdsAnswers() const override
+    {
+        return !m_answers.isEmpty() && !m_reviewOpen && !answeringEnded();
+    }
     bool roomy() const { return m_roomy; }
     bool isCorrect(int question) const;
     // The questions whose chosen option the last hand-in ringed as wrong.

@@ -52,6 +52,8 @@ public:
 
 protected:
     bool examTouched(int) const override { return false; }
+    // Its rounds keep no working answers to read: it asks from the first press on.
+    bool holdsAnswers() const override { return ActivityGame::holdsAnswers(); }
     bool examCorrect(int) const override { return false; }
     void storeWorking() override {}
     void loadWorking() override { resetWorking(); }

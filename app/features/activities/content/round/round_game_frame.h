@@ -86,6 +86,12 @@ public:
     bool isSolved(int round) const { return m_solved.contains(round); }
     bool currentSolved() const { return isSolved(m_index); }
     bool allSolved() const { return m_solved.size() >= m_count; }
+    // A round solved, or the current one begun, is lost by leaving; once every round is solved,
+    // nothing is.
+    bool holdsAnswers() const override
+    {
+        return !allSolved() && (!m_solved.isEmpty() || examTouched(m_index));
+    }
     bool inExam() const;
     FeedbackState feedback() const { return m_cycle.feedback(); }
 

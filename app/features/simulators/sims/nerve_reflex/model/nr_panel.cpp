@@ -188,10 +188,11 @@ NrArcPanel nrSpeedPanel(const NrController& c, double cardMaxHeight)
         panel.sections.push_back(section);
     }
     // Compact, one row of set shares; otherwise two a row where both names stand whole in half
-    // of it («Босогодон жогору» takes a row). The weak stimulus has a word of its own: «Сул» is
-    // the weak acid's, which agrees with another noun («Слабая» кислота, not раздражитель).
+    // of it («Босогодон жогору» takes a row). The weak and strong stimulus have words of their own:
+    // «Сул» and «Хүчтэй» are the acid's, which agree with another noun («Слабая», «Сильная»
+    // кислота, not раздражитель).
     NrPanelSection strength{say("ЦОЧРОЛ"), {}, compact ? NrPanelFlow::row : NrPanelFlow::packed};
-    static const char* labels[] = {"Сулхан", "Босгоос дээш", "Хүчтэй"};
+    static const char* labels[] = {"Сулхан", "Босгоос дээш", "Хүчтэйхэн"};
     for (int i = 0; i < 3; ++i) {
         const NrStrength st = NrStrength(i);
         NrPanelItem it{keyed("nr-str-", nrStrengthKey(st)), say(labels[i]), NrPanelAction::strength, i};

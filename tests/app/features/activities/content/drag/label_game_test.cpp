@@ -108,6 +108,7 @@ protected:
 TEST_F(LabelGameTest, DragsAndTapsFillSlotsAndATapOnAFilledTargetEmptiesIt)
 {
     open(3);
+    EXPECT_FALSE(game->holdsAnswers());
     const QPointF chip = centreOf("label-chip/t0");
     const QPointF target = centreOf("label-target/t0");
     press(chip);
@@ -116,6 +117,7 @@ TEST_F(LabelGameTest, DragsAndTapsFillSlotsAndATapOnAFilledTargetEmptiesIt)
     release(target);
     settle();
     EXPECT_EQ(game->board().chipIn("t0"), QStringLiteral("t0"));
+    EXPECT_TRUE(game->holdsAnswers());
 
     click(centreOf("label-target/t1"));  // empty and nothing selected: nothing
     settle();
@@ -130,6 +132,7 @@ TEST_F(LabelGameTest, DragsAndTapsFillSlotsAndATapOnAFilledTargetEmptiesIt)
     click(centreOf("label-target/t0"));
     settle();
     EXPECT_FALSE(game->board().chipIn("t0"));
+    EXPECT_FALSE(game->holdsAnswers());  // every chip back in the tray
 }
 
 TEST_F(LabelGameTest, ChecksAndExamReports)

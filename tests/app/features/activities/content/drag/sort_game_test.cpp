@@ -120,6 +120,7 @@ TEST_F(SortGameTest, TapThenBinPlacesAndAChipTapReturnsIt)
     EXPECT_TRUE(game->board().inTray("i1"));
     tap("sort-card/i1");
     EXPECT_EQ(game->selectedItem(), QStringLiteral("i1"));
+    EXPECT_FALSE(game->holdsAnswers());  // only picked up: leaving loses nothing
     tap("sort-card/i1");
     EXPECT_FALSE(game->selectedItem());
     tap("sort-card/i0");
@@ -128,6 +129,7 @@ TEST_F(SortGameTest, TapThenBinPlacesAndAChipTapReturnsIt)
     tap("sort-bin/gas");
     EXPECT_EQ(game->board().binOf("i1"), QStringLiteral("gas"));
     EXPECT_FALSE(game->selectedItem());
+    EXPECT_TRUE(game->holdsAnswers());
     game->place("i0", "metal");
     settle();
     EXPECT_TRUE(keyed("sort-tray-empty"));
