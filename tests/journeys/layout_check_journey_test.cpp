@@ -6,12 +6,15 @@
 #include "platform/ui/layout/text_block.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace zirvel::journey {
 namespace {
@@ -294,11 +297,15 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
         {"S-\u2060\u0438\u0439\u043D", "S-", "S-"},
         {"\u0441\u043C-\u2060\u044D\u044D\u0441 \u0443\u0440\u0442", "\u0441\u043C-\u2060\u044D\u044D\u0441", ""},
         {"Fits on one line", "Fits on one line", ""},
-        // A number keeps its unit on its line; a number before a word may end one.
+        // A number before a word may end a line.
+        {"Stage 2 begins now", "Stage 2", ""},
+    };
+    // A number parted from its unit: the app's text boxes keep them together, so these are
+    // drawn as a plain Qt text item would draw them.
+    const Case unitCases[] = {
         {"Water temperature 25 \u00B0C", "Water temperature 25", "25"},
         {"Phosphoric acid 1 mol/L", "Phosphoric acid 1", "1"},
         {"\u0417\u0430\u0439 20 \u0441\u043C", "\u0417\u0430\u0439 20", "20"},
-        {"Stage 2 begins now", "Stage 2", ""},
     };
     double y = 0;
     for (const Case& c : cases) {
@@ -311,6 +318,18 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
         block->setGeometry(QRectF(0, y / zoom, width, 90));
         y += 95;
     }
+    double unitY = 0;  // a column of their own, inside the window
+    for (const Case& c : unitCases) {
+        auto* item = new QGraphicsTextItem(QString::fromUtf8(c.text), panel.get());
+        QFont font = item->font();
+        font.setPixelSize(16);
+        item->setFont(font);
+        item->document()->setDocumentMargin(0);
+        item->setTextWidth(QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(c.room)) + 6);
+        item->setScale(1 / zoom);
+        item->setPos(250 / zoom, unitY / zoom);
+        unitY += 95;
+    }
     auto* fit = new FitText(QStringLiteral("A fitted text of three lines in a box of one"),
                             AppText::body(16), panel.get());
     fit->setMinFontSize(16);
@@ -318,7 +337,9 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
     fit->setGeometry(QRectF(500 / zoom, 0, 120 / zoom, 20 / zoom));
     app.run(50);
     const QStringList faults = textLayoutFaults(app);
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(unitCases), std::end(unitCases));
+    for (const Case& c : all) {
         const QStringList named =
             faultsOf(faults, QString::fromUtf8(c.text).simplified(), "breaks a word");
         if (*c.broken) {

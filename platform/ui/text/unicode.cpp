@@ -122,9 +122,9 @@ bool isUnit(QStringView word)
         QSet<QString> out;
         for (const char* u : {"nm", "µm", "μm", "mm", "cm", "dm", "m", "km", "mg", "g", "kg", "t", "mL", "ml", "dL",
                               "L", "l", "mol", "mmol", "M", "ms", "s", "min", "h", "Pa", "hPa", "kPa", "atm", "bar",
-                              "mmHg", "mV", "V", "A", "J", "kJ", "cal", "kcal", "W", "Hz", "K", "нм", "мкм", "мм",
+                              "mmHg", "mV", "V", "A", "J", "kJ", "cal", "kcal", "W", "Hz", "K", "нм", "мкм", "мм",  // l10n: source only
                               "см", "дм", "м", "км", "мг", "г", "кг", "т", "мл", "л", "моль", "ммоль", "мс", "с",
-                              "мин", "ц", "ч", "Па", "кПа", "атм", "бар", "мВ", "В", "Дж", "кДж", "ккал", "Вт",
+                              "мин", "ц", "ч", "Па", "кПа", "атм", "бар", "мВ", "В", "Дж", "кДж", "ккал", "Вт",  // l10n: source only
                               "Гц", "К"})
             out.insert(QString::fromUtf8(u));
         return out;

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/common/model/sim_readable_text.h"
 
+#include "platform/ui/text/unicode.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -173,8 +175,9 @@ SimTextFit fitBarText(const QString& text, const TextStyle& style, int maxLines,
         return {text, tester.bisect(text, minFontSize, p), false};
 
     // The leading words that fit with an ellipsis after them: a cut text shows that it goes on
-    // (its whole text is on the reading page).
-    const QStringList words = text.split(u' ');
+    // (its whole text is on the reading page). A number and its unit go as one word, so a cut
+    // never shows «300…» without its «bar».
+    const QStringList words = platform::ui::tieNumbersToUnits(text).split(u' ');
     if (words.size() <= 1) {
         // One word goes nowhere shorter: shown as it is, clipped by its box.
         const QString shown = minWords > 1 ? QString() : simTrimTail(text);

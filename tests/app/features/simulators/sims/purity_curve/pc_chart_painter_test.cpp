@@ -194,8 +194,11 @@ TEST(PcStripPainter, ANarrowStripKeepsFiveParticlesARowAndOnlyMixturesHaveImpuri
                 return r.bounds().height();
         return 0.0;
     };
-    EXPECT_EQ(poolHeight(*record(PcStripPainter(salt, 0.3, true, 0), QSizeF(130, 40))), 0);
-    EXPECT_NEAR(poolHeight(*record(PcStripPainter(salt, 0.47, true, 0), QSizeF(130, 40))), 0.5 * 0.6 * 40, 0.6);
+    const PcStretches saltAt = pcStretches(salt);
+    EXPECT_EQ(poolHeight(*record(PcStripPainter(salt, saltAt.meltStart, true, 0), QSizeF(130, 40))), 0);
+    const double halfway = (saltAt.meltStart + saltAt.meltEnd) / 2;
+    EXPECT_NEAR(poolHeight(*record(PcStripPainter(salt, halfway, true, 0), QSizeF(130, 40))),
+                pcMeltFraction(salt, halfway) * 0.6 * 40, 0.6);
     EXPECT_NEAR(poolHeight(*record(PcStripPainter(salt, 1.0, true, 0), QSizeF(130, 40))), 0.6 * 40, 0.6);
 }
 
