@@ -102,8 +102,7 @@ TextBox::TextBox(const QString& text, const TextStyle& style, const TextBoxOptio
         d->baseline = metrics.ascent();
     }
 
-    // A number keeps its unit on its line.
-    QString shown = tieNumbersToUnits(text);
+    QString shown = text;
     shown.replace(u'\n', QChar::LineSeparator);
     for (qsizetype i = 0; i < options.iconSizes.size(); ++i) {
         const qsizetype at = shown.indexOf(kIconPlaceholder);
@@ -112,7 +111,9 @@ TextBox::TextBox(const QString& text, const TextStyle& style, const TextBoxOptio
         shown.replace(at, kIconPlaceholder.size(), QChar(kIconMarker));
         d->iconPositions.append(int(at));
     }
-    layout(shown);
+    // A number keeps its unit on its line, an icon after the unit included («300 bar.■»). The tie
+    // changes no length, so the icons stay where they were found.
+    layout(tieNumbersToUnits(shown));
 }
 
 TextBox::~TextBox() = default;

@@ -106,7 +106,8 @@ namespace {
 // letters; a unit that starts with °, % or ‰ counts by that sign.
 bool isUnit(QStringView word)
 {
-    while (!word.isEmpty() && QStringView(u".,;:)]»\"!?").contains(word.back()))
+    // Punctuation after the unit, and the marker of an inline icon drawn after the text.
+    while (!word.isEmpty() && QStringView(u".,;:)]»\"!?\u25A0").contains(word.back()))
         word.chop(1);
     if (word.isEmpty())
         return false;

@@ -80,6 +80,7 @@ TEST(Unicode, ANumberKeepsItsUnitOnItsLine)
         {"H2 mol", "H2 mol"},  // a formula's digit is no number
         {"7 cmx", "7 cmx"},
         {"25 °C", "25\u00A0°C"},
+        {"vid 300 bar.\u25A0", "vid 300\u00A0bar.\u25A0"},  // an inline icon after the unit
     };
     for (const auto& [text, tied] : cases)
         EXPECT_EQ(tieNumbersToUnits(u(text)), u(tied)) << text;
