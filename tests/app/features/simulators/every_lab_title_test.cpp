@@ -186,14 +186,8 @@ TEST_P(EveryLabTitleTest, AnEntryOfASharedLabReadsItsOwnTitleOnOneLineAt1280)
         settle();
         if (const auto title = titleSize(view)) {
             ++read;
-            // One line holds in English; in the longer languages the hormones, kidney and evolution
-            // evidence entries still take two beside their mode chips, listed until they are mended.
             if (title->second.contains(u'\n')) {
-                const QString line = QStringLiteral("%1: «%2» wraps").arg(record.slug, QString(title->second).replace(u'\n', u'/'));
-                if (QLatin1String(GetParam()) == QLatin1String("en"))
-                    faults << line;
-                else
-                    std::cout << "[ open     ] " << GetParam() << " " << line.toStdString() << std::endl;
+                faults << QStringLiteral("%1: «%2» wraps").arg(record.slug, QString(title->second).replace(u'\n', u'/'));
             } else if (QString(title->second) != record.title)
                 faults << QStringLiteral("%1: «%2» names another than «%3»").arg(record.slug, title->second, record.title);
         }

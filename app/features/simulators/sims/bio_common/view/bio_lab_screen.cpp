@@ -218,22 +218,6 @@ bool bioCompactWidth(double width)
     return std::isfinite(width) && width >= 0 && width < 792;
 }
 
-QString bioTwoLineTitle(const QString& title)
-{
-    if (title.contains(u'\n'))
-        return title;
-    const double middle = title.size() / 2.0;
-    qsizetype best = -1;
-    for (qsizetype i = title.indexOf(u' '); i >= 0; i = title.indexOf(u' ', i + 1))
-        if (best < 0 || std::abs(double(i) - middle) < std::abs(double(best) - middle))
-            best = i;
-    if (best < 0)
-        return title;
-    QString out = title;
-    out[best] = u'\n';
-    return out;
-}
-
 QColor bioColour(quint32 argb, double alpha)
 {
     // The colour's own alpha is kept and multiplied: a translucent colour stays translucent.

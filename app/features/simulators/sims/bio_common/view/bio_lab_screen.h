@@ -174,9 +174,6 @@ private:
 
 // The compact layout of the biology labs: a finite width below 792.
 bool bioCompactWidth(double width);
-// A title written on two lines for a narrow frame: broken at the space nearest its middle (a
-// title of one word stays as it is). The frame keeps it on one line wherever that line fits.
-QString bioTwoLineTitle(const QString& title);
 
 // The colour with its own alpha multiplied by `alpha`.
 QColor bioColour(quint32 argb, double alpha = 1);

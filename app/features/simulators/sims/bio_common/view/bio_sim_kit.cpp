@@ -73,6 +73,22 @@ double BioCompact::scaleOf(const QGraphicsItem* item)
     return 1;
 }
 
+QString bioTwoLineTitle(const QString& title)
+{
+    if (title.contains(u'\n'))
+        return title;
+    const double middle = title.size() / 2.0;
+    qsizetype best = -1;
+    for (qsizetype i = title.indexOf(u' '); i >= 0; i = title.indexOf(u' ', i + 1))
+        if (best < 0 || std::abs(double(i) - middle) < std::abs(double(best) - middle))
+            best = i;
+    if (best < 0)
+        return title;
+    QString out = title;
+    out[best] = u'\n';
+    return out;
+}
+
 // --- the column: title row, header, body ---
 
 class BioSimFrame::Column : public ui::LayoutBox {
@@ -114,11 +130,13 @@ public:
     }
 
 protected:
-    QGraphicsWidget* titleText(bool oneLine) const
+    QGraphicsWidget* titleText(bool oneLine, bool split = false) const
     {
         QString text = zirvel::tr(m_title);
         if (oneLine)
             text.replace(u'\n', u' ');
+        else if (split)
+            text = bioTwoLineTitle(text);
         auto* block = new ui::TextBlock(text);
         const TextStyle style = AppText::display(kTitlePx, {.color = AppColors::ink, .weight = 900});
         block->setFont(style.font());
@@ -139,37 +157,63 @@ protected:
             m_twoLines = measure(m_titleView, {-1, -1});
         const double shrink = BioCompact::scaleOf(this);
         bool ownLine = m_header && shrink < 0.82 && h >= 396;
-        // A title written on two lines for a narrow frame keeps one line wherever that line fits
-        // beside the header at 10 px or more (of 18): a name reads best on one
-        // line, and a two-line name in a roomy row only draws it smaller than it need be.
-        bool oneLine = ownLine;
-        if (!oneLine && m_title.contains(u'\n')) {
-            if (m_oneLineWidth < 0) {
-                const std::unique_ptr<QGraphicsWidget> line(titleText(true));
-                m_oneLineWidth = measure(line.get(), {-1, -1}).width();
-            }
-            const double beside =
-                m_header ? w - std::min(measure(m_header, {-1, -1}).width(), w) - 8 : w;
-            // The compact frame's shrink counts against the least readable size.
-            const double size = kTitlePx * std::min(1.0, beside / std::max(m_oneLineWidth, 1e-9));
-            oneLine = m_oneLineWidth > 0 && size >= kOneLineTitlePx && size * shrink >= kLeastTitlePx;
+        // A title stays on one line wherever that line reads beside the header at 10 px or more
+        // (of 18), the compact frame's shrink counted against the least readable size: a name
+        // reads best on one line, and a two-line name in a roomy row only draws it smaller than
+        // it need be.
+        if (m_oneLineWidth < 0) {
+            const std::unique_ptr<QGraphicsWidget> line(titleText(true));
+            m_oneLineWidth = measure(line.get(), {-1, -1}).width();
         }
-        if (m_header && !ownLine && m_twoLines.width() > 0 && m_twoLines.height() > 0) {
-            // Beside a long header the two-line title would be scaled below the least readable
-            // size; then it takes the whole row on one line and the header the row below, where
-            // the body keeps the height it asks for.
-            const QSizeF natural = measure(m_header, {-1, -1});
-            const double beside = std::max(0.0, w - std::min(natural.width(), w) - 8);
-            const double fit = std::min({1.0, beside / m_twoLines.width(),
-                                         kBioTitleRowHeight / m_twoLines.height()});
+        const QSizeF natural = m_header ? measure(m_header, {-1, -1}) : QSizeF();
+        const double beside = m_header ? std::max(0.0, w - std::min(natural.width(), w) - 8) : w;
+        const auto readsAt = [&](double size) {
+            return size >= kOneLineTitlePx && size * shrink >= kLeastTitlePx;
+        };
+        const bool oneLineBeside =
+            m_oneLineWidth > 0
+            && readsAt(kTitlePx * std::min(1.0, beside / std::max(m_oneLineWidth, 1e-9)));
+        bool oneLine = ownLine || (oneLineBeside && m_title.contains(u'\n'));
+        if (m_header && !ownLine && !oneLineBeside) {
+            // Where the title's line would read smaller than that beside the header in a frame
+            // drawn at its full size, the title takes the whole row on one line and the header
+            // the row below, as long as the body keeps the height it asks for there; else a
+            // two-line title stays beside the header.
             const double rows = kBioTitleRowHeight + 6 + measure(m_header, {w, -1}).height() + 6;
-            ownLine = !oneLine && kTitlePx * fit * shrink < kLeastTitlePx
-                      && (m_bodyYields || !m_body
-                          || measure(m_body, {w, -1}).height() <= h - rows);
+            const bool bodyFits = m_bodyYields || !m_body
+                                  || measure(m_body, {w, -1}).height() <= h - rows;
+            const double whole =
+                kTitlePx * std::min(1.0, w / std::max(m_oneLineWidth, 1e-9));
+            ownLine = bodyFits && shrink >= 1 && m_oneLineWidth > 0 && readsAt(whole);
+            if (!ownLine && bodyFits && m_twoLines.width() > 0 && m_twoLines.height() > 0) {
+                // Beside a long header the two-line title would be scaled below the least
+                // readable size: then it takes the whole row even below 10 px.
+                const double fit = std::min({1.0, beside / m_twoLines.width(),
+                                             kBioTitleRowHeight / m_twoLines.height()});
+                ownLine = kTitlePx * fit * shrink < kLeastTitlePx;
+            }
             oneLine = oneLine || ownLine;
         }
-        if (oneLine != m_oneLine || !m_titleBuilt) {
+        // A title given on one line that would read below the least readable size there beside
+        // the header, and cannot take a row of its own, takes two lines where they read larger.
+        bool split = false;
+        if (m_header && !oneLine && !oneLineBeside && !m_title.contains(u'\n')
+            && m_twoLines.width() > 0) {
+            if (m_splitSize.width() < 0) {
+                const std::unique_ptr<QGraphicsWidget> two(titleText(false, true));
+                m_splitSize = measure(two.get(), {-1, -1});
+            }
+            const auto fitted = [&](QSizeF text) {
+                return std::min({1.0, beside / std::max(text.width(), 1e-9),
+                                 kBioTitleRowHeight / std::max(text.height(), 1e-9)});
+            };
+            split = m_splitSize.height() > m_twoLines.height() + 1
+                    && kTitlePx * fitted(m_twoLines) * shrink < kLeastTitlePx
+                    && fitted(m_splitSize) > fitted(m_twoLines) * 1.05;
+        }
+        if (oneLine != m_oneLine || split != m_split || !m_titleBuilt) {
             m_oneLine = oneLine;
+            m_split = split;
             m_titleBuilt = true;
             // Out of the frame the old title would stand at the scene's origin, over the new
             // one, until it is deleted.
@@ -177,7 +221,7 @@ protected:
             m_titleView->hide();
             m_titleView->setParentItem(nullptr);
             m_titleView->deleteLater();
-            m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(oneLine));
+            m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(oneLine, split));
             m_titleView->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             m_titleView->setObjectName(QStringLiteral("bio-frame-title"));
             adopt(m_titleView);
@@ -224,11 +268,14 @@ private:
     QGraphicsWidget* m_header = nullptr;
     QGraphicsWidget* m_body = nullptr;
     bool m_oneLine = false;
+    bool m_split = false;
     bool m_titleBuilt = false;
     // The title's width on one line at its full size, once measured (-1 before).
     double m_oneLineWidth = -1;
-    // The two-line title's size before any scaling.
+    // The two-line title's size before any scaling (as given: one line for a title given so).
     QSizeF m_twoLines;
+    // A title given on one line, broken in two: its size before any scaling, once measured.
+    QSizeF m_splitSize{-1, -1};
 
 public:
     bool m_bodyYields = false;

@@ -84,4 +84,9 @@ private:
     std::function<void()> m_onBack;
 };
 
+// A title written on two lines for a narrow frame: broken at the space nearest its middle (a
+// title of one word stays as it is). The frame keeps it on one line wherever that line reads, and breaks a
+// title of one line so where two lines read larger beside its header.
+QString bioTwoLineTitle(const QString& title);
+
 }  // namespace zirvel
