@@ -142,11 +142,15 @@ void HmRowBox::place()
         m_icon->setGeometry(QRectF(right - d, (s.height() - d) / 2, d, d));
         right -= d + 4;
     }
-    // Above and below, the text of a row tall enough for three lines keeps clear of the border
-    // at its widest (a known row's 1.6) by 1.2, so that its first line does not start on the
-    // border; a short row of the compact table keeps its one line's room.
-    const double inset = s.height() >= 30 ? 1.6 + 1.2 : 1;
-    m_text->setGeometry(QRectF(left, inset, std::max(0.0, right - left), std::max(0.0, s.height() - 2 * inset)));
+    // Above and below, the text keeps clear of the border at its widest (a known row's 1.6) by
+    // 1.2, so that its first line does not start on the border; a row too short for its lines
+    // with that room (a short row of the compact table) keeps 1.
+    const auto place = [&](double inset) {
+        m_text->setGeometry(QRectF(left, inset, std::max(0.0, right - left), std::max(0.0, s.height() - 2 * inset)));
+    };
+    place(1.6 + 1.2);
+    if (m_text->cutByBox())
+        place(1);
 }
 
 void HmRowBox::setGeometry(const QRectF& rect)
