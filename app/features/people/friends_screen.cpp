@@ -10,7 +10,11 @@
 #include "app/core/services/invite_links.h"
 #include "app/data/repositories/friends_repository.h"
 #include "app/core/widgets/decorated_box.h"
+#include "app/core/decorations/atom_buddy.h"
 #include "app/features/people/assistant_avatar.h"
+#include "app/features/profile/avatar_button.h"
+#include "app/features/social/moderation.h"
+#include "app/state/auth_controller.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/social/assistant_summary_controller.h"
 #include "app/state/social/friends_controller.h"
@@ -19,6 +23,7 @@
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/state/container.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -341,6 +346,7 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
     const FriendsSnapshot* snapshot = friends.valueOrNull();
     const bool restricted = consumer.watch(isAgeRestrictedProvider);
     const AssistantSummary assistant = consumer.watch(assistantSummaryProvider);
+    const std::optional<AppUser> user = consumer.watch(authControllerProvider).user;
 
     m_header->clear();
     auto* back = m_header->add(makeStickerIconButton(QString::fromUtf8("←"), [router = m_router] {
@@ -380,6 +386,16 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
         return;
     }
     m_ownCode = snapshot->friendCode;
+    // The own avatar: a tap on it changes the profile picture.
+    auto* me = new Row;
+    me->setCrossAlign(CrossAlign::Center);
+    me->setSpacing(12);
+    me->add(makeAvatarButton(this, m_container, user, QStringLiteral("friends-avatar"),
+                             {.size = 52, .border = 2.5, .badge = 20, .badgeFill = AppColors::orange}));
+    auto* change = me->addFlex(kitText(QString::fromUtf8("Профайл зургаа\nтовшиж солино"),
+                                       AppText::body(12, {.color = kGrey, .weight = 700}), 2));
+    change->setObjectName(QStringLiteral("friends-avatar-hint"));
+    m_head->add(me);
     if (restricted) {
         // The server refuses adding by code for them; only the note stands in its place.
         auto* note = new DecoratedBox(kitText(
@@ -441,12 +457,21 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
             [this, id = f.id] { go(duelFriendLocation(id)); },
             AppColors::orange, AppColors::white, 40));
         duel->setObjectName(QStringLiteral("friend-duel-") + f.id);
-        auto* c = new PaperCard(new Padding(QMarginsF(14, 10, 14, 10), row),
-                                [this, id = f.id] { go(userLocation(id)); });
-        c->setObjectName(QStringLiteral("friend-row-") + f.id);
-        m_list->add(c);
+        // A tap opens the friend's profile; a long press (or a right click) offers to report,
+        // block or unfriend them. The buttons inside keep their own taps.
+        auto* c = new PaperCard(new Padding(QMarginsF(14, 10, 14, 10), row));
+        auto* area = new GestureArea;
+        area->setLongPressOnRightClick(true);
+        area->setOnTap([this, id = f.id] { go(userLocation(id)); });
+        area->setOnLongPress([this, name = f.name, id = f.id](QPointF) { openModeration(name, id); });
+        area->setContent(c);
+        area->setObjectName(QStringLiteral("friend-row-") + f.id);
+        m_list->add(area);
     }
     if (snapshot->friends.empty()) {
+        auto* mascot = new AtomBuddy(AtomBuddySize::md);
+        mascot->setObjectName(QStringLiteral("friends-empty-mascot"));
+        m_list->add(new Align(Qt::AlignHCenter, mascot));
         auto* empty = kitText(QString::fromUtf8("Найз алга байна."),
                               AppText::display(18, {.weight = 900}));
         empty->setObjectName(QStringLiteral("friends-empty"));
@@ -491,6 +516,13 @@ QGraphicsWidget* FriendsScreen::assistantRow(int unread)
     c->setColor(0xFFE6F0FA);
     c->setObjectName(QStringLiteral("friends-assistant"));
     return c;
+}
+
+void FriendsScreen::openModeration(const QString& name, const QString& id)
+{
+    platform::ui::launch([this, name, id, guard = m_alive.guard()] {
+        return showModerationSheet(this, guard, m_container, name, id, ModerationSheetOptions{.isFriend = true});
+    });
 }
 
 void FriendsScreen::copyCode()

@@ -35,6 +35,7 @@ public:
     void openRequests();
     // Puts the own code on the clipboard and says so; an empty code is not copied.
     void copyCode();
+    void openModeration(const QString& name, const QString& id);
     void invite();
     bool busy() const { return m_add.busy; }
 

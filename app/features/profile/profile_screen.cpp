@@ -21,6 +21,7 @@
 #include "app/data/models/friends.h"
 #include "app/data/repositories/friends_repository.h"
 #include "app/features/auth/account_sheets.h"
+#include "app/features/profile/avatar_button.h"
 #include "app/features/profile/login_methods_card.h"
 #include "app/features/profile/profile_texts.h"
 #include "app/features/simulators/sim_list_items.h"
@@ -225,36 +226,7 @@ void ProfileScreen::build(platform::state::Consumer& consumer)
     auto* who = new Row;
     who->setCrossAlign(CrossAlign::Center);
     who->setSpacing(16);
-    auto* avatarStack = new Stack;
-    auto* avatar = new UserAvatar(user->avatarUrl, profileAvatarSeed(*user), 84, 3);
-    avatar->setMinimumSize(84, 84);
-    avatarStack->add(avatar);
-    auto* camera = new DecoratedBox(
-        new Align(Qt::AlignCenter, kitText(QStringLiteral("📷"), AppText::body(13))));
-    BoxStyle cameraStyle;
-    cameraStyle.fill = QColor::fromRgba(AppColors::yellow);
-    cameraStyle.borderColor = QColor::fromRgba(AppColors::ink);
-    cameraStyle.borderWidth = 2;
-    cameraStyle.radius = 14;
-    camera->setBoxStyle(cameraStyle);
-    camera->setPreferredSize(28, 28);
-    camera->setMaximumSize(28, 28);
-    avatarStack->add(camera, Qt::AlignRight | Qt::AlignBottom);
-    auto* avatarButton =
-        new TextButtonBox(QStringLiteral("profile-avatar"), avatarStack, [self, &container] {
-            if (!self)
-                return;
-            auto* ctx = static_cast<QGraphicsObject*>(self.data());
-            platform::state::ProviderContainer* c = &container;
-            launch([ctx, c]() -> QCoro::Task<void> {
-                co_await pickAndUploadAvatar(ctx, [c](QString image) -> QCoro::Task<void> {
-                    auto controller = c->notifier(authControllerProvider);
-                    co_await controller->uploadAvatar(std::move(image));
-                });
-            });
-        });
-    avatarButton->setPadding(QMarginsF(0, 0, 0, 0));
-    who->add(avatarButton);
+    who->add(makeAvatarButton(this, container, user, QStringLiteral("profile-avatar")));
 
     auto* texts = new Column;
     texts->setCrossAlign(CrossAlign::Stretch);

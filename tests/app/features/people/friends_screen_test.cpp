@@ -314,3 +314,68 @@ TEST_F(FriendsScreenTest, CancellingAnOutgoingRequestSendsItOnceAndReloadsEvenWh
 
 }  // namespace
 }  // namespace zirvel::test
+
+namespace zirvel::test {
+namespace {
+
+// A right click (the desktop's long press) at the middle of an item.
+void rightClick(QGraphicsScene& scene, QGraphicsWidget* item)
+{
+    const QPointF at = item->mapToScene(item->rect().center());
+    for (const QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setButton(Qt::RightButton);
+        event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::RightButton : Qt::NoButton);
+        event.setScenePos(at);
+        event.setPos(item->mapFromScene(at));
+        QCoreApplication::sendEvent(&scene, &event);
+    }
+}
+
+}  // namespace
+
+// The parts of the page around the friend list: the own avatar at the top of the left card, with
+// its camera badge and the words that say a tap changes it; the moderation sheet on a long press
+// of a friend's row, offering to unfriend; the mascot over an empty list.
+TEST_F(FriendsScreenTest, TheOwnAvatarTheRowsLongPressAndTheEmptyListsMascot)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        bool friends;
+    };
+    const Case cases[] = {
+        {"one friend", friendsBody, true},
+        {"no friends", R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],"pendingOutgoing":[]})", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        friendsBody = k.body;
+        container.reset();
+        openHosted();
+        QGraphicsWidget* avatar = find(QStringLiteral("friends-avatar"));
+        ASSERT_TRUE(avatar);
+        EXPECT_TRUE(find(QStringLiteral("friends-avatar-camera")));
+        QGraphicsWidget* hint = find(QStringLiteral("friends-avatar-hint"));
+        ASSERT_TRUE(hint);
+        QGraphicsWidget* code = find(QStringLiteral("friends-own-code"));
+        ASSERT_TRUE(code);
+        EXPECT_LT(avatar->mapToScene(QPointF()).y(), code->mapToScene(QPointF()).y())
+            << "the avatar row heads the card";
+        EXPECT_NEAR(avatar->size().width(), 52, 0.5);
+        EXPECT_EQ(find(QStringLiteral("friends-empty-mascot")) != nullptr, !k.friends);
+        if (k.friends) {
+            QGraphicsWidget* row = find(QStringLiteral("friend-row-f1"));
+            ASSERT_TRUE(row);
+            rightClick(scene, row);
+            ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("moderation-sheet")) != nullptr; }));
+            EXPECT_TRUE(find(QStringLiteral("moderation-report")));
+            EXPECT_TRUE(find(QStringLiteral("moderation-block")));
+            EXPECT_TRUE(find(QStringLiteral("moderation-remove"))) << "marked as a friend";
+        }
+        delete host;
+        settle(50);
+    }
+}
+
+}  // namespace zirvel::test

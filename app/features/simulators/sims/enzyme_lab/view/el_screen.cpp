@@ -579,9 +579,22 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
         stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
                    Qt::AlignBottom | Qt::AlignHCenter);
     } else if (m.tasksOn() && m.successText()) {
-        auto* ok = new BioChip(*m.successText(), true, AppColors::white, kGreen);
-        ok->setObjectName(QStringLiteral("el-success"));
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), ok), Qt::AlignBottom | Qt::AlignHCenter);
+        // The solved task's words over the button to the next one: the bar drops its skip arrow
+        // once the task is solved, so this is where the series goes on.
+        auto* panel = new ui::Column;
+        panel->setCrossAlign(ui::CrossAlign::Center);
+        auto* ok = new BioBadge(*m.successText(), kGreen, 12.5, 4);
+        ok->setObjectName(QStringLiteral("el-task-success"));
+        panel->add(ok);
+        panel->addSpacing(5);
+        panel->add(bioSized(new BioButton({.label = m.nextButtonLabel(),
+                                           .onTap = [this] { change([this] { m_model->nextTask(); }); },
+                                           .fontSize = compact() ? 12.5 : 11.5,
+                                           .maxLines = 2,
+                                           .key = QStringLiteral("el-task-next"),
+                                           .wholeWords = true}),
+                            -1, compact() ? 36 : 30));
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), panel), Qt::AlignBottom | Qt::AlignHCenter);
     }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);

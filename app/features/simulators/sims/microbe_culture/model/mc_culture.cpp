@@ -10,7 +10,7 @@ namespace zirvel::microbe {
 
 int mcSampleBacteria(McSample sample)
 {
-    static const int counts[] = {0, 56, 34, 7};
+    static const int counts[] = {0, kMcMostBacteria, 34, 7};
     return counts[int(sample)];
 }
 
@@ -37,7 +37,7 @@ double mcTableCount(double tempC)
 
 double mcVisibleFraction(double tempC)
 {
-    return mcTableCount(tempC) / 56;
+    return mcTableCount(tempC) / kMcMostBacteria;
 }
 
 double mcColonyRate(double tempC)

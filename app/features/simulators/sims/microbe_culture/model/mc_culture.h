@@ -44,6 +44,8 @@ struct McColony {
 };
 
 inline constexpr double kMcCultureHours = 48;
+// The most bacteria a sample lays on a dish (the unwashed finger's): a dish's colony bar is full at it.
+inline constexpr int kMcMostBacteria = 56;
 // The school's upper incubation limit.
 inline constexpr double kMcSchoolLimit = 25;
 

@@ -4,6 +4,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_fill_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_geom.h"
@@ -13,6 +14,7 @@
 #include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_plate_paint.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -30,6 +32,7 @@ constexpr quint32 kMuted = 0xFF7A6B63;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kNotice = 0xFFE05A24;
 constexpr quint32 kPicked = 0xFFFFF1DD;
+constexpr quint32 kColonyBar = 0xFFF0662B;
 
 QString say(const char* text)
 {
@@ -288,6 +291,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
     const McController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(cultureSteps());
+    col->addSpacing(4);
     auto* dishes = new ui::Row;
     dishes->setCrossAlign(ui::CrossAlign::Stretch);
     const int count = int(c.culture().plates.size());
@@ -309,15 +314,35 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
                                   [this, i] { m_controller->selectPlate(i); }),
                       1);
         dish->addSpacing(3);
+        // Which sample lies on the dish, read whole while the lid is on. Four dishes share a narrow
+        // stage's width, so there the name may take a third line and shrink below the screen's
+        // other small texts rather than break a long word («Ополоснутый»).
+        auto* name = bioFitText(mcSampleName(c.culture().plates[size_t(i)].sample), textSize(10), 900,
+                                AppColors::ink, compact() ? 3 : 2, compact() ? 9 : minSize(6.5),
+                                Qt::AlignCenter);
+        name->setWholeWords(true);
+        name->setObjectName(QStringLiteral("mc-plate-name-%1").arg(i));
+        dish->add(bioSized(name, -1, compact() ? 36 : 24));
         auto* caption =
             bioFitText(mcPlateCaption(c.culture().plates[size_t(i)]), textSize(9.5), 800,
-                       AppColors::ink, 2, minSize(6.5), Qt::AlignCenter);
+                       kMuted, 2, minSize(6.5), Qt::AlignCenter);
         caption->setWholeWords(true);
+        caption->setObjectName(QStringLiteral("mc-plate-cap-%1").arg(i));
         dish->add(bioSized(caption, -1, compact() ? 30 : 26));
         dish->add(bioSized(note([this, i] { return mcPlateCount(m_controller->culture(), i); },
                                 QStringLiteral("mc-count-%1").arg(i), 2, 9.5,
                                 Qt::AlignHCenter | Qt::AlignTop),
                            -1, compact() ? 30 : 26));
+        // The colonies against the 56 bacteria laid on the dish.
+        dish->add(bioSized(picture(
+                               [this, i]() -> ui::PainterPtr {
+                                   const double grown =
+                                       double(m_controller->culture().colonies(i).size());
+                                   return std::make_shared<BioFillBarPainter>(
+                                       std::clamp(grown / kMcMostBacteria, 0.0, 1.0), kColonyBar);
+                               },
+                               QStringLiteral("mc-colony-bar-%1").arg(i)),
+                           -1, 6));
         dishes->addFlex(dish, 1);
     }
     col->addFlex(dishes, 1);
@@ -328,6 +353,38 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
         col->add(warning);
     }
     return col;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::cultureSteps()
+{
+    const McCulture& culture = m_controller->culture();
+    const int current = int(culture.stage);  // setup, sealed, incubating, done
+    const QStringList names = mcCultureSteps();
+    auto* pills = new ui::Row;
+    pills->setSpacing(4);
+    pills->setCrossAlign(ui::CrossAlign::Center);
+    for (int i = 0; i < int(names.size()); ++i) {
+        const bool on = i == current;
+        // A narrow stage names only the step the culture is at; the others keep their numbers.
+        const QString label = on || !compact() ? QString::number(i + 1) + u' ' + names[i]
+                                               : QString::number(i + 1);
+        auto* pill = new BioChip(label, on, on ? AppColors::white : kMuted,
+                                 on ? std::optional<quint32>(AppColors::ink) : std::nullopt);
+        pill->setObjectName(QStringLiteral("mc-step-%1").arg(i) + (on ? QStringLiteral("-on") : QString()));
+        pills->add(pill);
+    }
+    auto* fit = new ui::FitBox(ui::FitBox::Fit::ScaleDown, pills);
+    fit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* hours = new BioChip(mcHours(culture.hours), true, AppColors::ink, kPicked);
+    hours->setObjectName(QStringLiteral("mc-time"));
+    // The hours run on every frame of the incubation: the chip renews its words where it stands.
+    keepRenewed(hours, [this, hours] { hours->setLabel(mcHours(m_controller->culture().hours)); });
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->addFlex(fit, 1);
+    row->addSpacing(6);
+    row->add(hours);
+    return bioSized(row, -1, compact() ? 30 : 26);
 }
 
 QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()

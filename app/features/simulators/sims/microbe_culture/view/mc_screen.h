@@ -30,6 +30,7 @@ protected:
 private:
     QGraphicsWidget* stage();
     QGraphicsWidget* cultureStage();
+    QGraphicsWidget* cultureSteps();
     QGraphicsWidget* curveStage();
     QGraphicsWidget* discStage();
     QGraphicsWidget* controls();

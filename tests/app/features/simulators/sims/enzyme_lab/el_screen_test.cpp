@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "../small_windows.h"
+#include "el_test_support.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_paint.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_screen.h"
@@ -390,4 +391,72 @@ TEST(ElScreenTest, EveryLessonReadsWholeInTheLongerLanguages)
     const QStringList faults =
         entryFaultsOfKind<BioEnzymeLabSimulator>("bio_enzyme_lab", {"kk", "uz", "fr", "es", "pl", "sv"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A solved task shows its words over the button to the next one on the stage, and that button is
+// what moves the series on (the bar's skip arrow is gone once the task is solved): "next task ›"
+// on the first four, "finish" on the fifth, which ends the series. Results already in the lab
+// solve the cold task (2) and the saturation task (5) as soon as the series reaches them.
+TEST(ElScreenTest, ASolvedTaskShowsItsNextButtonOnTheStage)
+{
+    using namespace eltest;
+    std::vector<ElCond> runs{amylaseAt(3), pretreatedAt(ElPretreat::chilled)};
+    for (double substrate : {0.25, 0.5, 1.5, 3.0})
+        runs.push_back(amylaseAt(37, 7, substrate));
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(634, 400)}) {
+        SCOPED_TRACE(std::to_string(int(size.width())));
+        ElScreen s;
+        s.open(QStringLiteral("bio-enzim-lab"), size);
+        s.screen->setTicking(false);
+        for (const ElCond& c : runs) {
+            s.m().setCond(c);
+            s.m().setFast(true);
+            s.m().startStop();
+            for (int i = 0; i < 100000 && s.m().running(); ++i)
+                s.m().tick(1.0 / 60);
+        }
+        const auto settle = [&s] {
+            s.screen->frameStep(1.0 / 60);
+            QCoreApplication::processEvents();
+        };
+        s.tap(QStringLiteral("el-mode-1"));
+        settle();
+        ASSERT_EQ(s.m().taskIndex(), 0);
+        ASSERT_FALSE(s.m().taskSolved());
+        EXPECT_FALSE(s.shown(QStringLiteral("el-task-next")));
+        s.tap(QStringLiteral("el-task-skip"));
+        settle();
+
+        struct Step {
+            int index;
+            bool solved;
+            const char* next;  // the next button's label, or none
+        };
+        const Step steps[] = {{1, true, "Дараагийн даалгавар ›"},
+                              {2, false, nullptr},
+                              {3, false, nullptr},
+                              {4, true, "Дуусгах"}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE("task " + std::to_string(step.index + 1));
+            ASSERT_EQ(s.m().taskIndex(), step.index);
+            EXPECT_EQ(s.m().taskSolved(), step.solved);
+            EXPECT_EQ(s.shown(QStringLiteral("el-task-skip")), !step.solved);
+            EXPECT_EQ(s.shown(QStringLiteral("el-task-success")), step.solved);
+            if (!step.next) {
+                EXPECT_FALSE(s.shown(QStringLiteral("el-task-next")));
+                s.tap(QStringLiteral("el-task-skip"));
+            } else {
+                ASSERT_TRUE(s.shown(QStringLiteral("el-task-next")));
+                EXPECT_EQ(s.textOf(QStringLiteral("el-task-next")), tr(QString::fromUtf8(step.next)));
+                EXPECT_EQ(s.textOf(QStringLiteral("el-task-success")), *s.m().successText());
+                const QRectF stage = s.find(QStringLiteral("el-stage"))->sceneBoundingRect();
+                const QRectF next = s.find(QStringLiteral("el-task-next"))->sceneBoundingRect();
+                EXPECT_TRUE(stage.contains(next)) << "the button stands on the stage";
+                s.tap(QStringLiteral("el-task-next"));
+            }
+            settle();
+        }
+        EXPECT_TRUE(s.m().tasksDone());
+        EXPECT_FALSE(s.shown(QStringLiteral("el-task-next")));
+    }
 }

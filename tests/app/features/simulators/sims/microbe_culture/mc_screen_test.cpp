@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "../small_windows.h"
+#include "app/features/simulators/sims/bio_common/view/bio_fill_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_preview.h"
@@ -64,6 +65,66 @@ TEST(McScreenTest, TheChosenDishTakesTheChoicesUntilSealed)
     ASSERT_FALSE(x.c().platesEditable());
     x.tap(QStringLiteral("mc-moist"));
     EXPECT_FALSE(x.c().plate().moist) << "a sealed dish keeps its agar";
+}
+
+// The culture stage reads where the experiment is: the step strip marks the stage the dishes are
+// at, the hours chip runs through the incubation in place (no layout per frame), every dish names
+// its sample, and its bar fills with the colonies against the 56 bacteria a finger lays. In the
+// narrow window the steps not taken now show only their numbers.
+TEST(McScreenTest, TheCultureStageShowsItsStepItsHoursItsSamplesAndItsColonies)
+{
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(634, 400)}) {
+        SCOPED_TRACE(std::to_string(int(size.width())));
+        McScreen x;
+        x.openSlug("bio-mc", size);
+        const bool compact = x.screen->compact();
+        EXPECT_EQ(compact, size.width() < 700);
+        const QStringList steps = mcCultureSteps();
+        const auto fraction = [&x](int dish) {
+            const auto* view = x.find<platform::ui::PainterView>(QStringLiteral("mc-colony-bar-%1").arg(dish));
+            const auto* bar = view ? dynamic_cast<const BioFillBarPainter*>(view->painter().get()) : nullptr;
+            return bar ? bar->fraction() : -1.0;
+        };
+        const auto expectStep = [&](int current) {
+            for (int i = 0; i < int(steps.size()); ++i) {
+                const bool on = i == current;
+                const QString key = QStringLiteral("mc-step-%1").arg(i) + (on ? QStringLiteral("-on") : QString());
+                ASSERT_TRUE(x.find(key)) << key.toStdString();
+                const QString label = on || !compact ? QString::number(i + 1) + u' ' + steps[i]
+                                                     : QString::number(i + 1);
+                EXPECT_EQ(x.textOf(key), label);
+            }
+        };
+        expectStep(0);
+        EXPECT_EQ(x.text("mc-time"), mcHours(0));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(x.textOf(QStringLiteral("mc-plate-name-%1").arg(i)),
+                      mcSampleName(x.c().culture().plates[size_t(i)].sample));
+            EXPECT_EQ(fraction(i), 0.0);
+        }
+        x.tap(QStringLiteral("mc-action"));  // seal
+        expectStep(1);
+        x.tap(QStringLiteral("mc-action"));  // incubate
+        expectStep(2);
+        const int builds = x.screen->buildCount();
+        x.frames(2000);
+        const double hours = x.c().culture().hours;
+        ASSERT_GT(hours, 1);
+        ASSERT_LT(hours, 48);
+        EXPECT_EQ(x.text("mc-time"), mcHours(hours));
+        EXPECT_EQ(x.screen->buildCount(), builds) << "the hours run in place";
+        x.frames(20000);
+        ASSERT_EQ(x.c().culture().stage, McStage::done);
+        expectStep(3);
+        EXPECT_EQ(x.text("mc-time"), mcHours(48));
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE("dish " + std::to_string(i));
+            const double grown = double(x.c().culture().colonies(i).size());
+            EXPECT_DOUBLE_EQ(fraction(i), std::min(1.0, grown / kMcMostBacteria));
+        }
+        EXPECT_GT(fraction(1), fraction(3)) << "the unwashed finger grows more than the soaped one";
+        EXPECT_EQ(fraction(0), 0.0) << "the control dish stays clear";
+    }
 }
 
 // A running curve moves frame after frame without a new layout, and the graph and flask
