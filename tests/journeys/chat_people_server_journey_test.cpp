@@ -6,6 +6,7 @@
 #include "journeys/layout_check.h"
 
 #include "platform/socketio/socket_io_client.h"
+#include "platform/ui/layout/scroll_into_view.h"
 #include "platform/ui/text/paragraph.h"
 #include "support/outside_peer.h"
 #include "support/server/local_server.h"
@@ -74,6 +75,22 @@ void putOffQuestions(WallClock& clock, JourneyApp& app)
 bool arrives(WallClock& clock, JourneyApp& app, const QString& key, int ms = 20000)
 {
     return clock.untilShown(key, ms) && app.waitFor(key);
+}
+
+// The same for a control further down a scrolled column: once the page holds it, it is scrolled
+// to, as a learner scrolls a small window to it.
+bool arrivesScrolled(WallClock& clock, JourneyApp& app, const QString& key, int ms = 20000)
+{
+    const auto scrolled = [&] {
+        for (QGraphicsItem* item : app.view()->scene()->items())
+            if (QGraphicsObject* object = item->toGraphicsObject();
+                object && object->isVisible() && object->objectName() == key)
+                platform::ui::scrollIntoView(object);
+        return app.reachable(key);
+    };
+    if (!clock.until(scrolled, ms))
+        return false;
+    return arrives(clock, app, key, ms);
 }
 
 // The key of the first shown item whose key starts with `prefix`, or "".
@@ -320,7 +337,7 @@ TEST(JourneyPeopleServer, AFriendsProfileShowsWhatTheServerSaysAndBlockAndUnbloc
     app.click("block-confirm-yes");
 
     // Undone from the blocked list: the friend is back as a stranger, as the question said.
-    ASSERT_TRUE(arrives(clock, app, "friends-blocked")) << textsOf(app);
+    ASSERT_TRUE(arrivesScrolled(clock, app, "friends-blocked")) << textsOf(app);
     EXPECT_TRUE(clock.until([&] { return !app.shown(friendRow); }, 5000)) << textsOf(app);
     app.click("friends-blocked");
     ASSERT_TRUE(arrives(clock, app, "blocked-unblock-" + saraa.id)) << textsOf(app);
@@ -328,7 +345,7 @@ TEST(JourneyPeopleServer, AFriendsProfileShowsWhatTheServerSaysAndBlockAndUnbloc
     EXPECT_TRUE(clock.until([&] { return showsTextWith(app, QString::fromUtf8("Сараа-г блокоос гаргалаа.")); }, 5000))
         << textsOf(app);
     app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(arrives(clock, app, "friends-blocked")) << textsOf(app);
+    ASSERT_TRUE(arrivesScrolled(clock, app, "friends-blocked")) << textsOf(app);
     clock.wait(500);
     EXPECT_FALSE(app.shown(friendRow)) << textsOf(app);
 
