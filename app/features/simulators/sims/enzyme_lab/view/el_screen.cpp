@@ -582,7 +582,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
         // The solved task's words over the button to the next one: the bar drops its skip arrow
         // once the task is solved, so this is where the series goes on.
         auto* panel = new ui::Column;
-        panel->setCrossAlign(ui::CrossAlign::Center);
+        panel->setCrossAlign(ui::CrossAlign::Stretch);
         auto* ok = new BioBadge(*m.successText(), kGreen, 12.5, 4);
         ok->setObjectName(QStringLiteral("el-task-success"));
         panel->add(ok);
@@ -594,7 +594,8 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
                                            .key = QStringLiteral("el-task-next"),
                                            .wholeWords = true}),
                             -1, compact() ? 36 : 30));
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), panel), Qt::AlignBottom | Qt::AlignHCenter);
+        // Across the stage's foot, over its key.
+        stack->add(new ui::Padding(QMarginsF(4, 0, 4, 4), panel), Qt::AlignBottom);
     }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);

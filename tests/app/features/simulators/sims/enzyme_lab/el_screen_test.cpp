@@ -452,6 +452,13 @@ TEST(ElScreenTest, ASolvedTaskShowsItsNextButtonOnTheStage)
                 const QRectF stage = s.find(QStringLiteral("el-stage"))->sceneBoundingRect();
                 const QRectF next = s.find(QStringLiteral("el-task-next"))->sceneBoundingRect();
                 EXPECT_TRUE(stage.contains(next)) << "the button stands on the stage";
+                if (const auto* legend = s.find(QStringLiteral("el-legend"))) {
+                    // The panel lies over the stage's key, which peeks out at neither side.
+                    const QRectF success = s.find(QStringLiteral("el-task-success"))->sceneBoundingRect();
+                    const QRectF key = legend->sceneBoundingRect();
+                    EXPECT_LE(success.left(), key.left() + 0.5);
+                    EXPECT_GE(success.right(), key.right() - 0.5);
+                }
                 s.tap(QStringLiteral("el-task-next"));
             }
             settle();
