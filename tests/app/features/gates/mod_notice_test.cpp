@@ -36,6 +36,25 @@ bool onTop(QGraphicsScene* scene, QPointF at, QGraphicsItem* item)
     const auto items = scene->items(at);
     return !items.isEmpty() && (items.front() == item || item->isAncestorOf(items.front()));
 }
+// The root's three gates around a page, outermost first: notice, exam prompt, poll.
+struct GateStack {
+    explicit GateStack(QGraphicsWidget* page)
+        : poll(new PollGate(page, location, polls, prompts))
+        , exam(new ExamPromptGate(poll, location, {}, prompts, {}))
+        , mod(new ModNoticeGate(exam, notices))
+    {
+        mod->setParentItem(window.page);
+        mod->setGeometry(QRectF(0, 0, 800, 600));
+    }
+    kit_test::Window window;
+    platform::state::Notifier<QString> location{QStringLiteral("/")};
+    kit_test::FakeNotices notices;
+    kit_test::FakeExamPrompts prompts;
+    kit_test::FakePolls polls;
+    PollGate* poll;
+    ExamPromptGate* exam;
+    ModNoticeGate* mod;
+};
 }  // namespace
 
 TEST(ModNoticeGate, CounterAndNextNoticeInTheSameCard)
@@ -87,18 +106,17 @@ TEST(ModNoticeGate, PeriodLabels)
 // the pages under it.
 TEST(OverlayGates, StackInTheRootOrder)
 {
-    kit_test::Window window;
-    platform::state::Notifier<QString> location{QStringLiteral("/")};
-    kit_test::FakeNotices notices;
-    kit_test::FakeExamPrompts prompts;
-    kit_test::FakePolls polls;
     auto* snow = new kit_test::Tappable(QSizeF(800, 600));  // stands in for the snowfall layer
     snow->setObjectName("snowfall");
-    auto* poll = new PollGate(snow, location, polls, prompts);
-    auto* exam = new ExamPromptGate(poll, location, {}, prompts, {});
-    auto* mod = new ModNoticeGate(exam, notices);
-    mod->setParentItem(window.page);
-    mod->setGeometry(QRectF(0, 0, 800, 600));
+    GateStack gates(snow);
+    kit_test::Window& window = gates.window;
+    platform::state::Notifier<QString>& location = gates.location;
+    kit_test::FakeNotices& notices = gates.notices;
+    kit_test::FakeExamPrompts& prompts = gates.prompts;
+    kit_test::FakePolls& polls = gates.polls;
+    PollGate* poll = gates.poll;
+    ExamPromptGate* exam = gates.exam;
+    ModNoticeGate* mod = gates.mod;
     auto* scene = window.engine.scene();
     const QPointF centre(400, 300);
 
@@ -139,20 +157,18 @@ TEST(OverlayGates, StackInTheRootOrder)
 // next cover takes the keys in turn, and once none is left the field has them again.
 TEST(OverlayGates, EachCoverTakesTheKeysAndEscapeLeavesItTillTheFieldHasThemBack)
 {
-    kit_test::Window window;
-    platform::state::Notifier<QString> location{QStringLiteral("/")};
-    kit_test::FakeNotices notices;
-    kit_test::FakeExamPrompts prompts;
-    kit_test::FakePolls polls;
     auto* page = new kit_test::Tappable(QSizeF(800, 600));
     auto* field = new QGraphicsWidget(page);
     field->setFlag(QGraphicsItem::ItemIsFocusable);
     field->resize(100, 30);
-    auto* poll = new PollGate(page, location, polls, prompts);
-    auto* exam = new ExamPromptGate(poll, location, {}, prompts, {});
-    auto* mod = new ModNoticeGate(exam, notices);
-    mod->setParentItem(window.page);
-    mod->setGeometry(QRectF(0, 0, 800, 600));
+    GateStack gates(page);
+    kit_test::Window& window = gates.window;
+    kit_test::FakeNotices& notices = gates.notices;
+    kit_test::FakeExamPrompts& prompts = gates.prompts;
+    kit_test::FakePolls& polls = gates.polls;
+    PollGate* poll = gates.poll;
+    ExamPromptGate* exam = gates.exam;
+    ModNoticeGate* mod = gates.mod;
     QGraphicsScene* scene = window.engine.scene();
     field->setFocus();
     ASSERT_EQ(scene->focusItem(), field);
