@@ -3,6 +3,7 @@
 #include "app/core/content/content_store.h"
 #include "app/core/content/content_updater.h"
 #include "app/core/content/subject_pack_service.h"
+#include "app/core/gates/overlay_gate.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
@@ -171,8 +172,10 @@ ZirvelApp::ZirvelApp(platform::state::ProviderContainer& container, QGraphicsIte
     auto* snowfall = new Snowfall(new TapCatcher(m_screens));
     snowfall->followPages(m_screens);
     QGraphicsWidget* page = snowfall;
-    if (liveHooks().wrapGates)
+    if (liveHooks().wrapGates) {
         page = liveHooks().wrapGates(page, *this);
+        m_gates = page;
+    }
     page = new WindowsUpdateBanner(page, m_location);
     page = new ForceUpdateGate(page);
     m_overlays->setContent(page);
@@ -195,17 +198,36 @@ ZirvelApp::ZirvelApp(platform::state::ProviderContainer& container, QGraphicsIte
     // Escape and the mouse back button go back through this root view's router.
     if (auto* engine = platform::ui::Engine::instance(); engine && engine->view())
         m_systemBack = new platform::router::SystemBack(m_router.get(), engine->view());
-    // Tab, Shift+Tab, Enter and Space act on the top overlay, else the top page.
+    // Tab, Shift+Tab, Enter and Space act on the top open overlay, else a gate's cover over the
+    // window, else the top page.
     if (auto* engine = platform::ui::Engine::instance(); engine && engine->view())
         m_keyboard = new platform::ui::KeyboardFocus(engine->view(), [this]() -> QGraphicsItem* {
-            if (platform::ui::Overlay* overlay = m_overlays->topOverlay())
-                return overlay;
+            const QList<platform::ui::Overlay*> overlays = m_overlays->overlays();
+            for (auto it = overlays.rbegin(); it != overlays.rend(); ++it)
+                if (*it && (*it)->isOpen())
+                    return *it;
+            if (auto* gates = qobject_cast<OverlayGate*>(m_gates.data()))
+                if (QGraphicsWidget* cover = gates->shownCover())
+                    return cover;
             return m_screens->top();
         });
-    // Back on a page, the ring stands on the control it left there.
-    if (auto* keys = qobject_cast<platform::ui::KeyboardFocus*>(m_keyboard.data()))
-        QObject::connect(m_screens, &platform::ui::ScreenHost::stackChanged, keys,
-                         [keys] { keys->pageChanged(); });
+    // Back on a page, the ring stands on the control it left there, and a dialog, a sheet or a
+    // cover that opens over it starts the ring afresh inside.
+    if (auto* keys = qobject_cast<platform::ui::KeyboardFocus*>(m_keyboard.data())) {
+        const auto refind = [keys] { keys->pageChanged(); };
+        QObject::connect(m_screens, &platform::ui::ScreenHost::stackChanged, keys, refind);
+        QObject::connect(m_overlays, &platform::ui::OverlayHost::overlaysChanged, keys, [this, keys] {
+            keys->pageChanged();
+            // A closing one gives the keys back as it starts to go, not once it has gone.
+            for (platform::ui::Overlay* overlay : m_overlays->overlays())
+                if (overlay && overlay->isOpen())
+                    QObject::connect(overlay, &platform::ui::Overlay::closed, keys,
+                                     &platform::ui::KeyboardFocus::pageChanged, Qt::UniqueConnection);
+        });
+        for (auto* gate = qobject_cast<OverlayGate*>(m_gates.data()); gate;
+             gate = qobject_cast<OverlayGate*>(gate->child()))
+            QObject::connect(gate, &OverlayGate::coverChanged, keys, refind);
+    }
     if (resume.isEmpty()) {
         m_router->start();
         return;

@@ -162,6 +162,8 @@ private:
     std::unique_ptr<QObject> m_context;  // receiver of signal connections
     QPointer<QObject> m_systemBack;
     QPointer<QObject> m_keyboard;
+    // The outermost overlay gate (exam prompt, poll, moderation notice), when the frame has them.
+    QPointer<QGraphicsWidget> m_gates;
     LiveSubscriptions m_subs;
     platform::time::Timer m_contentUpdate;
     bool m_duelDialogOpen = false;

@@ -345,7 +345,8 @@ function register(server) {
                 ...(requestId ? { requestId } : {}),
                 blockedByMe: Boolean(q.blocked.get(me, id)),
                 isTeacher: user.role === "teacher",
-                online: friendship === "friends" || friendship === "self" ? isOnline(id) : false,
+                // Presence is shared between friends only: to anyone else it is not told at all.
+                ...(friendship === "friends" || friendship === "self" ? { online: isOnline(id) } : {}),
                 ...(friendship === "friends" && screenOf(id) ? { screen: screenOf(id) } : {}),
                 canDuel: friendship === "friends" && isOnline(id),
                 memberSince: new Date(user.created_at).toISOString(),

@@ -27,7 +27,9 @@ test("a friend request by code reaches the other side live; accepting makes both
     const sent = await call("POST", "/api/me/friends/request", { token: a.token, body: { code: bCode } });
     assert.deepEqual(sent.json, { status: "pending", requestId: (await pushed).requestId });
     assert.deepEqual((await pushed).from, { id: a.id, name: "Ану" });
-    assert.equal((await call("GET", `/api/users/${b.id}`, { token: a.token })).json.friendship, "pending_out");
+    // Presence is told to friends only: before the answer, the profile of one online says none.
+    const before = (await call("GET", `/api/users/${b.id}`, { token: a.token })).json;
+    assert.deepEqual([before.friendship, "online" in before, "screen" in before], ["pending_out", false, false]);
     assert.equal((await call("GET", `/api/users/${a.id}`, { token: b.token })).json.friendship, "pending_in");
 
     const accepted = Promise.all([next(sa, "friend:accepted"), next(sb, "friend:accepted")]);
@@ -37,7 +39,7 @@ test("a friend request by code reaches the other side live; accepting makes both
     assert.deepEqual(mine.friends.map((f) => [f.id, f.name, f.online]), [[b.id, "Бат", true]]);
     assert.deepEqual([mine.pendingIncoming, mine.pendingOutgoing], [[], []]);
     const profile = (await call("GET", `/api/users/${b.id}`, { token: a.token })).json;
-    assert.deepEqual([profile.friendship, profile.canDuel], ["friends", true]);
+    assert.deepEqual([profile.friendship, profile.canDuel, profile.online], ["friends", true, true]);
 
     // A friend's screen and going away reach the other side.
     const screen = next(sa, "presence:friend", (p) => p.screen);

@@ -353,5 +353,154 @@ TEST(JourneyPeopleServer, AFriendsProfileShowsWhatTheServerSaysAndBlockAndUnbloc
     putOffQuestions(clock, app);
 }
 
+// The friend entry of `whom` in the friends list of the learner with this token (null: none).
+std::optional<json::object> friendEntry(const LocalServer& server, const QString& token, const QString& whom)
+{
+    const LocalServer::Reply reply = server.request("GET", QStringLiteral("/api/me/friends"), nullptr, token);
+    const json::value* friends = reply.json.is_object() ? reply.json.as_object().if_contains("friends") : nullptr;
+    if (!friends || !friends->is_array())
+        return std::nullopt;
+    for (const json::value& f : friends->as_array())
+        if (f.is_object() && f.as_object().if_contains("id") && f.as_object().at("id") == whom.toStdString().c_str())
+            return f.as_object();
+    return std::nullopt;
+}
+
+// The screen type a presence reply names ("" when it names none).
+std::string screenType(const json::object& presence)
+{
+    const json::value* screen = presence.if_contains("screen");
+    if (!screen || !screen->is_object() || !screen->as_object().if_contains("type"))
+        return {};
+    return json::value_to<std::string>(screen->as_object().at("type"));
+}
+
+// Presence as the two sides of a friendship and a stranger read it, on the local server. The
+// app's learner is online at home, then in an activity, then back home once it is left, and away
+// once the app is closed: the friend is told each step live and reads it in the friends list; a
+// stranger's look at the profile tells none of it. In the app, the friend's profile has its
+// presence line and the stranger's has none; and the friend's app reads the learner in and out of
+// an activity in the chat header, and away once gone.
+TEST(JourneyPeopleServer, PresenceIsToldToFriendsOnlyAndFollowsTheLearnerInAndOutOfAnActivity)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    const LocalServer::Learner me = server.registerLearner(QString::fromUtf8("Бат"));
+    const LocalServer::Learner saraa = server.registerLearner(QString::fromUtf8("Сараа"));
+    const LocalServer::Learner tuya = server.registerLearner(QString::fromUtf8("Туяа"));
+    ASSERT_FALSE(me.id.isEmpty() || saraa.id.isEmpty() || tuya.id.isEmpty());
+    ASSERT_TRUE(server.befriend(me, saraa));
+
+    // What the friend's side is told of the learner, live.
+    platform::socketio::SocketIoOptions socketOptions;
+    socketOptions.url = server.url();
+    platform::socketio::SocketIoClient friendSide(socketOptions);
+    friendSide.setAuth(json::object{{"token", saraa.token.toStdString()}});
+    std::vector<json::object> told;
+    auto listening = friendSide.on(QStringLiteral("presence:friend"), [&](const platform::socketio::SocketEvent& e) {
+        if (e.data().is_object() && e.data().as_object().if_contains("userId")
+            && e.data().as_object().at("userId") == me.id.toStdString().c_str())
+            told.push_back(e.data().as_object());
+    });
+    friendSide.connect();
+    const auto strangerReads = [&] {
+        const LocalServer::Reply reply =
+            server.request("GET", QStringLiteral("/api/users/") + me.id, nullptr, tuya.token);
+        return reply.json.is_object() ? reply.json.as_object() : json::object();
+    };
+    const auto lastTold = [&] { return told.empty() ? json::object() : told.back(); };
+
+    {
+        JourneyApp app(signedInOptions(server.url().toString(), signedIn(me)));
+        ASSERT_TRUE(app.firstRunToHome());
+        WallClock clock(app);
+        putOffQuestions(clock, app);
+        ASSERT_TRUE(clock.until([&] { return friendSide.isConnected(); }));
+
+        struct Row {
+            const char* step;
+            std::function<void()> go;
+            bool online;
+            std::string screen;  // as the friend is told it ("" for none)
+        };
+        const Row rows[] = {
+            {"online at home", [] {}, true, ""},
+            {"in an activity",
+             [&] {
+                 ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-states-quiz")));
+                 ASSERT_TRUE(arrives(clock, app, "quiz-game")) << textsOf(app);
+             },
+             true, "activity"},
+            {"left it",
+             [&] {
+                 app.pressKey(Qt::Key_Escape);
+                 ASSERT_TRUE(clock.until([&] { return !app.shown("quiz-game"); })) << textsOf(app);
+             },
+             true, "home"},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.step);
+            row.go();
+            if (HasFatalFailure())
+                return;
+            if (!row.screen.empty())
+                EXPECT_TRUE(clock.until([&] { return screenType(lastTold()) == row.screen; }))
+                    << "the friend is told " << json::serialize(lastTold());
+            std::optional<json::object> entry;
+            EXPECT_TRUE(clock.until([&] {
+                entry = friendEntry(server, saraa.token, me.id);
+                return entry && entry->at("online") == row.online
+                       && (row.screen.empty() || screenType(*entry) == row.screen);
+            }, 5000)) << "the friends list says " << (entry ? json::serialize(*entry) : "nothing");
+            const json::object stranger = strangerReads();
+            EXPECT_EQ(stranger.at("friendship"), "none");
+            EXPECT_FALSE(stranger.if_contains("online")) << json::serialize(stranger);
+            EXPECT_FALSE(stranger.if_contains("screen")) << json::serialize(stranger);
+        }
+
+        // Read in the app: the friend online has a line, the stranger none at all.
+        ASSERT_TRUE(app.openRoute(QStringLiteral("/user/") + saraa.id));
+        ASSERT_TRUE(arrives(clock, app, "profile-presence")) << textsOf(app);
+        EXPECT_EQ(textUnder(app, "profile-presence"), QString::fromUtf8("Онлайн"));
+        app.saveShot("friend-profile");
+        ASSERT_TRUE(app.openRoute(QStringLiteral("/user/") + tuya.id));
+        ASSERT_TRUE(clock.until([&] { return textUnder(app, "profile-name").contains(QString::fromUtf8("Туяа")); }))
+            << textsOf(app);
+        ASSERT_TRUE(arrives(clock, app, "profile-stats")) << textsOf(app);
+        EXPECT_FALSE(app.shown("profile-presence")) << textUnder(app, "profile-presence").toStdString();
+        EXPECT_FALSE(showsTextWith(app, QString::fromUtf8("Офлайн"))) << textsOf(app);
+        app.saveShot("stranger-profile");
+    }
+    // The friend's app: the learner away since the app closed, then, on a socket of the learner's
+    // own as the app holds one, back online, in an activity and out of it, and away again, as the
+    // header of their chat says it.
+    JourneyApp app(signedInOptions(server.url().toString(), signedIn(saraa)));
+    ASSERT_TRUE(app.firstRunToHome());
+    WallClock clock(app);
+    putOffQuestions(clock, app);
+    EXPECT_TRUE(clock.until([&] { return lastTold().if_contains("online") && lastTold().at("online") == false; }))
+        << "the friend is told the learner went away: " << json::serialize(lastTold());
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/chat/") + me.id));
+    const auto header = [&] { return textUnder(app, "chat-presence-line"); };
+    ASSERT_TRUE(arrives(clock, app, "chat-presence-line")) << textsOf(app);
+    EXPECT_TRUE(clock.until([&] { return header() == QString::fromUtf8("Офлайн"); })) << header().toStdString();
+    platform::socketio::SocketIoClient learnerSide(socketOptions);
+    learnerSide.setAuth(json::object{{"token", me.token.toStdString()}});
+    learnerSide.connect();
+    ASSERT_TRUE(clock.until([&] { return learnerSide.isConnected(); }));
+    EXPECT_TRUE(clock.until([&] { return header() == QString::fromUtf8("Онлайн"); })) << header().toStdString();
+    learnerSide.emit(QStringLiteral("presence:update"),
+                     json::object{{"screen", json::object{{"type", "activity"}, {"id", "act-states-quiz"}}}});
+    // Named by its id in the reader's language.
+    EXPECT_TRUE(clock.until([&] { return header() == QString::fromUtf8("«Бодисын гурван төлөв» тоглож байна"); }))
+        << header().toStdString();
+    learnerSide.emit(QStringLiteral("presence:update"), json::object{{"screen", json::object{{"type", "home"}}}});
+    EXPECT_TRUE(clock.until([&] { return header() == QString::fromUtf8("Онлайн"); })) << header().toStdString();
+    app.saveShot("friend-header-after-activity");
+    learnerSide.disconnect();
+    EXPECT_TRUE(clock.until([&] { return header() == QString::fromUtf8("Офлайн"); })) << header().toStdString();
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -75,5 +75,29 @@ TEST(JourneyHomeTiles, AQuestionWaitsForHomeAndGoesWithTheAppClosedElsewhere)
     }
 }
 
+// The question where the learner heard of the app is asked once: put off, or answered while the
+// answer cannot reach the server, it does not come back when the learner changes the language.
+TEST(JourneyHomeTiles, WhereTheLearnerHeardOfTheAppIsAskedOnceWhateverTheLanguage)
+{
+    for (const char* way : {"heard-from-skip", "heard-from-friend"}) {
+        SCOPED_TRACE(way);
+        JourneyApp app(notYetAskedOptions());
+        ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
+        ASSERT_TRUE(app.runUntil([&] { return app.reachable(way); }, 4000))
+            << app.visibleTexts().join(" | ").toStdString();
+        ASSERT_TRUE(app.waitFor(way));
+        ASSERT_TRUE(app.click(way));
+        ASSERT_TRUE(app.runUntil([&] { return app.reachable("home"); }, 6000))
+            << app.visibleTexts().join(" | ").toStdString();
+        for (const char* language : {"mn", "ru"}) {
+            ASSERT_TRUE(app.useLanguage(QString::fromLatin1(language)));
+            ASSERT_TRUE(app.waitFor("home"));
+            // Home asks its questions 1.2 s after it shows; well past that, nothing was asked.
+            EXPECT_FALSE(app.runUntil([&] { return app.shown("heard-from-skip"); }, 4000))
+                << "asked again in " << language;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -1055,6 +1055,40 @@ struct LeaveCase {
     bool asks = true;
 };
 
+// The explorations, builds and walks that leave with nothing to judge unless something was tried.
+const Game kSolubility{"act-equations-solubility", "solubility-curve-game", "solubility-done",
+                       [](QGraphicsObject*) { return 0; }};
+const Game kWaterBuild{"986a6309-953b-4353-8662-ff87668abb96", "molecule-builder", "molecule-done",
+                       [](QGraphicsObject*) { return 0; }};
+const Game kChalkBuild{"ea2d3137-2442-4590-8bea-98331b132c43", "carbonate-builder",
+                       "carbonate-done", [](QGraphicsObject*) { return 0; }};
+const Game kMaterials{"9d31615e-075f-46d0-9608-fa1201733d33", "materials-scene", "materials-done",
+                      [](QGraphicsObject*) { return 0; }};
+const Game kHomeLab{"act-mixtures-home-lab", "lab-game", "lab-done",
+                    [](QGraphicsObject*) { return 0; }};
+
+// A chip of the tray dragged onto the item with this key.
+Move dragged(const char* from, const char* to)
+{
+    return gesture([from = QString::fromUtf8(from), to = QString::fromUtf8(to)](JourneyApp& app) {
+        ASSERT_TRUE(app.waitFor(from));
+        ASSERT_TRUE(drag(app, from, to)) << from.toStdString() << " onto " << to.toStdString();
+    });
+}
+
+// The home lab's pages read through to its closing question.
+Move toLabQuestion()
+{
+    return gesture([](JourneyApp& app) {
+        for (int page = 0; page < 8 && !app.shown("lab-option/0"); ++page) {
+            ASSERT_TRUE(app.waitFor("lab-next")) << "page " << page;
+            ASSERT_TRUE(app.click("lab-next"));
+            app.runUntil([&] { return app.shown("lab-option/0") || app.reachable("lab-next"); });
+        }
+        ASSERT_TRUE(app.waitFor("lab-option/0"));
+    });
+}
+
 // A press on a spot of the page that holds no control: a few pixels inside its bottom right corner.
 Move blankPress()
 {
@@ -1091,6 +1125,16 @@ const std::vector<LeaveCase>& leaveCases()
         {"indicator lab", &kIndicatorLab, {}, taps({"lab-indicator/5"})},
         {"precipitate gallery", &kPrecipGallery, {}, taps({"gallery-tube/1"})},
         {"solution mix", &kSolutionMix, {}, mix(0, 11)},
+        // A ✓ pressed before anything was tried changes nothing, nor a page of the walk read.
+        {"solubility explorer", &kSolubility, taps({"solubility-done"}),
+         taps({"solubility-substance-2"})},
+        {"precipitate mix", &kPrecipMix, taps({"precip-mix-done"}), taps({"precip-cation/0"})},
+        {"molecule build", &kWaterBuild, taps({"molecule-done"}),
+         Moves{dragged("element-chip/O", "molecule-zone")}},
+        {"chalk build", &kChalkBuild, taps({"carbonate-done"}),
+         Moves{dragged("element-chip/Ca", "carbonate-slot/0")}},
+        {"home lab", &kHomeLab, taps({"lab-next"}), Moves{toLabQuestion(), tap("lab-option/0")}},
+        {"materials scene", &kMaterials, {}, taps({"material-dot/Алт"}), false},
         {"lesson cards", &kLesson, {}, taps({"lesson-done"}), false},
         {"flashcards", &kFlashcards, {}, taps({"flashcard-done"}), false},
     };

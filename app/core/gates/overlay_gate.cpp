@@ -2,7 +2,9 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/kit_panel.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace zirvel {
@@ -15,23 +17,68 @@ OverlayGate::OverlayGate(QGraphicsWidget* child, QGraphicsItem* parent)
         adopt(m_child);
 }
 
+namespace {
+// What holds the focus outside every cover: a focus inside another gate's cover stands for what
+// that cover took it from.
+QGraphicsObject* focusOutsideCovers(QGraphicsItem* focused)
+{
+    for (QGraphicsItem* it = focused; it; it = it->parentItem())
+        if (qobject_cast<GateCover*>(it->toGraphicsObject()))
+            if (auto* gate = qobject_cast<OverlayGate*>(it->parentItem() ? it->parentItem()->toGraphicsObject() : nullptr))
+                return gate->focusBefore();
+    return focused ? focused->toGraphicsObject() : nullptr;
+}
+}  // namespace
+
 void OverlayGate::setCover(QGraphicsWidget* cover)
 {
     if (cover == m_cover)
         return;
+    QGraphicsScene* s = scene();
+    QGraphicsItem* focused = s ? s->focusItem() : nullptr;
+    bool coverHadFocus = false;
     if (m_cover) {
+        coverHadFocus = focused && (focused == m_cover || m_cover->isAncestorOf(focused));
         release(m_cover);
         m_cover->hide();
         m_cover->setParentItem(nullptr);
         m_cover->deleteLater();
     }
+    const QPointer<QGraphicsObject> before = m_previousFocus;
     m_cover = cover;
     if (m_cover) {
         adopt(m_cover);
         m_cover->setZValue(1);
         place(m_cover, rect());
+        // Typing and Escape go to the cover, not to a field or a page beneath it. A cover that
+        // takes another's place keeps what the first one will give back.
+        if (!coverHadFocus)
+            m_previousFocus = focusOutsideCovers(focused);
+        m_cover->setFocus(Qt::OtherFocusReason);
+    } else {
+        m_previousFocus = nullptr;
+        if (coverHadFocus) {
+            // The keys go to the cover that still shows, else back where they were.
+            OverlayGate* outermost = this;
+            for (QGraphicsItem* it = parentItem(); it; it = it->parentItem())
+                if (auto* gate = qobject_cast<OverlayGate*>(it->toGraphicsObject()))
+                    outermost = gate;
+            if (QGraphicsWidget* shown = outermost->shownCover())
+                shown->setFocus(Qt::OtherFocusReason);
+            else if (before && before->scene() == s && before->isVisible())
+                before->setFocus(Qt::OtherFocusReason);
+        }
     }
     relayout();
+    Q_EMIT coverChanged();
+}
+
+QGraphicsWidget* OverlayGate::shownCover() const
+{
+    if (m_cover && m_cover->isVisible())
+        return m_cover;
+    auto* inner = qobject_cast<OverlayGate*>(m_child);
+    return inner ? inner->shownCover() : nullptr;
 }
 
 QSizeF OverlayGate::measureContent(QSizeF constraint) const
@@ -53,6 +100,9 @@ GateCover::GateCover(quint32 backdrop, double opacity, QGraphicsItem* parent)
 {
     m_backdrop.setAlphaF(opacity);
     setAcceptedMouseButtons(Qt::AllButtons);
+    // Holding the focus keeps the keys here; a click on a part that takes none leaves it here.
+    setFlag(ItemIsFocusable);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void GateCover::setCard(QGraphicsWidget* card)
@@ -92,6 +142,17 @@ void GateCover::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void GateCover::wheelEvent(QGraphicsSceneWheelEvent* event)
 {
     event->accept();
+}
+
+void GateCover::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            dismiss();
+        return;
+    }
+    LayoutBox::keyPressEvent(event);
 }
 
 Slot::Slot(QGraphicsWidget* child, QGraphicsItem* parent)

@@ -1,8 +1,12 @@
 #pragma once
 // The common shape of the overlay gates: a layer that draws the view beneath it and, when it
 // has something to show, a cover over the whole window: a tinted backdrop that takes every
-// press (nothing reaches the screen beneath) and a centred card.
+// press (nothing reaches the screen beneath) and a centred card. The cover holds the keyboard
+// while it shows: the keys' page is the cover (Tab walks its controls only), Escape does what
+// the card's way out does, and when it goes the focus is given back to what held it before.
 #include "app/core/widgets/kit_panel.h"
+
+#include <QPointer>
 
 namespace zirvel {
 
@@ -13,6 +17,14 @@ public:
 
     QGraphicsWidget* child() const { return m_child; }
     QGraphicsWidget* cover() const { return m_cover; }
+    // The shown cover of this gate or of a gate inside it, the topmost first; null when none.
+    QGraphicsWidget* shownCover() const;
+    // What held the focus before this gate's cover took it (none once it is gone).
+    QGraphicsObject* focusBefore() const { return m_previousFocus; }
+
+Q_SIGNALS:
+    // A cover came or went (of this gate only).
+    void coverChanged();
 
 protected:
     // Replaces the cover (none removes it). The old one is deleted later: it may be running the
@@ -24,6 +36,7 @@ protected:
 private:
     QGraphicsWidget* m_child;
     QGraphicsWidget* m_cover = nullptr;
+    QPointer<QGraphicsObject> m_previousFocus;  // given back when the cover goes
 };
 
 // The backdrop and the card laid out in it. Subclasses give the card's box for a window size.
@@ -33,6 +46,8 @@ public:
     GateCover(quint32 backdrop, double opacity, QGraphicsItem* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    // What Escape does: the card's way out (skip, later, close, confirm).
+    virtual void dismiss() = 0;
 
 protected:
     void setCard(QGraphicsWidget* card);
@@ -45,6 +60,7 @@ protected:
     void arrange(const QRectF& content) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor m_backdrop;

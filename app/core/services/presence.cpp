@@ -49,6 +49,17 @@ void Presence::clear()
     report(*stored());
 }
 
+void Presence::leave(const QString& id, const QString& type)
+{
+    const std::optional<json::object>& now = stored();
+    const auto field = [&](const char* name) -> QString {
+        const json::value* v = now ? now->if_contains(name) : nullptr;
+        return v && v->is_string() ? jsonf::text(v->as_string()) : QString();
+    };
+    if (field("type") == type && field("id") == id)
+        clear();
+}
+
 void Presence::pause()
 {
     report(nullptr);

@@ -15,6 +15,9 @@ public:
                     const std::optional<QString>& title = std::nullopt);
     // Stores and reports the home screen.
     static void clear();
+    // The screen of this id and type is left: clears, unless another screen was set since (a
+    // page opened over it, or the next one of its kind built before it went).
+    static void leave(const QString& id, const QString& type);
     // Reports no screen; the stored one stays for resend().
     static void pause();
     // Reports the stored screen again, when there is one.

@@ -52,7 +52,9 @@ UserProfile UserProfile::fromJson(const boost::json::object& map)
 
 std::optional<QString> UserProfile::presenceLabel() const
 {
-    if (!online)
+    // Presence is shared between friends only: whatever the reply says of anyone else is no
+    // reading of theirs, and "offline" there would be a false one.
+    if (!online || !(isFriend() || isSelf()))
         return std::nullopt;
     return presenceStatusLabel(*online, screen);
 }

@@ -374,6 +374,8 @@ ActivityDetailScreen::ActivityDetailScreen(platform::state::ProviderContainer& c
 ActivityDetailScreen::~ActivityDetailScreen()
 {
     m_consumer.reset();
+    // Friends no longer read that the learner is in this activity.
+    Presence::leave(m_activityId, QStringLiteral("activity"));
 }
 
 bool ActivityDetailScreen::onTop() const

@@ -13,6 +13,7 @@
 #include "app/features/auth/auth_step_frame.h"
 #include "app/state/auth_controller.h"
 #include "platform/state/container.h"
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/grid.h"
 #include "platform/ui/layout/linear_box.h"
@@ -261,6 +262,8 @@ public:
         setPadding(QMarginsF(10, 0, 10, 0));
         setAcceptedMouseButtons(Qt::LeftButton);
         setCursor(QCursor(Qt::PointingHandCursor));
+        // The keyboard reaches it too: Enter or Space picks the language as a tap does.
+        platform::ui::markInteractive(this);
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {

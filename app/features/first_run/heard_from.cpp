@@ -253,12 +253,13 @@ QCoro::Task<void> HeardFromScreen::submit(QPointer<HeardFromScreen> self, QStrin
     }
     if (!self)
         co_return;
+    // The learner answered: not asked again in this run, whatever happens to the language. Only
+    // a stored answer ends the prompt for good; a failed one is asked again at a later start.
+    if (user)
+        settleFirstRunPrompt(QString::fromLatin1(kHeardFromPromptKey), *user);
     if (saved) {
-        // Only a stored answer ends the prompt; a failed one is asked again later.
-        if (user) {
-            settleFirstRunPrompt(QString::fromLatin1(kHeardFromPromptKey), *user);
+        if (user)
             co_await FirstRunPrefs::setForUser(QString::fromLatin1(kHeardFromPromptKey), *user);
-        }
         if (!self)
             co_return;
     } else {

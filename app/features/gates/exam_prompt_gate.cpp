@@ -249,6 +249,14 @@ void ExamPromptView::arrange(const QRectF& content)
     m_slot->setTransformOriginPoint(m_slot->rect().center());
 }
 
+void ExamPromptView::dismiss()
+{
+    if (m_onSkip) {
+        auto action = m_onSkip;
+        action();
+    }
+}
+
 QRectF ExamPromptView::cardRect(QSizeF window) const
 {
     const Measures m = measuresFor(window);
@@ -325,12 +333,7 @@ void ExamPromptView::build(bool compact, bool wide)
             zirvel::tr(QString::fromUtf8("Алгасах")).toUpper(),
             AppText::display(
                 14, {.color = AppColors::ink, .height = 1.2, .letterSpacing = 0.3, .weight = 800})),
-        [this] {
-            if (m_onSkip) {
-                auto action = m_onSkip;
-                action();
-            }
-        });
+        [this] { dismiss(); });
     skip->setObjectName(QStringLiteral("exam-prompt-skip"));
     skip->setBackground(AppColors::white);
     skip->setForeground(AppColors::ink);

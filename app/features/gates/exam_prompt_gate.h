@@ -38,6 +38,8 @@ public:
     };
     static Measures measuresFor(QSizeF window);
     bool isCompact() const { return m_compact; }
+    // Escape skips, as «Skip» does.
+    void dismiss() override;
 
 protected:
     QRectF cardRect(QSizeF window) const override;

@@ -65,6 +65,14 @@ void ModNoticeView::setNotice(const PendingModNotice& notice, int count)
     refit();
 }
 
+void ModNoticeView::dismiss()
+{
+    if (m_acknowledge) {
+        auto action = m_acknowledge;
+        action();
+    }
+}
+
 QRectF ModNoticeView::cardRect(QSizeF window) const
 {
     const double width = std::min(560.0, std::max(0.0, window.width() - 48));
@@ -121,12 +129,7 @@ void ModNoticeView::build()
     auto* ok = new StickerButton(
         kitText(QString::fromUtf8("ОЙЛГОЛОО"),
                 AppText::body(14, {.color = AppColors::paper, .letterSpacing = 2, .weight = 900})),
-        [this] {
-            if (m_acknowledge) {
-                auto action = m_acknowledge;
-                action();
-            }
-        });
+        [this] { dismiss(); });
     ok->setObjectName(QStringLiteral("mod-notice-ok"));
     ok->setBackground(AppColors::ink);
     ok->setForeground(AppColors::paper);

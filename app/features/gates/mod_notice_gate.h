@@ -23,6 +23,8 @@ public:
     void setNotice(const PendingModNotice& notice, int count);
     const PendingModNotice& notice() const { return m_notice; }
     int count() const { return m_count; }
+    // Escape confirms, as the card's one button does.
+    void dismiss() override;
 
 protected:
     QRectF cardRect(QSizeF window) const override;

@@ -8,6 +8,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/gates/exam_prompt_gate.h"
 #include "platform/time/curves.h"
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -92,6 +93,8 @@ PollOptionRow::PollOptionRow(const QString& text, bool compact, std::function<vo
     setPadding(QMarginsF(14 + 2.5, 8 + 2.5, 14 + 2.5, 8 + 2.5));
     setAcceptedMouseButtons(Qt::LeftButton);
     setCursor(QCursor(Qt::PointingHandCursor));
+    // A control the keyboard reaches: Enter or Space picks it as a tap does.
+    platform::ui::markInteractive(this);
     m_lift.setDuration(std::chrono::milliseconds(120));
     m_lift.setCurve(platform::time::curves::easeOut);
     m_lift.onValue([this](const double&) {
@@ -394,12 +397,7 @@ void PollView::buildFooter()
     auto* later = new StickerButton(
         kitText(QString::fromUtf8("ДАРАА"),
                 AppText::body(14, {.color = AppColors::ink, .letterSpacing = 1.5, .weight = 800})),
-        m_sending ? std::function<void()>() : [this] {
-            if (m_onLater) {
-                auto action = m_onLater;
-                action();
-            }
-        });
+        m_sending ? std::function<void()>() : [this] { dismiss(); });
     later->setObjectName(QStringLiteral("poll-later"));
     later->setBackground(AppColors::white);
     later->setForeground(AppColors::ink);
@@ -486,6 +484,18 @@ void PollView::answered(bool accepted)
     build();
     refit();
     m_closeTimer = platform::time::after(std::chrono::milliseconds(3000), [this] { done(); });
+}
+
+void PollView::dismiss()
+{
+    if (m_thanked) {
+        done();
+        return;
+    }
+    if (m_sending || !m_onLater)
+        return;
+    auto action = m_onLater;
+    action();
 }
 
 void PollView::done()

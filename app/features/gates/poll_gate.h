@@ -61,6 +61,8 @@ public:
     void select(int index);
     void submit();
     void done();
+    // Escape: «Later» on the question, closing on the thank-you card; nothing while sending.
+    void dismiss() override;
 
 protected:
     QRectF cardRect(QSizeF window) const override;

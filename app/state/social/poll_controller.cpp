@@ -269,9 +269,11 @@ void ModNoticesController::onNotice(const SocketEvent& event)
 
 void ModNoticesController::acknowledge(const QString& id)
 {
-    acknowledged().insert(id);
+    // A copy: the id may be one of the shown list's, which show() replaces.
+    const QString seen = id;
+    acknowledged().insert(seen);
     show(state());
-    postSeen(m_repo, id);
+    postSeen(m_repo, seen);
 }
 
 void ModNoticesController::clear()

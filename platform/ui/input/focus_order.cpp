@@ -349,7 +349,11 @@ void KeyboardFocus::show(const FocusStop& stop)
     QGraphicsScene* scene = stop.item->scene();
     if (!scene)
         return;
-    if (stop.kind == FocusStopKind::Press)
+    QGraphicsItem* page = m_page ? m_page() : nullptr;
+    if (stop.kind == FocusStopKind::Press && page && (page->flags() & QGraphicsItem::ItemIsFocusable)
+        && page->isAncestorOf(stop.item))
+        page->setFocus(Qt::TabFocusReason);  // a page that holds the keys (a dialog) keeps them
+    else if (stop.kind == FocusStopKind::Press)
         scene->setFocusItem(nullptr);
     else if (auto* line = qobject_cast<LineInput*>(stop.item))
         line->focus();

@@ -8,6 +8,8 @@
 // KeyboardFocus watches one view: Tab and Shift+Tab move a ring through the page's order (it
 // scrolls the control into view), Enter or Space presses the control under the ring, a slider or
 // field under it takes the keys itself (arrows move a slider). A pointer press hides the ring.
+// A page that takes the focus itself (a dialog, a cover over the window) keeps it while the ring
+// is on one of its buttons, so its Escape still reaches it.
 #include <QGraphicsObject>
 #include <QPointer>
 #include <QRectF>

@@ -639,7 +639,7 @@ QGraphicsWidget* EeshHubScreen::buildRight()
                           yellow.tile, yellow.accent, onMini}));
     second->addSpacing(10);
     second->addFlex(mode({QStringLiteral("eesh-mode-playground"),
-                          QStringLiteral("Playground"),  // l10n: source only
+                          zirvel::tr(QStringLiteral("Дасгалын талбай")),
                           zirvel::tr(QStringLiteral("Дармагц хариу, бодолт, холбогдох хичээл гарна")),
                           zirvel::tr(QStringLiteral("Шууд хариу, бодолт")), EeshHubModeCard::Glyph::science,
                           green.tile, green.accent, push(QStringLiteral("/eesh/playground"))}));

@@ -73,10 +73,10 @@ std::optional<EeshPlanItemText> eeshPlanItemText(const EeshPlanItem& item,
                                 zirvel::tr(QStringLiteral("Давтах")), QStringLiteral("/eesh/mistakes")};
     if (item.key == u"weak") {
         if (!item.chapter || item.chapter->isEmpty())
-            return EeshPlanItemText{trCount(QStringLiteral("Playground-д {0} даалгавар"), item.of),
+            return EeshPlanItemText{trCount(QStringLiteral("Дасгалын талбайд {0} даалгавар"), item.of),
                                     zirvel::tr(QStringLiteral("Эхлэх")), QStringLiteral("/eesh/playground")};
         return EeshPlanItemText{
-            trCount(QStringLiteral("{0}: Playground-д {1} даалгавар"), item.of,
+            trCount(QStringLiteral("{0}: дасгалын талбайд {1} даалгавар"), item.of,
                     {eeshChapterName(item.chapter, groups), of}),
             zirvel::tr(QStringLiteral("Эхлэх")),
             QStringLiteral("/eesh/playground?chapter=") + platform::router::encodeQueryComponent(*item.chapter)};

@@ -176,7 +176,7 @@ QGraphicsWidget* EeshPlaygroundScreen::buildContent(QSizeF size)
     const double width = std::max(0.0, size.width() - 28);
     const bool compact = width < 640;
 
-    auto* title = kitText(QStringLiteral("Playground"), eeshHead(22));  // l10n: source only
+    auto* title = kitText(QStringLiteral("Дасгалын талбай"), eeshHead(22));
     title->setMinFontSize(14);
     auto* header = eeshHeader(eeshBack({}, QStringLiteral("/eesh"), m_router), title, 8);
     header->addSpacing(6);

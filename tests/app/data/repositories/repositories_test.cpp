@@ -74,7 +74,14 @@ TEST(UserProfile, ReaderDefaultsStrictnessAndPresence)
     EXPECT_EQ(friendOnline.classes, QStringList({"10a", "7"}));
     EXPECT_TRUE(friendOnline.memberSince.has_value());
     EXPECT_EQ(friendOnline.presenceLabel(), QString::fromUtf8("Онлайн"));
-    EXPECT_EQ(read(R"({"online":false})").presenceLabel(), QString::fromUtf8("Офлайн"));
+    EXPECT_EQ(read(R"({"friendship":"friends","online":false})").presenceLabel(), QString::fromUtf8("Офлайн"));
+    // Presence is shared between friends: of anyone else no line is told, not even a false one.
+    for (const char* other : {"none", "pending_out", "pending_in", "blocked"})
+        for (const char* online : {"true", "false"})
+            EXPECT_FALSE(read(QStringLiteral(R"({"friendship":"%1","online":%2})").arg(other, online).toUtf8().constData())
+                             .presenceLabel().has_value())
+                << other << " " << online;
+    EXPECT_EQ(read(R"({"friendship":"self","online":true})").presenceLabel(), QString::fromUtf8("Онлайн"));
     EXPECT_FALSE(read(R"({"friendship":"friends","canDuel":false})").canDuel);
     EXPECT_FALSE(read(R"({"memberSince":"yesterday"})").memberSince.has_value());
 

@@ -136,6 +136,32 @@ TEST_F(ActivityScreenTest, OpeningLogsAndSetsPresenceAndAnUnknownIdSaysSo)
     EXPECT_FALSE(find("activity-back"));  // no back control with the message
 }
 
+// Leaving the activity takes the learner's presence back home, so friends stop reading that they
+// play it; an activity opened from another one keeps its own presence when the first one goes.
+TEST_F(ActivityScreenTest, LeavingTheActivityClearsItsPresenceButNotTheNextOnes)
+{
+    const auto presence = [] {
+        return Presence::current() ? json::serialize(*Presence::current()) : std::string("none");
+    };
+    open("/activity/act-notes");
+    ASSERT_EQ(presence(), R"({"type":"activity","id":"act-notes","title":"Тэмдэглэл"})");
+    router->requestBack();
+    ASSERT_TRUE(until([&] {
+        settle(50);
+        return !screen();
+    }));
+    EXPECT_EQ(presence(), R"({"type":"home"})");
+
+    open("/activity/act-notes");
+    QPointer<ActivityDetailScreen> first = screen();
+    router->replace(QStringLiteral("/activity/act-read"));
+    ASSERT_TRUE(until([&] {
+        settle(50);
+        return !first && screen();
+    }));
+    EXPECT_EQ(presence(), R"({"type":"activity","id":"act-read","title":"Унших"})");
+}
+
 // Nothing to play, nothing to finish: an activity without content and one whose kind is not
 // built yet offer only a way back, send no completion and queue none for a guest.
 TEST_F(ActivityScreenTest, AnActivityWithNothingToPlayIsLeftWithoutAStar)

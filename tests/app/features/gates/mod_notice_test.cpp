@@ -5,7 +5,10 @@
 #include "app/features/gates/poll_gate.h"
 #include "gate_doubles.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QKeyEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -33,6 +36,25 @@ bool onTop(QGraphicsScene* scene, QPointF at, QGraphicsItem* item)
     const auto items = scene->items(at);
     return !items.isEmpty() && (items.front() == item || item->isAncestorOf(items.front()));
 }
+// The root's three gates around a page, outermost first: notice, exam prompt, poll.
+struct GateStack {
+    explicit GateStack(QGraphicsWidget* page)
+        : poll(new PollGate(page, location, polls, prompts))
+        , exam(new ExamPromptGate(poll, location, {}, prompts, {}))
+        , mod(new ModNoticeGate(exam, notices))
+    {
+        mod->setParentItem(window.page);
+        mod->setGeometry(QRectF(0, 0, 800, 600));
+    }
+    kit_test::Window window;
+    platform::state::Notifier<QString> location{QStringLiteral("/")};
+    kit_test::FakeNotices notices;
+    kit_test::FakeExamPrompts prompts;
+    kit_test::FakePolls polls;
+    PollGate* poll;
+    ExamPromptGate* exam;
+    ModNoticeGate* mod;
+};
 }  // namespace
 
 TEST(ModNoticeGate, CounterAndNextNoticeInTheSameCard)
@@ -84,18 +106,17 @@ TEST(ModNoticeGate, PeriodLabels)
 // the pages under it.
 TEST(OverlayGates, StackInTheRootOrder)
 {
-    kit_test::Window window;
-    platform::state::Notifier<QString> location{QStringLiteral("/")};
-    kit_test::FakeNotices notices;
-    kit_test::FakeExamPrompts prompts;
-    kit_test::FakePolls polls;
     auto* snow = new kit_test::Tappable(QSizeF(800, 600));  // stands in for the snowfall layer
     snow->setObjectName("snowfall");
-    auto* poll = new PollGate(snow, location, polls, prompts);
-    auto* exam = new ExamPromptGate(poll, location, {}, prompts, {});
-    auto* mod = new ModNoticeGate(exam, notices);
-    mod->setParentItem(window.page);
-    mod->setGeometry(QRectF(0, 0, 800, 600));
+    GateStack gates(snow);
+    kit_test::Window& window = gates.window;
+    platform::state::Notifier<QString>& location = gates.location;
+    kit_test::FakeNotices& notices = gates.notices;
+    kit_test::FakeExamPrompts& prompts = gates.prompts;
+    kit_test::FakePolls& polls = gates.polls;
+    PollGate* poll = gates.poll;
+    ExamPromptGate* exam = gates.exam;
+    ModNoticeGate* mod = gates.mod;
     auto* scene = window.engine.scene();
     const QPointF centre(400, 300);
 
@@ -129,4 +150,69 @@ TEST(OverlayGates, StackInTheRootOrder)
     window.tap("mod-notice-ok");
     window.click(centre);
     EXPECT_EQ(snow->presses, 1);
+}
+
+// Each cover over the window takes the keys from the field that had them: Escape goes to the top
+// cover and does its way out (the notice is confirmed, the prompt skipped, the poll put off), the
+// next cover takes the keys in turn, and once none is left the field has them again.
+TEST(OverlayGates, EachCoverTakesTheKeysAndEscapeLeavesItTillTheFieldHasThemBack)
+{
+    auto* page = new kit_test::Tappable(QSizeF(800, 600));
+    auto* field = new QGraphicsWidget(page);
+    field->setFlag(QGraphicsItem::ItemIsFocusable);
+    field->resize(100, 30);
+    GateStack gates(page);
+    kit_test::Window& window = gates.window;
+    kit_test::FakeNotices& notices = gates.notices;
+    kit_test::FakeExamPrompts& prompts = gates.prompts;
+    kit_test::FakePolls& polls = gates.polls;
+    PollGate* poll = gates.poll;
+    ExamPromptGate* exam = gates.exam;
+    ModNoticeGate* mod = gates.mod;
+    QGraphicsScene* scene = window.engine.scene();
+    field->setFocus();
+    ASSERT_EQ(scene->focusItem(), field);
+
+    PendingPoll p;
+    p.id = "p1";
+    p.question = "?";
+    p.options = {"A", "B"};
+    polls.poll.setValue(p);
+    window.settle();
+    prompts.prompt.setValue(kit_test::examPrompt(ExamPromptKind::exam, "e1"));
+    notices.list.setValue({notice("n1", false)});
+    window.settle();
+
+    struct Row {
+        const char* cover;
+        std::function<QGraphicsWidget*()> view;
+        std::function<bool()> left;
+    };
+    const Row rows[] = {
+        {"notice", [&] { return mod->view(); }, [&] { return notices.acknowledged == QStringList{"n1"}; }},
+        {"exam prompt", [&] { return exam->view(); }, [&] { return prompts.skips == 1; }},
+        {"poll", [&] { return poll->view(); }, [&] { return polls.laters == 1; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cover);
+        QGraphicsWidget* view = row.view();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(scene->focusItem(), view) << "the top cover holds the keys";
+        for (int key : {Qt::Key_Return, Qt::Key_A}) {
+            QKeyEvent other(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(scene, &other);
+            EXPECT_EQ(scene->focusItem(), view);
+        }
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        escape.ignore();
+        QCoreApplication::sendEvent(scene, &escape);
+        EXPECT_TRUE(escape.isAccepted()) << "Escape never goes on to the page beneath";
+        for (int i = 0; i < 20 && !row.left(); ++i)
+            window.settle(50);  // a skip is stored before it is counted
+        EXPECT_TRUE(row.left()) << "Escape did not leave the cover";
+        window.settle();
+    }
+    EXPECT_FALSE(mod->view() || exam->view() || poll->view());
+    EXPECT_EQ(scene->focusItem(), field) << "the keys are back in the field";
+    EXPECT_EQ(page->presses, 0);
 }

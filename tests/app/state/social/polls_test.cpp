@@ -191,6 +191,16 @@ TEST_F(PollsTest, ReturningFetchesOnlyAfterThreeHoursWithoutAPoll)
     ASSERT_TRUE(waitUntil([&] { return calls("/api/me/polls/pending") == 3; }));
 }
 
+// The card confirms the notice it shows by that notice's own id, which the new list replaces.
+TEST_F(PollsTest, ANoticeConfirmedByTheShownListsOwnIdIsMarkedSeen)
+{
+    signedIn();
+    ASSERT_TRUE(waitUntil([&] { return shownNotices() == QStringList({"n1", "n2"}); }));
+    notices()->acknowledge(notices()->notices().value().front().id);
+    EXPECT_EQ(shownNotices(), QStringList({"n2"}));
+    ASSERT_TRUE(waitUntil([&] { return calls("/api/me/notices/n1/seen") == 1; }));
+}
+
 TEST_F(PollsTest, NoticesFollowFetchesEventsAndAcknowledgements)
 {
     signedIn();

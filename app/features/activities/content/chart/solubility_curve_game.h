@@ -32,6 +32,13 @@ public:
     void pickSubstance(int index);
     void setTemperature(double celsius);
     void pressDone() override;
+    // A salt or a temperature tried besides the ones it opens with.
+    bool holdsAnswers() const override
+    {
+        return !answeringEnded()
+               && (m_exploration.substancesTried().size() > 1
+                   || m_exploration.temperaturesTried().size() > 1);
+    }
 
     const solubility::Exploration& exploration() const { return m_exploration; }
     platform::ui::Slider* slider() const { return m_slider; }

@@ -29,6 +29,16 @@ public:
     void hover(std::optional<QPointF> zonePoint);
     void tapSlot(int slot);
     void pressDone();
+    // A slot filled.
+    bool holdsAnswers() const override
+    {
+        if (answeringEnded())
+            return false;
+        for (int i = 0; i < CarbonateBoard::kSlots; ++i)
+            if (!m_board.slot(i).isEmpty())
+                return true;
+        return false;
+    }
 
     const CarbonateBoard& board() const { return m_board; }
     FeedbackState feedback() const { return m_cycle.feedback(); }

@@ -57,6 +57,8 @@ public:
     void open(const QString& id);
     void close();
     void pressDone();
+    // A room to look round: nothing is placed or scored.
+    bool holdsAnswers() const override { return false; }
 
     const std::optional<QString>& openId() const { return m_openId; }
     const std::optional<QString>& shownId() const { return m_shownId; }

@@ -45,6 +45,8 @@ public:
     void panAtomEnd();
     void panAtomCancel();
     void pressDone();
+    // An atom in the zone.
+    bool holdsAnswers() const override { return !answeringEnded() && !m_board.atoms().empty(); }
 
     const MoleculeBoard& board() const { return m_board; }
     FeedbackState feedback() const { return m_cycle.feedback(); }

@@ -17,6 +17,8 @@ public:
     void chooseCation(int i);
     void chooseAnion(int i);
     void pressDone() override;
+    // A pair mixed besides the one it opens with.
+    bool holdsAnswers() const override { return !answeringEnded() && m_model.tried().size() > 1; }
 
     QString firstLineShown() const;
     QString secondLineShown() const;

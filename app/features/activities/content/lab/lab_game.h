@@ -44,6 +44,8 @@ public:
     void nextStep();
     void pick(int option);
     void pressDone();
+    // An option of the closing question picked; the steps are read, not answered.
+    bool holdsAnswers() const override { return !answeringEnded() && m_picked.has_value(); }
 
     // Null until the first layout, when the game knows whether it runs in an exam.
     const LabWalk* walk() const { return m_walk.get(); }

@@ -2,6 +2,7 @@
 #include "../../../state/state_fixture.h"
 #include "../../zone_scope.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -199,6 +200,35 @@ TEST_F(EeshHubScreenTest, ModeCardsGoCompactBelow200AndAFailedContestLeavesItsCa
     hub->resize(QSizeF(640, 280));
     settle(30);
     EXPECT_TRUE(shown(QStringLiteral("eesh-hub-scroll")));
+}
+
+// The playground's card is named and described in the learner's language, Mongolian included.
+TEST_F(EeshHubScreenTest, ThePlaygroundCardSpeaksTheLearnersLanguage)
+{
+    struct Row {
+        const char* language;
+        const char* title;
+        const char* body;
+    };
+    const Row rows[] = {
+        {"mn", "Дасгалын талбай", "Дармагц хариу, бодолт, холбогдох хичээл гарна"},
+        {"ru", "Тренажёр", "Нажмите — и увидите ответ, решение и урок по теме"},
+        {"de", "Übungsplatz", "Antippen zeigt Lösung, Rechenweg und die passende Lektion"},
+        {"en", "Playground", "Tap for the answer, the solution and the lesson it belongs to"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        runTask(L10n::current().load(QString::fromLatin1(row.language)));
+        catalog = catalogOf();
+        open(QSizeF(1280, 720));
+        ASSERT_TRUE(shown(QStringLiteral("eesh-mode-playground")));
+        EXPECT_TRUE(hasText(QString::fromUtf8(row.title)));
+        EXPECT_TRUE(hasText(QString::fromUtf8(row.body)));
+        if (QString::fromLatin1(row.language) != u"en")
+            EXPECT_FALSE(hasText(QStringLiteral("Playground")));
+        reset();
+    }
+    runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 TEST_F(EeshHubScreenTest, TheMiniCardCountsTheTasksTheCatalogueSaysAShortPaperHolds)
