@@ -10,7 +10,8 @@ RESULTS_DIR holds one Google Benchmark JSON file per program (<program>.json, wr
 app, per state) and references.json (rates of reference tools measured in the same run).
 
 A time goal that should mean the same on a faster or slower machine is a ratio to a frame of the
-same run: a `reference:NAME` row names the case whose median time is NAME, and a
+same run: a `reference:NAME` row names the case whose time is NAME (its median frame, p50_ms,
+where it reports one, else its median), and a
 `ratio:STATISTIC/NAME` row holds its case's STATISTIC (frame, median, p99 or cpu) over that time
 to its goal, in ×. The reference's case runs whenever a row that needs it runs.
 """
@@ -203,8 +204,12 @@ def judge(rows, cases, app_cpu, references):
         row.update(median=s["median"], p99=s["p99"], mean=s["mean"], cpu=s["cpu"],
                    repetitions=s["repetitions"], p99_of=s["p99_of"])
         if kind == "reference":
-            references[stat.partition(":")[2]] = row["figure"] = s["median"]
-            row["met"] = s["median"] > 0
+            # A frame benchmark's middle frame (the median of the repetitions' p50_ms): a frame
+            # that another process delayed moves it least.
+            middle = counter(reps, "p50_ms")
+            references[stat.partition(":")[2]] = row["figure"] = \
+                s["median"] if middle is None else middle
+            row["met"] = row["figure"] > 0
             if not row["met"]:
                 row["note"] = "no time to measure against"
             continue
@@ -288,7 +293,9 @@ def print_table(rows):
         kind = r["statistic"].split(":")[0]
         ratio_cells = ("", "")
         if kind == "reference":
-            goal = r["statistic"].partition(":")[2]
+            # The yardstick's name and the time the ratios were taken to.
+            goal = r["statistic"].partition(":")[2] + (
+                f" = {number(r['figure'])} ms" if r["figure"] is not None else "")
         else:
             goal = ("≥ " if kind in ("rate", "ratio") and not time_reference(r) else "≤ ") \
                 + f"{r['goal']:g}"

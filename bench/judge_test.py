@@ -27,8 +27,10 @@ def write_run(folder, slower=1.0):
     hashing = [repetition("BM_Hash/2097152", 1.0, bytes_per_second=1.6e9) for _ in range(3)]
     failed = dict(repetition("BM_Broken", 0), error_occurred=True, error_message="no screen")
     (folder / "screens.json").write_text(json.dumps({"benchmarks": frames + hashing + [failed]}))
-    calibration = [repetition("BM_Page/iterations:300", ms * slower, p99_ms=ms * slower * 1.2)
-                   for ms in (0.82, 0.78, 0.80)]
+    # Its middle frames take 0.8 ms; a few frames delayed by another process lift its mean.
+    calibration = [repetition("BM_Page/iterations:300", ms * slower, p50_ms=p50 * slower,
+                              p99_ms=ms * slower * 3)
+                   for ms, p50 in ((0.95, 0.81), (0.90, 0.79), (1.3, 0.80))]
     (folder / "kit.json").write_text(json.dumps({"benchmarks": calibration}))
     (folder / "references.json").write_text(json.dumps({"openssl-sha256": 2.0e9}))
     (folder / "app_cpu.json").write_text(json.dumps({"winter": 6.5, "plain": 0.0}))
@@ -122,7 +124,8 @@ class Judge(unittest.TestCase):
                 self.assertIn(note, table["rows"][0]["note"])
 
     def test_a_time_as_a_ratio_to_the_calibration_frame(self):
-        # (row, met): the calibration is 0.8 ms; the frame's median 2.0 ms is 2.5 × it, its p99
+        # (row, met): the calibration is 0.8 ms (its middle frame, not its mean of 0.95 ms); the
+        # frame's median 2.0 ms is 2.5 × it, its p99
         # 2.6 ms 3.25 ×, its CPU 2.5 ×.
         frame = ("screens", "BM_Frame/iterations:300")
         cases = [
@@ -170,7 +173,7 @@ class Judge(unittest.TestCase):
         # median and p99 in ms, the two ratios, the goal in × and in ms in this run.
         for cell in ("2.00", "2.60", "2.50", "3.25", "≤ 3 (2.40 ms)", "×", "yes"):
             self.assertIn(cell, line)
-        self.assertRegex(output, r"kit\s+BM_Page/iterations:300\s+reference\s+0\.8")
+        self.assertRegex(output, r"kit\s+BM_Page/iterations:300\s+reference\s.*page = 0\.8 ms")
 
     def test_a_ratio_without_its_calibration_measured_is_missed(self):
         (self.folder / "kit.json").unlink()
