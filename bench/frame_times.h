@@ -15,6 +15,10 @@
 #include <cstdlib>
 #include <sys/resource.h>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZIRVEL_BENCH_CALLGRIND 1
+#endif
 
 namespace bench {
 
@@ -54,11 +58,19 @@ public:
     FrameTimes() { m_ms.reserve(kFrames); }
 
     // Times one frame drawn by `frame`.
+    // Under callgrind (bench/callgrind_frames.sh) each frame's instructions are written out on
+    // their own: the counts before it are dropped, and the frame's are dumped after it.
     template <class F> void time(F&& frame)
     {
+#ifdef ZIRVEL_BENCH_CALLGRIND
+        CALLGRIND_ZERO_STATS;
+#endif
         const double cpu = processCpuMs();
         const auto start = std::chrono::steady_clock::now();
         frame();
+#ifdef ZIRVEL_BENCH_CALLGRIND
+        CALLGRIND_DUMP_STATS_AT("frame");
+#endif
         m_ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());

@@ -17,16 +17,27 @@ def repetition(name, real_ms, **counters):
             "time_unit": "us", **counters}
 
 
-def write_run(folder):
+def write_run(folder, slower=1.0):
     """Three repetitions of a frame case (about 2 ms, a 2.5 ms p99), a hashing case and one that
-    failed; the reference rate and the app's idle CPU."""
-    frames = [repetition("BM_Frame/iterations:300", ms, p99_ms=p99, proc_cpu_ms=ms)
+    failed; the reference rate and the app's idle CPU; in another program the calibration frame
+    (0.8 ms). `slower` stretches every time, as a slower machine does."""
+    frames = [repetition("BM_Frame/iterations:300", ms * slower, p99_ms=p99 * slower,
+                         proc_cpu_ms=ms * slower)
               for ms, p99 in ((2.0, 2.5), (2.1, 2.6), (1.9, 9.0))]
     hashing = [repetition("BM_Hash/2097152", 1.0, bytes_per_second=1.6e9) for _ in range(3)]
     failed = dict(repetition("BM_Broken", 0), error_occurred=True, error_message="no screen")
     (folder / "screens.json").write_text(json.dumps({"benchmarks": frames + hashing + [failed]}))
+    # Its middle frames take 0.8 ms; a few frames delayed by another process lift its mean.
+    calibration = [repetition("BM_Page/iterations:300", ms * slower, p50_ms=p50 * slower,
+                              p99_ms=ms * slower * 3)
+                   for ms, p50 in ((0.95, 0.81), (0.90, 0.79), (1.3, 0.80))]
+    (folder / "kit.json").write_text(json.dumps({"benchmarks": calibration}))
     (folder / "references.json").write_text(json.dumps({"openssl-sha256": 2.0e9}))
     (folder / "app_cpu.json").write_text(json.dumps({"winter": 6.5, "plain": 0.0}))
+
+
+# The calibration frame every time ratio below is held to.
+CALIBRATION = ("kit", "BM_Page/iterations:300", "reference:page", "-", "ms")
 
 
 class Judge(unittest.TestCase):
@@ -112,6 +123,66 @@ class Judge(unittest.TestCase):
                 self.assertEqual(status, 1, output)
                 self.assertIn(note, table["rows"][0]["note"])
 
+    def test_a_time_as_a_ratio_to_the_calibration_frame(self):
+        # (row, met): the calibration is 0.8 ms (its middle frame, not its mean of 0.95 ms); the
+        # frame's median 2.0 ms is 2.5 × it, its p99
+        # 2.6 ms 3.25 ×, its CPU 2.5 ×.
+        frame = ("screens", "BM_Frame/iterations:300")
+        cases = [
+            ((*frame, "ratio:frame/page", 2.5, "×"), True),
+            ((*frame, "ratio:frame/page", 2.4, "×"), False),
+            ((*frame, "ratio:median/page", 2.1, "×"), False),
+            ((*frame, "ratio:median/page", 2.6, "×"), True),
+            ((*frame, "ratio:p99/page", 3.2, "×"), False),
+            ((*frame, "ratio:p99/page", 3.3, "×"), True),
+            ((*frame, "ratio:cpu/page", 2.5, "×"), True),
+            ((*frame, "ratio:cpu/page", 2.4, "×"), False),
+        ]
+        for row, met in cases:
+            with self.subTest(row=row):
+                status, table, output = self.judge(CALIBRATION, row)
+                ratio = next(r for r in table["rows"] if r["statistic"] == row[2])
+                self.assertEqual(ratio["met"], met, output)
+                self.assertEqual(status, 0 if met else 1, output)
+                self.assertAlmostEqual(ratio["goal_ms"], row[3] * 0.8)
+        # A p99 of 4 ms (5 ×) fails a median that meets 2.5 × on its own.
+        (self.folder / "screens.json").write_text(json.dumps({"benchmarks": [
+            repetition(frame[1], 2.0, p99_ms=4.0) for _ in range(3)]}))
+        status, table, output = self.judge(CALIBRATION, (*frame, "ratio:frame/page", 2.5, "×"))
+        self.assertEqual(status, 1, output)
+        self.assertIn("p99", table["rows"][1]["note"])
+
+    def test_a_ratio_goal_holds_on_a_slower_machine_where_the_ms_goal_fails(self):
+        ratio = ("screens", "BM_Frame/iterations:300", "ratio:frame/page", 3.0, "×")
+        in_ms = ("screens", "BM_Frame/iterations:300", "frame", 2.4, "ms")
+        for slower in (1.0, 1.7, 0.5):
+            write_run(self.folder, slower)
+            with self.subTest(slower=slower):
+                status, table, output = self.judge(CALIBRATION, ratio, in_ms)
+                met = {r["statistic"]: r["met"] for r in table["rows"]}
+                self.assertTrue(met["ratio:frame/page"], output)
+                self.assertEqual(met["frame"], slower <= 1.0, output)
+                self.assertAlmostEqual(table["rows"][1]["ratio"], 2.5)
+                self.assertAlmostEqual(table["rows"][1]["median"], 2.0 * slower)
+
+    def test_the_table_shows_the_milliseconds_beside_the_ratio(self):
+        status, _, output = self.judge(CALIBRATION, ("screens", "BM_Frame/iterations:300",
+                                                     "ratio:frame/page", 3.0, "×"))
+        self.assertEqual(status, 0, output)
+        line = next(l for l in output.splitlines() if "ratio" in l and "BM_Frame" in l)
+        # median and p99 in ms, the two ratios, the goal in × and in ms in this run.
+        for cell in ("2.00", "2.60", "2.50", "3.25", "≤ 3 (2.40 ms)", "×", "yes"):
+            self.assertIn(cell, line)
+        self.assertRegex(output, r"kit\s+BM_Page/iterations:300\s+reference\s.*page = 0\.8 ms")
+
+    def test_a_ratio_without_its_calibration_measured_is_missed(self):
+        (self.folder / "kit.json").unlink()
+        status, table, output = self.judge(CALIBRATION, ("screens", "BM_Frame/iterations:300",
+                                                         "ratio:frame/page", 3.0, "×"))
+        self.assertEqual(status, 1, output)
+        self.assertEqual([r["met"] for r in table["rows"]], [False, False])
+        self.assertIn("no reference 'page'", table["rows"][1]["note"])
+
     def test_a_malformed_table_is_refused(self):
         for row in [("screens", "BM_Frame/iterations:300", "fastest", 1, "ms"),
                     ("screens", "BM_Frame/iterations:300", "median", "soon", "ms"),
@@ -119,6 +190,23 @@ class Judge(unittest.TestCase):
             with self.subTest(row=row):
                 status, table, _ = self.judge(row)
                 self.assertEqual(status, 2)
+                self.assertIsNone(table)
+        frame = ("screens", "BM_Frame/iterations:300")
+        for rows, message in [
+            # A ratio to a reference no row names, or to none at all.
+            ([(*frame, "ratio:frame/page", 3, "×")], "no row names the reference 'page'"),
+            ([CALIBRATION, (*frame, "ratio:frame", 3, "×")], "names no reference"),
+            # A ratio of times in ms.
+            ([CALIBRATION, (*frame, "ratio:frame/page", 3, "ms")], "a goal in ×"),
+            # A reference with a goal of its own, without a name, or named twice.
+            ([("kit", "BM_Page/iterations:300", "reference:page", 1, "ms")], "reference:NAME"),
+            ([("kit", "BM_Page/iterations:300", "reference", "-", "ms")], "reference:NAME"),
+            ([CALIBRATION, (*frame, "reference:page", "-", "ms")], "named already"),
+        ]:
+            with self.subTest(rows=rows):
+                status, table, output = self.judge(*rows)
+                self.assertEqual(status, 2, output)
+                self.assertIn(message, output)
                 self.assertIsNone(table)
         # The same figure with two goals, as a merge that keeps both texts of a changed row leaves it.
         twice = [("screens", "BM_Frame/iterations:300", "median", 1, "ms"),
@@ -136,6 +224,33 @@ class Judge(unittest.TestCase):
         plan = subprocess.run([sys.executable, str(JUDGE), "plan", str(goals), "^a/"],
                               capture_output=True, text=True, check=True).stdout
         self.assertEqual(plan, "a\t^(BM_X/1/iterations:300|lab/4 pairs \\(cells\\))$\n")
+
+    def test_a_chosen_ratio_row_brings_its_calibration_into_the_run(self):
+        goals = self.folder / "goals.tsv"
+        goals.write_text(HEADER + "kit\tBM_Page/iterations:300\treference:page\t-\tms\tw\n"
+                         "kit\tBM_Page/iterations:300\tframe\t2\tms\tw\n"
+                         "a\tBM_X/iterations:300\tratio:frame/page\t3\t×\tw\n"
+                         "b\tBM_Y/iterations:300\tframe\t1\tms\tw\n", encoding="utf-8")
+        for pattern, expected in [
+            ("^a/", "kit\t^(BM_Page/iterations:300)$\na\t^(BM_X/iterations:300)$\n"),
+            ("^b/", "b\t^(BM_Y/iterations:300)$\n"),
+            ("", "kit\t^(BM_Page/iterations:300)$\na\t^(BM_X/iterations:300)$\n"
+                 "b\t^(BM_Y/iterations:300)$\n"),
+        ]:
+            with self.subTest(pattern=pattern):
+                plan = subprocess.run([sys.executable, str(JUDGE), "plan", str(goals), pattern],
+                                      capture_output=True, text=True, check=True).stdout
+                self.assertEqual(plan, expected)
+        # Judged with the same filter, the row finds the calibration it brought.
+        (self.folder / "a.json").write_text(json.dumps({"benchmarks": [
+            repetition("BM_X/iterations:300", 2.0, p99_ms=2.5) for _ in range(3)]}))
+        out = self.folder / "table.out.json"
+        done = subprocess.run([sys.executable, str(JUDGE), str(goals), str(self.folder), str(out),
+                               "^a/"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        rows = json.loads(out.read_text())["rows"]
+        self.assertEqual([r["statistic"] for r in rows], ["reference:page", "ratio:frame/page"])
+        self.assertAlmostEqual(rows[1]["ratio"], 2.5)
 
 
 if __name__ == "__main__":

@@ -1,15 +1,67 @@
 #include "app/features/activities/content/fill/fill_viewport.h"
 
 #include "platform/ui/layout/scroll_view.h"
-#include "platform/ui/view/layer.h"
+
+#include <QGraphicsItem>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include <algorithm>
 
 namespace zirvel::biokit {
 
-using platform::ui::FadeMask;
 using platform::ui::ScrollBarPolicy;
 using platform::ui::ScrollView;
+
+// The fades over the viewport's ends: the card's white from opaque at an end where content lies
+// beyond it to clear 8 % (top) or 12 % (bottom) of the height in. It takes no input.
+class FillEdgeVeil final : public QGraphicsItem {
+public:
+    explicit FillEdgeVeil(QGraphicsItem* parent)
+        : QGraphicsItem(parent)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setAcceptHoverEvents(false);
+        setZValue(1);
+    }
+
+    void set(const QRectF& rect, bool above, bool below)
+    {
+        if (rect == m_rect && above == m_above && below == m_below)
+            return;
+        if (rect != m_rect)
+            prepareGeometryChange();
+        m_rect = rect;
+        m_above = above;
+        m_below = below;
+        update();
+    }
+
+    QRectF boundingRect() const override { return m_rect; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const auto band = [&](double from, double to) {
+            const QRectF r(m_rect.left(), m_rect.top() + from * m_rect.height(), m_rect.width(),
+                           (to - from) * m_rect.height());
+            QLinearGradient g(0, m_rect.top() + from * m_rect.height(), 0,
+                              m_rect.top() + to * m_rect.height());
+            const QColor opaque = Qt::white;
+            const QColor clear(255, 255, 255, 0);
+            g.setColorAt(0, from == 0 ? opaque : clear);
+            g.setColorAt(1, from == 0 ? clear : opaque);
+            painter->fillRect(r, g);
+        };
+        if (m_above)
+            band(0, 0.08);
+        if (m_below)
+            band(0.88, 1);
+    }
+
+private:
+    QRectF m_rect;
+    bool m_above = false;
+    bool m_below = false;
+};
 
 ScaleDownFit scaleDownFit(const std::function<double(double width)>& heightAt, double width,
                           double target, double minScale)
@@ -91,10 +143,8 @@ FillViewport::FillViewport(QGraphicsWidget* child, double target, double minScal
     m_scroll->setScrollBarPolicy(ScrollBarPolicy::AlwaysOn);
     m_scroll->setScrollBarStyle(5, 3, QColor(0x2A, 0x1F, 0x1D, 0x66));
     m_scroll->setContent(m_box);
-    m_fade = new FadeMask(m_scroll);
-    m_fade->setObjectName(QStringLiteral("fill-scroll-fade"));
-    adopt(m_fade);
-    applyStops();
+    adopt(m_scroll);
+    m_veil = new FillEdgeVeil(this);
     connect(m_scroll, &ScrollView::offsetChanged, this, &FillViewport::updateFades);
     connect(m_scroll, &ScrollView::metricsChanged, this, &FillViewport::updateFades);
 }
@@ -117,22 +167,13 @@ void FillViewport::updateFades()
         return;
     m_above = above;
     m_below = below;
-    applyStops();
-}
-
-void FillViewport::applyStops()
-{
-    const auto alpha = [](bool hidden) { return QColor(0, 0, 0, hidden ? 0 : 255); };
-    m_fade->setStops(Qt::Vertical, {{0, alpha(m_above)},
-                                    {0.08, alpha(false)},
-                                    {0.88, alpha(false)},
-                                    {1, alpha(m_below)}});
+    m_veil->set(m_scroll->geometry(), m_above, m_below);
 }
 
 QSizeF FillViewport::measureContent(QSizeF constraint) const
 {
     if (constraint.width() < 0)
-        return {measure(m_fade).width(), m_target};
+        return {measure(m_scroll).width(), m_target};
     // As tall as the scaled content, up to the area; beyond that it scrolls.
     return {constraint.width(),
             std::min(m_target, measure(m_box, {constraint.width(), -1}).height())};
@@ -140,7 +181,8 @@ QSizeF FillViewport::measureContent(QSizeF constraint) const
 
 void FillViewport::arrange(const QRectF& content)
 {
-    place(m_fade, content);
+    place(m_scroll, content);
+    m_veil->set(content, m_above, m_below);
 }
 
 }  // namespace zirvel::biokit

@@ -1,17 +1,20 @@
 #pragma once
 // A fixed area for content of any height: content too tall for it is laid out wider and scaled
 // down, never below a minimum scale, and what is still too tall scrolls, its bar always shown
-// and its edges faded while more lies beyond them.
+// and its edges faded while more lies beyond them. The area stands on a white card: an edge
+// fades into that white painted over it, so the content paints straight onto the page and a
+// slot that changes repaints alone (an offscreen layer would be drawn and faded whole for it).
 #include "platform/ui/layout/layout_box.h"
 
 #include <functional>
 
 namespace platform::ui {
-class FadeMask;
 class ScrollView;
 }  // namespace platform::ui
 
 namespace zirvel::biokit {
+
+class FillEdgeVeil;
 
 struct ScaleDownFit {
     double scale = 1;
@@ -70,11 +73,10 @@ protected:
 
 private:
     void updateFades();
-    void applyStops();
 
     ScaleDownBox* m_box;
     platform::ui::ScrollView* m_scroll;
-    platform::ui::FadeMask* m_fade;
+    FillEdgeVeil* m_veil;
     double m_target;
     bool m_above = false;
     bool m_below = false;

@@ -22,6 +22,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/positioned_stack.h"
 #include "platform/ui/view/layer.h"
 
@@ -613,9 +614,17 @@ QGraphicsWidget* BioKidneySimulator::nephronControls()
     if (!small)
         column->add(title("СИЙВЭН → АНХДАГЧ → ЭЦСИЙН ШЭЭС"));
     column->addSpacing(3);
-    column->addFlex(table(), 52);
+    // The table's cells and the part card are renewed in place as a followed particle moves on;
+    // their shares of the column do not hang on their texts, so a new value, name or crossing
+    // stays inside them.
+    const auto steady = [](QGraphicsWidget* part) {
+        auto* box = new ui::SteadyBox(part);
+        box->setPlacedByParent(true);
+        return box;
+    };
+    column->addFlex(steady(table()), 52);
     column->addSpacing(6);
-    column->addFlex(partCard(), 40);
+    column->addFlex(steady(partCard()), 40);
     return column;
 }
 

@@ -683,7 +683,24 @@ void SnRetinaImagePainter::paint(QPainter& p, QSizeF size) const
         // The key holds the size: the tree's place and height follow the panel.
         const QString key =
             QStringLiteral("sn-retina-%1x%2").arg(size.width()).arg(size.height());
-        platform::ui::paintBlurred(&p, key, all, *sigma, tree);
+        // Every step of the muscle brings a new blur, so the blurred tree is made anew each
+        // frame while it moves. A wide blur loses nothing drawn small first: the tree is drawn
+        // and blurred at a scale that keeps σ within four of its pixels, then shown scaled up.
+        const double q = platform::ui::quantiseSigma(*sigma);
+        const QTransform t = p.deviceTransform();
+        const double device = std::max(std::sqrt(std::abs(t.determinant())), 1e-6);
+        constexpr double kMostPixels = 4;
+        const double scale = q * device > kMostPixels ? kMostPixels / q : device;
+        const platform::ui::BlurCache::Sprite sprite =
+            platform::ui::BlurCache::blurred(key, all, *sigma, scale, tree);
+        if (!sprite.image.isNull()) {
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(sprite.origin,
+                               QSizeF(sprite.image.size()) / sprite.image.devicePixelRatio()),
+                        sprite.image);
+            p.restore();
+        }
     } else {
         tree(p);
     }

@@ -749,6 +749,9 @@ QGraphicsWidget* BioSensesSimulator::chainTable()
         name->setWholeWords(true);
         auto* value = bioFitText(snChainValue(link, contraction), textSize(10), 800, AppColors::ink, 2, least);
         value->setWholeWords(true);
+        // Its room is the row's share of the chain, whatever it reads: a new value that shows
+        // as large as the last is renewed there without laying the page out.
+        value->setRoomKept(true);
         value->setObjectName(QStringLiteral("sn-chain-") + QLatin1String(memberName(link)));
         live(value, [this, link] { return snChainValue(link, m_controller->lab().eye.contraction()); });
         auto* row = new ui::Row;
@@ -1095,9 +1098,11 @@ QGraphicsWidget* BioSensesSimulator::strip()
                  auto* text = simBarText(m_controller->modeHint(),
                                          AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 5,
                                          minSize(8.5), 1, QStringLiteral("sn-hint"));
-                 // Set as a new text, not in place: a sentence needing another line lays out the strip.
+                 // Set as a new text, not in place: a sentence needing another line lays out the
+                 // strip. One that measures as the last did (the hint turning as the picture
+                 // comes sharp while the muscle moves) is laid out in its place alone.
                  keepRenewed(text, [this, text] { text->setText(m_controller->modeHint()); });
-                 row->addFlex(text, 1);
+                 row->addFlex(new ui::SteadyBox(text), 1);
                  row->addSpacing(4);
                  row->add(new SimReadableIcon(22));
                  return new BioReadableTap([this] { return simReadablePage({m_controller->modeHint()}); }, row,

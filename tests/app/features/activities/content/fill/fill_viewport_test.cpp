@@ -2,7 +2,10 @@
 
 #include "platform/ui/layout/scroll_view.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace zirvel::biokit {
@@ -129,6 +132,108 @@ TEST(FillViewportTest, EdgesFadeWhileContentLiesBeyondThem)
     EXPECT_EQ(fits->box()->scale(), 1);
     EXPECT_TRUE(fits->box()->child()->transform().isIdentity());
     EXPECT_FALSE(fits->hiddenAbove() || fits->hiddenBelow());
+}
+
+// A black part that counts its paints.
+class Counted : public QGraphicsWidget {
+public:
+    using QGraphicsWidget::QGraphicsWidget;
+    int paints = 0;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        ++paints;
+        p->fillRect(rect(), Qt::black);
+    }
+};
+
+// Black content as tall as Reflowing's, with two small parts of its own near its top.
+class Inked : public Reflowing {
+public:
+    Inked()
+        : Reflowing(400 * 1200)
+    {
+        for (Counted*& part : parts) {
+            part = new Counted(this);
+            part->setZValue(1);
+        }
+    }
+    Counted* parts[2];
+    int paints = 0;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        ++paints;
+        p->fillRect(rect(), Qt::black);
+    }
+
+protected:
+    void arrange(const QRectF& r) override
+    {
+        Reflowing::arrange(r);
+        parts[0]->setGeometry(QRectF(r.left() + 20, r.top() + 60, 30, 20));
+        parts[1]->setGeometry(QRectF(r.left() + 200, r.top() + 60, 30, 20));
+    }
+};
+
+// While an edge fades, a part that changes inside the viewport repaints alone, as the fill
+// table's slots do after an edit (the fade once took the whole viewport through an offscreen
+// image, drawn and faded again for every change); the fades still reach the card's white.
+TEST(FillViewportTest, APartThatChangesUnderAFadeRepaintsAlone)
+{
+    QGraphicsScene scene(0, 0, 436, 300);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene.setBackgroundBrush(Qt::white);
+    auto* content = new Inked;
+    auto* view = new FillViewport(content, 300, kMin, 18);
+    scene.addItem(view);
+    view->setGeometry(QRectF(0, 0, 436, 300));
+    ASSERT_TRUE(view->hiddenBelow());
+    QGraphicsView window(&scene);
+    window.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    window.setFrameShape(QFrame::NoFrame);
+    window.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.resize(436, 300);
+    window.show();
+    Counted* changed = content->parts[0];
+    Counted* still = content->parts[1];
+    // The first paints, until three passes of the event loop paint nothing more.
+    for (int i = 0, calm = 0, seen = -1; i < 200 && calm < 3; ++i) {
+        QCoreApplication::processEvents();
+        const int now = changed->paints + still->paints;
+        calm = now == seen && now > 0 ? calm + 1 : 0;
+        seen = now;
+    }
+    ASSERT_GT(still->paints, 0);
+    for (int round = 0; round < 3; ++round) {
+        const int paints = changed->paints;
+        const int others = still->paints;
+        changed->update();
+        for (int i = 0; i < 200 && changed->paints == paints; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_GT(changed->paints, paints);
+        EXPECT_EQ(still->paints, others) << "a part away from the change was painted again";
+    }
+
+    // Black content fades to white at the bottom while more lies below, and at the top once
+    // scrolled away from it.
+    const auto shade = [&](double y) {
+        QImage image(436, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        scene.render(&p, QRectF(image.rect()), scene.sceneRect());
+        p.end();
+        return qGray(image.pixel(300, int(y)));
+    };
+    EXPECT_LT(shade(150), 10);
+    EXPECT_GT(shade(299), 235);
+    EXPECT_GT(shade(282), shade(268));
+    EXPECT_LT(shade(3), 10);
+    view->scroll()->jumpTo(view->scroll()->maxOffset() / 2);
+    EXPECT_GT(shade(0), 235);
+    EXPECT_GT(shade(299), 235);
+    view->scroll()->jumpTo(view->scroll()->maxOffset());
+    EXPECT_GT(shade(0), 235);
+    EXPECT_LT(shade(297), 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "../small_windows.h"
+#include "support/ui/layout_spy.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
@@ -121,8 +122,15 @@ TEST(KdScreenTest, AFollowedParticleFillsItsRowAndTheStageMovesInPlace)
     std::optional<KdPart> part = x.c().cardPart();
     int partChanges = 0;
     int worst = 0;
+    x.frames(1);  // the tap's own layout
+    test_support::LayoutSpy layouts;
+    test_support::watchPageOf(x.find(QStringLiteral("kd-stage")), layouts);
+    int layoutsOnTheWay = 0;
     for (int i = 0; i < 1200 && x.c().followed(); ++i) {
+        const int before = layouts.requests;
         x.frames(50);
+        if (x.c().followed())
+            layoutsOnTheWay += layouts.requests - before;
         if (x.c().cardPart() != part) {
             part = x.c().cardPart();
             ++partChanges;
@@ -138,6 +146,8 @@ TEST(KdScreenTest, AFollowedParticleFillsItsRowAndTheStageMovesInPlace)
     // Laid out again only as the follow ends (the table's row and the chip's tick), not as the
     // particle moves from part to part.
     EXPECT_LE(x.screen->buildCount() - builds, 2) << "laid out again as the particle moved on";
+    // The card's name, crossings and border are renewed inside it: the page is not laid out.
+    EXPECT_EQ(layoutsOnTheWay, 0) << "a renewed text laid the page out";
     EXPECT_LE(worst, 2);
     EXPECT_TRUE(x.c().doneKinds().count(KdKind::glucose));
     EXPECT_NE(x.text("kd-cell-glucose-1"), s("?"));

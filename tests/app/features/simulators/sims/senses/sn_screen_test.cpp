@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "../small_windows.h"
+#include "support/ui/layout_spy.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -392,13 +393,23 @@ TEST(SnScreenTest, TheMuscleSweepRenewsTheEyeScreenInPlace)
             x.openSlug("bio-nud", size);
             x.c().setDistanceIndex(4);
             QCoreApplication::processEvents();
+            test_support::LayoutSpy layouts;
+            test_support::watchPageOf(x.find(QStringLiteral("sn-eye-focus")), layouts);
+            // Page layouts after steps that left the hint as it was (a new sentence may need
+            // another line of the strip).
+            int layoutsInPlace = 0;
             int inPlaceBuilds = 0;
             std::optional<std::pair<SnFocus, bool>> last;
             bool sawSharp = false;
             for (double acc = 0; acc <= 10; acc += 0.25) {
                 const int builds = x.screen->buildCount();
+                const int requests = layouts.requests;
+                const QString hintBefore = x.c().modeHint();
                 x.c().setAcc(acc);
+                QCoreApplication::processEvents();
                 inPlaceBuilds += x.screen->buildCount() - builds;
+                if (x.c().modeHint() == hintBefore)
+                    layoutsInPlace += layouts.requests - requests;
                 const SnEye& eye = x.lab().eye;
                 sawSharp = sawSharp || eye.sharp();
                 if (last == std::pair(eye.focus(), eye.sharp()))
@@ -422,6 +433,9 @@ TEST(SnScreenTest, TheMuscleSweepRenewsTheEyeScreenInPlace)
             }
             EXPECT_TRUE(sawSharp);
             EXPECT_EQ(inPlaceBuilds, 0);
+            // At the wide window the chain's new values are renewed in their rows: no page layout.
+            if (size.width() >= 1280)
+                EXPECT_EQ(layoutsInPlace, 0) << "a renewed chain value laid the page out";
         }
     }
 }
