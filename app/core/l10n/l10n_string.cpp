@@ -60,10 +60,14 @@ void L10n::setTable(const QString& languageCode, QHash<QString, QString> table)
 
 QString L10n::translate(const QString& source) const
 {
-    if (m_table.isEmpty())
-        return source;
-    auto it = m_table.constFind(source);
-    return it == m_table.constEnd() ? source : *it;
+    if (!m_table.isEmpty()) {
+        auto it = m_table.constFind(source);
+        if (it != m_table.constEnd())
+            return *it;
+    }
+    // A source text with a sense after " @" ("Хүч @stimulus") reads as its words in Mongolian.
+    const qsizetype sense = source.indexOf(QLatin1String(" @"));
+    return sense < 0 ? source : source.left(sense);
 }
 
 QString tr(const QString& source)

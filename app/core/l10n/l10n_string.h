@@ -32,7 +32,9 @@ private:
     quint64 m_generation = 0;
 };
 
-// The text in the current language.
+// The text in the current language. A short text that means one thing on one screen and another
+// elsewhere carries the sense it has here after " @" ("Хүч @stimulus" beside the acid's "Хүч"):
+// each language translates it on its own, and Mongolian shows the words before the mark.
 QString tr(const QString& source);
 // Translates the template, then fills {0}, {1}, … in one pass: a placeholder that arrives inside
 // an argument (a user's name, a server text) is left as written, as are placeholders without an

@@ -35,6 +35,8 @@ const QHash<char32_t, QString>& foldTable()
         add(u"óòôöõøō", u"o");
         add(u"śšş", u"s");
         add(u"ß", u"ss");
+        add(u"œ", u"oe");
+        add(u"æ", u"ae");
         add(u"úùûüū", u"u");
         add(u"ýÿ", u"y");
         add(u"źżž", u"z");
@@ -102,6 +104,22 @@ bool kept(char16_t c)
         || (c >= 0xE0 && c <= 0x24F);
 }
 
+// A raised, lowered or ordinal Latin letter outside the kept range ("1ʳᵉ", "2ⁿ", "ª") as the
+// plain letters of its compatibility form, which a keyboard types; empty for any other character.
+QString plainLetterOf(char32_t cp)
+{
+    if (cp < 0x80 || (cp <= 0xFFFF && kept(char16_t(cp))) || !QChar::isLetter(cp)
+        || QChar::script(cp) != QChar::Script_Latin
+        || QChar::decompositionTag(cp) == QChar::NoDecomposition)
+        return {};
+    const QString plain = QChar::decomposition(cp).toLower();
+    for (QChar c : plain) {
+        if (c.unicode() < u'a' || c.unicode() > u'z')
+            return {};
+    }
+    return plain.size() <= 3 ? plain : QString();
+}
+
 bool isVowel(QChar c)
 {
     const char16_t u = c.unicode();
@@ -119,8 +137,8 @@ void searchFoldInto(QStringView text, QString& out)
     static const FoldEntry apostrophe{true, QString()};
     static const FoldEntry dottedI{true, QStringLiteral("i\u0307")};
     // Written through a pointer into a buffer sized for the longest result (no character gives
-    // more than two units); resize keeps the capacity of a reused buffer.
-    out.resize(text.size() * 2);
+    // more than three units); resize keeps the capacity of a reused buffer.
+    out.resize(text.size() * 3);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     qsizetype w = 0;
     bool afterKept = false;
@@ -158,6 +176,9 @@ void searchFoldInto(QStringView text, QString& out)
         }
         if (hit) {
             for (QChar r : hit->replacement)
+                emit(r.unicode());
+        } else if (const QString plain = plainLetterOf(cp); !plain.isEmpty()) {
+            for (QChar r : plain)
                 emit(r.unicode());
         } else if (QChar::requiresSurrogates(cp)) {
             emit(QChar::highSurrogate(cp));

@@ -179,7 +179,7 @@ QCoro::Task<std::optional<RewardPick>> showRewardPicker(QGraphicsItem* context,
             empty->setObjectName(QStringLiteral("reward-picker-empty"));
             body->add(empty);
         }
-        section(body, QStringLiteral("Тэмдэг"), 5, badgeSet, QStringLiteral("badge"),
+        section(body, QStringLiteral("Тэмдэг @badge"), 5, badgeSet, QStringLiteral("badge"),
                 [close](const BadgeDef& d) { close(badgePick(d)); });
         section(body, QStringLiteral("Стикер"), 3, stickerSet, QStringLiteral("sticker"),
                 [close](const StickerDef& d) { close(stickerPick(d)); });

@@ -339,7 +339,7 @@ private:
             words->add(text(next.line, AppText::body(12.5, {.color = body, .weight = 700})));
         row->addFlex(words);
         const QString to = path({QStringLiteral("match"), QString::number(next.wonIdx)});
-        auto* open = makeTourButton(QStringLiteral("tour-next-open"), QStringLiteral("ХАРАХ"), [this, to] { push(to); },
+        auto* open = makeTourButton(QStringLiteral("tour-next-open"), QStringLiteral("ХАРАХ @open"), [this, to] { push(to); },
                                     0xFFFFFFFF, ink, 38, 13);
         open->setFullWidth(false);
         row->add(open);

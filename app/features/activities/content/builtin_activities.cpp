@@ -170,7 +170,7 @@ void registerBuiltInActivities()
              item("air", QStringLiteral("Агаар"), "🌬️", "bodis"),
              item("smoke", QStringLiteral("Утаа"), "💨", "bodis"),
              item("fog", QStringLiteral("Манан"), "🌫️", "bodis"),
-             item("cup", QStringLiteral("Аяга"), "☕", "biet"),
+             item("cup", QStringLiteral("Цайны аяга"), "☕", "biet"),
              item("spoon", QStringLiteral("Халбага"), "🥄", "biet"),
              item("ball", QStringLiteral("Бөмбөг"), "⚽", "biet"),
              item("chair", QStringLiteral("Сандал"), "🪑", "biet")});

@@ -42,6 +42,21 @@ TEST_F(L10nTest, TranslateFallsBackToTheSourceAndFillsPlaceholdersOnce)
     EXPECT_EQ(tr(QString::fromUtf8("ус")), QString::fromUtf8("ус"));
 }
 
+// A short text with a sense of its own is translated on its own, and reads as its words in
+// Mongolian and wherever a table lacks it.
+TEST_F(L10nTest, ATextWithItsSenseReadsAsItsWordsWhereNoTableTranslatesIt)
+{
+    const QString acid = QString::fromUtf8("Хүч");
+    const QString stimulus = QString::fromUtf8("Хүч @stimulus");
+    L10n::current().setTable("es", {{acid, "Fuerza"}, {stimulus, "Intensidad"}});
+    EXPECT_EQ(tr(acid), "Fuerza");
+    EXPECT_EQ(tr(stimulus), "Intensidad");
+    EXPECT_EQ(trArgs(QString::fromUtf8("{0} хүч @force"), {"5"}), QString::fromUtf8("5 хүч"));
+    runTask(L10n::current().load("mn"));
+    EXPECT_EQ(tr(stimulus), acid);
+    EXPECT_EQ(tr(QString::fromUtf8("и-мэйл: a@b.mn")), QString::fromUtf8("и-мэйл: a@b.mn"));
+}
+
 // A quoted name the code composes reads with the same marks as the language's translated texts
 // that quote one.
 TEST_F(L10nTest, ComposedQuotesUseTheMarksOfTheLanguagesTable)

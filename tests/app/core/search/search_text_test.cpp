@@ -1,6 +1,13 @@
 #include "app/core/search/search_text.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel::search {
 namespace {
@@ -81,6 +88,12 @@ TEST(SearchText, SeparatorsApostrophesAndVariants)
         {u"ya", u"ya", u"a"},
         {u"ýa", u"ya", u"a"},
         {u"аллели", u"аллели", u"aleli"},
+        // Ligatures and raised letters fold to the letters a keyboard types.
+        {u"Cœur et circulation", u"coeur et circulation", u"coeur et circulation"},
+        {u"ŒUF", u"oeuf", u"oeuf"},
+        {u"Cæsium", u"caesium", u"caesium"},
+        {u"halogénation (1ʳᵉ étape)", u"halogenation 1re etape", u"halogenation 1re etape"},
+        {u"2ⁿ", u"2n", u"2n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(q(c.input).toStdString());
@@ -95,6 +108,62 @@ TEST(SearchText, SeparatorsApostrophesAndVariants)
     EXPECT_EQ(searchSkeletonVariants(q(u"витамин")).size(), 1);
     EXPECT_EQ(searchSkeletonVariants(q(u"vitamin")).size(), 2);
     EXPECT_EQ(searchSkeletonVariants(q(u"himi")).size(), 1);
+}
+
+// Every letter the shipped texts write in the eleven languages (the interface tables and the
+// catalogue in each language) folds to letters a learner's keyboard has: plain Latin, or the
+// Russian Cyrillic letters with «ө» and «ү», which the fold keeps apart. A letter that stays as
+// written («œ» of «Cœur») is found only by one who can type it.
+TEST(SearchText, EveryLetterOfTheShippedTextsFoldsToATypedLetter)
+{
+    QMap<char32_t, QString> letters;  // letter → a file that writes it
+    const auto collect = [&letters](const QJsonValue& v, const QString& file, const auto& self) -> void {
+        if (v.isString()) {
+            for (char32_t c : v.toString().toUcs4()) {
+                const QChar::Script script = QChar::script(c);
+                if (QChar::isLetter(c) && (script == QChar::Script_Latin || script == QChar::Script_Cyrillic))
+                    letters.insert(c, file);
+            }
+        } else if (v.isArray()) {
+            for (const QJsonValue& item : v.toArray())
+                self(item, file, self);
+        } else if (v.isObject()) {
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                self(QJsonValue(it.key()), file, self);
+                self(it.value(), file, self);
+            }
+        }
+    };
+    int files = 0;
+    for (const QString& folder : {QStringLiteral("/assets/l10n"), QStringLiteral("/assets/data")}) {
+        QDirIterator it(QStringLiteral(ZIRVEL_SOURCE_DIR) + folder, {QStringLiteral("*.json")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+            collect(doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), path, collect);
+            ++files;
+        }
+    }
+    ASSERT_GT(files, 20);
+    // The shipped texts write Polish, German, French, Kazakh and Mongolian letters at least.
+    for (const char16_t* sample : {u"ł", u"ß", u"é", u"қ", u"ө"})
+        EXPECT_TRUE(letters.contains(QString::fromUtf16(sample).toUcs4().front()));
+    const auto typed = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= 0x430 && u <= 0x44F && u != 0x439) || u == 0x4E9
+            || u == 0x4AF;
+    };
+    for (auto it = letters.begin(); it != letters.end(); ++it) {
+        const QString letter = QString::fromUcs4(&it.key(), 1);
+        const QString fold = searchFold(letter);
+        EXPECT_TRUE(!fold.isEmpty() && std::all_of(fold.begin(), fold.end(), typed))
+            << "«" << letter.toStdString() << "» (U+" << QString::number(it.key(), 16).toUpper().toStdString()
+            << ", in " << it.value().toStdString() << ") folds to «" << fold.toStdString() << "»";
+    }
 }
 
 TEST(SearchText, StartsWordAt)

@@ -665,7 +665,7 @@ QGraphicsWidget* BioColorVisionSimulator::lampSection(const char* title, bool si
     }
     col->add(rows);
     col->addSpacing(2);
-    col->add(slider("Тод", sideA ? s.pctA : s.pctB, QStringLiteral("cv-pct-") + side,
+    col->add(slider("Тод @lamp", sideA ? s.pctA : s.pctB, QStringLiteral("cv-pct-") + side,
                     [this, sideA](double v) { m_controller->setLampPct(sideA, v); }));
     return col;
 }

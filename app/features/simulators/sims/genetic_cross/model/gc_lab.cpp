@@ -401,6 +401,8 @@ GcVerdictResult GcTestCross::judge(bool guessHet)
     const int t = total();
     const QString young = gcText(sj.youngWord);
     const QString domPheno = gcText(sj.domPheno());
+    // The offspring bred, counted in the form each language gives its count ("10 calves").
+    const QString bred = gcYoungCount(sj.youngWord, t, num(t));
     const QString recCap = cap(sj.recPheno());
     GcVerdictResult out;
     if (!partnerRecessive) {
@@ -417,18 +419,18 @@ GcVerdictResult GcTestCross::judge(bool guessHet)
                       {recCap, young, sj.het(), young})};
     } else if (r == 0 && t <= 6) {
         out = {GcVerdict::needMore,
-               gcTextArgs(s("{0} {1} бүгд {2} — цөөн байна: {3} байсан ч ийм дүн {4} магадлалтай. "
+               gcTextArgs(s("{0} бүгд {1} — цөөн байна: {2} байсан ч ийм дүн {3} магадлалтай. "
                         "Цааш гарга."),
-                      {num(t), young, domPheno, sj.het(), allDominantText(t)})};
+                      {bred, domPheno, sj.het(), allDominantText(t)})};
     } else if (r == 0 && hiddenHet) {
         out = {GcVerdict::wrong,
-               gcTextArgs(s("Буруу байна — {0} байжээ. {1} {2} бүгд {3} гарсан нь маш ховор ({4})."),
-                      {sj.het(), num(t), young, domPheno, allDominantText(t)})};
+               gcTextArgs(s("Буруу байна — {0} байжээ. {1} бүгд {2} гарсан нь маш ховор ({3})."),
+                      {sj.het(), bred, domPheno, allDominantText(t)})};
     } else if (r == 0) {
         out = {GcVerdict::correct,
-               gcTextArgs(s("Зөв! {0} {1} бүгд {2}. {3} байсан бол ийм дүн {4} л — {5} байх магадлал "
+               gcTextArgs(s("Зөв! {0} бүгд {1}. {2} байсан бол ийм дүн {3} л — {4} байх магадлал "
                         "өндөр."),
-                      {num(t), young, domPheno, sj.het(), allDominantText(t), sj.homDom()})};
+                      {bred, domPheno, sj.het(), allDominantText(t), sj.homDom()})};
     } else if (!guessHet) {
         out = {GcVerdict::wrong,
                gcTextArgs(s("Буруу байна. {0} ({1}) {2} гарсан — {3} бол {4} аллельгүй, ийм {5} "

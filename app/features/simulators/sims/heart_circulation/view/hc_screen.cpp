@@ -321,7 +321,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::resetButton()
 QGraphicsWidget* BioHeartCirculationSimulator::header()
 {
     const HcController& c = *m_controller;
-    const QStringList modes{t("Зүрх"), t("Эргэлт"), t("Судасны цохилт")};
+    const QStringList modes{t("Зүрх"), t("Эргэлт @blood"), t("Судасны цохилт")};
     const QString pill = c.tasksOn() ? tArgs("Даалгавар {0}/{1}", {QString::number(c.allTasksDone() ? kHcTaskCount
                                                                                                   : c.taskIndex() + 1),
                                                                    QString::number(kHcTaskCount)})

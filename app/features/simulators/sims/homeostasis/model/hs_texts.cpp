@@ -116,7 +116,7 @@ QString hsShiverWord(double level)
     if (level < 0.4)
         return hsText("Бага зэрэг");
     if (level < 0.85)
-        return hsText("Хүчтэй");
+        return hsText("Хүчтэй @shivering");
     return hsText("Хамгийн их");
 }
 

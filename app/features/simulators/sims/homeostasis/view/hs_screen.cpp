@@ -269,7 +269,7 @@ QGraphicsWidget* BioHomeostasisSimulator::bar(std::function<double()> fill, quin
 QGraphicsWidget* BioHomeostasisSimulator::header()
 {
     HsController& c = *m_controller;
-    const QStringList modes{t("Дулаан"), t("Глюкоз"), t("Хэлхээ")};
+    const QStringList modes{t("Дулаан @body"), t("Глюкоз"), t("Хэлхээ")};
     return bioModeHeader(modes, int(c.mode()), [this](int i) { m_controller->setMode(HsMode(i)); },
                          c.taskPillText(), c.tasksOn(), [this] { m_controller->toggleTasks(); },
                          QStringLiteral("hs"), compact() ? 4 : 6);
@@ -640,7 +640,7 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseControls()
         box->setMinSize(QSizeF(-1, 34));
         return box;
     };
-    col->add(new BioPanelTitle(t("ҮЙЛДЭЛ"), 12.0));
+    col->add(new BioPanelTitle(t("ҮЙЛДЭЛ @actions"), 12.0));
     col->addSpacing(3);
     col->add(pair(action(t("Хоол идэх"), QStringLiteral("hs-meal"),
                          eat ? std::function<void()>([this] { m_controller->eat(HsFood::meal); }) : nullptr),

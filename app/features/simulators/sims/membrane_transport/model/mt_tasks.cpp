@@ -306,7 +306,7 @@ QStringList mtColumnNames(MtMode mode, MtCase which)
     case MtCase::gut:
         return sayAll({"Хөндий", "Эс", "Цус"});
     case MtCase::kidney:
-        return sayAll({"Шингэн", "Эс", "Цус"});
+        return sayAll({"Шингэн @tubule", "Эс", "Цус"});
     }
     return {};
 }

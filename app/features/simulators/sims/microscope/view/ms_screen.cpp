@@ -490,7 +490,7 @@ QGraphicsWidget* BioMicroscopeSimulator::focusRow()
 
     const auto held = [this](bool on) { hold(on); };
     auto* coarse = new MsFocusWheel({.id = QStringLiteral("coarse"),
-                                     .label = QStringLiteral("Том"),
+                                     .label = QStringLiteral("Том @focus"),
                                      .turn = c.coarseTurn(),
                                      .ribGap = 7,
                                      .thin = false,
@@ -505,7 +505,7 @@ QGraphicsWidget* BioMicroscopeSimulator::focusRow()
         coarse->setAlert(w == MsWarning::coarseAtHigh || w == MsWarning::crash);
     });
     auto* fine = new MsFocusWheel({.id = QStringLiteral("fine"),
-                                   .label = QStringLiteral("Жижиг"),
+                                   .label = QStringLiteral("Жижиг @focus"),
                                    .turn = c.fineTurn(),
                                    .ribGap = 4.5,
                                    .thin = true,

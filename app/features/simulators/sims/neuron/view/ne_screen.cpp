@@ -290,7 +290,7 @@ QGraphicsWidget* BioNeuronSimulator::controls()
         col->addSpacing(gap(6));
     }
     col->add(panelTitle("ЦОЧРОЛ"));
-    m_strength = new BioSlider({.label = src("Хүч"),
+    m_strength = new BioSlider({.label = src("Хүч @stimulus"),
                                 .valueText = bioTextArgs(src("+{0} мВ"), {QString::number(std::lround(lab.strength))}),
                                 .value = lab.strength,
                                 .min = 5,

@@ -42,7 +42,7 @@ QString numbered(int k, const QString& name)
 PgTable pgGermTable(const PgGermLab& lab)
 {
     PgTable t = frame(bioSay("Соёолсон үр 10-аас, давталт бүрээр") + QStringLiteral(" · ") + pgDayText(lab.day()),
-                      bioSay("Аяга"), lab.repeats);
+                      bioSay("Үрийн аяга"), lab.repeats);
     for (int k = 0; k < kPgCups; ++k) {
         const PgCup& cup = lab.cups[std::size_t(k)];
         PgTableRow row{numbered(k, pgWaterName(cup.water)), pgCupCaption(cup), {}, pgPercent(lab.meanPercent(k)),

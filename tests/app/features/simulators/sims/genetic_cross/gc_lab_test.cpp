@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_lab.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "platform/app/random.h"
 #include "zirvel_source_dir.h"
@@ -270,6 +271,41 @@ TEST_F(GcLab, JudgingWaitsForEvidence)
             EXPECT_EQ(result.text, r.text) << r.name;
         const bool locks = r.verdict == GcVerdict::correct || r.verdict == GcVerdict::wrong;
         EXPECT_EQ(r.test.locked(), locks) << r.name;
+    }
+}
+
+// A verdict that counts the offspring writes the count with its noun in the form the count takes
+// in each language ("10 calves", "10 телят"), never as a label with the noun in one form ("calf:
+// 10").
+TEST_F(GcLab, VerdictsCountTheOffspringInEveryLanguage)
+{
+    struct Row {
+        const char* name;
+        const char* subject;
+        bool hiddenHet;
+        int dominant;
+        const char* young;
+    };
+    const Row rows[] = {
+        {"too few", "cattle", false, 6, "{0} тугал"},
+        {"right", "cattle", false, 10, "{0} тугал"},
+        {"wrong", "cattle", true, 21, "{0} тугал"},
+        {"right, seeds", "pea", false, 12, "{0} үр"},
+        {"wrong, foals", "horse", true, 8, "{0} унага"},
+    };
+    for (const char* code : kShippedLanguageCodes) {
+        const ShippedLanguage language(code);
+        for (const Row& r : rows) {
+            const GcVerdictResult result =
+                testWith(r.subject, r.hiddenHet, r.dominant, 0).judge(false);
+            const QString counted = trCount(s(r.young), r.dominant);
+            EXPECT_TRUE(result.text.contains(counted))
+                << code << ", " << r.name << ": «" << result.text.toStdString() << "» lacks «"
+                << counted.toStdString() << "»";
+            const QString noun = tr(gcTestSubjectById(QString::fromLatin1(r.subject)).youngWord);
+            EXPECT_FALSE(result.text.contains(noun + QStringLiteral(": ")))
+                << code << ", " << r.name << ": «" << result.text.toStdString() << "»";
+        }
     }
 }
 

@@ -21,14 +21,14 @@ TEST(PgTable, TheGerminationTableHasAColumnPerRepeat)
     PgGermLab lab;
     lab.setDay(4);
     PgTable one = pgGermTable(lab);
-    EXPECT_EQ(one.header, strings({"Аяга", "1-р", "Дундаж"}));
+    EXPECT_EQ(one.header, strings({"Үрийн аяга", "1-р", "Дундаж"}));
     EXPECT_EQ(one.flex, (std::vector<double>{40, 12, 18}));
     EXPECT_EQ(one.caption, QString::fromUtf8("Соёолсон үр 10-аас, давталт бүрээр · 4 хоног"));
 
     lab.repeats = 3;
     lab.pair = {0, 3};
     const PgTable t = pgGermTable(lab);
-    EXPECT_EQ(t.header, strings({"Аяга", "1-р", "2-р", "3-р", "Дундаж"}));
+    EXPECT_EQ(t.header, strings({"Үрийн аяга", "1-р", "2-р", "3-р", "Дундаж"}));
     ASSERT_EQ(t.rows.size(), 4u);
     EXPECT_EQ(t.rows[0].title, QString::fromUtf8("1 · Норгосон"));
     EXPECT_EQ(t.rows[0].subtitle, QString::fromUtf8("≈20\u00A0°C · харанхуй"));
