@@ -20,6 +20,10 @@ const LOOPBACK = "127.0.0.1";
 const DEFAULT_BODY_LIMIT = 256 * 1024;
 const LISTEN_BACKLOG = 4096;
 const DEFAULT_CONNECTION_CAP = 4000;
+// How long the app's HTTP client reuses an idle connection (platform/http/http_client.h), and how
+// long this server keeps one.
+const IDLE_REUSE_MS = 60000;
+const KEEP_ALIVE_MS = IDLE_REUSE_MS + 10000;
 
 // The connection cap: the default, or less where the process may open fewer files (each
 // connection is one), keeping some for the database, the content files and the log.
@@ -75,6 +79,7 @@ function createServer(options) {
         log: opts.log,
         origin: null, // set once listening
         realtimeHandlers: [],
+        http: null, // the HTTP listener, once made
         // Writes that come in bursts, committed a batch per turn of the event loop
         // (lib/group_commit.js); each is answered once its batch is on disk.
         groupCommit: createGroupCommit(db),
@@ -117,6 +122,7 @@ function createServer(options) {
                 res.destroy();
         });
     });
+    server.http = httpServer;
     // Malformed requests (bad request lines, oversized headers) get a 400 (431, 408 for a request
     // that took longer than it may), never a crash; then the connection is closed, whatever the
     // client goes on sending.
@@ -144,9 +150,14 @@ function createServer(options) {
         socket.end(`HTTP/1.1 ${status}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n`, () => socket.destroy());
         setTimeout(() => socket.destroy(), 1000).unref();
     });
+    // An idle connection is kept longer than the app reuses one (its HTTP client closes its own
+    // after IDLE_REUSE_MS), so the server never closes a connection just as the app's next
+    // request goes out on it: that request would be lost with the reset. The headers' time is
+    // longer still, and a request's whole time longer than that.
+    httpServer.keepAliveTimeout = KEEP_ALIVE_MS;
     // A request has this long from its first byte to its last, however slowly it comes.
-    httpServer.requestTimeout = opts.requestTimeoutMs ?? 30000;
-    httpServer.headersTimeout = Math.min(opts.headersTimeoutMs ?? 10000, httpServer.requestTimeout);
+    httpServer.requestTimeout = opts.requestTimeoutMs ?? KEEP_ALIVE_MS + 20000;
+    httpServer.headersTimeout = Math.min(opts.headersTimeoutMs ?? KEEP_ALIVE_MS + 10000, httpServer.requestTimeout);
     // Past the cap a new connection is closed at once (the app tries again), unless it comes from
     // a client holding fewer than the greediest one, whose idle one then gives it its place
     // (lib/connection_shares.js); the cap stays below what the process may open, so that a
@@ -314,4 +325,4 @@ async function handle(server, req, res) {
     }
 }
 
-module.exports = { createServer, LOOPBACK };
+module.exports = { createServer, LOOPBACK, IDLE_REUSE_MS };

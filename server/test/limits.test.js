@@ -226,3 +226,39 @@ test("read marks a whole room sends at once are stored, each with the message it
     assert.equal((await ask(sa, "room:send", { room: "global", text: "Гурав" })).ok, true);
     assert.deepEqual([await unread(b), await unread(c)], [1, 1], "a mark covers the messages before it only");
 });
+
+test("an idle kept connection outlives the app's reuse of it: the next request after a pause is answered on it", async (t) => {
+    const { server } = await startServer(t);
+    // The app's HTTP client reuses an idle connection for this long; the server keeps one
+    // longer, and gives a request's headers longer still.
+    const header = fs.readFileSync(require.resolve("../../platform/http/http_client.h"), "utf8");
+    const reuse = /kIdleReuse\{(\d+)\}/.exec(header);
+    assert.ok(reuse, "the app's idle reuse is not found in http_client.h");
+    const reuseMs = Number(reuse[1]) * 1000;
+    assert.ok(server.http.keepAliveTimeout > reuseMs, `kept ${server.http.keepAliveTimeout} ms, reused ${reuseMs} ms`);
+    assert.ok(server.http.headersTimeout > server.http.keepAliveTimeout, `headers ${server.http.headersTimeout} ms`);
+    assert.ok(server.http.requestTimeout >= server.http.headersTimeout);
+
+    // A pause longer than Node's own keep-alive (5 s), as between two phases of a lesson.
+    const socket = net.connect(portOf(server.origin), "127.0.0.1");
+    socket.on("error", () => {});
+    let text = "";
+    let closed = false;
+    socket.on("data", (chunk) => { text += chunk; });
+    socket.on("close", () => { closed = true; });
+    const answers = (n) => new Promise((resolve) => {
+        const check = () => ((text.match(/HTTP\/1\.1 200/g) || []).length >= n || closed ? resolve() : socket.once("data", check));
+        check();
+        socket.once("close", resolve);
+    });
+    const request = "GET /api/config HTTP/1.1\r\nHost: x\r\n\r\n";
+    socket.write(request);
+    await answers(1);
+    const pause = new Promise((resolve) => setTimeout(resolve, 6500));
+    await Promise.race([pause, new Promise((resolve) => socket.once("close", resolve))]);
+    assert.equal(closed, false, "the server closed the idle connection");
+    socket.write(request);
+    await answers(2);
+    assert.equal((text.match(/HTTP\/1\.1 200/g) || []).length, 2);
+    socket.destroy();
+});
