@@ -171,26 +171,35 @@ function flood(origin, localAddress, opening, count) {
     };
 }
 
-test("one client holding every connection leaves room for the others", async (t) => {
+test("one client holding every connection leaves room for the others, on its own address or another", async (t) => {
     const attacks = [
         ["headers that never end", "GET /api/config HTTP/1.1\r\nHost: x\r\nX-Slow: a"],
         ["a body that never ends", "POST /api/auth/login HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n{\"e"],
+        ["connections that send nothing", ""],
     ];
+    // The attacker on an address of its own, and on the app's own (one process beside the app).
+    const places = [["127.0.0.2", "127.0.0.3"], ["127.0.0.1", "127.0.0.1"]];
     for (const [name, opening] of attacks) {
-        await t.test(name, async (t) => {
-            const { server } = await startServer(t, { server: { maxConnections: 20 } });
-            const attacker = flood(server.origin, "127.0.0.2", opening, 40);
-            t.after(() => attacker.stop());
-            await attacker.full;
-            assert.ok(attacker.held() >= 19, `the attacker holds ${attacker.held()}`);
-            const other = clientOf(server.origin, { localAddress: "127.0.0.3" });
-            for (let i = 0; i < 5; ++i)
-                assert.equal((await other("GET", "/api/config")).status, 200);
-            // What the attacker opens again meanwhile is its own to lose: the others' places stay.
-            const calls = await Promise.all(Array.from({ length: 5 }, (_, i) =>
-                clientOf(server.origin, { localAddress: `127.0.1.${i + 1}` })("GET", "/api/config")));
-            assert.deepEqual(calls.map((res) => res.status), [200, 200, 200, 200, 200]);
-        });
+        for (const [from, other] of places) {
+            await t.test(`${name}, from ${from}`, async (t) => {
+                const cap = 20;
+                const { server } = await startServer(t, { server: { maxConnections: cap } });
+                const attacker = flood(server.origin, from, opening, 40);
+                t.after(() => attacker.stop());
+                await attacker.full;
+                // What does nothing yet is held to a quarter of the cap; a request under way may
+                // take the whole of it.
+                assert.ok(server.connections.connections() >= (opening.startsWith("POST") ? cap - 1 : cap / 4),
+                    `the attacker holds ${server.connections.connections()}`);
+                const call = clientOf(server.origin, { localAddress: other });
+                for (let i = 0; i < 5; ++i)
+                    assert.equal((await call("GET", "/api/config")).status, 200);
+                // What the attacker opens again meanwhile is its own to lose: the others' places stay.
+                const calls = await Promise.all(Array.from({ length: 5 }, (_, i) =>
+                    clientOf(server.origin, { localAddress: `127.0.1.${i + 1}` })("GET", "/api/config")));
+                assert.deepEqual(calls.map((res) => res.status), [200, 200, 200, 200, 200]);
+            });
+        }
     }
 });
 
