@@ -112,12 +112,13 @@ test("a connection opened ahead and never used is closed when its time is up, wi
 test("connections past the cap are closed at once, and taken again once one closes", async (t) => {
     const lines = [];
     const { server, call } = await startServer(t, { server: { maxConnections: 3, log: (l) => lines.push(l) } });
-    const open = () => new Promise((resolve) => {
-        const socket = net.connect(portOf(server.origin), "127.0.0.1", () => resolve(socket));
+    // Each from an address of its own: one address's idle connections make room for its next.
+    const open = (localAddress) => new Promise((resolve) => {
+        const socket = net.connect({ port: portOf(server.origin), host: "127.0.0.1", localAddress }, () => resolve(socket));
         socket.on("error", () => {});
     });
-    const held = [await open(), await open(), await open()];
-    const extra = await open();
+    const held = [await open("127.0.0.2"), await open("127.0.0.3"), await open("127.0.0.4")];
+    const extra = await open("127.0.0.5");
     const reply = await new Promise((resolve) => {
         let text = "";
         extra.on("data", (chunk) => { text += chunk; });
