@@ -14,6 +14,7 @@ const dataFolder = require("./data_folder");
 const { ApiError, Router, readJsonObject, sendJson, sendBytes, sendError } = require("./http_kit");
 const idempotency = require("./idempotency");
 const { createGroupCommit } = require("./group_commit");
+const { createTurns } = require("./turns");
 const areas = require("../areas");
 
 const LOOPBACK = "127.0.0.1";
@@ -80,9 +81,11 @@ function createServer(options) {
         origin: null, // set once listening
         realtimeHandlers: [],
         http: null, // the HTTP listener, once made
-        // Writes that come in bursts, committed a batch per turn of the event loop
+        // Writes that come in bursts, committed in batches a few milliseconds apart
         // (lib/group_commit.js); each is answered once its batch is on disk.
         groupCommit: createGroupCommit(db),
+        // Requests take turns of the event loop, one a turn (lib/turns.js).
+        turn: createTurns(),
     };
     server.mailer = opts.mailer || ((message) => opts.log(`mail to ${message.to}: ${message.text}`));
 
@@ -243,6 +246,9 @@ function localeOf(req) {
 }
 
 async function handle(server, req, res) {
+    await server.turn(req.socket);
+    // A request sees every write taken before it, also one still waiting for its batch.
+    await server.groupCommit.settled();
     const locale = localeOf(req);
     let url;
     try {
@@ -285,7 +291,7 @@ async function handle(server, req, res) {
             return server.db.transaction(fn)();
         },
         // The request's one transaction as well, but committed together with the other writes
-        // of this turn of the event loop: a promise of what fn answered, settled once the batch
+        // of these few milliseconds: a promise of what fn answered, settled once the batch
         // is on disk. For the writes many clients make at once (completions), whose full syncs
         // one at a time would hold up everyone.
         groupTx(fn) {
