@@ -1,10 +1,11 @@
 // The connection cap shared between clients. A client is the address it connects from (every
 // client here is on this machine, but each may use a loopback address of its own, 127.x.y.z).
-// One address may hold at most a quarter of the cap in connections that are idle or half-open
-// (opened without a whole request yet, or between two requests): past that, a new connection
-// from it closes its oldest such one. So one process that floods from the address the app also
-// uses (127.0.0.1) holds that quarter at most with what does nothing, and the app beside it
-// still gets in. Below the cap anyone may open as many connections as they like. At the cap a
+// One address may hold at most half the cap in connections that are idle or half-open (opened
+// without a whole request yet, or between two requests): past that, a new connection from it
+// closes its oldest such one. So one process that floods from the address the app also uses
+// (127.0.0.1) holds that half at most with what does nothing, and the app beside it still gets
+// in; a class of a thousand learners on one address, each idle between two requests, stays
+// well within it. Below the cap anyone may open as many connections as they like. At the cap a
 // new connection from a client holding fewer than the greediest one takes the place of one of
 // the greediest one's: an idle or half-open one, or, once that client holds more than half the
 // cap, its oldest, whatever it is doing; a new connection from the greediest client itself takes
@@ -22,7 +23,7 @@ const BUSY = Symbol("busy");
 function shareConnections(httpServer, { cap, log }) {
     // Node's own cap stays, a little higher, for a burst that comes faster than this one acts.
     httpServer.maxConnections = cap + Math.max(8, Math.ceil(cap / 100));
-    const idleShare = Math.max(2, Math.floor(cap / 4));
+    const idleShare = Math.max(2, Math.floor(cap / 2));
     // address -> {held: its sockets, oldest first; idle: those idle or half-open, longest first}
     const byClient = new Map();
     let total = 0;

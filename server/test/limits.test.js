@@ -188,9 +188,9 @@ test("one client holding every connection leaves room for the others, on its own
                 const attacker = flood(server.origin, from, opening, 40);
                 t.after(() => attacker.stop());
                 await attacker.full;
-                // What does nothing yet is held to a quarter of the cap; a request under way may
-                // take the whole of it.
-                assert.ok(server.connections.connections() >= (opening.startsWith("POST") ? cap - 1 : cap / 4),
+                // What does nothing yet is held to half the cap; a request under way may take
+                // the whole of it.
+                assert.ok(server.connections.connections() >= (opening.startsWith("POST") ? cap - 1 : cap / 2),
                     `the attacker holds ${server.connections.connections()}`);
                 const call = clientOf(server.origin, { localAddress: other });
                 for (let i = 0; i < 5; ++i)
