@@ -246,9 +246,10 @@ function localeOf(req) {
 }
 
 async function handle(server, req, res) {
-    await server.turn(req.socket);
-    // A request sees every write taken before it, also one still waiting for its batch.
+    // A request sees every write taken before it, also one still waiting for its batch; then it
+    // waits for its turn (so that the requests the batch held do not all go on in one turn).
     await server.groupCommit.settled();
+    await server.turn(req.socket);
     const locale = localeOf(req);
     let url;
     try {
