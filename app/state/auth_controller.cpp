@@ -62,8 +62,32 @@ QString failureText(std::exception_ptr failure, const QString& fallback)
     }
 }
 
-// How long the server asks to wait before the next try, in seconds: its Retry-After header
-// (seconds or a date), else a number of seconds in the reply.
+// A sign-in held back after too many tries: how long to wait, in whole minutes rounded up.
+std::optional<QString> heldBackText(const HttpError& e)
+{
+    const auto* obj = e.body().if_object();
+    const auto* code = obj ? obj->if_contains("code") : nullptr;
+    const bool tooMany = hasStatus(e, 429)
+                         || (code && code->is_string() && code->as_string() == "TOO_MANY_ATTEMPTS");
+    if (!tooMany)
+        return std::nullopt;
+    const std::optional<qint64> seconds = retryAfterSeconds(e);
+    if (!seconds || *seconds <= 0)
+        return std::nullopt;
+    const qint64 minutes = std::min<qint64>((*seconds + 59) / 60, 24 * 60);
+    // A sign-in held back for its wrong passwords is let through at once by a new password: the
+    // reset by a mailed code is never held back, so the learner need not wait it out.
+    if (code && code->is_string() && code->as_string() == "TOO_MANY_ATTEMPTS")
+        return trCount(QStringLiteral("Хэт олон буруу оролдлого. {0} минутын дараа дахин оролдоно "
+                                      "уу, эсвэл «Нууц үгээ мартсан уу?» дээр дарж нууц үгээ "
+                                      "сэргээгээд шууд нэвтэрнэ үү."),
+                       minutes);
+    return trCount(QStringLiteral("Хэт олон оролдлого. {0} минутын дараа дахин оролдоно уу."),
+                   minutes);
+}
+
+}  // namespace
+
 std::optional<qint64> retryAfterSeconds(const HttpError& e)
 {
     if (const std::optional<QByteArray> header = e.headers().get("Retry-After")) {
@@ -92,25 +116,6 @@ std::optional<qint64> retryAfterSeconds(const HttpError& e)
     return std::nullopt;
 }
 
-// A sign-in held back after too many tries: how long to wait, in whole minutes rounded up.
-std::optional<QString> heldBackText(const HttpError& e)
-{
-    const auto* obj = e.body().if_object();
-    const auto* code = obj ? obj->if_contains("code") : nullptr;
-    const bool tooMany = hasStatus(e, 429)
-                         || (code && code->is_string() && code->as_string() == "TOO_MANY_ATTEMPTS");
-    if (!tooMany)
-        return std::nullopt;
-    const std::optional<qint64> seconds = retryAfterSeconds(e);
-    if (!seconds || *seconds <= 0)
-        return std::nullopt;
-    const qint64 minutes = std::min<qint64>((*seconds + 59) / 60, 24 * 60);
-    return trCount(QStringLiteral("Хэт олон оролдлого. {0} минутын дараа дахин оролдоно уу."),
-                   minutes);
-}
-
-}  // namespace
-
 QString authErrorMessage(const HttpError& failure, const QString& fallback)
 {
     if (std::optional<QString> held = heldBackText(failure))
@@ -124,6 +129,11 @@ QString authErrorMessage(const HttpError& failure, const QString& fallback)
             {"TOO_MANY_ATTEMPTS", u"Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу."},
             {"TOKEN_EXPIRED", u"Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү."},
             {"BAD_CODE", u"Код буруу эсвэл хугацаа нь дууссан байна. Шинэ код авна уу."},
+            {"NEW_CODE_NEEDED",
+             u"Энэ код ажиллахаа больсон байна: хэт олон буруу оролдлого хийгдсэн эсвэл 10 "
+             u"минутын хугацаа нь дууссан. «Код ирээгүй юу? Дахин илгээх» дээр дарж шинэ код "
+             u"аваарай, тэр даруй ирнэ."},
+            {"TOO_MANY_CODES", u"Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу."},
             {"UNAUTHORIZED", u"Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү."},
             {"HAS_PASSWORD", u"Энэ бүртгэлд нууц үг аль хэдийн байна."},
             {"PROVIDER_UNAVAILABLE", u"Энэ сервер зөвхөн и-мэйл, нууц үгээр нэвтрүүлнэ."},

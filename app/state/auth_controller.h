@@ -35,6 +35,9 @@ struct AuthState {
     bool offline() const { return error && *error == QLatin1String("offline"); }
 };
 
+// How long the server asks to wait before the next try, in seconds: its Retry-After header
+// (seconds or a date), else a number of seconds in the reply.
+std::optional<qint64> retryAfterSeconds(const platform::http::HttpError& e);
 // The text shown for a failed API call; `fallback` when no rule applies (already translated).
 QString authErrorMessage(const platform::http::HttpError& failure, const QString& fallback);
 // "Алдаа гарлаа ({0}). Дахин оролдоно уу." with the failure's type name.

@@ -681,6 +681,8 @@ QCoro::Task<HttpResponse> HttpClient::run(HttpRequest request, QString filePath,
                               QNetworkRequest::ManualRedirectPolicy);
             wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
             wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+            wire.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
+                              int(HttpClientOptions::kIdleReuse.count()));
             for (const auto& [name, value] : sent.fields())
                 wire.setRawHeader(name, value);
 

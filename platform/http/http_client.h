@@ -38,6 +38,12 @@ struct HttpClientOptions {
     qint64 maxBodyBytes = kDefaultMaxBodyBytes;
     qint64 maxDownloadBytes = kDefaultMaxDownloadBytes;
 
+    // A connection left idle this long is closed by the client rather than used again; the
+    // local server keeps an idle connection longer (server/lib/server.js), so it rarely closes
+    // one just as a request goes out on it. When it does, before any answer, Qt sends the
+    // request again on a new connection, whatever its method (the local server takes a keyed
+    // write once however often it comes).
+    static constexpr std::chrono::seconds kIdleReuse{60};
     static constexpr std::chrono::milliseconds kDefaultDeadline = std::chrono::minutes(2);
     static constexpr std::chrono::milliseconds kDefaultDownloadDeadline = std::chrono::hours(1);
     static constexpr qint64 kDefaultMaxBodyBytes = qint64(32) << 20;

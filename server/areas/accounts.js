@@ -12,13 +12,11 @@ const passwords = require("../lib/passwords");
 const TOKEN_DAYS = 30;
 const CODE_MINUTES = 10;
 const CODE_RESEND_SECONDS = 60;
-// Wrong codes for one address: from one client (its network address and device id) and from one
-// network address within CODE_WINDOW_MS, and from all clients within CODE_ALL_WINDOW_MS.
-const CODE_FAILURES = 5;
-const CODE_FAILURES_NETWORK = 20;
-const CODE_FAILURES_ALL = 30;
-const CODE_WINDOW_MS = 15 * 60 * 1000;
-const CODE_ALL_WINDOW_MS = 24 * 60 * 60 * 1000;
+// Wrong codes a code takes, from anyone, before it is void; codes made for one address within
+// CODE_ASK_WINDOW_MS (a device that signed in to it before has a count of its own).
+const CODE_TRIES = 5;
+const CODE_ASKS = 5;
+const CODE_ASK_WINDOW_MS = 60 * 60 * 1000;
 // Failed sign-ins of one address from one client within the window before that client is held
 // back for the address, and from all clients before every client new to the address is; the
 // entries kept at most (an older one goes first).
@@ -112,6 +110,8 @@ const migrations = [
     INSERT INTO reset_codes_mailed (user_id, code_hash, sent_at, expires_at)
         SELECT user_id, code_hash, sent_at, expires_at FROM reset_codes;
     DROP TABLE reset_codes;`,
+    // A code takes a few wrong tries, then is void; the count is the code's own.
+    `ALTER TABLE reset_codes_mailed ADD COLUMN wrong_tries INTEGER NOT NULL DEFAULT 0`,
 ];
 
 // --- input -------------------------------------------------------------------------------------
@@ -222,8 +222,10 @@ function register(server) {
         liveCode: db.prepare("SELECT 1 FROM reset_codes_mailed WHERE user_id = ? AND code_hash = ? AND expires_at > ?"),
         putCode: db.prepare(`INSERT INTO reset_codes_mailed (user_id, code_hash, sent_at, expires_at) VALUES (?, ?, ?, ?)
             ON CONFLICT(user_id, code_hash) DO UPDATE SET sent_at = excluded.sent_at, expires_at = excluded.expires_at`),
-        dropExpiredCodes: db.prepare("DELETE FROM reset_codes_mailed WHERE user_id = ? AND expires_at <= ?"),
         dropCodes: db.prepare("DELETE FROM reset_codes_mailed WHERE user_id = ?"),
+        wrongTry: db.prepare("UPDATE reset_codes_mailed SET wrong_tries = wrong_tries + 1 WHERE user_id = ? AND expires_at > ?"),
+        dropSpentCodes: db.prepare("DELETE FROM reset_codes_mailed WHERE user_id = ? AND (wrong_tries >= ? OR expires_at <= ?)"),
+        triesLeft: db.prepare("SELECT MAX(? - wrong_tries) AS left FROM reset_codes_mailed WHERE user_id = ? AND expires_at > ?"),
         setPassword: db.prepare("UPDATE users SET password_hash = ? WHERE id = ?"),
         setName: db.prepare("UPDATE users SET name = ?, name_changes = name_changes + 1 WHERE id = ?"),
         setBirthYear: db.prepare("UPDATE users SET birth_year = ? WHERE id = ?"),
@@ -336,30 +338,20 @@ function register(server) {
     // A new password lifts every hold-back of the address.
     const forgetFailures = (email) => failures.forget(email);
 
-    // Wrong reset codes, counted apart from the sign-ins and never against the code itself: the
-    // codes stay good for the one who has the mail, whoever else guesses. A guessing client is
-    // held back for the address after CODE_FAILURES; one network address, whatever device ids
-    // it sends, after CODE_FAILURES_NETWORK; and past CODE_FAILURES_ALL wrong codes from all
-    // clients in a day, every client new to the address is (one that signed in to it before
-    // keeps its own tries). A held-back client's codes are not looked at, so guesses stay
-    // bounded: a day takes at most CODE_FAILURES_ALL of them from strangers, each against the
-    // few codes alive at once (one a minute, ten minutes each).
-    const codeFailures = new FailureTally(server.now, { windowMs: CODE_WINDOW_MS, kept: LOGIN_FAILURES_KEPT });
-    const codeFailuresAll = new FailureTally(server.now, { windowMs: CODE_ALL_WINDOW_MS, kept: LOGIN_FAILURES_KEPT });
-    const resetHeldBackFor = (email, req) => {
+    // Wrong reset codes count against the codes themselves: every wrong try for an address is a
+    // try at each of its live codes, and a code that has taken CODE_TRIES of them is void. No
+    // client is ever held back from trying, so a stranger's guesses can keep no one out: at most
+    // they void the code, and its owner asks for a new one, which comes at once and starts its
+    // own count. Guessing stays bounded by the codes asked for: CODE_ASKS an hour for an address
+    // (a device that signed in to it before has a count of its own), CODE_TRIES each.
+    const codeAsks = new FailureTally(server.now, { windowMs: CODE_ASK_WINDOW_MS, kept: LOGIN_FAILURES_KEPT });
+    const askKey = (email, req) => {
         const client = `${email}\n${clientOf(req)}`;
-        const own = codeFailures.waitSeconds(client, CODE_FAILURES);
-        if (own > 0 || known.has(client))
-            return own;
-        return Math.max(codeFailures.waitSeconds(`${email}\n@${networkOf(req)}`, CODE_FAILURES_NETWORK),
-            codeFailuresAll.waitSeconds(email, CODE_FAILURES_ALL));
-    };
-    const codeFailed = (email, req) => {
-        codeFailures.add(`${email}\n${clientOf(req)}`, email);
-        codeFailures.add(`${email}\n@${networkOf(req)}`, email);
-        codeFailuresAll.add(email, email);
+        return known.has(client) ? client : email;
     };
     const tooManyAttempts = (seconds) => new ApiError(429, "TOO_MANY_ATTEMPTS", "tooManyAttempts",
+        { retryAfterSeconds: seconds }, { "Retry-After": String(seconds) });
+    const tooManyCodes = (seconds) => new ApiError(429, "TOO_MANY_CODES", "tooManyCodes",
         { retryAfterSeconds: seconds }, { "Retry-After": String(seconds) });
 
     router.post("/api/auth/check-email", (ctx) => {
@@ -423,19 +415,26 @@ function register(server) {
     });
 
     // Always the same answer, whether or not the address has an account. A code is made (and
-    // "mailed": written to the log and the outbox) at most once a minute per account.
+    // "mailed": written to the log and the outbox) at most once a minute per account while the
+    // last one is good, and at once when none is (expired, or void after its wrong tries); at most
+    // CODE_ASKS asks an hour, counted alike for addresses with and without an account.
     router.post("/api/auth/forgot", (ctx) => {
         const email = emailOf(ctx.body);
+        const key = askKey(email, ctx.req);
+        const wait = codeAsks.waitSeconds(key, CODE_ASKS);
+        if (wait > 0)
+            throw tooManyCodes(wait);
+        codeAsks.add(key, email);
         const row = q.userByEmail.get(email);
         let code = null;
         ctx.tx(() => {
             if (!row)
                 return;
-            const kept = q.latestCode.get(row.id);
             const now = ctx.now();
-            if (kept && now - kept.sent_at < CODE_RESEND_SECONDS * 1000 && kept.expires_at > now)
+            q.dropSpentCodes.run(row.id, CODE_TRIES, now);
+            const kept = q.latestCode.get(row.id);
+            if (kept && now - kept.sent_at < CODE_RESEND_SECONDS * 1000)
                 return;
-            q.dropExpiredCodes.run(row.id, now);
             code = String(crypto.randomInt(0, 1000000)).padStart(6, "0");
             q.putCode.run(row.id, sha256(`${row.id}:${code}`), now, now + CODE_MINUTES * 60000);
         });
@@ -445,21 +444,27 @@ function register(server) {
     });
 
     // The code is looked at before anything costly: a wrong one is answered at once, and only a
-    // right one has the new password hashed (on a worker thread, as every hash is).
+    // right one has the new password hashed (on a worker thread, as every hash is). A wrong one
+    // is a try at every live code of the address; the answer says how many tries the codes have
+    // left, or, once none is good, that a new code is needed.
     router.post("/api/auth/reset", async (ctx) => {
         const email = emailOf(ctx.body);
         const code = typeof ctx.body.code === "string" ? ctx.body.code.trim() : "";
         if (!/^[0-9]{6}$/.test(code))
             throw new ApiError(400, "BAD_CODE", "badCode", { field: "code" });
         const password = passwordOf(ctx.body, "password");
-        const wait = resetHeldBackFor(email, ctx.req);
-        if (wait > 0)
-            throw tooManyAttempts(wait);
         const row = q.userByEmail.get(email);
         const codeIsLive = () => Boolean(row && q.liveCode.get(row.id, sha256(`${row.id}:${code}`), ctx.now()));
         if (!codeIsLive()) {
-            codeFailed(email, ctx.req);
-            throw new ApiError(400, "BAD_CODE", "badCode", { field: "code" });
+            const left = row ? ctx.tx(() => {
+                const now = ctx.now();
+                q.wrongTry.run(row.id, now);
+                q.dropSpentCodes.run(row.id, CODE_TRIES, now);
+                return q.triesLeft.get(CODE_TRIES, row.id, now).left;
+            }) : null;
+            if (!left)
+                throw new ApiError(400, "NEW_CODE_NEEDED", "newCodeNeeded", { field: "code" });
+            throw new ApiError(400, "BAD_CODE", "badCode", { field: "code", triesLeft: left });
         }
         const hash = await passwords.hashPassword(password);
         const done = ctx.tx(() => {
@@ -477,7 +482,6 @@ function register(server) {
         sessions.disconnectEnded(row.id);
         forgetFailures(email);
         known.add(`${email}\n${clientOf(ctx.req)}`);
-        codeFailures.delete(`${email}\n${clientOf(ctx.req)}`);
         return { json: { ok: true } };
     });
 

@@ -44,7 +44,7 @@ function create(server) {
     return {
         // Runs `fn` (the request's writes, answering {status, json}) in the request's one
         // transaction, once per key. With `grouped` that transaction is the request's share of
-        // the turn's group commit (ctx.groupTx), and the answer a promise.
+        // the group commit (ctx.groupTx), and the answer a promise.
         run(ctx, userId, fn, { grouped = false } = {}) {
             const tx = (body) => (grouped ? ctx.groupTx(body) : ctx.tx(body));
             const raw = ctx.req.headers["idempotency-key"];

@@ -26,6 +26,8 @@ const texts = {
     wrongCredentials: ["И-мэйл эсвэл нууц үг буруу байна.", "The e-mail or password is incorrect."],
     tooManyAttempts: ["Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу.", "Too many attempts. Please wait a moment and try again."],
     badCode: ["Код буруу эсвэл хугацаа нь дууссан байна. Шинэ код авна уу.", "The code is wrong or has expired. Please ask for a new one."],
+    newCodeNeeded: ["Энэ код ажиллахаа больсон байна. Шинэ код авна уу.", "This code no longer works. Please ask for a new one."],
+    tooManyCodes: ["Хэт олон код хүссэн байна. Түр хүлээгээд дахин хүснэ үү.", "Too many codes were asked for. Please wait and ask again."],
     hasPassword: ["Энэ бүртгэлд нууц үг аль хэдийн байна.", "This account already has a password."],
     nameLocked: ["Нэрээ зөвхөн нэг удаа солих боломжтой.", "The name can be changed only once."],
     birthYearSet: ["Төрсөн он аль хэдийн хадгалагдсан байна.", "The birth year is already saved."],

@@ -14,12 +14,17 @@ const dataFolder = require("./data_folder");
 const { ApiError, Router, readJsonObject, sendJson, sendBytes, sendError } = require("./http_kit");
 const idempotency = require("./idempotency");
 const { createGroupCommit } = require("./group_commit");
+const { createTurns } = require("./turns");
 const areas = require("../areas");
 
 const LOOPBACK = "127.0.0.1";
 const DEFAULT_BODY_LIMIT = 256 * 1024;
 const LISTEN_BACKLOG = 4096;
 const DEFAULT_CONNECTION_CAP = 4000;
+// How long the app's HTTP client reuses an idle connection (platform/http/http_client.h), and how
+// long this server keeps one.
+const IDLE_REUSE_MS = 60000;
+const KEEP_ALIVE_MS = IDLE_REUSE_MS + 10000;
 
 // The connection cap: the default, or less where the process may open fewer files (each
 // connection is one), keeping some for the database, the content files and the log.
@@ -75,9 +80,12 @@ function createServer(options) {
         log: opts.log,
         origin: null, // set once listening
         realtimeHandlers: [],
-        // Writes that come in bursts, committed a batch per turn of the event loop
+        http: null, // the HTTP listener, once made
+        // Writes that come in bursts, committed in batches a few milliseconds apart
         // (lib/group_commit.js); each is answered once its batch is on disk.
         groupCommit: createGroupCommit(db),
+        // Requests take turns of the event loop, one a turn (lib/turns.js).
+        turn: createTurns(),
     };
     server.mailer = opts.mailer || ((message) => opts.log(`mail to ${message.to}: ${message.text}`));
 
@@ -117,6 +125,7 @@ function createServer(options) {
                 res.destroy();
         });
     });
+    server.http = httpServer;
     // Malformed requests (bad request lines, oversized headers) get a 400 (431, 408 for a request
     // that took longer than it may), never a crash; then the connection is closed, whatever the
     // client goes on sending.
@@ -144,9 +153,14 @@ function createServer(options) {
         socket.end(`HTTP/1.1 ${status}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n`, () => socket.destroy());
         setTimeout(() => socket.destroy(), 1000).unref();
     });
+    // An idle connection is kept longer than the app reuses one (its HTTP client closes its own
+    // after IDLE_REUSE_MS), so the server never closes a connection just as the app's next
+    // request goes out on it: that request would be lost with the reset. The headers' time is
+    // longer still, and a request's whole time longer than that.
+    httpServer.keepAliveTimeout = KEEP_ALIVE_MS;
     // A request has this long from its first byte to its last, however slowly it comes.
-    httpServer.requestTimeout = opts.requestTimeoutMs ?? 30000;
-    httpServer.headersTimeout = Math.min(opts.headersTimeoutMs ?? 10000, httpServer.requestTimeout);
+    httpServer.requestTimeout = opts.requestTimeoutMs ?? KEEP_ALIVE_MS + 20000;
+    httpServer.headersTimeout = Math.min(opts.headersTimeoutMs ?? KEEP_ALIVE_MS + 10000, httpServer.requestTimeout);
     // Past the cap a new connection is closed at once (the app tries again), unless it comes from
     // a client holding fewer than the greediest one, whose idle one then gives it its place
     // (lib/connection_shares.js); the cap stays below what the process may open, so that a
@@ -232,6 +246,10 @@ function localeOf(req) {
 }
 
 async function handle(server, req, res) {
+    // A request sees every write taken before it, also one still waiting for its batch; then it
+    // waits for its turn (so that the requests the batch held do not all go on in one turn).
+    await server.groupCommit.settled();
+    await server.turn(req.socket);
     const locale = localeOf(req);
     let url;
     try {
@@ -274,7 +292,7 @@ async function handle(server, req, res) {
             return server.db.transaction(fn)();
         },
         // The request's one transaction as well, but committed together with the other writes
-        // of this turn of the event loop: a promise of what fn answered, settled once the batch
+        // of these few milliseconds: a promise of what fn answered, settled once the batch
         // is on disk. For the writes many clients make at once (completions), whose full syncs
         // one at a time would hold up everyone.
         groupTx(fn) {
@@ -314,4 +332,4 @@ async function handle(server, req, res) {
     }
 }
 
-module.exports = { createServer, LOOPBACK };
+module.exports = { createServer, LOOPBACK, IDLE_REUSE_MS };

@@ -210,62 +210,69 @@ function resetFrom(server, email) {
 // Wrong codes, none of them `code`.
 const wrongCodes = (code) => (i) => String((Number(code) + 1 + i) % 1000000).padStart(6, "0");
 
-test("wrong reset codes hold back the guessing client, never the owner's code", async (t) => {
+test("a reset code takes five wrong tries from anyone, then is void; a new one comes at once with its own count", async (t) => {
     const { call, mail, server } = await startServer(t);
     const email = "learner@zirvel.test";
     const reset = resetFrom(server, email);
     await call("POST", "/api/auth/forgot", { body: { email } });
-    const code = mail[0].code;
-    const wrong = wrongCodes(code);
-    // Each guesser sends 30 wrong codes: the first `bound` are looked at, the rest are held back,
-    // and so is its next try even with the right code.
-    const guessers = [
-        ["one client, on the owner's own address", () => ["127.0.0.1", "stranger"], 5],
-        ["one network address, a new device id each time", (i) => ["127.0.0.2", `stranger-${i}`], 20],
-    ];
-    let tried = 0;
-    for (const [name, client, bound] of guessers) {
-        const answers = [];
-        for (let i = 0; i < 30; ++i)
-            answers.push((await reset(...client(i), wrong(tried++))).status);
-        assert.deepEqual(answers, [...Array(bound).fill(400), ...Array(30 - bound).fill(429)], name);
-        const held = await reset(...client(1000), code);
-        assert.equal(held.status, 429, name);
-        assert.equal(held.json.code, "TOO_MANY_ATTEMPTS");
-        assert.ok(Number(held.headers.get("retry-after")) > 0);
+    const wrong = wrongCodes(mail[0].code);
+    // Guesses from one client, from new device ids and from new network addresses all count
+    // against the code; nobody is held back from trying.
+    const guessers = [["127.0.0.1", "stranger"], ["127.0.0.2", "stranger-1"], ["127.0.0.2", "stranger-2"], ["127.0.1.1", "bot-1"], ["127.0.1.2", "bot-2"]];
+    const answers = [];
+    for (const [i, [address, device]] of guessers.entries()) {
+        const res = await reset(address, device, wrong(i));
+        answers.push([res.status, res.json.code, res.json.triesLeft]);
     }
-    // The owner, on this machine's address beside the first guesser and never signed in here
-    // before, resets with the mailed code.
-    assert.equal((await reset("127.0.0.1", "owner-phone", code)).status, 200);
+    assert.deepEqual(answers, [[400, "BAD_CODE", 4], [400, "BAD_CODE", 3], [400, "BAD_CODE", 2], [400, "BAD_CODE", 1],
+        [400, "NEW_CODE_NEEDED", undefined]]);
+    const spent = await reset("127.0.0.1", "owner-phone", mail[0].code);
+    assert.deepEqual([spent.status, spent.json.code], [400, "NEW_CODE_NEEDED"], "a void code stays void, also for its owner");
+
+    // The owner asks again within the same minute and gets a new code, with tries of its own.
+    await call("POST", "/api/auth/forgot", { body: { email } });
+    assert.equal(mail.length, 2);
+    const again = await reset("127.0.1.3", "bot-3", wrongCodes(mail[1].code)(0));
+    assert.deepEqual([again.json.code, again.json.triesLeft], ["BAD_CODE", 4]);
+    assert.equal((await reset("127.0.0.1", "owner-phone", mail[1].code)).status, 200);
     assert.equal((await call("POST", "/api/auth/login", { body: { email, password: "fresh-pass" } })).status, 200);
 });
 
-test("guessing a reset code stays bounded across device ids and network addresses", async (t) => {
+test("codes asked for an address are limited per hour, alike with and without an account; a device that signed in before has its own count", async (t) => {
     const { call, mail, server, clock } = await startServer(t);
     const email = "learner@zirvel.test";
-    const reset = resetFrom(server, email);
-    // The owner's device has signed in to the address before.
-    const login = await clientOf(server.origin, { localAddress: "127.0.0.1" })("POST", "/api/auth/login",
+    const local = clientOf(server.origin, { localAddress: "127.0.0.1" });
+    const forgot = (address, device) => local("POST", "/api/auth/forgot", { body: { email: address }, headers: { "x-device-id": device } });
+    const ownerLogin = await local("POST", "/api/auth/login",
         { body: { email, password: "learner123" }, headers: { "x-device-id": "owner-phone" } });
-    assert.equal(login.status, 200);
-    await call("POST", "/api/auth/forgot", { body: { email } });
-    const wrong = wrongCodes(mail[0].code);
-    // A new address and device id for every guess: past 30 in a day no client new to the
-    // address has its code looked at.
-    const answers = [];
-    for (let i = 0; i < 40; ++i)
-        answers.push((await reset(`127.0.1.${i + 1}`, `bot-${i}`, wrong(i))).status);
-    assert.deepEqual(answers, [...Array(30).fill(400), ...Array(10).fill(429)]);
-    const held = await reset("127.0.2.1", "bot-new", mail[0].code);
-    assert.equal(held.status, 429);
-    assert.ok(held.json.retryAfterSeconds > 15 * 60 && held.json.retryAfterSeconds <= 86400);
-    // Codes mailed later are as safe: the count is the address's, not the code's.
-    clock.now += 11 * 60 * 1000;
-    await call("POST", "/api/auth/forgot", { body: { email } });
-    assert.equal((await reset("127.0.2.2", "bot-later", mail[1].code)).status, 429);
-    // The owner's own device still gets its tries.
-    assert.equal((await reset("127.0.0.1", "owner-phone", wrongCodes(mail[1].code)(0))).status, 400);
-    assert.equal((await reset("127.0.0.1", "owner-phone", mail[1].code)).status, 200);
+    assert.equal(ownerLogin.status, 200);
+    // A stranger asks again and again, voiding each code: five codes an hour, five tries each.
+    const reset = resetFrom(server, email);
+    for (let i = 0; i < 5; ++i) {
+        assert.equal((await forgot(email, `stranger-${i}`)).status, 200);
+        const codes = [];
+        for (let k = 0; k < 6; ++k)
+            codes.push((await reset("127.0.1.1", `stranger-${i}`, wrongCodes(mail[mail.length - 1].code)(k))).json.code);
+        assert.deepEqual(codes, [...Array(4).fill("BAD_CODE"), "NEW_CODE_NEEDED", "NEW_CODE_NEEDED"]);
+    }
+    assert.equal(mail.length, 5);
+    for (const address of [email, "nobody@zirvel.test"]) {
+        for (let i = 0; address !== email && i < 5; ++i)
+            assert.equal((await forgot(address, "stranger")).status, 200);
+        const held = await forgot(address, "stranger-new");
+        assert.deepEqual([held.status, held.json.code], [429, "TOO_MANY_CODES"], address);
+        assert.ok(held.json.retryAfterSeconds > 0 && held.json.retryAfterSeconds <= 3600, address);
+        assert.equal(held.headers.get("retry-after"), String(held.json.retryAfterSeconds));
+    }
+    assert.equal(mail.length, 5, "no code past the limit");
+    // The owner's own device still asks, and its code works.
+    assert.equal((await forgot(email, "owner-phone")).status, 200);
+    assert.equal(mail.length, 6);
+    assert.equal((await reset("127.0.0.1", "owner-phone", mail[5].code)).status, 200);
+    // An hour on, a new device asks again.
+    clock.now += 60 * 60 * 1000 + 1000;
+    assert.equal((await forgot(email, "stranger-new")).status, 200);
+    assert.equal(mail.length, 7);
 });
 
 test("a reset hashes the new password only once its code is right", async (t) => {
@@ -274,18 +281,14 @@ test("a reset hashes the new password only once its code is right", async (t) =>
     const email = "learner@zirvel.test";
     await call("POST", "/api/auth/forgot", { body: { email } });
     const wrong = wrongCodes(mail[0].code);
-    // Wrong codes for the account, codes for addresses with no account (at once, as a flood
-    // would send them) and tries of a held-back client.
+    // Wrong codes for the account and codes for addresses with no account, at once, as a flood
+    // would send them.
     const answers = await Promise.all([
         ...Array.from({ length: 4 }, (_, i) => call("POST", "/api/auth/reset", { body: { email, code: wrong(i), password: "fresh-pass" } })),
         ...Array.from({ length: 40 }, (_, i) => call("POST", "/api/auth/reset",
             { body: { email: `nobody${i}@zirvel.test`, code: wrong(i), password: "fresh-pass" } })),
     ]);
     assert.deepEqual(new Set(answers.map((res) => res.status)), new Set([400]));
-    const held = [];
-    for (let i = 0; i < 3; ++i)
-        held.push((await call("POST", "/api/auth/reset", { body: { email, code: wrong(10 + i), password: "fresh-pass" } })).status);
-    assert.deepEqual(held, [400, 429, 429]);
     assert.equal(hashes.mock.callCount(), 0);
     const right = await call("POST", "/api/auth/reset",
         { body: { email, code: mail[0].code, password: "fresh-pass" }, headers: { "x-device-id": "owner-phone" } });

@@ -168,6 +168,34 @@ test("malformed realtime messages get refusals and the server goes on", async (t
     assert.equal((await call("GET", "/api/config")).status, 200);
 });
 
+test("a card, hot/cold or balloon move for a duel that is gone, someone else's or of another mode is refused as NO_DUEL", async (t) => {
+    const { server, call } = await startServer(t, { server: FAST });
+    const owner = await registerLearner(call);
+    const stranger = await registerLearner(call);
+    const so = await connect(t, server.origin, owner.token);
+    const ss = await connect(t, server.origin, stranger.token);
+    const started = next(so, "duel:start");
+    assert.equal((await ask(so, "duel:queue_join", { mode: "cards", vsBot: true })).ok, true);
+    const { duelId } = await started;
+    // A refusal that never comes fails here rather than stalling the run.
+    const answered = (socket, event, payload) => new Promise((resolve) =>
+        socket.timeout(5000).emit(event, payload, (err, ack) => resolve(err ? "no answer" : ack.code)));
+    const cases = [
+        [ss, "duel:pick", { duelId, round: 0, card: 1 }],
+        [ss, "duel:tap", { duelId, round: 0, number: 1 }],
+        [ss, "duel:pop", { duelId, id: 1 }],
+        [so, "duel:tap", { duelId, round: 0, number: 1 }],
+        [so, "duel:pop", { duelId, id: 1 }],
+        [so, "duel:pick", { duelId: "duel-404", round: 0, card: 1 }],
+        [ss, "duel:tap", null],
+        [ss, "duel:pop", "x".repeat(1000)],
+    ];
+    for (const [socket, event, payload] of cases)
+        assert.equal(await answered(socket, event, payload), "NO_DUEL", `${socket === so ? "owner" : "stranger"} ${event} ${JSON.stringify(payload).slice(0, 40)}`);
+    // The owner's duel goes on: its own move is still taken.
+    assert.notEqual(await answered(so, "duel:pick", { duelId, round: 0, card: -1 }), "NO_DUEL");
+});
+
 test("a race among learners and a bot runs turn by turn to the goal; its winner gets a race win", async (t) => {
     const { server, call } = await startServer(t, { server: FAST });
     const host = await registerLearner(call, { name: "Хүслэн" });

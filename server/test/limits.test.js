@@ -112,12 +112,13 @@ test("a connection opened ahead and never used is closed when its time is up, wi
 test("connections past the cap are closed at once, and taken again once one closes", async (t) => {
     const lines = [];
     const { server, call } = await startServer(t, { server: { maxConnections: 3, log: (l) => lines.push(l) } });
-    const open = () => new Promise((resolve) => {
-        const socket = net.connect(portOf(server.origin), "127.0.0.1", () => resolve(socket));
+    // Each from an address of its own: one address's idle connections make room for its next.
+    const open = (localAddress) => new Promise((resolve) => {
+        const socket = net.connect({ port: portOf(server.origin), host: "127.0.0.1", localAddress }, () => resolve(socket));
         socket.on("error", () => {});
     });
-    const held = [await open(), await open(), await open()];
-    const extra = await open();
+    const held = [await open("127.0.0.2"), await open("127.0.0.3"), await open("127.0.0.4")];
+    const extra = await open("127.0.0.5");
     const reply = await new Promise((resolve) => {
         let text = "";
         extra.on("data", (chunk) => { text += chunk; });
@@ -171,26 +172,35 @@ function flood(origin, localAddress, opening, count) {
     };
 }
 
-test("one client holding every connection leaves room for the others", async (t) => {
+test("one client holding every connection leaves room for the others, on its own address or another", async (t) => {
     const attacks = [
         ["headers that never end", "GET /api/config HTTP/1.1\r\nHost: x\r\nX-Slow: a"],
         ["a body that never ends", "POST /api/auth/login HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n{\"e"],
+        ["connections that send nothing", ""],
     ];
+    // The attacker on an address of its own, and on the app's own (one process beside the app).
+    const places = [["127.0.0.2", "127.0.0.3"], ["127.0.0.1", "127.0.0.1"]];
     for (const [name, opening] of attacks) {
-        await t.test(name, async (t) => {
-            const { server } = await startServer(t, { server: { maxConnections: 20 } });
-            const attacker = flood(server.origin, "127.0.0.2", opening, 40);
-            t.after(() => attacker.stop());
-            await attacker.full;
-            assert.ok(attacker.held() >= 19, `the attacker holds ${attacker.held()}`);
-            const other = clientOf(server.origin, { localAddress: "127.0.0.3" });
-            for (let i = 0; i < 5; ++i)
-                assert.equal((await other("GET", "/api/config")).status, 200);
-            // What the attacker opens again meanwhile is its own to lose: the others' places stay.
-            const calls = await Promise.all(Array.from({ length: 5 }, (_, i) =>
-                clientOf(server.origin, { localAddress: `127.0.1.${i + 1}` })("GET", "/api/config")));
-            assert.deepEqual(calls.map((res) => res.status), [200, 200, 200, 200, 200]);
-        });
+        for (const [from, other] of places) {
+            await t.test(`${name}, from ${from}`, async (t) => {
+                const cap = 20;
+                const { server } = await startServer(t, { server: { maxConnections: cap } });
+                const attacker = flood(server.origin, from, opening, 40);
+                t.after(() => attacker.stop());
+                await attacker.full;
+                // What does nothing yet is held to half the cap; a request under way may take
+                // the whole of it.
+                assert.ok(server.connections.connections() >= (opening.startsWith("POST") ? cap - 1 : cap / 2),
+                    `the attacker holds ${server.connections.connections()}`);
+                const call = clientOf(server.origin, { localAddress: other });
+                for (let i = 0; i < 5; ++i)
+                    assert.equal((await call("GET", "/api/config")).status, 200);
+                // What the attacker opens again meanwhile is its own to lose: the others' places stay.
+                const calls = await Promise.all(Array.from({ length: 5 }, (_, i) =>
+                    clientOf(server.origin, { localAddress: `127.0.1.${i + 1}` })("GET", "/api/config")));
+                assert.deepEqual(calls.map((res) => res.status), [200, 200, 200, 200, 200]);
+            });
+        }
     }
 });
 
@@ -225,4 +235,40 @@ test("read marks a whole room sends at once are stored, each with the message it
     assert.deepEqual([await unread(b), await unread(c)], [0, 0]);
     assert.equal((await ask(sa, "room:send", { room: "global", text: "Гурав" })).ok, true);
     assert.deepEqual([await unread(b), await unread(c)], [1, 1], "a mark covers the messages before it only");
+});
+
+test("an idle kept connection outlives the app's reuse of it: the next request after a pause is answered on it", async (t) => {
+    const { server } = await startServer(t);
+    // The app's HTTP client reuses an idle connection for this long; the server keeps one
+    // longer, and gives a request's headers longer still.
+    const header = fs.readFileSync(require.resolve("../../platform/http/http_client.h"), "utf8");
+    const reuse = /kIdleReuse\{(\d+)\}/.exec(header);
+    assert.ok(reuse, "the app's idle reuse is not found in http_client.h");
+    const reuseMs = Number(reuse[1]) * 1000;
+    assert.ok(server.http.keepAliveTimeout > reuseMs, `kept ${server.http.keepAliveTimeout} ms, reused ${reuseMs} ms`);
+    assert.ok(server.http.headersTimeout > server.http.keepAliveTimeout, `headers ${server.http.headersTimeout} ms`);
+    assert.ok(server.http.requestTimeout >= server.http.headersTimeout);
+
+    // A pause longer than Node's own keep-alive (5 s), as between two phases of a lesson.
+    const socket = net.connect(portOf(server.origin), "127.0.0.1");
+    socket.on("error", () => {});
+    let text = "";
+    let closed = false;
+    socket.on("data", (chunk) => { text += chunk; });
+    socket.on("close", () => { closed = true; });
+    const answers = (n) => new Promise((resolve) => {
+        const check = () => ((text.match(/HTTP\/1\.1 200/g) || []).length >= n || closed ? resolve() : socket.once("data", check));
+        check();
+        socket.once("close", resolve);
+    });
+    const request = "GET /api/config HTTP/1.1\r\nHost: x\r\n\r\n";
+    socket.write(request);
+    await answers(1);
+    const pause = new Promise((resolve) => setTimeout(resolve, 6500));
+    await Promise.race([pause, new Promise((resolve) => socket.once("close", resolve))]);
+    assert.equal(closed, false, "the server closed the idle connection");
+    socket.write(request);
+    await answers(2);
+    assert.equal((text.match(/HTTP\/1\.1 200/g) || []).length, 2);
+    socket.destroy();
 });

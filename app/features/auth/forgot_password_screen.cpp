@@ -2,6 +2,7 @@
 
 #include "app/core/decorations/decorations.h"
 #include "app/core/json/json_fields.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/net_error.h"
 #include "app/core/widgets/decorated_box.h"
@@ -79,11 +80,33 @@ QString forgotFailureText(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const HttpError& e) {
         if (const auto* body = e.body().if_object()) {
+            const auto* code = body->if_contains("code");
+            const auto is = [code](const char* name) {
+                return code && code->is_string() && code->as_string() == name;
+            };
             // A refused code is most often only mistyped: the learner checks it and types it
-            // again (a new code is a link away on the same step).
-            if (const auto* code = body->if_contains("code");
-                code && code->is_string() && code->as_string() == "BAD_CODE")
+            // again (a new code is a link away on the same step), told how many tries the code
+            // has left before it stops working.
+            if (is("BAD_CODE")) {
+                const auto* left = body->if_contains("triesLeft");
+                if (left && left->is_int64() && left->as_int64() > 0)
+                    return trCount(QStringLiteral("Код таарсангүй. Кодоо шалгаад дахин оруулна уу: "
+                                                  "энэ кодоор дахиад {0} удаа оролдож болно."),
+                                   left->as_int64());
                 return zirvel::tr(QStringLiteral("Код таарсангүй. Кодоо шалгаад дахин оруулна уу."));
+            }
+            // Too many wrong tries (or its ten minutes are over): a new code comes at once.
+            if (is("NEW_CODE_NEEDED"))
+                return zirvel::tr(QStringLiteral(
+                    "Энэ код ажиллахаа больсон байна: хэт олон буруу оролдлого хийгдсэн эсвэл 10 "
+                    "минутын хугацаа нь дууссан. «Код ирээгүй юу? Дахин илгээх» дээр дарж шинэ "
+                    "код аваарай, тэр даруй ирнэ."));
+            if (is("TOO_MANY_CODES")) {
+                if (const std::optional<qint64> seconds = retryAfterSeconds(e); seconds && *seconds > 0)
+                    return trCount(QStringLiteral("Энэ хаягаар хэт олон код хүссэн байна. {0} "
+                                                  "минутын дараа шинэ код хүсэх боломжтой."),
+                                   std::min<qint64>((*seconds + 59) / 60, 24 * 60));
+            }
             if (const auto* error = body->if_contains("error"); error && !error->is_null())
                 return jsonf::textForm(*error);
             if (const auto* errors = body->if_contains("errors"); errors && errors->is_array())
@@ -293,6 +316,7 @@ QCoro::Task<void> ForgotPasswordScreen::resetAndLogin()
     QPointer<ForgotPasswordScreen> self(this);
     std::exception_ptr failure;
     std::optional<int> status;
+    bool spent = false;
     try {
         auto repo = m_container.read(authRepoProvider);
         const QString code = m_texts[kCode].trimmed();
@@ -300,6 +324,9 @@ QCoro::Task<void> ForgotPasswordScreen::resetAndLogin()
     } catch (const HttpError& e) {
         failure = std::current_exception();
         status = e.status();
+        const auto* body = e.body().if_object();
+        const auto* code = body ? body->if_contains("code") : nullptr;
+        spent = code && code->is_string() && code->as_string() == "NEW_CODE_NEEDED";
     } catch (...) {
         failure = std::current_exception();
     }
@@ -308,7 +335,15 @@ QCoro::Task<void> ForgotPasswordScreen::resetAndLogin()
     if (failure) {
         m_busy = false;
         m_serverError = forgotFailureText(failure);
-        if (status == 400) {
+        if (spent) {
+            // The code no longer works: it is cleared, and a new one may be asked for at once.
+            m_texts[kCode].clear();
+            if (LineInput* f = m_fields[kCode])
+                f->clear();
+            lastSentByEmail().remove(address);
+            moveTo(Step::code, false);
+            tickCooldown(address);
+        } else if (status == 400) {
             // Back to the code, kept and selected so that the right one typed replaces it; the
             // new password stays for the next try.
             m_markCode = true;

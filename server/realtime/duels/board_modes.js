@@ -179,11 +179,10 @@ function answer(duel, side, payload, ack, ctx) {
 
 function attach(socket, ctx) {
     socket.on("duel:xo_move", (payload, cb) => {
-        
         const ack = typeof cb === "function" ? cb : () => {};
         const duel = payload && ctx.duels.get(payload.duelId);
         const side = duel && duel.sides.find((s) => s.socket === socket);
-        if (!side || duel.mode !== "xo") return ack({ ok: false, code: "NO_DUEL", message: "Дуэл олдсонгүй" });
+        if (!side || duel.mode !== "xo") return ack(ctx.noDuel(payload, socket));
         ack(xoMove(duel, ctx, side, payload));
     });
     SCRIPTED.attach(socket, ctx);

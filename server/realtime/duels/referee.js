@@ -278,6 +278,7 @@ function createReferee(options = {}) {
             ...ctx,
             // The board modes read the duel straight from the map; anything but a duel id misses.
             duels: { get: (id) => (typeof id === "string" ? duels.get(id) : undefined) },
+            noDuel,
         });
 
         guarded(socket, "duel:queue_watch", (payload, ack) => ack({ ok: true, data: { counts: {} } }));

@@ -340,7 +340,9 @@ function attach(socket, ctx) {
             const ack = typeof cb === "function" ? cb : () => {};
             const duel = payload && ctx.duels.get(payload.duelId);
             const side = duel && duel.sides.find((s) => s.socket === socket);
-            if (!side || duel.mode !== mode) return;  // another mode's move: its own handler answers
+            // A move for a duel that is gone, someone else's, or of another mode is refused as
+            // every other move is.
+            if (!side || duel.mode !== mode) return ack(ctx.noDuel(payload, socket));
             if (duel.ended) return ack({ ok: false, code: "DUEL_OVER", message: "Дуэл дууссан" });
             ack(move(duel, ctx, side, payload));
         });

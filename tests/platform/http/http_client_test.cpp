@@ -368,6 +368,54 @@ TEST_F(HttpClientTest, ARequestOnAConnectionClosedUnansweredGoesOutAgain)
     }
 }
 
+// A server that resets a kept connection just as the next request goes out on it, before any
+// answer: the request goes out again on a new connection, with its idempotency key (the server
+// takes it once however often it comes) or without; a server that resets every connection ends
+// it as a reset after a few tries, not in a loop.
+TEST_F(HttpClientTest, ARequestResetOnAKeptConnectionBeforeAnyAnswerGoesOutAgain)
+{
+    const auto answer = [](const char* text) -> QByteArray {
+        return responseHead(200, {"Content-Type: text/plain", "Content-Length: 3"}) + text;
+    };
+    struct Case {
+        const char* name;
+        bool keyed;
+        QList<QList<QByteArray>> answers;
+        const char* second; // the second request's answer; empty when it fails
+    };
+    const std::vector<Case> cases{
+        {"keyed", true, {{answer("one"), QByteArray()}, {answer("two")}}, "two"},
+        {"without a key", false, {{answer("one"), QByteArray()}, {answer("two")}}, "two"},
+        {"every later connection reset", true, {{answer("one"), QByteArray()}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto requests = std::make_shared<int>(0);
+        RawTcpServer peer(RawTcpServer::keptInTurn(c.answers, requests));
+        // A client of its own: the next peer may listen on the port this one had, and a client
+        // that kept a connection to it would take that for the new peer's.
+        HttpClient own(client.options());
+        const auto post = [&](const char* key) {
+            HttpRequest request = HttpRequest().setResponseType(ResponseType::text);
+            if (c.keyed)
+                request.setHeader("Idempotency-Key", key);
+            return own.post(peer.baseUrl() + "/api/me/progress/complete/a1",
+                               boost::json::value{{"stars", 1}}, request);
+        };
+        EXPECT_EQ(runTask(post("k1")).text(), QStringLiteral("one"));
+        if (*c.second) {
+            EXPECT_EQ(runTask(post("k2")).text(), QString::fromLatin1(c.second));
+            EXPECT_EQ(*requests, 3);
+            EXPECT_EQ(peer.connections(), 2);
+        } else {
+            const HttpError error = expectError(post("k2"));
+            EXPECT_EQ(error.kind(), HttpErrorKind::connectionReset) << error.what();
+            EXPECT_GE(*requests, 3);
+            EXPECT_LE(*requests, 5);
+        }
+    }
+}
+
 TEST_F(HttpClientTest, DownloadStreamsToThePartFileWithProgressThenRenames)
 {
     QByteArray payload(200 * 1024, '\0');

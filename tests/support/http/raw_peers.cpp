@@ -99,6 +99,46 @@ RawTcpServer::Behaviour RawTcpServer::answersInTurn(QList<QByteArray> answers)
     };
 }
 
+RawTcpServer::Behaviour RawTcpServer::keptInTurn(QList<QList<QByteArray>> answers,
+                                                 std::shared_ptr<int> requests)
+{
+    auto next = std::make_shared<qsizetype>(0);
+    return [answers, next, requests](QTcpSocket* socket) {
+        const QList<QByteArray> mine = *next < answers.size() ? answers[*next] : QList<QByteArray>();
+        ++*next;
+        auto buffer = std::make_shared<QByteArray>();
+        auto answered = std::make_shared<qsizetype>(0);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [=] {
+            *buffer += socket->readAll();
+            for (;;) {
+                const qsizetype end = buffer->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                qsizetype length = 0;
+                for (const QByteArray& line : buffer->left(end).split('\n')) {
+                    if (line.trimmed().toLower().startsWith("content-length:"))
+                        length = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                }
+                if (buffer->size() < end + 4 + length)
+                    return;
+                buffer->remove(0, end + 4 + length);
+                ++*requests;
+                const qsizetype turn = (*answered)++;
+                if (turn >= mine.size() || mine[turn].isEmpty()) {
+                    // A linger of zero makes the close a reset.
+                    const linger reset{1, 0};
+                    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
+                                 sizeof reset);
+                    socket->abort();
+                    return;
+                }
+                socket->write(mine[turn]);
+                socket->flush();
+            }
+        });
+    };
+}
+
 RawTcpServer::Behaviour RawTcpServer::trickle(QByteArray head, QByteArray body, int intervalMs,
                                               int stopAfter)
 {

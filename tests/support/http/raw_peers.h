@@ -37,6 +37,11 @@ public:
     // The n-th connection gets the n-th of `answers` once its request head has arrived, then is
     // closed; an empty answer closes it unanswered. Connections past the list are closed at once.
     static Behaviour answersInTurn(QList<QByteArray> answers);
+    // Keeps each connection for several requests: the n-th connection answers its requests with
+    // the n-th list of `answers` in order, and resets (an RST, no answer) at an empty answer or
+    // past its list; connections past the lists are reset at their first request. Every request
+    // that arrives, whole, counts in `*requests`.
+    static Behaviour keptInTurn(QList<QList<QByteArray>> answers, std::shared_ptr<int> requests);
 
 protected:
     void incomingConnection(qintptr descriptor) override;

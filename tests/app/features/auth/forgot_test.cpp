@@ -146,9 +146,20 @@ TEST_F(ForgotTest, ResetFailuresShowTheirTextsWhereTheyBelong)
         QString text;
         Step step;
         QString code;  // what the code step keeps
+        bool resendAtOnce = false;
     };
-    // A refused code is kept to be corrected; one refused too often is spent.
+    // A refused code is kept to be corrected, told how many tries it has left; one that no
+    // longer works is cleared, and a new one may be asked for at once.
     const std::vector<Case> cases{
+        {400, R"({"error":"Код буруу","code":"BAD_CODE","triesLeft":2})",
+         QStringLiteral("Код таарсангүй. Кодоо шалгаад дахин оруулна уу: энэ кодоор дахиад 2 удаа "
+                        "оролдож болно."),
+         Step::code, QStringLiteral("123456")},
+        {400, R"({"error":"Код буруу","code":"NEW_CODE_NEEDED"})",
+         QStringLiteral("Энэ код ажиллахаа больсон байна: хэт олон буруу оролдлого хийгдсэн эсвэл 10 "
+                        "минутын хугацаа нь дууссан. «Код ирээгүй юу? Дахин илгээх» дээр дарж шинэ "
+                        "код аваарай, тэр даруй ирнэ."),
+         Step::code, QString(), true},
         {400, R"({"error":"Код буруу"})", QStringLiteral("Код буруу"), Step::code,
          QStringLiteral("123456")},
         {400, R"({"error":"Код буруу","code":"BAD_CODE"})",
@@ -178,11 +189,47 @@ TEST_F(ForgotTest, ResetFailuresShowTheirTextsWhereTheyBelong)
         EXPECT_EQ(f->step(), c.step);
         if (c.step == Step::code) {
             EXPECT_EQ(f->codeText(), c.code);
+            EXPECT_EQ(f->cooldown() == 0, c.resendAtOnce) << f->cooldown();
         }
         router->pop();
         ui();
     }
     EXPECT_EQ(api.callsTo("/api/auth/reset")[0].body.at("password"), "secret ");
+}
+
+// Past the codes an address may ask for in an hour, the step says when the next may be asked.
+TEST_F(ForgotTest, AskingTooOftenSaysWhenANewCodeMayBeAsked)
+{
+    struct Case {
+        std::optional<QByteArray> header;
+        std::string body;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {QByteArray("1800"), R"({"error":"x","code":"TOO_MANY_CODES","retryAfterSeconds":1800})",
+         QStringLiteral("Энэ хаягаар хэт олон код хүссэн байна. 30 минутын дараа шинэ код хүсэх "
+                        "боломжтой.")},
+        {std::nullopt, R"({"error":"x","code":"TOO_MANY_CODES","retryAfterSeconds":61})",
+         QStringLiteral("Энэ хаягаар хэт олон код хүссэн байна. 2 минутын дараа шинэ код хүсэх "
+                        "боломжтой.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        api.handler = [&c](const ApiCall&) {
+            ApiReply reply{429, c.body};
+            if (c.header)
+                reply.header = std::pair{QByteArray("Retry-After"), *c.header};
+            return reply;
+        };
+        ForgotPasswordScreen* f = open();
+        f->setEmail(QStringLiteral("held@b.mn"));
+        f->sendCode();
+        ASSERT_TRUE(until([&] { return !f->busy() && f->serverError(); }));
+        EXPECT_EQ(f->serverError(), c.text);
+        EXPECT_EQ(f->step(), Step::email);
+        router->pop();
+        ui();
+    }
 }
 
 TEST_F(ForgotTest, NoConnectionShowsTheNetworkText)

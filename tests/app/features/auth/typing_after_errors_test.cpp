@@ -335,17 +335,26 @@ TEST_F(TypingAfterErrorsTest, AHeldBackSignInSaysHowLongToWait)
         std::string body;
         QString text;
     };
+    // A hold for wrong passwords also says that a new password lets the learner in at once.
     const std::vector<Case> cases{
         {"mn", QByteArray("600"), R"({"code":"TOO_MANY_ATTEMPTS","retryAfter":5})",
-         QStringLiteral("Хэт олон оролдлого. 10 минутын дараа дахин оролдоно уу.")},
+         QStringLiteral("Хэт олон буруу оролдлого. 10 минутын дараа дахин оролдоно уу, эсвэл «Нууц "
+                        "үгээ мартсан уу?» дээр дарж нууц үгээ сэргээгээд шууд нэвтэрнэ үү.")},
         {"mn", std::nullopt, R"({"code":"TOO_MANY_ATTEMPTS","retryAfter":61})",
-         QStringLiteral("Хэт олон оролдлого. 2 минутын дараа дахин оролдоно уу.")},
+         QStringLiteral("Хэт олон буруу оролдлого. 2 минутын дараа дахин оролдоно уу, эсвэл «Нууц "
+                        "үгээ мартсан уу?» дээр дарж нууц үгээ сэргээгээд шууд нэвтэрнэ үү.")},
         {"en", QByteArray("30"), R"({"code":"TOO_MANY_ATTEMPTS"})",
-         QStringLiteral("Too many attempts. Try again in 1 minute.")},
+         QStringLiteral("Too many wrong attempts. Try again in 1 minute, or tap “Forgot your "
+                        "password?” to reset your password and sign in right away.")},
         {"en", QByteArray("900"), R"({"code":"TOO_MANY_ATTEMPTS"})",
-         QStringLiteral("Too many attempts. Try again in 15 minutes.")},
+         QStringLiteral("Too many wrong attempts. Try again in 15 minutes, or tap “Forgot your "
+                        "password?” to reset your password and sign in right away.")},
         {"ru", QByteArray("120"), R"({"code":"TOO_MANY_ATTEMPTS"})",
-         QStringLiteral("Слишком много попыток. Попробуйте снова через 2 минуты.")},
+         QStringLiteral("Слишком много неверных попыток. Попробуйте снова через 2 минуты или "
+                        "нажмите «Забыли пароль?», восстановите пароль и сразу войдите.")},
+        // A hold of another kind says only how long it lasts.
+        {"en", QByteArray("120"), R"({"code":"SOMETHING_ELSE"})",
+         QStringLiteral("Too many attempts. Try again in 2 minutes.")},
         // Without a time the text stays the general one.
         {"mn", std::nullopt, R"({"code":"TOO_MANY_ATTEMPTS"})",
          QStringLiteral("Хэт олон оролдлого. Түр хүлээгээд дахин оролдоно уу.")},
