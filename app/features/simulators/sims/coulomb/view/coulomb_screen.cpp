@@ -105,8 +105,12 @@ void CoulombPainter::paint(QPainter& painter, QSizeF size) const
     const double r1 = radiusOf(size, m_q1), r2 = radiusOf(size, m_q2);
     paintCharge(painter, c1, QStringLiteral("q₁"), r1, m_q1);
     paintCharge(painter, c2, QStringLiteral("q₂"), r2, m_q2);
-    if (force > 0.01) {
-        const double length = coulombArrowLength(force, w);
+    double length = coulombArrowLength(force, w);
+    // Pulling arrows point into the gap between the balls and meet in its middle: one running on
+    // through the other ball would read as a push. With no room for them none is drawn.
+    if (m_q1 * m_q2 < 0)
+        length = std::min(length, (std::abs(c2.x() - c1.x()) - r1 - r2) / 2 - 12);
+    if (force > 0.01 && length >= 1) {
         paintForceArrow(painter, c1, r1, d, length);
         paintForceArrow(painter, c2, r2, -d, length);
     }

@@ -153,6 +153,33 @@ TEST(Coulomb, TheBallsNeverOverlap)
     EXPECT_NEAR(end.x1(), 10 - coulombContactCm(1, 10), 1e-12);
 }
 
+// Pulling arrows stay in the gap between the balls, head to head, however near the balls are; a
+// pushing pair points away on the outer sides.
+TEST(CoulombPainterTest, ArrowsNeverRunThroughTheOtherBall)
+{
+    test_support::TestEnv env;
+    const QSizeF size(1000, 400);
+    for (const double q2 : {8.0, -8.0})
+        for (const double apart : {0.0, 0.3, 1.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << q2 << " " << apart);
+            const double x2 = 4 + coulombContactCm(-4, q2) + apart;
+            platform::ui::RecordingDevice device(size.toSize());
+            QPainter p(&device);
+            CoulombPainter(-4, q2, 4, x2).paint(p, size);
+            p.end();
+            const double right1 = cmToPx(size, 4) + radiusOf(size, -4);
+            const double left2 = cmToPx(size, x2) - radiusOf(size, q2);
+            for (const auto* head : device.ofKind(platform::ui::PaintRecord::Kind::Polygon))
+                for (const QPointF& v : head->points) {
+                    const double x = head->transform.map(v).x();
+                    if (q2 > 0)
+                        EXPECT_TRUE(x >= right1 - 1e-6 && x <= left2 + 1e-6) << x;
+                    else
+                        EXPECT_TRUE(x <= cmToPx(size, 4) - radiusOf(size, -4) || x >= cmToPx(size, x2) + radiusOf(size, q2)) << x;
+                }
+        }
+}
+
 // The ruler's last number carries its unit and stays on the ruler in every language, the widest
 // included.
 TEST(CoulombPainterTest, TheUnitLabelStaysOnTheRuler)
