@@ -335,6 +335,42 @@ QGraphicsWidget* labStepper(const QStringList& steps, int current)
     return row;
 }
 
+namespace {
+
+// The title and the step pills beside it: the pills take the width they need (shrunk to fit no
+// more than two thirds of the row), the title the rest, 12 between them.
+class TitleAndSteps : public ui::LayoutBox {
+public:
+    TitleAndSteps(QGraphicsWidget* title, ui::ScaledHost* steps, QGraphicsWidget* pills)
+        : m_title(title)
+        , m_steps(steps)
+        , m_pills(pills)
+    {
+        adopt(title);
+        adopt(steps);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF& r) override
+    {
+        const double room = std::max(0.0, r.width() - 12);
+        const double need = measure(m_pills).width();
+        const double stepsW = std::min(need, room * 2 / 3);
+        const double titleW = room - stepsW;
+        const double titleH = std::min(r.height(), measure(m_title, {titleW, -1}).height());
+        place(m_title, QRectF(r.left(), r.top() + (r.height() - titleH) / 2, titleW, titleH));
+        place(m_steps, QRectF(r.right() - stepsW, r.top(), stepsW, r.height()));
+    }
+
+private:
+    QGraphicsWidget* m_title;
+    ui::ScaledHost* m_steps;
+    QGraphicsWidget* m_pills;
+};
+
+}  // namespace
+
 QGraphicsWidget* labHeader(const LabHeaderDef& def)
 {
     auto* row = new ui::Row;
@@ -350,13 +386,11 @@ QGraphicsWidget* labHeader(const LabHeaderDef& def)
         row->addFlex(title);
         return row;
     }
-    row->addFlex(title, 1);
-    row->addSpacing(12);
-    auto* steps = new ui::ScaledHost(ui::ScaledHost::Mode::FitDown, QSizeF(),
-                                     labStepper(def.steps, def.current));
+    auto* pills = labStepper(def.steps, def.current);
+    auto* steps = new ui::ScaledHost(ui::ScaledHost::Mode::FitDown, QSizeF(), pills);
     steps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     steps->setObjectName(QStringLiteral("lab-stepper"));
-    row->addFlex(steps, 2);
+    row->addFlex(new TitleAndSteps(title, steps, pills), 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return row;
 }
 

@@ -9,6 +9,8 @@
 #include "app/core/widgets/decorated_box.h"
 #include "platform/ui/input/focus_order.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/scene/scaled_host.h"
 #include "platform/ui/layout/scrollable.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/painter_view.h"
@@ -64,6 +66,38 @@ TEST(LabKit, StepperMarksDoneCurrentAndLaterSteps)
     }
     EXPECT_EQ(firstTextIn(host.find("lab-step-2")), "3");
     EXPECT_EQ(firstTextIn(host.find("lab-step-3")), "4");
+}
+
+// The step pills take the width they need and the title the rest: a title with room for its one
+// line beside the pills keeps it, and the pills shrink only where the row is too narrow for them.
+TEST(LabKit, TheHeaderTitleTakesTheRoomThePillsLeave)
+{
+    const QString titleText = QStringLiteral("The hidden colours of leaves");
+    const QStringList steps = {QStringLiteral("Crush"), QStringLiteral("Paper"), QStringLiteral("Solvent"),
+                               QStringLiteral("Result")};
+    int roomy = 0;
+    for (const double width : {700.0, 800.0, 900.0, 1000.0, 1248.0}) {
+        SCOPED_TRACE(width);
+        SimScreenHost host;
+        host.show(labHeader({.backKey = QStringLiteral("hdr"), .title = titleText, .steps = steps, .current = 1}),
+                  QSizeF(width, 48));
+        auto* title = host.find("hdr-title");
+        auto* pills = host.find("lab-step-0");
+        auto* stepper = dynamic_cast<platform::ui::ScaledHost*>(host.find("lab-stepper"));
+        ASSERT_TRUE(title && pills && stepper);
+        const double oneLine = platform::ui::LayoutBox::measure(title).width();
+        const double need = platform::ui::LayoutBox::measure(stepper->child()).width();
+        const double room = width - 46 - 12 - 12;
+        if (room - need >= oneLine) {
+            ++roomy;
+            EXPECT_GE(title->boundingRect().width() + 1e-6, oneLine) << "the title keeps one line";
+            EXPECT_DOUBLE_EQ(stepper->contentScale(), 1) << "the pills at their own size";
+        }
+        // The title and the pills never overlap.
+        EXPECT_LE(title->mapToScene(title->boundingRect()).boundingRect().right(),
+                  stepper->mapToScene(stepper->boundingRect()).boundingRect().left() + 1e-6);
+    }
+    EXPECT_GE(roomy, 3);
 }
 
 // Where the again label does not fit beside the main button (a long label, a narrow row), the

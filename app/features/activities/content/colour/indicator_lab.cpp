@@ -339,7 +339,7 @@ IndicatorLab::IndicatorLab(ColourLabOpening opening, QGraphicsItem* parent)
 {
     m_shelfHeader = header("БОДИС");
     m_paperHeader = header("ЦААС");
-    m_liquidHeader = header("ШИНГЭН");
+    m_liquidHeader = header("ШИНГЭНҮҮД");
     for (FitText* h : {m_shelfHeader, m_paperHeader, m_liquidHeader})
         adopt(h);
     const auto& subs = IndicatorLabModel::substances();

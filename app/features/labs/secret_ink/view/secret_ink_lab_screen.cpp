@@ -136,8 +136,11 @@ SecretInkLabScreen::SecretInkLabScreen(SimShell shell, QGraphicsItem* parent)
 {
     for (SecretInkKind k : kSecretInks)
         m_cards[k];
+    // The system back (Escape) closes the result page as it closes every lab's; the header's
+    // arrow still steps back to the lamp.
     m_scaled = buildPage([this](double w) { return content(w); },
-                         [this] { return m_steps.backLeaves(m_step); }, [this] { back(); });
+                         [this] { return m_step == SecretInkStep::result || m_steps.backLeaves(m_step); },
+                         [this] { back(); });
     m_clock.start();
 }
 

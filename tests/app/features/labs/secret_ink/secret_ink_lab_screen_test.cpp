@@ -191,8 +191,8 @@ TEST_F(SecretInkScreenTest, BackFromTheResultKeepsTheHeatAndFromTheLampResetsIt)
     EXPECT_TRUE(shown("ink-star-2-true"));
     EXPECT_TRUE(shown("ink-result-paper"));
     EXPECT_FALSE(shown("lab-step-0")) << "the result shows no step pill over it";
-    // The system back steps back inside the lab: the heat stays on the way to the lamp.
-    ASSERT_TRUE(back());
+    // The header's arrow steps back inside the lab: the heat stays on the way to the lamp.
+    tap("ink-back");
     EXPECT_EQ(lab()->step(), SecretInkStep::heat);
     EXPECT_EQ(lab()->lab().heat, 3);
     heat(2);
@@ -200,13 +200,27 @@ TEST_F(SecretInkScreenTest, BackFromTheResultKeepsTheHeatAndFromTheLampResetsIt)
     EXPECT_EQ(text("ink-headline"), QString::fromUtf8("2 од"));
     EXPECT_TRUE(shown("ink-goal-1-false"));
     tap("ink-back");
-    tap("ink-back");
+    // On the lamp the system back steps back too, and the lamp cools.
+    ASSERT_TRUE(back());
     EXPECT_EQ(lab()->step(), SecretInkStep::write);
     EXPECT_EQ(lab()->lab().heat, 0);
     tap("ink-next");
     EXPECT_EQ(lab()->lab().heat, 0) << "every visit to the lamp starts cold";
     tap("ink-back");
     // On the writing step the system back leaves the page.
+    ASSERT_TRUE(back());
+    EXPECT_EQ(path(), QStringLiteral("/"));
+}
+
+// Escape on the result page leaves the lab, as on every lab's result.
+TEST_F(SecretInkScreenTest, TheSystemBackOnTheResultLeavesTheLab)
+{
+    openLab();
+    writeAndDry("lemon");
+    tap("ink-next");
+    heat(3);
+    tap("ink-next");
+    ASSERT_EQ(lab()->step(), SecretInkStep::result);
     ASSERT_TRUE(back());
     EXPECT_EQ(path(), QStringLiteral("/"));
 }
@@ -229,7 +243,7 @@ TEST_F(SecretInkScreenTest, TheSummaryTellsWhatEachPaperShowedAndTheRestartClear
         ASSERT_TRUE(summary);
         const QString shownText = lab_kit_test::textIn(summary);
         EXPECT_EQ(shownText, *row.summary ? QString::fromUtf8(row.summary) : QString::fromUtf8("Сүү")) << row.heat;
-        back();
+        tap("ink-back");
     }
     tap("ink-next");
     tap("ink-restart");

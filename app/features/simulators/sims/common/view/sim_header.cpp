@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/subjects/subject.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
@@ -23,17 +24,10 @@ constexpr quint32 kYellow = 0xFFFFD166;
 std::optional<QString> SimHeader::subjectText(const Simulator& record,
                                               const SimHeaderOptions& options)
 {
-    switch (options.subject) {
-    case SimHeaderOptions::Subject::none:
+    if (options.subject == SimHeaderOptions::Subject::none)
         return std::nullopt;
-    case SimHeaderOptions::Subject::chemistryWhenEmpty:
-        if (record.subjectLabel.isEmpty())
-            return QStringLiteral("ХИМИ");
-        break;
-    case SimHeaderOptions::Subject::record:
-        break;
-    }
-    return record.subjectLabel;
+    // One rule for every simulator: the caption names the subject the simulator belongs to.
+    return subjectById(record.subjectId).id == u"bio" ? QStringLiteral("БИОЛОГИ") : QStringLiteral("ХИМИ");
 }
 
 QColor SimHeader::accent(const Simulator& record)

@@ -17,8 +17,8 @@ class StickerButton;
 
 struct SimHeaderOptions {
     enum class Subject {
-        record,              // the record's subject label as it is (an empty one shows nothing)
-        chemistryWhenEmpty,  // "ХИМИ" when the record's subject is explicitly empty
+        record,              // the caption names the record's subject: «ХИМИ» or «БИОЛОГИ»
+        chemistryWhenEmpty,  // the same (kept for the screens that ask for it by name)
         none,                // no caption line
     };
     Subject subject = Subject::record;
@@ -47,7 +47,8 @@ public:
     SimHeader(const Simulator& record, std::function<void()> onReset,
               const SimHeaderOptions& options = {}, QGraphicsItem* parent = nullptr);
 
-    // The caption text (a source text) the options give for the record, none when hidden.
+    // The caption text (a source text) the options give for the record: the name of its subject,
+    // none when hidden.
     static std::optional<QString> subjectText(const Simulator& record,
                                               const SimHeaderOptions& options);
     static QColor accent(const Simulator& record);

@@ -64,6 +64,12 @@ double radiusOf(QSizeF size, double q)
     return 0.028 * size.width() + std::abs(q) / 10 * 0.045 * size.width();
 }
 
+double coulombContactCm(double q1, double q2)
+{
+    const QSizeF unit(1, 1);
+    return (radiusOf(unit, q1) + radiusOf(unit, q2)) / (rulerRight(unit) - rulerLeft(unit)) * 10;
+}
+
 namespace {
 
 double wholeCharge(double q)
@@ -76,11 +82,21 @@ double wholeCharge(double q)
 void CoulombState::setQ1(double q)
 {
     m_q1 = wholeCharge(q);
+    keepApart();
 }
 
 void CoulombState::setQ2(double q)
 {
     m_q2 = wholeCharge(q);
+    keepApart();
+}
+
+void CoulombState::keepApart()
+{
+    if (m_x2 - m_x1 >= gap())
+        return;
+    m_x2 = std::min(10.0, m_x1 + gap());
+    m_x1 = m_x2 - gap();
 }
 
 void CoulombState::reset()
@@ -110,9 +126,9 @@ void CoulombState::updateDrag(double x)
     const double cm =
         std::clamp((x - rulerLeft(m_size)) / (rulerRight(m_size) - rulerLeft(m_size)) * 10, 0.0, 10.0);
     if (m_drag == 1)
-        m_x1 = std::clamp(cm, 0.0, m_x2 - kGap);
+        m_x1 = std::clamp(cm, 0.0, m_x2 - gap());
     else
-        m_x2 = std::clamp(cm, m_x1 + kGap, 10.0);
+        m_x2 = std::clamp(cm, m_x1 + gap(), 10.0);
 }
 
 }  // namespace zirvel::coul

@@ -28,10 +28,14 @@ double rulerRight(QSizeF size);
 double cmToPx(QSizeF size, double cm);
 double chargeCy(QSizeF size);
 double radiusOf(QSizeF size, double q);
+// The least distance in cm at which the two drawn balls just touch: the sum of their radii on the
+// ruler's scale (both grow with the scene's width, so the distance does not depend on its size).
+double coulombContactCm(double q1, double q2);
 
 class CoulombState {
 public:
-    static constexpr double kGap = 0.8;  // charge 1 stays this far left of charge 2
+    // Charge 1 stays left of charge 2, the balls never closer than touching.
+    double gap() const { return coulombContactCm(m_q1, m_q2); }
 
     double q1() const { return m_q1; }
     double q2() const { return m_q2; }
@@ -39,7 +43,8 @@ public:
     double x2() const { return m_x2; }
     int held() const { return m_drag; }  // 0 none, 1 or 2
 
-    // Whole µC between −10 and 10.
+    // Whole µC between −10 and 10; a ball that grows into the other pushes it along the ruler
+    // (charge 2 to the right while there is room, then charge 1 to the left).
     void setQ1(double q);
     void setQ2(double q);
     void reset();
@@ -52,6 +57,8 @@ public:
     void endDrag() { m_drag = 0; }
 
 private:
+    void keepApart();
+
     double m_q1 = -4, m_q2 = 8, m_x1 = 4, m_x2 = 7;
     int m_drag = 0;
     QSizeF m_size;

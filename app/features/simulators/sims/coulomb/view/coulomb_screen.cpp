@@ -76,19 +76,22 @@ void CoulombPainter::paint(QPainter& painter, QSizeF size) const
 
     painter.setBrush(QColor::fromRgba(0xFFF0E6C8));
     painter.setPen(QPen(ink(), 2));
-    painter.drawRoundedRect(QRectF(QPointF(left - 6, yr), QPointF(right + 6, yr + 0.11 * h)), 6, 6);
+    const double rulerEnd = right + 6;
+    painter.drawRoundedRect(QRectF(QPointF(left - 6, yr), QPointF(rulerEnd, yr + 0.11 * h)), 6, 6);
     // The ruler's numbers keep their size whatever the user's text scale.
     const TextStyle numbers = AppText::body(11, {.color = AppColors::ink, .weight = 800});
     for (int i = 0; i <= 10; ++i) {
-        const double x = left + i / 10.0 * (right - left);
+        double x = left + i / 10.0 * (right - left);
         const double length = (i % 5 == 0 ? 0.05 : 0.03) * h;
         painter.setPen(QPen(ink(), 1.6));
         painter.drawLine(QPointF(x, yr), QPointF(x, yr + length));
-        // The last number carries the unit: the ruler is in centimetres.
-        topCentredText(painter,
-                       i == 10 ? trArgs(QStringLiteral("{0} см"), {QString::number(i)})
-                               : QString::number(i),
-                       x, yr + 0.055 * h, numbers);
+        // The last number carries the unit: the ruler is in centimetres. It stays on the ruler,
+        // moved in from the end as far as its unit needs.
+        const QString label = i == 10 ? trArgs(QStringLiteral("{0} см"), {QString::number(i)})
+                                      : QString::number(i);
+        if (i == 10)
+            x = std::min(x, rulerEnd - 4 - QFontMetricsF(numbers.font()).horizontalAdvance(label) / 2);
+        topCentredText(painter, label, x, yr + 0.055 * h, numbers);
     }
 
     const double cy = chargeCy(size);
@@ -102,8 +105,12 @@ void CoulombPainter::paint(QPainter& painter, QSizeF size) const
     const double r1 = radiusOf(size, m_q1), r2 = radiusOf(size, m_q2);
     paintCharge(painter, c1, QStringLiteral("q₁"), r1, m_q1);
     paintCharge(painter, c2, QStringLiteral("q₂"), r2, m_q2);
-    if (force > 0.01) {
-        const double length = coulombArrowLength(force, w);
+    double length = coulombArrowLength(force, w);
+    // Pulling arrows point into the gap between the balls and meet in its middle: one running on
+    // through the other ball would read as a push. With no room for them none is drawn.
+    if (m_q1 * m_q2 < 0)
+        length = std::min(length, (std::abs(c2.x() - c1.x()) - r1 - r2) / 2 - 12);
+    if (force > 0.01 && length >= 1) {
         paintForceArrow(painter, c1, r1, d, length);
         paintForceArrow(painter, c2, r2, -d, length);
     }

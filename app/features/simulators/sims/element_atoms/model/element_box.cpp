@@ -57,13 +57,31 @@ std::vector<QPointF> atomCentres(const ElementBox& box, Arrangement arrangement,
         return QPointF(f.x() * size.width(), f.y() * size.height());
     };
     if (arrangement == Arrangement::diatomicGas) {
+        // Both atoms of a molecule keep within the span the leading atoms drift in, and a radius
+        // and the rim's width (4.25 px) clear of the box's edge, so no atom lies across the rim.
+        const double rim = r + 4.25;
+        const QPointF lo(std::max(0.06 * size.width(), rim), std::max(0.1 * size.height(), rim));
+        const QPointF hi(std::min(0.94 * size.width(), size.width() - rim),
+                         std::min(0.9 * size.height(), size.height() - rim));
+        const auto inside = [](double a, double b, double low, double high) {
+            if (std::min(a, b) < low)
+                return low - std::min(a, b);
+            if (std::max(a, b) > high)
+                return high - std::max(a, b);
+            return 0.0;
+        };
         for (size_t i = 0; i + 1 < pos.size(); i += 2) {
-            const QPointF lead = pixels(pos[i]);
+            QPointF lead = pixels(pos[i]);
             const QPointF v = vel[i];
             const double length = std::hypot(v.x(), v.y());
             const QPointF along = length > 0 ? QPointF(-v.y(), v.x()) / length : QPointF(1, 0);
+            QPointF partner = lead + along * (1.3 * r);
+            const QPointF shift(inside(lead.x(), partner.x(), lo.x(), hi.x()),
+                                inside(lead.y(), partner.y(), lo.y(), hi.y()));
+            lead += shift;
+            partner += shift;
             out.push_back(lead);
-            out.push_back(lead + along * (1.3 * r));
+            out.push_back(partner);
         }
         return out;
     }

@@ -20,7 +20,7 @@ EquilibriumBox::EquilibriumBox()
 
 int EquilibriumBox::target() const
 {
-    return int(std::lround(m_cond * kParticles));
+    return std::clamp(int(std::lround(m_cond * kParticles)), kFewest, kParticles - kFewest);
 }
 
 int EquilibriumBox::bCount() const

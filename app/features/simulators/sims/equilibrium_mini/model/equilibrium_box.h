@@ -1,5 +1,6 @@
 #pragma once
-// A box of thirty drifting particles, A or B, settling at the share of B the condition sets. While
+// A box of thirty drifting particles, A or B, settling at the share of B the condition sets (some
+// of each kind stay at every condition). While
 // the count is off, one particle turns every sixth frame; at the target, random pairs swap kinds so
 // the reaction goes on both ways with the counts held. Frames are whole 1/60 s steps.
 #include "platform/app/random.h"
@@ -17,6 +18,7 @@ class EquilibriumBox {
 public:
     static constexpr int kParticles = 30;
     static constexpr int kReactionEvery = 6;
+    static constexpr int kFewest = 2;
 
     EquilibriumBox();
 
@@ -28,7 +30,8 @@ public:
 
     void setCondition(double share) { m_cond = share; }
     double condition() const { return m_cond; }
-    // round(condition × 30), halves away from zero.
+    // round(condition × 30), halves away from zero, and never fewer than kFewest of either kind:
+    // an equilibrium keeps some of both at every condition.
     int target() const;
     int bCount() const;
     int frames() const { return m_ticks; }

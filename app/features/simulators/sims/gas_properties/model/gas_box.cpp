@@ -188,11 +188,17 @@ double gasHoldConstant(GasHold hold, double atm, double volume, double kelvin)
     return atm / std::max(kelvin, 1.0);
 }
 
+double gasLawTop(GasHold hold, double k)
+{
+    return hold == GasHold::volume ? std::max(kGaugeFull, k * 900) : kGaugeFull;
+}
+
 std::vector<std::pair<double, double>> gasLawCurve(GasHold hold, double k)
 {
     std::vector<std::pair<double, double>> points;
     if (hold == GasHold::nothing)
         return points;
+    const double top = gasLawTop(hold, k);
     const double f = hold == GasHold::volume ? 900 : 0.9;
     points.reserve(41);
     for (int i = 0; i <= 40; ++i) {
@@ -204,16 +210,16 @@ std::vector<std::pair<double, double>> gasLawCurve(GasHold hold, double k)
             xv = i * f / 40;
             p = k * xv;
         }
-        points.emplace_back(xv / f, std::clamp(p / kGaugeFull, 0.0, 1.0));
+        points.emplace_back(xv / f, std::clamp(p / top, 0.0, 1.0));
     }
     return points;
 }
 
-std::pair<double, double> gasLawDot(GasHold hold, double volume, double atm, double kelvin)
+std::pair<double, double> gasLawDot(GasHold hold, double k, double volume, double atm, double kelvin)
 {
     const double f = hold == GasHold::volume ? 900 : 0.9;
     const double xv = hold == GasHold::temperature ? volume : kelvin;
-    return {std::clamp(xv / f, 0.0, 1.0), std::clamp(atm / kGaugeFull, 0.0, 1.0)};
+    return {std::clamp(xv / f, 0.0, 1.0), std::clamp(atm / gasLawTop(hold, k), 0.0, 1.0)};
 }
 
 }  // namespace zirvel::gp

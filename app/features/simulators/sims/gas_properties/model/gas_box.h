@@ -114,10 +114,13 @@ enum class GasHold { nothing = 0, temperature = 1, volume = 2 };
 // The law's constant taken from the present state: P·V with the temperature held, else
 // P / max(T, 1).
 double gasHoldConstant(GasHold hold, double atm, double volume, double kelvin);
+// The pressure at the top of the law plot: the gauge's full scale, or with the volume held the
+// pressure the law gives at 900 K where that is higher, so the whole straight line shows.
+double gasLawTop(GasHold hold, double k);
 // The 41 points of the law curve in plot fractions (x right, y up, both 0..1): P = k / V over
-// volumes 0.05..0.9, or P = k·T over 0..900 K; pressures beyond 25 lie on the top edge.
+// volumes 0.05..0.9, or P = k·T over 0..900 K; pressures beyond the top lie on the top edge.
 std::vector<std::pair<double, double>> gasLawCurve(GasHold hold, double k);
-// The present state's dot in plot fractions, clamped into the plot.
-std::pair<double, double> gasLawDot(GasHold hold, double volume, double atm, double kelvin);
+// The present state's dot in plot fractions on the same scale, clamped into the plot.
+std::pair<double, double> gasLawDot(GasHold hold, double k, double volume, double atm, double kelvin);
 
 }  // namespace zirvel::gp

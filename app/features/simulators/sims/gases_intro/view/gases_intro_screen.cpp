@@ -90,7 +90,7 @@ void LawGraphPainter::paint(QPainter& painter, QSizeF size) const
     painter.drawPath(curve);
     painter.setPen(QPen(ink(), 2));
     painter.setBrush(QColor::fromRgba(kGreen));
-    painter.drawEllipse(at(gp::gasLawDot(m_hold, m_volume, m_atm, m_kelvin)), 5, 5);
+    painter.drawEllipse(at(gp::gasLawDot(m_hold, m_k, m_volume, m_atm, m_kelvin)), 5, 5);
     painter.restore();
 }
 

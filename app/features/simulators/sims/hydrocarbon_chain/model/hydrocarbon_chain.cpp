@@ -30,7 +30,8 @@ std::vector<QPointF> hydrogenDirections(int carbons, int index)
         return {{-0.9, 0}, {0, -1}, {0.9, 0}, {0, 1}};
     if (index == 0 || index == carbons - 1)
         return {{-0.9, 0}, {0, away}, {0.9, 0}};
-    return {{0, away}, {0.5, 0.9 * away}};
+    // A CH₂'s two hydrogens splay 30° either side of the vertical, away from the chain.
+    return {{-0.5, 0.866 * away}, {0.5, 0.866 * away}};
 }
 
 ChainDrawing chainDrawing(int carbons, QSizeF size)

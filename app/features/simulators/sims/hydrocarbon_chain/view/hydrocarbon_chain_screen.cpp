@@ -44,9 +44,18 @@ void ChainPainter::paint(QPainter& painter, QSizeF size) const
         for (const QPointF& h : d.hydrogens[i]) {
             painter.setPen(QPen(ink(), 2 * s));
             painter.drawLine(d.carbons[i], h);
+        }
+    }
+    // Every atom carries its letter.
+    painter.setFont(AppText::display(hr * 1.1, {.weight = 900}).font());
+    for (const auto& hs : d.hydrogens) {
+        for (const QPointF& h : hs) {
             painter.setPen(QPen(ink(), 1.5 * s));
             painter.setBrush(QColor(0xDE, 0xE2, 0xE6));
             painter.drawEllipse(h, hr, hr);
+            painter.setPen(ink());
+            painter.drawText(QRectF(h - QPointF(hr, hr), QSizeF(2 * hr, 2 * hr)), Qt::AlignCenter,
+                             QStringLiteral("H"));
         }
     }
     QFont font = AppText::display(d.carbonRadius, {.weight = 900}).font();

@@ -24,17 +24,19 @@ constexpr Isotope kF[] = {{19, 100.0, 18.9984, true}};
 constexpr Isotope kNe[] = {{20, 90.48, 19.99244, true}, {21, 0.27, 20.99385, true},
                            {22, 9.25, 21.99139, true}};
 
+// The lightest and heaviest nuclides observed, by mass number, as the Blue Obelisk isotope data
+// lists them: hydrogen from ¹H to ⁷H, helium from ³He to ¹⁰He …
 const std::array<IsoElement, 10> kIsoElements{{
-    {1, "H", "Устөрөгч", kH},
-    {2, "He", "Гели", kHe},
-    {3, "Li", "Лити", kLi},
-    {4, "Be", "Берилли", kBe},
-    {5, "B", "Бор", kB},
-    {6, "C", "Нүүрстөрөгч", kC},
-    {7, "N", "Азот", kN},
-    {8, "O", "Хүчилтөрөгч", kO},
-    {9, "F", "Фтор", kF},
-    {10, "Ne", "Неон", kNe},
+    {1, "H", "Устөрөгч", kH, 1, 7},
+    {2, "He", "Гели", kHe, 3, 10},
+    {3, "Li", "Лити", kLi, 3, 12},
+    {4, "Be", "Берилли", kBe, 5, 16},
+    {5, "B", "Бор", kB, 6, 19},
+    {6, "C", "Нүүрстөрөгч", kC, 8, 22},
+    {7, "N", "Азот", kN, 10, 25},
+    {8, "O", "Хүчилтөрөгч", kO, 12, 28},
+    {9, "F", "Фтор", kF, 14, 31},
+    {10, "Ne", "Неон", kNe, 16, 34},
 }};
 
 }  // namespace
@@ -89,7 +91,17 @@ void IsotopeState::selectElement(int index)
 
 void IsotopeState::stepNeutrons(int delta)
 {
-    m_neutrons = std::clamp(m_neutrons + delta, 0, kMostNeutrons);
+    m_neutrons = std::clamp(m_neutrons + delta, fewestNeutrons(), mostNeutrons());
+}
+
+int IsotopeState::fewestNeutrons() const
+{
+    return element().lightest - element().z;
+}
+
+int IsotopeState::mostNeutrons() const
+{
+    return std::min(kMostNeutrons, element().heaviest - element().z);
 }
 
 void IsotopeState::reset()

@@ -20,6 +20,9 @@ struct IsoElement {
     const char* symbol;
     const char* name;  // Mongolian source text
     std::span<const Isotope> isotopes;  // rising mass number, never empty
+    // The lightest and heaviest nuclides ever observed; the neutron count stays between them.
+    int lightest = 0;
+    int heaviest = 0;
 
     // Neutrons of the most abundant isotope; the first of equal abundances wins.
     int defaultNeutrons() const;
@@ -43,10 +46,12 @@ public:
 
     // Shows row i with its most abundant isotope; the mass display stays as it was.
     void selectElement(int index);
-    // One neutron more (+1) or fewer (−1), held to 0 … 14.
+    // One neutron more (+1) or fewer (−1), held to the element's known nuclides and to 14.
     void stepNeutrons(int delta);
-    bool canRemoveNeutron() const { return m_neutrons >= 1; }
-    bool canAddNeutron() const { return m_neutrons < kMostNeutrons; }
+    int fewestNeutrons() const;
+    int mostNeutrons() const;
+    bool canRemoveNeutron() const { return m_neutrons > fewestNeutrons(); }
+    bool canAddNeutron() const { return m_neutrons < mostNeutrons(); }
     void setShowAtomicMass(bool on) { m_showAtomicMass = on; }
     // Hydrogen-1 with the mass number shown.
     void reset();

@@ -262,8 +262,8 @@ void IsotopesSimulator::rebuild()
         simCounterButtons({.key = QStringLiteral("iso-neutrons"),
                            .look = SimCounterLook::square,
                            .value = m_state.neutrons(),
-                           .min = 0,
-                           .max = IsotopeState::kMostNeutrons,
+                           .min = m_state.fewestNeutrons(),
+                           .max = m_state.mostNeutrons(),
                            .onStep = [this](int d) { stepNeutrons(d); }});
     stepper->add(buttons.minus);
     stepper->add(new ui::SizedBox(

@@ -29,18 +29,25 @@ QString kdHypoText(double blood)
     return bioSay("цус шингэрлээ");
 }
 
+namespace {
+
+// Below this the bar reads «бага» and the duct's pores are withdrawn; the one line both read.
+constexpr double kLowAdh = 0.25;
+
+}  // namespace
+
 QString kdAdhLevel(double adh)
 {
     if (adh > 0.75)
         return bioSay("их");
-    if (adh >= 0.25)
+    if (adh >= kLowAdh)
         return bioSay("дунд");
     return bioSay("бага");
 }
 
 QString kdDuctNote(double adh)
 {
-    if (adh > 0.5)
+    if (adh >= kLowAdh)
         return bioSay("Аквапорин мембранд нийлж, ус цус руу буцна.");
     return bioSay("Аквапорин эсэд татагдаж, ус шээсэнд үлдэнэ.");
 }

@@ -14,7 +14,8 @@ QStringList kdResultLines(const KdWaterDay& day);
 QString kdHypoText(double blood);
 // The word beside the ADH bar.
 QString kdAdhLevel(double adh);
-// What the collecting duct's pores do at this ADH.
+// What the collecting duct's pores do at this ADH: withdrawn where the bar reads low, in the
+// membrane from medium up.
 QString kdDuctNote(double adh);
 // "Шээс" line: the urine so far and the hour, "—" before the day starts.
 QString kdUrineLine(const KdWaterDay& day);

@@ -49,33 +49,33 @@ const Row kRows[] = {
     // l10n: source only
     {u"alk-octane", u"алкан", u"CCCCCCCC", u"октан", u"C₈H₁₈", u"CH₃–(CH₂)₆–CH₃", 126.0, -57.0, u"шингэн"},
     // l10n: source only
-    {u"alk-nonane", u"алкан", u"CCCCCCCCC", u"нонан", u"C₉H₂₀", u"CH₃–(CH₂)₇–CH₃", 151.0, -54.0, u"шингэн"},
+    {u"alk-nonane", u"алкан", u"CCCCCCCCC", u"нонан", u"C₉H₂₀", u"CH₃–(CH₂)₇–CH₃", 151.0, -53.0, u"шингэн"},
     // l10n: source only
     {u"alk-decane", u"алкан", u"CCCCCCCCCC", u"декан", u"C₁₀H₂₂", u"CH₃–(CH₂)₈–CH₃", 174.0, -30.0, u"шингэн"},
     // l10n: source only
-    {u"alk-2m-propane", u"алкан", u"CC(C)C", u"2-метилпропан", u"C₄H₁₀", u"CH₃–CH(CH₃)–CH₃", -12.0, -160.0, u"хий"},
+    {u"alk-2m-propane", u"алкан", u"CC(C)C", u"2-метилпропан", u"C₄H₁₀", u"CH₃–CH(CH₃)–CH₃", -12.0, -159.0, u"хий"},
     // l10n: source only
     {u"alk-2m-butane", u"алкан", u"CCC(C)C", u"2-метилбутан", u"C₅H₁₂", u"CH₃–CH₂–CH(CH₃)–CH₃", 28.0, -160.0, u"шингэн"},
     // l10n: source only
-    {u"alk-22dm-propane", u"алкан", u"CC(C)(C)C", u"2,2-диметилпропан", u"C₅H₁₂", u"CH₃–C(CH₃)₂–CH₃", 9.5, -17.0, u"хий"},
+    {u"alk-22dm-propane", u"алкан", u"CC(C)(C)C", u"2,2-диметилпропан", u"C₅H₁₂", u"CH₃–C(CH₃)₂–CH₃", 9.5, -16.0, u"хий"},
     // l10n: source only
     {u"alk-2m-pentane", u"алкан", u"CCCC(C)C", u"2-метилпентан", u"C₆H₁₄", u"CH₃–(CH₂)₂–CH(CH₃)–CH₃", 60.0, -154.0, u"шингэн"},
     // l10n: source only
-    {u"alk-3m-pentane", u"алкан", u"CCC(C)CC", u"3-метилпентан", u"C₆H₁₄", u"CH₃–CH₂–CH(CH₃)–CH₂–CH₃", 63.0, -118.0, u"шингэн"},
+    {u"alk-3m-pentane", u"алкан", u"CCC(C)CC", u"3-метилпентан", u"C₆H₁₄", u"CH₃–CH₂–CH(CH₃)–CH₂–CH₃", 63.0, -163.0, u"шингэн"},
     // l10n: source only
     {u"alk-22dm-butane", u"алкан", u"CCC(C)(C)C", u"2,2-диметилбутан", u"C₆H₁₄", u"CH₃–CH₂–C(CH₃)₂–CH₃", 50.0, -100.0, u"шингэн"},
     // l10n: source only
-    {u"alk-23dm-butane", u"алкан", u"CC(C)C(C)C", u"2,3-диметилбутан", u"C₆H₁₄", u"CH₃–CH(CH₃)–CH(CH₃)–CH₃", 58.0, -129.0, u"шингэн"},
+    {u"alk-23dm-butane", u"алкан", u"CC(C)C(C)C", u"2,3-диметилбутан", u"C₆H₁₄", u"CH₃–CH(CH₃)–CH(CH₃)–CH₃", 58.0, -128.0, u"шингэн"},
     // l10n: source only
     {u"ene-ethene", u"алкен", u"C=C", u"этен", u"C₂H₄", u"CH₂=CH₂", std::nullopt, std::nullopt, u"хий"},
     // l10n: source only
-    {u"ene-propene", u"алкен", u"CC=C", u"пропен", u"C₃H₆", u"CH₃–CH=CH₂", -47.0, -185.0, u"хий"},
+    {u"ene-propene", u"алкен", u"CC=C", u"пропен", u"C₃H₆", u"CH₃–CH=CH₂", -47.6, -185.0, u"хий"},
     // l10n: source only
-    {u"ene-butene-1", u"алкен", u"CCC=C", u"бутен-1", u"C₄H₈", u"CH₃–CH₂–CH=CH₂", -6.5, -185.0, u"хий"},
+    {u"ene-butene-1", u"алкен", u"CCC=C", u"бутен-1", u"C₄H₈", u"CH₃–CH₂–CH=CH₂", -6.3, -185.0, u"хий"},
     // l10n: source only
     {u"ene-butene-2", u"алкен", u"CC=CC", u"бутен-2", u"C₄H₈", u"CH₃–CH=CH–CH₃", 3.7, -139.0, u"хий"},
     // l10n: source only
-    {u"ene-2m-propene", u"алкен", u"CC(C)=C", u"2-метилпропен", u"C₄H₈", u"CH₃–C(CH₃)=CH₂", -7.0, -140.0, u"хий"},
+    {u"ene-2m-propene", u"алкен", u"CC(C)=C", u"2-метилпропен", u"C₄H₈", u"CH₃–C(CH₃)=CH₂", -7.0, -141.0, u"хий"},
     // l10n: source only
     {u"ene-pentene-1", u"алкен", u"CCCC=C", u"пентен-1", u"C₅H₁₀", u"CH₃–(CH₂)₂–CH=CH₂", 30.0, -165.0, u"шингэн"},
     // l10n: source only
@@ -83,17 +83,17 @@ const Row kRows[] = {
     // l10n: source only
     {u"ene-hexene-1", u"алкен", u"CCCCC=C", u"гексен-1", u"C₆H₁₂", u"CH₃–(CH₂)₃–CH=CH₂", 63.0, -140.0, u"шингэн"},
     // l10n: source only
-    {u"yne-ethyne", u"алкин", u"C#C", u"этин", u"C₂H₂", u"CH≡CH", -83.6, -80.8, u"хий"},
+    {u"yne-ethyne", u"алкин", u"C#C", u"этин", u"C₂H₂", u"CH≡CH", -84.0, -80.8, u"хий"},
     // l10n: source only
     {u"yne-propyne", u"алкин", u"CC#C", u"пропин", u"C₃H₄", u"CH₃–C≡CH", std::nullopt, std::nullopt, u"хий"},
     // l10n: source only
-    {u"yne-butyne-1", u"алкин", u"CCC#C", u"бутин-1", u"C₄H₆", u"CH₃–CH₂–C≡CH", -8.6, -125.7, u"хий"},
+    {u"yne-butyne-1", u"алкин", u"CCC#C", u"бутин-1", u"C₄H₆", u"CH₃–CH₂–C≡CH", 8.1, -125.7, u"хий"},
     // l10n: source only
-    {u"yne-butyne-2", u"алкин", u"CC#CC", u"бутин-2", u"C₄H₆", u"CH₃–C≡C–CH₃", 27.0, -32.3, u"шингэн"},
+    {u"yne-butyne-2", u"алкин", u"CC#CC", u"бутин-2", u"C₄H₆", u"CH₃–C≡C–CH₃", 27.0, -32.2, u"шингэн"},
     // l10n: source only
-    {u"yne-pentyne-1", u"алкин", u"CCCC#C", u"пентин-1", u"C₅H₈", u"CH₃–(CH₂)₂–C≡CH", 39.7, -90.0, u"шингэн"},
+    {u"yne-pentyne-1", u"алкин", u"CCCC#C", u"пентин-1", u"C₅H₈", u"CH₃–(CH₂)₂–C≡CH", 40.1, -90.0, u"шингэн"},
     // l10n: source only
-    {u"yne-pentyne-2", u"алкин", u"CCC#CC", u"пентин-2", u"C₅H₈", u"CH₃–CH₂–C≡C–CH₃", 56.0, -101.0, u"шингэн"},
+    {u"yne-pentyne-2", u"алкин", u"CCC#CC", u"пентин-2", u"C₅H₈", u"CH₃–CH₂–C≡C–CH₃", 56.0, -109.0, u"шингэн"},
     // l10n: source only
     {u"yne-hexyne-1", u"алкин", u"CCCCC#C", u"гексин-1", u"C₆H₁₀", u"CH₃–(CH₂)₃–C≡CH", 71.0, -132.0, u"шингэн"},
     // l10n: source only
@@ -101,21 +101,21 @@ const Row kRows[] = {
     // l10n: source only
     {u"cyc-butane", u"циклоалкан", u"C1CCC1", u"циклобутан", u"C₄H₈", u"C₄H₈", 13.0, -91.0, u"хий"},
     // l10n: source only
-    {u"cyc-pentane", u"циклоалкан", u"C1CCCC1", u"циклопентан", u"C₅H₁₀", u"C₅H₁₀", 49.0, -94.0, u"шингэн"},
+    {u"cyc-pentane", u"циклоалкан", u"C1CCCC1", u"циклопентан", u"C₅H₁₀", u"C₅H₁₀", 49.0, -93.0, u"шингэн"},
     // l10n: source only
-    {u"cyc-hexane", u"циклоалкан", u"C1CCCCC1", u"циклогексан", u"C₆H₁₂", u"C₆H₁₂", 81.0, 6.5, u"шингэн"},
+    {u"cyc-hexane", u"циклоалкан", u"C1CCCCC1", u"циклогексан", u"C₆H₁₂", u"C₆H₁₂", 81.0, 6.6, u"шингэн"},
     // l10n: source only
-    {u"cyc-heptane", u"циклоалкан", u"C1CCCCCC1", u"циклогептан", u"C₇H₁₄", u"C₇H₁₄", 118.0, -12.0, u"шингэн"},
+    {u"cyc-heptane", u"циклоалкан", u"C1CCCCCC1", u"циклогептан", u"C₇H₁₄", u"C₇H₁₄", 118.0, -8.0, u"шингэн"},
     // l10n: source only
     {u"cyc-me-pentane", u"циклоалкан", u"CC1CCCC1", u"метилциклопентан", u"C₆H₁₂", u"C₅H₉–CH₃", 72.0, -142.0, u"шингэн"},
     // l10n: source only
-    {u"cyc-me-hexane", u"циклоалкан", u"CC1CCCCC1", u"метилциклогексан", u"C₇H₁₄", u"C₆H₁₁–CH₃", 101.0, -126.0, u"шингэн"},
+    {u"cyc-me-hexane", u"циклоалкан", u"CC1CCCCC1", u"метилциклогексан", u"C₇H₁₄", u"C₆H₁₁–CH₃", 101.0, -127.0, u"шингэн"},
     // l10n: source only
-    {u"cyc-et-pentane", u"циклоалкан", u"CCC1CCCC1", u"этилциклопентан", u"C₇H₁₄", u"C₅H₉–C₂H₅", 103.0, -138.0, u"шингэн"},
+    {u"cyc-et-pentane", u"циклоалкан", u"CCC1CCCC1", u"этилциклопентан", u"C₇H₁₄", u"C₅H₉–C₂H₅", 103.5, -138.0, u"шингэн"},
     // l10n: source only
     {u"cyc-et-hexane", u"циклоалкан", u"CCC1CCCCC1", u"этилциклогексан", u"C₈H₁₆", u"C₆H₁₁–C₂H₅", 132.0, -111.0, u"шингэн"},
     // l10n: source only
-    {u"hal-chloromethane", u"галоген нэгдэл", u"ClC", u"хлорметан", u"CH₃Cl", u"CH₃–Cl", -24.0, -97.0, u"хий"},
+    {u"hal-chloromethane", u"галоген нэгдэл", u"ClC", u"хлорметан", u"CH₃Cl", u"CH₃–Cl", -24.0, -98.0, u"хий"},
     // l10n: source only
     {u"hal-dichloromethane", u"галоген нэгдэл", u"ClCCl", u"дихлорметан", u"CH₂Cl₂", u"CH₂Cl₂", 40.0, -97.0, u"шингэн"},
     // l10n: source only
@@ -123,7 +123,7 @@ const Row kRows[] = {
     // l10n: source only
     {u"hal-tetrachloromethane", u"галоген нэгдэл", u"ClC(Cl)(Cl)Cl", u"тетрахлорметан", u"CCl₄", u"CCl₄", 77.0, -23.0, u"шингэн"},
     // l10n: source only
-    {u"hal-chloroethane", u"галоген нэгдэл", u"ClCC", u"хлорэтан", u"C₂H₅Cl", u"CH₃–CH₂–Cl", 12.0, -139.0, u"хий"},
+    {u"hal-chloroethane", u"галоген нэгдэл", u"ClCC", u"хлорэтан", u"C₂H₅Cl", u"CH₃–CH₂–Cl", 12.0, -138.0, u"хий"},
     // l10n: source only
     {u"hal-bromoethane", u"галоген нэгдэл", u"BrCC", u"бромэтан", u"C₂H₅Br", u"CH₃–CH₂–Br", 38.0, -119.0, u"шингэн"},
     // l10n: source only
@@ -137,7 +137,7 @@ const Row kRows[] = {
     // l10n: source only
     {u"hal-2-bromobutane", u"галоген нэгдэл", u"CCC(Br)C", u"2-бромбутан", u"C₄H₉Br", u"CH₃–CH₂–CHBr–CH₃", 91.0, -112.0, u"шингэн"},
     // l10n: source only
-    {u"hal-12-dichloroethane", u"галоген нэгдэл", u"ClCCCl", u"1,2-дихлорэтан", u"C₂H₄Cl₂", u"CH₂Cl–CH₂Cl", 84.0, -35.0, u"шингэн"},
+    {u"hal-12-dichloroethane", u"галоген нэгдэл", u"ClCCCl", u"1,2-дихлорэтан", u"C₂H₄Cl₂", u"CH₂Cl–CH₂Cl", 84.0, -36.0, u"шингэн"},
     // l10n: source only
     {u"hal-chloroethene", u"галоген нэгдэл", u"ClC=C", u"хлорэтен", u"C₂H₃Cl", u"CH₂=CH–Cl", -13.0, -154.0, u"хий"},
     // l10n: source only
@@ -145,25 +145,25 @@ const Row kRows[] = {
     // l10n: source only
     {u"ol-ethanol", u"спирт", u"CCO", u"этанол", u"C₂H₆O", u"CH₃–CH₂–OH", 78.0, -114.0, u"шингэн"},
     // l10n: source only
-    {u"ol-propan-1-ol", u"спирт", u"CCCO", u"пропан-1-ол", u"C₃H₈O", u"CH₃–CH₂–CH₂–OH", 97.0, -126.0, u"шингэн"},
+    {u"ol-propan-1-ol", u"спирт", u"CCCO", u"пропан-1-ол", u"C₃H₈O", u"CH₃–CH₂–CH₂–OH", 97.0, -124.0, u"шингэн"},
     // l10n: source only
-    {u"ol-propan-2-ol", u"спирт", u"CC(O)C", u"пропан-2-ол", u"C₃H₈O", u"CH₃–CH(OH)–CH₃", 82.0, -89.0, u"шингэн"},
+    {u"ol-propan-2-ol", u"спирт", u"CC(O)C", u"пропан-2-ол", u"C₃H₈O", u"CH₃–CH(OH)–CH₃", 82.0, -88.0, u"шингэн"},
     // l10n: source only
-    {u"ol-butan-1-ol", u"спирт", u"CCCCO", u"бутан-1-ол", u"C₄H₁₀O", u"CH₃–(CH₂)₂–CH₂–OH", 118.0, -90.0, u"шингэн"},
+    {u"ol-butan-1-ol", u"спирт", u"CCCCO", u"бутан-1-ол", u"C₄H₁₀O", u"CH₃–(CH₂)₂–CH₂–OH", 118.0, -89.0, u"шингэн"},
     // l10n: source only
     {u"ol-butan-2-ol", u"спирт", u"CCC(O)C", u"бутан-2-ол", u"C₄H₁₀O", u"CH₃–CH₂–CH(OH)–CH₃", 100.0, -115.0, u"шингэн"},
     // l10n: source only
-    {u"ol-2m-propan-2-ol", u"спирт", u"CC(C)(C)O", u"2-метилпропан-2-ол", u"C₄H₁₀O", u"CH₃–C(CH₃)(OH)–CH₃", 83.0, 25.0, u"хатуу"},
+    {u"ol-2m-propan-2-ol", u"спирт", u"CC(C)(C)O", u"2-метилпропан-2-ол", u"C₄H₁₀O", u"CH₃–C(CH₃)(OH)–CH₃", 82.0, 26.0, u"хатуу"},
     // l10n: source only
     {u"ol-2m-propan-1-ol", u"спирт", u"CC(C)CO", u"2-метилпропан-1-ол", u"C₄H₁₀O", u"CH₃–CH(CH₃)–CH₂–OH", 108.0, -108.0, u"шингэн"},
     // l10n: source only
-    {u"ol-pentan-1-ol", u"спирт", u"CCCCCO", u"пентан-1-ол", u"C₅H₁₂O", u"CH₃–(CH₂)₃–CH₂–OH", 138.0, -79.0, u"шингэн"},
+    {u"ol-pentan-1-ol", u"спирт", u"CCCCCO", u"пентан-1-ол", u"C₅H₁₂O", u"CH₃–(CH₂)₃–CH₂–OH", 138.0, -78.0, u"шингэн"},
     // l10n: source only
     {u"ol-2m-butan-1-ol", u"спирт", u"CCC(C)CO", u"2-метилбутан-1-ол", u"C₅H₁₂O", u"CH₃–CH₂–CH(CH₃)–CH₂–OH", 128.0, -70.0, u"шингэн"},
     // l10n: source only
     {u"ol-22dm-propan-1-ol", u"спирт", u"OCC(C)(C)C", u"2,2-диметилпропан-1-ол", u"C₅H₁₂O", u"HO–CH₂–C(CH₃)₃", 113.0, 52.0, u"хатуу"},
     // l10n: source only
-    {u"ol-3m-butan-2-ol", u"спирт", u"CC(O)C(C)C", u"3-метилбутан-2-ол", u"C₅H₁₂O", u"CH₃–CH(OH)–CH(CH₃)–CH₃", 112.0, std::nullopt, u"шингэн"},
+    {u"ol-3m-butan-2-ol", u"спирт", u"CC(O)C(C)C", u"3-метилбутан-2-ол", u"C₅H₁₂O", u"CH₃–CH(OH)–CH(CH₃)–CH₃", 113.0, std::nullopt, u"шингэн"},
     // l10n: source only
     {u"ol-hexan-1-ol", u"спирт", u"CCCCCCO", u"гексан-1-ол", u"C₆H₁₄O", u"CH₃–(CH₂)₄–CH₂–OH", 157.0, -45.0, u"шингэн"},
     // l10n: source only
@@ -171,11 +171,11 @@ const Row kRows[] = {
     // l10n: source only
     {u"ol-glycerol", u"спирт", u"OCC(O)CO", u"пропан-1,2,3-триол", u"C₃H₈O₃", u"HO–CH₂–CH(OH)–CH₂–OH", 290.0, 18.0, u"шингэн"},
     // l10n: source only
-    {u"ol-cyclohexanol", u"спирт", u"OC1CCCCC1", u"циклогексанол", u"C₆H₁₂O", u"C₆H₁₁–OH", 161.0, 25.0, u"хатуу"},
+    {u"ol-cyclohexanol", u"спирт", u"OC1CCCCC1", u"циклогексанол", u"C₆H₁₂O", u"C₆H₁₁–OH", 161.0, 26.0, u"хатуу"},
     // l10n: source only
-    {u"eth-methoxymethane", u"энгийн эфир", u"COC", u"метоксиметан", u"C₂H₆O", u"CH₃–O–CH₃", -24.0, -141.0, u"хий"},
+    {u"eth-methoxymethane", u"энгийн эфир", u"COC", u"метоксиметан", u"C₂H₆O", u"CH₃–O–CH₃", -24.8, -141.0, u"хий"},
     // l10n: source only
-    {u"eth-methoxyethane", u"энгийн эфир", u"CCOC", u"метоксиэтан", u"C₃H₈O", u"CH₃–CH₂–O–CH₃", 7.4, -139.0, u"хий"},
+    {u"eth-methoxyethane", u"энгийн эфир", u"CCOC", u"метоксиэтан", u"C₃H₈O", u"CH₃–CH₂–O–CH₃", 7.4, -113.0, u"хий"},
     // l10n: source only
     {u"eth-ethoxyethane", u"энгийн эфир", u"CCOCC", u"этоксиэтан", u"C₄H₁₀O", u"CH₃–CH₂–O–CH₂–CH₃", 34.6, -116.0, u"шингэн"},
     // l10n: source only
@@ -187,17 +187,17 @@ const Row kRows[] = {
     // l10n: source only
     {u"ald-methanal", u"альдегид", u"C=O", u"метаналь", u"CH₂O", u"H–CHO", std::nullopt, std::nullopt, u"хий"},
     // l10n: source only
-    {u"ald-ethanal", u"альдегид", u"CC=O", u"этаналь", u"C₂H₄O", u"CH₃–CHO", 20.2, -123.0, u"шингэн"},
+    {u"ald-ethanal", u"альдегид", u"CC=O", u"этаналь", u"C₂H₄O", u"CH₃–CHO", 20.1, -123.0, u"шингэн"},
     // l10n: source only
-    {u"ald-propanal", u"альдегид", u"CCC=O", u"пропаналь", u"C₃H₆O", u"CH₃–CH₂–CHO", 49.0, -81.0, u"шингэн"},
+    {u"ald-propanal", u"альдегид", u"CCC=O", u"пропаналь", u"C₃H₆O", u"CH₃–CH₂–CHO", 48.0, -80.0, u"шингэн"},
     // l10n: source only
-    {u"ald-butanal", u"альдегид", u"CCCC=O", u"бутаналь", u"C₄H₈O", u"CH₃–(CH₂)₂–CHO", 76.0, -96.0, u"шингэн"},
+    {u"ald-butanal", u"альдегид", u"CCCC=O", u"бутаналь", u"C₄H₈O", u"CH₃–(CH₂)₂–CHO", 75.0, -97.0, u"шингэн"},
     // l10n: source only
-    {u"ald-pentanal", u"альдегид", u"CCCCC=O", u"пентаналь", u"C₅H₁₀O", u"CH₃–(CH₂)₃–CHO", 102.0, -92.0, u"шингэн"},
+    {u"ald-pentanal", u"альдегид", u"CCCCC=O", u"пентаналь", u"C₅H₁₀O", u"CH₃–(CH₂)₃–CHO", 103.0, -92.0, u"шингэн"},
     // l10n: source only
     {u"ald-hexanal", u"альдегид", u"CCCCCC=O", u"гексаналь", u"C₆H₁₂O", u"CH₃–(CH₂)₄–CHO", 131.0, -56.0, u"шингэн"},
     // l10n: source only
-    {u"ald-2m-propanal", u"альдегид", u"CC(C)C=O", u"2-метилпропаналь", u"C₄H₈O", u"CH₃–CH(CH₃)–CHO", 63.0, -66.0, u"шингэн"},
+    {u"ald-2m-propanal", u"альдегид", u"CC(C)C=O", u"2-метилпропаналь", u"C₄H₈O", u"CH₃–CH(CH₃)–CHO", 64.5, -66.0, u"шингэн"},
     // l10n: source only
     {u"ald-2m-butanal", u"альдегид", u"CCC(C)C=O", u"2-метилбутаналь", u"C₅H₁₀O", u"CH₃–CH₂–CH(CH₃)–CHO", 92.0, std::nullopt, u"шингэн"},
     // l10n: source only
@@ -205,15 +205,15 @@ const Row kRows[] = {
     // l10n: source only
     {u"ket-propanone", u"кетон", u"CC(=O)C", u"пропанон", u"C₃H₆O", u"CH₃–CO–CH₃", 56.0, -95.0, u"шингэн"},
     // l10n: source only
-    {u"ket-butanone", u"кетон", u"CCC(=O)C", u"бутан-2-он", u"C₄H₈O", u"CH₃–CO–CH₂–CH₃", 80.0, -86.0, u"шингэн"},
+    {u"ket-butanone", u"кетон", u"CCC(=O)C", u"бутан-2-он", u"C₄H₈O", u"CH₃–CO–CH₂–CH₃", 80.0, -87.0, u"шингэн"},
     // l10n: source only
-    {u"ket-pentan-2-one", u"кетон", u"CCCC(=O)C", u"пентан-2-он", u"C₅H₁₀O", u"CH₃–CO–(CH₂)₂–CH₃", 102.0, -78.0, u"шингэн"},
+    {u"ket-pentan-2-one", u"кетон", u"CCCC(=O)C", u"пентан-2-он", u"C₅H₁₀O", u"CH₃–CO–(CH₂)₂–CH₃", 102.0, -77.0, u"шингэн"},
     // l10n: source only
     {u"ket-pentan-3-one", u"кетон", u"CCC(=O)CC", u"пентан-3-он", u"C₅H₁₀O", u"CH₃–CH₂–CO–CH₂–CH₃", 102.0, -39.0, u"шингэн"},
     // l10n: source only
     {u"ket-3m-butan-2-one", u"кетон", u"CC(C)C(=O)C", u"3-метилбутан-2-он", u"C₅H₁₀O", u"CH₃–CO–CH(CH₃)–CH₃", 94.0, -92.0, u"шингэн"},
     // l10n: source only
-    {u"ket-hexan-2-one", u"кетон", u"CCCCC(=O)C", u"гексан-2-он", u"C₆H₁₂O", u"CH₃–CO–(CH₂)₃–CH₃", 127.0, -56.0, u"шингэн"},
+    {u"ket-hexan-2-one", u"кетон", u"CCCCC(=O)C", u"гексан-2-он", u"C₆H₁₂O", u"CH₃–CO–(CH₂)₃–CH₃", 128.0, -56.0, u"шингэн"},
     // l10n: source only
     {u"acid-methanoic", u"карбон хүчил", u"OC=O", u"метаны хүчил", u"CH₂O₂", u"H–COOH", 101.0, 8.4, u"шингэн"},
     // l10n: source only
@@ -221,13 +221,13 @@ const Row kRows[] = {
     // l10n: source only
     {u"acid-propanoic", u"карбон хүчил", u"CCC(=O)O", u"пропаны хүчил", u"C₃H₆O₂", u"CH₃–CH₂–COOH", 141.0, -21.0, u"шингэн"},
     // l10n: source only
-    {u"acid-butanoic", u"карбон хүчил", u"CCCC(=O)O", u"бутаны хүчил", u"C₄H₈O₂", u"CH₃–(CH₂)₂–COOH", 163.0, -5.0, u"шингэн"},
+    {u"acid-butanoic", u"карбон хүчил", u"CCCC(=O)O", u"бутаны хүчил", u"C₄H₈O₂", u"CH₃–(CH₂)₂–COOH", 164.0, -5.0, u"шингэн"},
     // l10n: source only
     {u"acid-pentanoic", u"карбон хүчил", u"CCCCC(=O)O", u"пентаны хүчил", u"C₅H₁₀O₂", u"CH₃–(CH₂)₃–COOH", 186.0, -34.0, u"шингэн"},
     // l10n: source only
     {u"acid-hexanoic", u"карбон хүчил", u"CCCCCC(=O)O", u"гексаны хүчил", u"C₆H₁₂O₂", u"CH₃–(CH₂)₄–COOH", 205.0, -3.0, u"шингэн"},
     // l10n: source only
-    {u"acid-2m-propanoic", u"карбон хүчил", u"CC(C)C(=O)O", u"2-метилпропаны хүчил", u"C₄H₈O₂", u"CH₃–CH(CH₃)–COOH", 154.0, -47.0, u"шингэн"},
+    {u"acid-2m-propanoic", u"карбон хүчил", u"CC(C)C(=O)O", u"2-метилпропаны хүчил", u"C₄H₈O₂", u"CH₃–CH(CH₃)–COOH", 154.0, -46.0, u"шингэн"},
     // l10n: source only
     {u"acid-3m-butanoic", u"карбон хүчил", u"CC(C)CC(=O)O", u"3-метилбутаны хүчил", u"C₅H₁₀O₂", u"CH₃–CH(CH₃)–CH₂–COOH", 176.0, -29.0, u"шингэн"},
     // l10n: source only
@@ -235,13 +235,13 @@ const Row kRows[] = {
     // l10n: source only
     {u"acid-propanedioic", u"карбон хүчил", u"OC(=O)CC(=O)O", u"пропандионы хүчил", u"C₃H₄O₄", u"HOOC–CH₂–COOH", std::nullopt, 135.0, u"хатуу"},
     // l10n: source only
-    {u"acid-butanedioic", u"карбон хүчил", u"OC(=O)CCC(=O)O", u"бутандионы хүчил", u"C₄H₆O₄", u"HOOC–(CH₂)₂–COOH", std::nullopt, 185.0, u"хатуу"},
+    {u"acid-butanedioic", u"карбон хүчил", u"OC(=O)CCC(=O)O", u"бутандионы хүчил", u"C₄H₆O₄", u"HOOC–(CH₂)₂–COOH", std::nullopt, 188.0, u"хатуу"},
     // l10n: source only
     {u"acid-hexanedioic", u"карбон хүчил", u"OC(=O)CCCCC(=O)O", u"гександионы хүчил", u"C₆H₁₀O₄", u"HOOC–(CH₂)₄–COOH", std::nullopt, 152.0, u"хатуу"},
     // l10n: source only
     {u"acid-propenoic", u"карбон хүчил", u"C=CC(=O)O", u"пропены хүчил", u"C₃H₄O₂", u"CH₂=CH–COOH", 141.0, 13.0, u"шингэн"},
     // l10n: source only
-    {u"est-methyl-methanoate", u"нийлмэл эфир", u"COC=O", u"метилметаноат", u"C₂H₄O₂", u"H–COO–CH₃", 32.0, -100.0, u"шингэн"},
+    {u"est-methyl-methanoate", u"нийлмэл эфир", u"COC=O", u"метилметаноат", u"C₂H₄O₂", u"H–COO–CH₃", 32.0, -99.0, u"шингэн"},
     // l10n: source only
     {u"est-ethyl-methanoate", u"нийлмэл эфир", u"CCOC=O", u"этилметаноат", u"C₃H₆O₂", u"H–COO–CH₂–CH₃", 54.0, -80.0, u"шингэн"},
     // l10n: source only
@@ -251,7 +251,7 @@ const Row kRows[] = {
     // l10n: source only
     {u"est-ethyl-ethanoate", u"нийлмэл эфир", u"CC(=O)OCC", u"этилэтаноат", u"C₄H₈O₂", u"CH₃–COO–CH₂–CH₃", 77.0, -84.0, u"шингэн"},
     // l10n: source only
-    {u"est-propyl-ethanoate", u"нийлмэл эфир", u"CC(=O)OCCC", u"пропилэтаноат", u"C₅H₁₀O₂", u"CH₃–COO–(CH₂)₂–CH₃", 102.0, -95.0, u"шингэн"},
+    {u"est-propyl-ethanoate", u"нийлмэл эфир", u"CC(=O)OCCC", u"пропилэтаноат", u"C₅H₁₀O₂", u"CH₃–COO–(CH₂)₂–CH₃", 102.0, -93.0, u"шингэн"},
     // l10n: source only
     {u"est-butyl-ethanoate", u"нийлмэл эфир", u"CC(=O)OCCCC", u"бутилэтаноат", u"C₆H₁₂O₂", u"CH₃–COO–(CH₂)₃–CH₃", 126.0, -78.0, u"шингэн"},
     // l10n: source only
@@ -269,9 +269,9 @@ const Row kRows[] = {
     // l10n: source only
     {u"amn-ethylamine", u"амин", u"CCN", u"этиламин", u"C₂H₇N", u"CH₃–CH₂–NH₂", 17.0, -81.0, u"хий"},
     // l10n: source only
-    {u"amn-propylamine", u"амин", u"CCCN", u"пропиламин", u"C₃H₉N", u"CH₃–(CH₂)₂–NH₂", 48.0, -83.0, u"шингэн"},
+    {u"amn-propylamine", u"амин", u"CCCN", u"пропиламин", u"C₃H₉N", u"CH₃–(CH₂)₂–NH₂", 47.0, -85.0, u"шингэн"},
     // l10n: source only
-    {u"amn-dimethylamine", u"амин", u"CNC", u"диметиламин", u"C₂H₇N", u"CH₃–NH–CH₃", 7.0, -93.0, u"хий"},
+    {u"amn-dimethylamine", u"амин", u"CNC", u"диметиламин", u"C₂H₇N", u"CH₃–NH–CH₃", 7.0, -92.0, u"хий"},
     // l10n: source only
     {u"amn-trimethylamine", u"амин", u"CN(C)C", u"триметиламин", u"C₃H₉N", u"(CH₃)₃N", 3.0, -117.0, u"хий"},
     // l10n: source only
@@ -305,9 +305,9 @@ const Row kRows[] = {
     // l10n: source only
     {u"ar-benzoic-acid", u"арен", u"OC(=O)c1ccccc1", u"бензойны хүчил", u"C₇H₆O₂", u"C₆H₅–COOH", 249.0, 122.0, u"хатуу"},
     // l10n: source only
-    {u"ar-benzaldehyde", u"арен", u"O=Cc1ccccc1", u"бензальдегид", u"C₇H₆O", u"C₆H₅–CHO", 178.0, -26.0, u"шингэн"},
+    {u"ar-benzaldehyde", u"арен", u"O=Cc1ccccc1", u"бензальдегид", u"C₇H₆O", u"C₆H₅–CHO", 179.0, -57.0, u"шингэн"},
     // l10n: source only
-    {u"ar-acetophenone", u"арен", u"CC(=O)c1ccccc1", u"ацетофенон", u"C₈H₈O", u"C₆H₅–CO–CH₃", 202.0, 19.7, u"шингэн"},
+    {u"ar-acetophenone", u"арен", u"CC(=O)c1ccccc1", u"ацетофенон", u"C₈H₈O", u"C₆H₅–CO–CH₃", 202.0, 19.6, u"шингэн"},
     // l10n: source only
     {u"ar-salicylic-acid", u"арен", u"OC(=O)c1ccccc1O", u"салицилийн хүчил", u"C₇H₆O₃", u"HO–C₆H₄–COOH", std::nullopt, 159.0, u"хатуу"},
     // l10n: source only
@@ -613,11 +613,11 @@ const Texts kTexts[] = {
     {u"ol-cyclohexanol", nullptr,
      u"Усанд дунд зэрэг уусна",
      u"Нейлон гаргах түүхий эд",
-     u"Цагирагт OH холбогдсон хоёрдогч спирт; 25 °C-д хайлдаг"},
+     u"Цагирагт OH холбогдсон хоёрдогч спирт; {0} °C-д хайлдаг", {FactFigure::melt}},
     {u"eth-methoxymethane", u"Диметилийн эфир",
      u"Усанд дунд зэрэг уусна",
      u"Аэрозолийн шахагч хий; дизель түлшийг орлох түлш",
-     u"Этанолтой ижил томьёотой (C₂H₆O) ч устөрөгчийн холбоогүй тул −24 °C-д буцалдаг хий"},
+     u"Этанолтой ижил томьёотой (C₂H₆O) ч устөрөгчийн холбоогүй тул {0} °C-д буцалдаг хий", {FactFigure::boil}},
     {u"eth-methoxyethane", u"Метилэтилийн эфир",
      u"Усанд дунд зэрэг уусна",
      u"Лабораторид судалгааны бодис болгон хэрэглэдэг",

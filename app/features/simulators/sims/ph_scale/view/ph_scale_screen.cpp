@@ -101,7 +101,7 @@ PhScaleSimulator::PhScaleSimulator(Simulator record, QGraphicsItem* parent)
     m_list = new ui::Slot;
     auto* panel = new ui::Column;
     panel->setSpacing(6);
-    panel->add(simText(QStringLiteral("ШИНГЭН"),
+    panel->add(simText(QStringLiteral("ШИНГЭНҮҮД"),
                        AppText::display(10, {.color = kGrey, .letterSpacing = 2, .weight = 900})),
                ui::CrossAlign::Start);
     auto* scroll = new ui::ScrollView;

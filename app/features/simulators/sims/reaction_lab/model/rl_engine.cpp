@@ -336,6 +336,21 @@ RlOutcome rlReact(const RlSub& a, const RlSub& b)
         return rlNo(a, b, t(u"Эдгээр бодис хоорондоо урвалд ордоггүй."));
     if (!outcome->reacts)
         return *outcome;
+    // An exchange that gives back what went in (two salts of one metal, a base and a salt of its
+    // own metal) changes nothing: no reaction.
+    {
+        QStringList in, out;
+        for (const RlTerm& t : outcome->reactants())
+            in << t.formula;
+        for (const RlTerm& t : outcome->products())
+            out << t.formula;
+        in.sort();
+        out.sort();
+        in.removeDuplicates();
+        out.removeDuplicates();
+        if (in == out)
+            return rlNo(a, b, t(u"Эдгээр бодис хоорондоо урвалд ордоггүй."));
+    }
     if (a.formula == u"Fr" || b.formula == u"Fr")
         return outcome->withNote(t(u"Франци цацраг идэвхт, маш ховор тул энэ урвалыг бодитоор хийж үзээгүй — бүлгийн хандлагаар таамагласан."));
     if (a.formula == u"Ra" || b.formula == u"Ra")

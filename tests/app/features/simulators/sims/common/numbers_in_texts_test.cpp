@@ -77,7 +77,7 @@ TEST(NumbersInTexts, EachLanguageWritesItsOwnSeparator)
          "The simplest organic compound; tetrahedral, bond angle 109.5°"},
         // The note quotes the row's melting point as the row beside it writes it.
         {"mn", [] { return note("ar-acetophenone"); },
-         "Хамгийн энгийн үнэрт кетон; 19,7 °C-д хайлдаг тул хүйтэн өрөөнд хатуурдаг"},
+         "Хамгийн энгийн үнэрт кетон; 19,6 °C-д хайлдаг тул хүйтэн өрөөнд хатуурдаг"},
         {"ru", [] { return formatElementDensity(7.874); }, "7,874\u00A0г/см³"},
         {"en", [] { return formatElementDensity(0.071); }, "0.071\u00A0g/cm³"},
         {"sv", [] { return formatElementDensity(14); }, "14\u00A0g/cm³"},

@@ -39,7 +39,7 @@ protected:
 
 }  // namespace
 
-TEST(SimHeaderSubject, ChemistryOnlyForAnExplicitlyEmptySubject)
+TEST(SimHeaderSubject, TheCaptionIsTheSimulatorsSubject)
 {
     using S = SimHeaderOptions::Subject;
     const struct {
@@ -48,16 +48,27 @@ TEST(SimHeaderSubject, ChemistryOnlyForAnExplicitlyEmptySubject)
         S mode;
         std::optional<QString> shown;
     } rows[] = {
-        {"given", QStringLiteral("ФИЗИК"), S::chemistryWhenEmpty, QStringLiteral("ФИЗИК")},
+        // One rule whatever the record writes in its subject field: the simulator's subject.
+        {"given", QStringLiteral("ФИЗИК"), S::chemistryWhenEmpty, QStringLiteral("ХИМИ")},
         {"empty", QString(), S::chemistryWhenEmpty, QStringLiteral("ХИМИ")},
-        {"absent", std::nullopt, S::chemistryWhenEmpty, QStringLiteral("ШИНЖЛЭХ УХААН")},
-        {"empty as is", QString(), S::record, QString()},
+        {"absent", std::nullopt, S::chemistryWhenEmpty, QStringLiteral("ХИМИ")},
+        {"empty, record", QString(), S::record, QStringLiteral("ХИМИ")},
+        {"absent, record", std::nullopt, S::record, QStringLiteral("ХИМИ")},
         {"hidden", QStringLiteral("ФИЗИК"), S::none, std::nullopt},
     };
     for (const auto& row : rows) {
         test_support::TestEnv env;
         EXPECT_EQ(SimHeader::subjectText(record(row.subject), {.subject = row.mode}), row.shown)
             << row.name;
+    }
+    // A biology simulator, with or without a subject field, reads «БИОЛОГИ».
+    for (const std::optional<QString> field : {std::optional<QString>{}, std::optional<QString>{QString()}}) {
+        boost::json::object map{{"_id", "bio-sim"}, {"title", "Эс"}};
+        if (field)
+            map["subject"] = "";
+        const Simulator bio = Simulator::fromJson(map, QStringLiteral("bio"));
+        for (const S mode : {S::record, S::chemistryWhenEmpty})
+            EXPECT_EQ(SimHeader::subjectText(bio, {.subject = mode}), QStringLiteral("БИОЛОГИ"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
+#include "../shipped_language.h"
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QPainter>
@@ -77,12 +78,13 @@ TEST(Coulomb, DragTakesTheNearerChargeAndKeepsTheGap)
     s.updateDrag(900);
     EXPECT_EQ(s.held(), 0);
     EXPECT_EQ(s.x1(), 4);
-    // Exactly halfway (5.5 cm) takes charge 1, and it jumps under the pointer, stopping 0.8 cm
-    // before charge 2.
+    // Exactly halfway (5.5 cm) takes charge 1, and it jumps under the pointer, stopping where the
+    // balls touch: −4 µC and 8 µC are 46 px and 64 px, 110 px or 1.31 cm together.
     s.startDrag(cmToPx(size, 5.5), size);
     EXPECT_EQ(s.held(), 1);
     s.updateDrag(cmToPx(size, 9));
-    EXPECT_DOUBLE_EQ(s.x1(), 6.2);
+    EXPECT_NEAR(coulombContactCm(-4, 8), 110.0 / 84, 1e-12);
+    EXPECT_NEAR(s.x1(), 7 - coulombContactCm(-4, 8), 1e-12);
     s.updateDrag(-500);
     EXPECT_EQ(s.x1(), 0);
     s.endDrag();
@@ -92,15 +94,114 @@ TEST(Coulomb, DragTakesTheNearerChargeAndKeepsTheGap)
     s.updateDrag(2000);
     EXPECT_EQ(s.x2(), 10);
     s.updateDrag(0);
-    EXPECT_DOUBLE_EQ(s.x2(), 0.8);
+    EXPECT_NEAR(s.x2(), coulombContactCm(-4, 8), 1e-12);
     s.setQ1(10.4);
     s.setQ2(-12);
     EXPECT_EQ(s.q1(), 10);
     EXPECT_EQ(s.q2(), -10);
-    EXPECT_NEAR(coulombForce(s.q1(), s.q2(), s.x1(), s.x2()), 14046.875, 1e-6);
+    // The larger balls (146 px together) push charge 2 to 1.74 cm.
+    EXPECT_NEAR(s.x2(), 146.0 / 84, 1e-12);
+    EXPECT_NEAR(coulombForce(s.q1(), s.q2(), s.x1(), s.x2()), 8.99e9 * 1e-10 / std::pow(1.46 / 84, 2), 1e-6);
     s.reset();
     EXPECT_EQ(s.q1(), -4);
     EXPECT_EQ(s.x2(), 7);
+}
+
+// However the charges are set and dragged, the balls as drawn never overlap: the centres stay at
+// least the sum of the radii apart, and each force arrow then starts outside the other ball.
+TEST(Coulomb, TheBallsNeverOverlap)
+{
+    const QSizeF size(1000, 400);
+    const auto apart = [&](const CoulombState& s) {
+        const double centres = cmToPx(size, s.x2()) - cmToPx(size, s.x1());
+        return centres - (radiusOf(size, s.q1()) + radiusOf(size, s.q2()));
+    };
+    struct Case {
+        double q1, q2;
+        double dragTo;  // charge 2 dragged onto this place, cm
+    };
+    for (const Case c : {Case{-4, 8, 0}, Case{-4, 8, 4.8}, Case{10, -10, 0}, Case{1, 1, 4}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.q1 << " " << c.q2 << " to " << c.dragTo);
+        CoulombState s;
+        s.setQ1(c.q1);
+        s.setQ2(c.q2);
+        s.startDrag(cmToPx(size, s.x2()), size);
+        ASSERT_EQ(s.held(), 2);
+        s.updateDrag(cmToPx(size, c.dragTo));
+        EXPECT_GE(apart(s), -1e-9);
+        EXPECT_NEAR(apart(s), 0, 1e-9) << "dragged into the other it stops touching it";
+        s.endDrag();
+        // Growing a charge at contact pushes the other along, at the ruler's end too.
+        s.setQ1(10);
+        s.setQ2(-10);
+        EXPECT_GE(apart(s), -1e-9);
+        EXPECT_GE(s.x1(), 0);
+        EXPECT_LE(s.x2(), 10);
+    }
+    // At the right end charge 1 is pushed left instead.
+    CoulombState end;
+    end.setQ1(1);
+    end.setQ2(1);
+    end.startDrag(cmToPx(size, end.x2()), size);
+    end.updateDrag(cmToPx(size, 10));
+    end.endDrag();
+    end.startDrag(cmToPx(size, end.x1()), size);
+    end.updateDrag(cmToPx(size, 10));
+    end.endDrag();
+    end.setQ2(10);
+    EXPECT_EQ(end.x2(), 10);
+    EXPECT_NEAR(end.x1(), 10 - coulombContactCm(1, 10), 1e-12);
+}
+
+// Pulling arrows stay in the gap between the balls, head to head, however near the balls are; a
+// pushing pair points away on the outer sides.
+TEST(CoulombPainterTest, ArrowsNeverRunThroughTheOtherBall)
+{
+    test_support::TestEnv env;
+    const QSizeF size(1000, 400);
+    for (const double q2 : {8.0, -8.0})
+        for (const double apart : {0.0, 0.3, 1.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << q2 << " " << apart);
+            const double x2 = 4 + coulombContactCm(-4, q2) + apart;
+            platform::ui::RecordingDevice device(size.toSize());
+            QPainter p(&device);
+            CoulombPainter(-4, q2, 4, x2).paint(p, size);
+            p.end();
+            const double right1 = cmToPx(size, 4) + radiusOf(size, -4);
+            const double left2 = cmToPx(size, x2) - radiusOf(size, q2);
+            for (const auto* head : device.ofKind(platform::ui::PaintRecord::Kind::Polygon))
+                for (const QPointF& v : head->points) {
+                    const double x = head->transform.map(v).x();
+                    if (q2 > 0)
+                        EXPECT_TRUE(x >= right1 - 1e-6 && x <= left2 + 1e-6) << x;
+                    else
+                        EXPECT_TRUE(x <= cmToPx(size, 4) - radiusOf(size, -4) || x >= cmToPx(size, x2) + radiusOf(size, q2)) << x;
+                }
+        }
+}
+
+// The ruler's last number carries its unit and stays on the ruler in every language, the widest
+// included.
+TEST(CoulombPainterTest, TheUnitLabelStaysOnTheRuler)
+{
+    test_support::TestEnv env;
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(600, 300), QSizeF(900, 420), QSizeF(1200, 560)}) {
+            SCOPED_TRACE(testing::Message() << code << " " << size.width());
+            platform::ui::RecordingDevice device(size.toSize());
+            QPainter p(&device);
+            CoulombPainter(-4, 8, 4, 7).paint(p, size);
+            p.end();
+            const platform::ui::PaintRecord* unit = nullptr;
+            for (const auto* t : device.ofKind(platform::ui::PaintRecord::Kind::Text))
+                if (t->text.startsWith(QStringLiteral("10")))
+                    unit = t;
+            ASSERT_NE(unit, nullptr);
+            EXPECT_LE(unit->position.x() + unit->textWidth, rulerRight(size) + 6 - 2);
+            EXPECT_GT(unit->position.x() + unit->textWidth, rulerRight(size)) << "at the ruler's end";
+        }
+    }
 }
 
 TEST(CoulombPainterTest, NoChargeMeansNoArrowsAndAGreyBallWithoutSign)

@@ -4,6 +4,7 @@
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
+#include "../common/disc_in_card.h"
 #include "support/ui/pointer_scene_fixture.h"
 
 #include <QPainter>
@@ -164,4 +165,27 @@ TEST(ElementBox, EachElementIsDrawnInTheFormItHasAtRoomTemperature)
     EXPECT_EQ(form("O"), Arrangement::diatomicGas);
     for (const char* solid : {"C", "Fe", "Na", "Cu"})
         EXPECT_EQ(form(solid), Arrangement::lattice) << solid;
+}
+
+// Over a long run no atom of a gas molecule is drawn across the box's rim or its rounded corners,
+// whichever way the molecule is turned at a wall.
+TEST(ElementBox, GasAtomsStayInsideTheRim)
+{
+    for (const QSizeF size : {QSizeF(340, 200), QSizeF(240, 320), QSizeF(420, 300), QSizeF(600, 150)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const double r = 0.05 * std::min(size.width(), size.height());
+        const QRectF frame = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
+        ElementBox box;
+        int outside = 0;
+        for (int step = 0; step < 3000; ++step) {
+            box.step();
+            const std::vector<QPointF> c = atomCentres(box, Arrangement::diatomicGas, size, r);
+            for (size_t i = 0; i < c.size(); i += 2) {
+                EXPECT_NEAR(std::hypot(c[i].x() - c[i + 1].x(), c[i].y() - c[i + 1].y()), 1.3 * r, 1e-9);
+                for (const QPointF& a : {c[i], c[i + 1]})
+                    outside += !test::discInCard(a, r, frame, 18, 3);
+            }
+        }
+        EXPECT_EQ(outside, 0);
+    }
 }

@@ -41,7 +41,7 @@ TEST(EquilibriumMini, EveryOpeningStartsTheSameAndTargetsRoundHalvesAway)
     const struct {
         double share;
         int target;
-    } rows[] = {{0, 0}, {0.25, 8}, {0.5, 15}, {1, 30}, {0.05, 2}};
+    } rows[] = {{0, 2}, {0.25, 8}, {0.5, 15}, {1, 28}, {0.05, 2}, {0.02, 2}, {0.97, 28}};
     for (const auto& row : rows) {
         box.setCondition(row.share);
         EXPECT_EQ(box.target(), row.target) << row.share;
@@ -65,13 +65,20 @@ TEST(EquilibriumMini, ReactionsMoveOneParticleEverySixthFrameAndSwapsHoldTheCoun
     EXPECT_FALSE(box.isB()[size_t(firstB)]) << "backward turns the first B";
     for (int i = 6; i < 6 * startB; ++i)
         box.step();
-    EXPECT_EQ(box.bCount(), 0) << "all A within six frames per B";
+    EXPECT_EQ(box.bCount(), EquilibriumBox::kFewest) << "down to the fewest within six frames per B";
+    for (int i = 0; i < 6 * 100; ++i) {
+        box.step();
+        ASSERT_EQ(box.bCount(), EquilibriumBox::kFewest) << "some B stay at the slider's end";
+    }
 
     box.setCondition(1);
-    box.step();
-    for (int i = 0; i < 6 && box.bCount() == 0; ++i)
+    const auto firstA = std::find(box.isB().begin(), box.isB().end(), false) - box.isB().begin();
+    for (int i = 0; i < 6 && box.bCount() == EquilibriumBox::kFewest; ++i)
         box.step();
-    EXPECT_TRUE(box.isB()[0]) << "forward turns the first A";
+    EXPECT_TRUE(box.isB()[size_t(firstA)]) << "forward turns the first A";
+    for (int i = 0; i < 6 * 40; ++i)
+        box.step();
+    EXPECT_EQ(box.bCount(), EquilibriumBox::kParticles - EquilibriumBox::kFewest) << "some A stay";
 
     EquilibriumBox held;
     held.setCondition(0.25);

@@ -196,11 +196,26 @@ TEST(GasScreenRules, LawCurveHasFortyOnePointsClampedAtTheTopAndTheDotStaysInsid
     EXPECT_NEAR(boyle.back().second, 8.7 / 0.9 / 25, 1e-12);
     for (size_t i = 1; i < boyle.size(); ++i)
         EXPECT_LE(boyle[i].second, boyle[i - 1].second);
-    const auto gayLussac = gasLawCurve(GasHold::volume, 0.04);
-    EXPECT_EQ(gayLussac.front(), std::pair(0.0, 0.0));
-    EXPECT_EQ(gayLussac.back(), std::pair(1.0, 1.0)) << "36 at 900 K lies on the top edge";
-    EXPECT_NEAR(gayLussac[20].second, 0.04 * 450 / 25, 1e-12);
-
-    EXPECT_EQ(gasLawDot(GasHold::volume, 0.5, 40, 1200), std::pair(1.0, 1.0));
-    EXPECT_EQ(gasLawDot(GasHold::temperature, 0.45, 12.5, 300), std::pair(0.5, 0.5));
+    // With the volume held the plot reaches the law's own pressure at 900 K: the line P = k·T runs
+    // straight to the top corner, never along the top edge, and the dot sits on it.
+    struct Case {
+        double k;
+        double top;
+    };
+    for (const Case c : {Case{0.04, 36}, Case{0.01, 25}, Case{0.1, 90}}) {
+        SCOPED_TRACE(c.k);
+        EXPECT_DOUBLE_EQ(gasLawTop(GasHold::volume, c.k), c.top);
+        const auto gayLussac = gasLawCurve(GasHold::volume, c.k);
+        ASSERT_EQ(gayLussac.size(), 41u);
+        EXPECT_EQ(gayLussac.front(), std::pair(0.0, 0.0));
+        for (const auto& [x, y] : gayLussac)
+            EXPECT_NEAR(y, c.k * 900 * x / c.top, 1e-12) << x;
+        for (const double kelvin : {300.0, 600.0, 900.0}) {
+            const auto [x, y] = gasLawDot(GasHold::volume, c.k, 0.5, c.k * kelvin, kelvin);
+            EXPECT_NEAR(x, kelvin / 900, 1e-12);
+            EXPECT_NEAR(y, c.k * kelvin / c.top, 1e-12);
+        }
+    }
+    EXPECT_EQ(gasLawDot(GasHold::volume, 0.04, 0.5, 60, 1200), std::pair(1.0, 1.0));
+    EXPECT_EQ(gasLawDot(GasHold::temperature, 8.7, 0.45, 12.5, 300), std::pair(0.5, 0.5));
 }

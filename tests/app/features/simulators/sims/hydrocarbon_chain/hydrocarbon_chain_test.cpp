@@ -2,10 +2,12 @@
 #include "app/features/simulators/sims/hydrocarbon_chain/model/hydrocarbon_chain.h"
 #include "app/features/simulators/sims/hydrocarbon_chain/view/hydrocarbon_chain_screen.h"
 #include "platform/ui/motion/find_item.h"
+#include "platform/ui/paint/recording_device.h"
 #include "support/outside_peer.h"
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -68,8 +70,45 @@ TEST(HydrocarbonChain, SizesAndTheZigZag)
     EXPECT_EQ(propane.carbons[0], QPointF(48, 76));
     EXPECT_EQ(propane.carbons[1], QPointF(200, 132));
     EXPECT_EQ(propane.carbons[2], QPointF(352, 76));
-    // The middle carbon sits low: one hydrogen straight down, one slanting down to the right.
-    EXPECT_EQ(hydrogenDirections(3, 1), (std::vector<QPointF>{{0, 1}, {0.5, 0.9}}));
+    // The middle carbon sits low: its two hydrogens splay downwards, one to each side.
+    EXPECT_EQ(hydrogenDirections(3, 1), (std::vector<QPointF>{{-0.5, 0.866}, {0.5, 0.866}}));
+}
+
+// No two atoms are drawn over each other, at any length and size, and each carries its letter.
+TEST(HydrocarbonChain, AtomsStandApartAndCarryTheirLetters)
+{
+    test_support::TestEnv env;
+    for (int n = kMinCarbons; n <= kMaxCarbons; ++n)
+        for (const QSizeF size : {QSizeF(380, 190), QSizeF(600, 300), QSizeF(900, 300), QSizeF(700, 560)}) {
+            SCOPED_TRACE(testing::Message() << n << " carbons in " << size.width() << "×" << size.height());
+            const ChainDrawing d = chainDrawing(n, size);
+            struct Atom {
+                QPointF at;
+                double r;
+            };
+            std::vector<Atom> atoms;
+            for (size_t i = 0; i < d.carbons.size(); ++i) {
+                atoms.push_back({d.carbons[i], d.carbonRadius});
+                for (const QPointF& h : d.hydrogens[i])
+                    atoms.push_back({h, d.carbonRadius / 2});
+            }
+            for (size_t a = 0; a < atoms.size(); ++a)
+                for (size_t b = a + 1; b < atoms.size(); ++b)
+                    EXPECT_GE(QLineF(atoms[a].at, atoms[b].at).length(), atoms[a].r + atoms[b].r)
+                        << "atoms " << a << " and " << b;
+
+            platform::ui::RecordingDevice device(size.toSize());
+            QPainter p(&device);
+            ChainPainter(n).paint(p, size);
+            p.end();
+            int cs = 0, hs = 0;
+            for (const auto* t : device.ofKind(platform::ui::PaintRecord::Kind::Text)) {
+                cs += t->text == u"C";
+                hs += t->text == u"H";
+            }
+            EXPECT_EQ(cs, n);
+            EXPECT_EQ(hs, 2 * n + 2);
+        }
 }
 
 // The formulas agree with python3-periodictable's reading of them.

@@ -93,15 +93,30 @@ TEST(IsoElements, WhatTheLearnerReadsForEachIsotope)
 
 TEST(IsoElements, TheNeutronStepperStaysWithinItsRangeAndResetReturnsToHydrogenOne)
 {
+    // The stepper stops at the lightest and heaviest nuclides observed (⁷H is the heaviest
+    // hydrogen, ²He is unknown), and at 14 neutrons where heavier ones exist.
+    struct Range {
+        int element;
+        int fewest;
+        int most;
+    };
+    for (const Range r : {Range{0, 0, 6}, Range{1, 1, 8}, Range{2, 0, 9}, Range{5, 2, 14}, Range{9, 6, 14}}) {
+        IsotopeState e;
+        e.selectElement(r.element);
+        SCOPED_TRACE(e.element().symbol);
+        for (int i = 0; i < 30; ++i)
+            e.stepNeutrons(-1);
+        EXPECT_EQ(e.neutrons(), r.fewest);
+        EXPECT_FALSE(e.canRemoveNeutron());
+        for (int i = 0; i < 30; ++i)
+            e.stepNeutrons(+1);
+        EXPECT_EQ(e.neutrons(), r.most);
+        EXPECT_FALSE(e.canAddNeutron());
+        EXPECT_TRUE(e.canRemoveNeutron());
+    }
+
     IsotopeState s;
     EXPECT_FALSE(s.canRemoveNeutron());
-    s.stepNeutrons(-1);
-    EXPECT_EQ(s.neutrons(), 0);
-    for (int i = 0; i < 20; ++i)
-        s.stepNeutrons(+1);
-    EXPECT_EQ(s.neutrons(), 14);
-    EXPECT_FALSE(s.canAddNeutron());
-    EXPECT_TRUE(s.canRemoveNeutron());
 
     s.setShowAtomicMass(true);
     s.selectElement(2);

@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/period_group/model/period_group_table.h"
 #include "support/outside_peer.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -72,6 +73,27 @@ std::set<QString> bodrUnstable(bool* ok)
     return out;
 }
 
+// The lightest and heaviest mass number bodr lists for each element, by symbol.
+std::map<QString, std::pair<int, int>> bodrMassRange(bool* ok)
+{
+    std::map<QString, std::pair<int, int>> out;
+    QFile file(QStringLiteral("/usr/share/bodr/isotopes.xml"));
+    *ok = file.open(QIODevice::ReadOnly);
+    if (!*ok)
+        return out;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("isotope"))
+            continue;
+        const QString symbol = xml.attributes().value(QLatin1String("elementType")).toString();
+        const int a = xml.attributes().value(QLatin1String("number")).toInt();
+        auto [it, fresh] = out.try_emplace(symbol, a, a);
+        it->second = {std::min(it->second.first, a), std::max(it->second.second, a)};
+    }
+    return out;
+}
+
 QString tag(const IsoElement& e, int a)
 {
     return QString::fromLatin1(e.symbol) + QString::number(a);
@@ -136,6 +158,28 @@ TEST(IsotopesOutside, StabilityIsBodrs)
                 shownUnstable.insert(t);
         }
     EXPECT_EQ(shownUnstable, (std::set<QString>{QStringLiteral("H3"), QStringLiteral("C14")}));
+}
+
+// The neutron stepper reaches exactly the nuclides bodr lists: none lighter, none heavier.
+TEST(IsotopesOutside, TheStepperStopsAtBodrsLightestAndHeaviestNuclide)
+{
+    bool ok = false;
+    const auto range = bodrMassRange(&ok);
+    ZIRVEL_REQUIRE_PEER(ok && !range.empty(), "bodr");
+    for (int index = 0; index < int(isoElements().size()); ++index) {
+        IsotopeState s;
+        s.selectElement(index);
+        const IsoElement& e = s.element();
+        SCOPED_TRACE(e.symbol);
+        const auto it = range.find(QString::fromLatin1(e.symbol));
+        ASSERT_NE(it, range.end());
+        for (int i = 0; i < 40; ++i)
+            s.stepNeutrons(-1);
+        EXPECT_EQ(s.massNumber(), it->second.first);
+        for (int i = 0; i < 40; ++i)
+            s.stepNeutrons(+1);
+        EXPECT_EQ(s.massNumber(), std::min(it->second.second, e.z + IsotopeState::kMostNeutrons));
+    }
 }
 
 }  // namespace

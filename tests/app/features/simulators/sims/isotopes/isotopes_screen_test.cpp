@@ -90,8 +90,9 @@ TEST(IsotopesScreen, EachIsotopeReadsItsNameStabilityAbundanceAndNotation)
     }
 }
 
-// The stepper holds 0 … 14 whatever is tapped; picking an element keeps the mass reading, the
-// header's reset goes back to hydrogen-1 and the mass number.
+// The stepper holds hydrogen to 0 … 6 neutrons (¹H to ⁷H, the heaviest observed) whatever is
+// tapped; picking an element keeps the mass reading, the header's reset goes back to hydrogen-1
+// and the mass number.
 TEST(IsotopesScreen, TheStepperStaysInItsRangeAndResetReturnsToHydrogenOne)
 {
     IsotopesHost host;
@@ -99,8 +100,8 @@ TEST(IsotopesScreen, TheStepperStaysInItsRangeAndResetReturnsToHydrogenOne)
     host.tap(QStringLiteral("iso-neutrons-minus"));
     EXPECT_EQ(host.screen->state().neutrons(), 0) << "minus is disabled at 0";
     host.tapTimes(QStringLiteral("iso-neutrons-plus"), 16);
-    EXPECT_EQ(host.screen->state().neutrons(), 14);
-    EXPECT_EQ(host.textOf(QStringLiteral("iso-neutrons")), QStringLiteral("14"));
+    EXPECT_EQ(host.screen->state().neutrons(), 6);
+    EXPECT_EQ(host.textOf(QStringLiteral("iso-neutrons")), QStringLiteral("6"));
 
     host.tap(QStringLiteral("iso-show-atomic"));
     for (const auto& [cell, neutrons] : {std::pair{"Li", 4}, {"B", 6}, {"Ne", 10}}) {

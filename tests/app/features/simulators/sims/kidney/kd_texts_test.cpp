@@ -135,7 +135,18 @@ TEST_F(KdTexts, ResultLinesFollowTheDay)
     hot.run(24);
     EXPECT_EQ(kdResultLines(hot), (QStringList{u("Цус: бага зэрэг өтгөрсөн"), u("ADH: их"), u("Ам цангана")}));
     EXPECT_EQ(kdAdhLevel(0.5), u("дунд"));
-    EXPECT_EQ(kdDuctNote(0.5), u("Аквапорин эсэд татагдаж, ус шээсэнд үлдэнэ."));
+    // The duct's note never tells the low-ADH story beside a bar that reads medium or high: at the
+    // resting blood before the day starts (ADH 0.35) the pores are in the membrane.
+    for (int i = 0; i <= 100; ++i) {
+        const double adh = i / 100.0;
+        const bool low = kdAdhLevel(adh) == u("бага");
+        EXPECT_EQ(kdDuctNote(adh), low ? u("Аквапорин эсэд татагдаж, ус шээсэнд үлдэнэ.")
+                                       : u("Аквапорин мембранд нийлж, ус цус руу буцна."))
+            << adh;
+    }
+    const KdWaterDay before(KdDrink::normal);
+    EXPECT_EQ(kdAdhLevel(before.adh()), u("дунд"));
+    EXPECT_EQ(kdDuctNote(before.adh()), u("Аквапорин мембранд нийлж, ус цус руу буцна."));
     EXPECT_EQ(kdHypoText(301.5), u("цус өтгөрлөө"));
     EXPECT_EQ(kdHypoText(299), u("цус хэвийн"));
 }

@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/purity_curve/model/purity_curve.h"
+#include "../shipped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,19 @@ TEST(PurityCurveModel, CompareModeKeepsTwoOfOneFamily)
     EXPECT_EQ(c.primary().id, QStringLiteral("bronze"));
     c.toggleCompare();
     EXPECT_EQ(c.shown()[1]->id, QStringLiteral("copper"));
+}
+
+// The strip names the state in every language as a state: pure water melted reads «LIQUID» in
+// English, not the «LIQUIDS» of a list of liquids.
+TEST(PurityCurveModel, TheStateWordIsAStateInEveryLanguage)
+{
+    const PcSub& ice = byId("ice");
+    const PcState melted = pcState(ice, true, pcStretches(ice).meltEnd);
+    const std::pair<const char*, const char*> rows[] = {
+        {"en", "LIQUID"}, {"ru", "ЖИДКОЕ"}, {"fr", "LIQUIDE"}, {"es", "LÍQUIDO"}, {"pl", "CIECZ"}, {"mn", "ШИНГЭН"},
+    };
+    for (const auto& [code, word] : rows) {
+        ShippedLanguage language(code);
+        EXPECT_EQ(pcStateLabel(melted), QString::fromUtf8(word)) << code;
+    }
 }

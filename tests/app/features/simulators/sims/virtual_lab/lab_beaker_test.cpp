@@ -351,7 +351,9 @@ TEST(LabBeaker, EveryReactingPairMovesTheThermometer)
             }
         }
     }
-    EXPECT_EQ(pairs, 761);  // with copper(II) sulfate oxidising potassium iodide
+    // With copper(II) sulfate oxidising potassium iodide; an exchange that gives back its own
+    // reactants counts as none.
+    EXPECT_EQ(pairs, 760);
     // Francium and radium, the hydroxo salts and the precipitates no table holds.
     EXPECT_LT(estimated, 77);
     EXPECT_GT(estimated, 0);

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/virtual_lab/model/virtual_lab_state.h"
 #include "app/features/simulators/sims/virtual_lab/model/vl_data.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
+#include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 #include "../shipped_language.h"
 
 #include <gtest/gtest.h>
@@ -203,4 +205,28 @@ TEST(VirtualLabState, TheTableHintAgreesWithHowManyReactantsWereUsedUp)
     EXPECT_TRUE(two.tableHint()->startsWith(
         QStringLiteral("HCl, NaOH were used up completely, so they are not in the table.")))
         << two.tableHint()->toStdString();
+}
+
+// A reagent left over after its reaction is what the learner put in, never «new»: calcium
+// chloride beside the hydroxide it precipitated, whichever reagent is in excess.
+TEST(VirtualLabState, AReagentLeftOverIsNeverNew)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* leftOver;
+    };
+    for (const Case c : {Case{"CaCl2", "NaOH", "CaCl2"}, Case{"NaOH", "CaCl2", "CaCl2"}}) {
+        SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+        VirtualLabState s;
+        s.add(stateSub("H2O"), 0);
+        s.add(stateSub(c.first), 1);
+        s.add(stateSub(c.second), 2);
+        ASSERT_NE(s.beaker.portionOf(c.leftOver), nullptr);
+        EXPECT_TRUE(s.isFormed("NaCl"));
+        EXPECT_FALSE(s.isFormed(c.leftOver));
+    }
+    // The engine's part: a hydroxide and a salt of the same metal exchange nothing.
+    const rl::RlOutcome same = rl::rlReact(rl::rlSubOfFormula(QStringLiteral("Ca(OH)2")), stateSub("CaCl2"));
+    EXPECT_FALSE(same.reacts);
 }
