@@ -26,7 +26,9 @@ SimulatorRunScreen::SimulatorRunScreen(SimShell shell, QString id, QGraphicsItem
 SimulatorRunScreen::~SimulatorRunScreen()
 {
     m_presence = {};
-    Presence::clear();
+    // Home again, unless the page that follows (another run page replacing this one) has told
+    // its own screen already.
+    Presence::leave(m_id, QStringLiteral("simulator"));
 }
 
 void SimulatorRunScreen::build(platform::state::Consumer& consumer)

@@ -211,6 +211,11 @@ TEST_F(SimPagesTest, RunPageReportsPresenceFromOpeningToTearDown)
     router->push(QStringLiteral("/simulator/nope/run"));
     settle();
     EXPECT_EQ(presence(), R"({"type":"simulator","id":"nope"})");
+
+    // A run page that replaces another keeps its own presence when the first one goes.
+    router->replace(QStringLiteral("/simulator/sim-a/run"));
+    settle();
+    EXPECT_EQ(presence(), R"({"type":"simulator","id":"sim-a","title":"Хүчил"})");
 }
 
 TEST_F(SimPagesTest, UnknownKindsRunComingSoonAndItsBackLeavesTheRunPage)
