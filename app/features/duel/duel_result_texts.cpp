@@ -161,7 +161,7 @@ DuelIntroLook duelIntroLook(double t, bool win)
 
 int duelIntroCount(int score, double share)
 {
-    return int(std::lround(score * share));
+    return int(std::lround(std::max(0, score) * share));
 }
 
 DuelStampLook duelStampLook(double t, bool reduceMotion)
