@@ -71,12 +71,13 @@ test("every lobby mode: the stayer hears the drop, a return resumes the match, s
         const endB = next(sb, "duel:end");
         sa2.disconnect();
         const ended = await endB;
-        assert.deepEqual([ended.result, ended.endReason, ended.xpGained], ["win", "forfeit", 0], name);
+        assert.deepEqual([ended.result, ended.endReason, ended.xpGained, ended.leaverAway], ["win", "forfeit", 0, true], name);
         const sa3 = await connect(t, server.origin, a.token);
         const told = await ask(sa3, "duel:rejoin", {});
         assert.deepEqual([told.data.resume.duelId, told.data.resume.ended], [duelId, true], name);
-        assert.deepEqual([told.data.end.duelId, told.data.end.result, told.data.end.endReason, told.data.end.xpGained],
-            [duelId, "loss", "left", 0], name);
+        // It did not leave: its end says it was away.
+        assert.deepEqual([told.data.end.duelId, told.data.end.result, told.data.end.endReason, told.data.end.xpGained,
+            told.data.end.leaverAway], [duelId, "loss", "left", 0, true], name);
         assert.deepEqual(await ask(sa3, "duel:rejoin", {}), { ok: true, data: {} }, `${name}: an end is told once`);
         sa3.close();
         sb.close();

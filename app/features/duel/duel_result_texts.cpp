@@ -73,9 +73,11 @@ std::optional<QString> duelEndReasonLine(const DuelState& state)
     else if (r == QLatin1String("both_disconnected"))
         source = QStringLiteral("Холболт тасарлаа");
     else if (r == QLatin1String("forfeit"))
-        source = QStringLiteral("Өрсөлдөгч гарлаа");
+        source = state.leaverAway ? QStringLiteral("Өрсөлдөгчийн холболт хэт удаан тасарлаа")
+                                  : QStringLiteral("Өрсөлдөгч гарлаа");
     else if (r == QLatin1String("left"))
-        source = QStringLiteral("Та дуэлээс гарсан тул хожигдлоо");
+        source = state.leaverAway ? QStringLiteral("Холболт тань хэт удаан тасарсан тул хожигдлоо")
+                                  : QStringLiteral("Та дуэлээс гарсан тул хожигдлоо");
     else
         return std::nullopt;
     return zirvel::tr(source);
