@@ -358,6 +358,7 @@ test("a card battle's absent side wins no round by its chance card, and its retu
         assert.equal((await ask(sb, "duel:pick", { duelId, round, card: weakest[round] })).ok, true);
         const reveal = await revealed;
         assert.equal(reveal.auto.opp, true);
+        assert.deepEqual(reveal.away, { you: false, opp: true }, "the round is told won by the other's absence");
         assert.deepEqual([reveal.winner, reveal.scores], ["you", { you: round + 1, opp: 0 }], `round ${round}`);
     }
     const sa2 = await connect(t, server.origin, a.token);
