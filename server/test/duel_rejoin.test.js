@@ -177,6 +177,7 @@ const PLAYS = {
             assert.deepEqual(xo.cells.slice(0, 3).map((c) => [c.owner, c.number]), [["you", 1], ["opp", 2], [null, null]]);
             assert.deepEqual(xo.cells[0].rule, { kind: "zmax", value: 20 });
             assert.deepEqual([xo.board, [...xo.used].sort(), xo.crosses, xo.turnUserId], [0, [1, 2], "you", s.a.id]);
+            assert.deepEqual(xo.last, { by: "opp", cell: 1, number: 2, correct: true, timeout: false, turn: 2 }, "the last move");
             timeLeft(xo.turnRemainingMs, xo.turnMs);
         },
     },
