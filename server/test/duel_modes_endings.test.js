@@ -163,6 +163,7 @@ test("a learner who leaves loses and gains nothing; the other wins by forfeit, w
     assert.deepEqual([endA.result, endA.endReason, endA.you.score, endA.opponent.score], ["loss", "left", 0, 1]);
     assert.deepEqual([endB.result, endB.endReason, endB.you.score, endB.opponent.score], ["win", "forfeit", 1, 0]);
     assert.deepEqual([endA.xpGained, endB.xpGained], [0, 0]);
+    assert.deepEqual([endA.leaverAway, endB.leaverAway], [undefined, undefined], "a leave is no absence");
     assert.equal((await declined).duelId, startA.duelId);
     assert.equal((await ask(sb, "duel:rematch", { duelId: startA.duelId })).code, "REMATCH_GONE");
 

@@ -71,12 +71,13 @@ test("every lobby mode: the stayer hears the drop, a return resumes the match, s
         const endB = next(sb, "duel:end");
         sa2.disconnect();
         const ended = await endB;
-        assert.deepEqual([ended.result, ended.endReason, ended.xpGained], ["win", "forfeit", 0], name);
+        assert.deepEqual([ended.result, ended.endReason, ended.xpGained, ended.leaverAway], ["win", "forfeit", 0, true], name);
         const sa3 = await connect(t, server.origin, a.token);
         const told = await ask(sa3, "duel:rejoin", {});
         assert.deepEqual([told.data.resume.duelId, told.data.resume.ended], [duelId, true], name);
-        assert.deepEqual([told.data.end.duelId, told.data.end.result, told.data.end.endReason, told.data.end.xpGained],
-            [duelId, "loss", "left", 0], name);
+        // It did not leave: its end says it was away.
+        assert.deepEqual([told.data.end.duelId, told.data.end.result, told.data.end.endReason, told.data.end.xpGained,
+            told.data.end.leaverAway], [duelId, "loss", "left", 0, true], name);
         assert.deepEqual(await ask(sa3, "duel:rejoin", {}), { ok: true, data: {} }, `${name}: an end is told once`);
         sa3.close();
         sb.close();
@@ -176,6 +177,7 @@ const PLAYS = {
             assert.deepEqual(xo.cells.slice(0, 3).map((c) => [c.owner, c.number]), [["you", 1], ["opp", 2], [null, null]]);
             assert.deepEqual(xo.cells[0].rule, { kind: "zmax", value: 20 });
             assert.deepEqual([xo.board, [...xo.used].sort(), xo.crosses, xo.turnUserId], [0, [1, 2], "you", s.a.id]);
+            assert.deepEqual(xo.last, { by: "opp", cell: 1, number: 2, correct: true, timeout: false, turn: 2 }, "the last move");
             timeLeft(xo.turnRemainingMs, xo.turnMs);
         },
     },
@@ -357,6 +359,7 @@ test("a card battle's absent side wins no round by its chance card, and its retu
         assert.equal((await ask(sb, "duel:pick", { duelId, round, card: weakest[round] })).ok, true);
         const reveal = await revealed;
         assert.equal(reveal.auto.opp, true);
+        assert.deepEqual(reveal.away, { you: false, opp: true }, "the round is told won by the other's absence");
         assert.deepEqual([reveal.winner, reveal.scores], ["you", { you: round + 1, opp: 0 }], `round ${round}`);
     }
     const sa2 = await connect(t, server.origin, a.token);

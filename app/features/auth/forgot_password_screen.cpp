@@ -141,8 +141,16 @@ ForgotPasswordScreen::ForgotPasswordScreen(platform::state::ProviderContainer& c
     connect(m_scaffold, &AuthStepScaffold::compactChanged, this, [this] { refresh(); });
     updateSide();
     showCurrent(true);
+    // The page is built before the router puts it on its stack: whether there is a page to go
+    // back to (the sign-in page that opened it) is known from the next frame on, so the first
+    // step's card is filled again then.
+    QPointer<ForgotPasswordScreen> self(this);
+    platform::time::afterNextFrame([self] {
+        if (self && self->m_step == Step::email)
+            self->refresh();
+    });
+    focusCurrentField();
     if (m_create && m_texts[kEmail].contains(u'@')) {
-        QPointer<ForgotPasswordScreen> self(this);
         platform::time::afterNextFrame([self] {
             if (self)
                 self->sendCode();
@@ -413,6 +421,11 @@ void ForgotPasswordScreen::moveTo(Step step, bool forward)
     m_localError.reset();
     updateSide();
     showCurrent(forward);
+    focusCurrentField();
+}
+
+void ForgotPasswordScreen::focusCurrentField()
+{
     QPointer<ForgotPasswordScreen> self(this);
     platform::time::afterNextFrame([self] {
         if (!self)

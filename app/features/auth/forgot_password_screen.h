@@ -81,6 +81,8 @@ private:
     void startResendCooldown(const QString& address);
     void tickCooldown(const QString& address);
     void moveTo(Step step, bool forward);
+    // The field of the current step takes the keyboard once it is laid out.
+    void focusCurrentField();
     void clearErrors();
     void refresh();
     // The error line of the current card set in place (a change of the error alone).

@@ -29,6 +29,7 @@
 #include "app/state/social/rooms_controller.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/time/clock.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/grid.h"
@@ -403,7 +404,8 @@ QGraphicsWidget* ChatsScreen::bubble(const RoomMessage& message, const RoomInfo&
     if (message.isTeacher())
         header->add(teacherBadge());
     header->addFlex(new SizedBox(QSizeF(0, 0)));
-    header->add(verbatimText(chatTimeText(message.at), AppText::body(10.5, {.color = kOffline}), 1));
+    header->add(verbatimText(chatTimeText(message.at, platform::time::now()),
+                             AppText::body(10.5, {.color = kOffline}), 1));
     column->add(header);
 
     RoomBodyContext context;

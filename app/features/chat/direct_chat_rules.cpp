@@ -1,5 +1,6 @@
 #include "app/features/chat/direct_chat_rules.h"
 
+#include "app/core/format/formatting.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
@@ -39,11 +40,15 @@ bool directPeerListed(const std::vector<Friend>& friends, const QString& peerId)
     return std::any_of(friends.begin(), friends.end(), [&](const Friend& f) { return f.id == peerId; });
 }
 
-QString chatTimeText(const std::optional<QDateTime>& at)
+QString chatTimeText(const std::optional<QDateTime>& at, const QDateTime& now)
 {
     if (!at || !at->isValid())
         return {};
-    return at->toLocalTime().toString(QStringLiteral("HH:mm"));
+    const QDateTime local = at->toLocalTime();
+    const QString time = local.toString(QStringLiteral("HH:mm"));
+    if (local.date() == now.toLocalTime().date())
+        return time;
+    return dateShort(local) + QLatin1Char(' ') + time;
 }
 
 bool directChatCompact(bool keyboardOpen, bool tabletSized)

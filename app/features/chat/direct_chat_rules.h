@@ -34,8 +34,9 @@ DirectPeer directPeer(const std::vector<Friend>& friends, const QString& peerId,
 // Whether the friend list holds the peer.
 bool directPeerListed(const std::vector<Friend>& friends, const QString& peerId);
 
-// A message's time of day in local time, "HH:mm"; empty without a time.
-QString chatTimeText(const std::optional<QDateTime>& at);
+// A message's time in local time: "HH:mm" for one of the reader's today, the short date before
+// it for an earlier or later day ("4 March 00:00"); empty without a time.
+QString chatTimeText(const std::optional<QDateTime>& at, const QDateTime& now);
 
 // The chat tightens while a phone's on-screen keyboard covers part of the window; a tablet-sized
 // window keeps the full header.

@@ -20,6 +20,7 @@
 #include "platform/media/media_info.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/time/clock.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
@@ -69,8 +70,8 @@ QGraphicsWidget* DirectChatScreen::bubble(const ChatMessage& message, bool mine,
     column->add(verbatimText(message.text, AppText::body(14.5, {.color = ink, .height = 1.35,
                                                                  .weight = 600})));
     QColor timeColour = mine ? QColor(255, 255, 255, 178) : AppColors::color(kOffline);
-    column->add(verbatimText(chatTimeText(message.at),
-                             AppText::body(10, {.color = timeColour.rgba()})));
+    const QString time = chatTimeText(message.at, platform::time::now());
+    column->add(verbatimText(time, AppText::body(10, {.color = timeColour.rgba()})));
     auto* box = new DecoratedBox(column);
     BoxStyle style;
     style.fill = mine ? AppColors::color(AppColors::orange) : QColor(Qt::white);
@@ -84,7 +85,7 @@ QGraphicsWidget* DirectChatScreen::bubble(const ChatMessage& message, bool mine,
     QGraphicsWidget* body = box;
     if (message.reward) {
         body = makeRewardMessage(*message.reward, badges, stickers,
-                                 {.alignEnd = mine, .timeText = chatTimeText(message.at),
+                                 {.alignEnd = mine, .timeText = time,
                                   .size = 100, .showTime = true},
                                  box);
         if (body != box) {

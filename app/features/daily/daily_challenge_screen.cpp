@@ -32,7 +32,9 @@
 
 #include <QDebug>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel {
 
@@ -534,16 +536,28 @@ void DailyHeroTitle::fitTo(double width) const
     }
 }
 
+double DailyHeroTitle::accentRoom(double width) const
+{
+    TextStyle style = m_text->style();
+    const double box = width < 0 ? 100000 : width;
+    style.size = m_text->fittedSizeAt(QSizeF(box, 100000)) * m_text->effectiveTextScale();
+    const QFontMetricsF metrics(style.font());
+    const double capital = metrics.tightBoundingRect(QStringLiteral("H")).top();
+    const double ink = metrics.tightBoundingRect(m_text->shownText()).top();
+    return std::max(0.0, std::ceil(capital - ink));
+}
+
 QSizeF DailyHeroTitle::measureContent(QSizeF constraint) const
 {
     fitTo(constraint.width());
-    return measure(m_text, QSizeF(constraint.width(), -1));
+    const QSizeF text = measure(m_text, QSizeF(constraint.width(), -1));
+    return {text.width(), text.height() + accentRoom(constraint.width())};
 }
 
 void DailyHeroTitle::arrange(const QRectF& content)
 {
     fitTo(content.width());
-    place(m_text, content);
+    place(m_text, content.adjusted(0, accentRoom(content.width()), 0, 0));
 }
 
 QString dailyDifficultyLabel(const QString& difficulty)

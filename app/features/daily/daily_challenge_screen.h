@@ -48,6 +48,10 @@ protected:
 
 private:
     void fitTo(double width) const;
+    // The room above the text that marks over capitals need («Ä», «Ö», «Ё» at the start of a
+    // Swedish or Russian title), so that they stay clear of the kicker line over it; 0 for a title
+    // whose ink rises no higher than a plain capital.
+    double accentRoom(double width) const;
 
     FitText* m_text;
     TextStyle m_style;

@@ -275,7 +275,7 @@ QGraphicsWidget* dailyTeacherExamsSection(const std::vector<TeacherExam>& exams,
     header->setCrossAlign(CrossAlign::Center);
     header->setSpacing(6);
     header->add(text(QString::fromUtf8("📝"), AppText::body(14), 1, 8));
-    header->add(text(zirvel::tr(QStringLiteral("БАГШИЙН ШАЛГАЛТ")),
+    header->add(text(zirvel::tr(QStringLiteral("БАГШИЙН ШАЛГАЛТУУД")),
                      AppText::body(12, {.color = AppColors::purple, .letterSpacing = 2.5,
                                         .weight = 900}),
                      1, 8));

@@ -73,9 +73,11 @@ std::optional<QString> duelEndReasonLine(const DuelState& state)
     else if (r == QLatin1String("both_disconnected"))
         source = QStringLiteral("Холболт тасарлаа");
     else if (r == QLatin1String("forfeit"))
-        source = QStringLiteral("Өрсөлдөгч гарлаа");
+        source = state.leaverAway ? QStringLiteral("Өрсөлдөгчийн холболт хэт удаан тасарлаа")
+                                  : QStringLiteral("Өрсөлдөгч гарлаа");
     else if (r == QLatin1String("left"))
-        source = QStringLiteral("Та дуэлээс гарсан тул хожигдлоо");
+        source = state.leaverAway ? QStringLiteral("Холболт тань хэт удаан тасарсан тул хожигдлоо")
+                                  : QStringLiteral("Та дуэлээс гарсан тул хожигдлоо");
     else
         return std::nullopt;
     return zirvel::tr(source);
@@ -161,7 +163,7 @@ DuelIntroLook duelIntroLook(double t, bool win)
 
 int duelIntroCount(int score, double share)
 {
-    return int(std::lround(score * share));
+    return int(std::lround(std::max(0, score) * share));
 }
 
 DuelStampLook duelStampLook(double t, bool reduceMotion)

@@ -41,7 +41,8 @@ struct DuelIntroLook {
 };
 inline constexpr int kDuelIntroMs = 900;
 DuelIntroLook duelIntroLook(double t, bool win);
-// A score as it reads at that share: rounded to the nearest whole number.
+// A score as it reads at that share: rounded to the nearest whole number. A final score below 0
+// (the balloons' wrong pops) reads 0, as the duel's history keeps it.
 int duelIntroCount(int score, double share);
 
 // The time-up stamp at t (0..1 over 1300 ms).

@@ -17,6 +17,7 @@
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/state/container.h"
+#include "platform/time/clock.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -445,7 +446,8 @@ QGraphicsWidget* AssistantScreen::message(const AssistantMessage& m)
     if (m.topic)
         column->add(new AssistantTopicButton(*m.topic, m_container, m_router));
     const QColor timeColour = mine ? QColor(255, 255, 255, 178) : AppColors::color(kGrey);
-    column->add(verbatimText(chatTimeText(m.at), AppText::body(10, {.color = timeColour.rgba()})));
+    column->add(verbatimText(chatTimeText(m.at, platform::time::now()),
+                             AppText::body(10, {.color = timeColour.rgba()})));
     auto* bubble = new DecoratedBox(column);
     const QColor fill = mine ? AppColors::color(AppColors::orange)
                              : m.isStaff() ? AppColors::color(kStaffFill) : QColor(Qt::white);

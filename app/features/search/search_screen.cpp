@@ -17,6 +17,7 @@
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/a11y/semantics.h"
+#include "platform/ui/input/focus_order.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -272,6 +273,7 @@ QGraphicsWidget* SearchScreen::makeResults()
 {
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
+    platform::ui::setArrowList(column);
     bool first = true;
     for (const search::SearchSection& section : m_sections) {
         column->addSpacing(first ? 4 : 16);

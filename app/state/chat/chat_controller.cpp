@@ -86,10 +86,19 @@ QCoro::Task<AckResult> ChatController::send(QString text)
         co_return AckResult{};
     bj::object fields;
     fields["text"] = jsonf::jstr(trimmed);
-    const AckResult result = co_await emitSend(std::move(fields));
+    m_refusedMute.reset();
+    AckResult result = co_await emitSend(std::move(fields));
     if (result.ok)
         service(analyticsProvider).log(QStringLiteral("chat_send"));
+    else if (result.code == QLatin1String("MUTED"))
+        result.mute = m_refusedMute;
     co_return result;
+}
+
+void ChatController::sendRefused(const AckResult& result, const std::optional<bj::object>& ack)
+{
+    if (result.code == QLatin1String("MUTED"))
+        m_refusedMute = ChatMute::fromJson(ack ? ack->if_contains("data") : nullptr);
 }
 
 bj::object ChatController::address() const

@@ -43,6 +43,8 @@ private:
                              const std::optional<QString>& mine) const override;
     void logEvent(const QString& event, boost::json::object props) const override;
     std::optional<QString> sendErrorText(const AckResult& result) const override;
+    void sendRefused(const AckResult& result,
+                     const std::optional<boost::json::object>& ack) override;
     void markRead() override;
     void onMessage(const SocketEvent& event);
     void onReaction(const SocketEvent& event);
@@ -51,6 +53,8 @@ private:
     std::shared_ptr<ChatRepository> m_repo;
     std::shared_ptr<UnreadController> m_unread;
     bool m_loadingOlder = false;
+    // The mute the last refused send came with (MUTED carries its end).
+    std::optional<ChatMute> m_refusedMute;
     platform::state::Subscription m_messages;
     platform::state::Subscription m_reactions;
 };

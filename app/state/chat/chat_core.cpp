@@ -44,6 +44,9 @@ std::optional<QString> chatRefusalText(const AckResult& result)
 
 QString sendRefusalText(const AckResult& result)
 {
+    // A muted learner reads when they may write again, as the room's banner says it.
+    if (result.code == QLatin1String("MUTED") && result.mute && result.mute->active())
+        return result.mute->bannerText();
     if (auto text = chatRefusalText(result))
         return *text;
     if (!result.code)

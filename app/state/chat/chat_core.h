@@ -23,7 +23,8 @@ namespace zirvel {
 QString sendFailedText();
 // The text for a refused send: the app's own text for a code it knows, else the server's message
 // as it came when it is not blank, else the general failure with the code in brackets; only a
-// missing acknowledgement (no code, no message) is told as a connection problem.
+// missing acknowledgement (no code, no message) is told as a connection problem. A refusal for a
+// mute that came with its end says when writing opens again, as the room's banner does.
 QString sendRefusalText(const AckResult& result);
 // The app's own text for a chat refusal whose code it knows, in the learner's language; else the
 // server's text to a learner who reads Mongolian (see refusalText).

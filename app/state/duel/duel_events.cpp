@@ -354,6 +354,7 @@ void DuelController::onEnd(const json::object& data)
         n.phase = DuelPhase::ended;
         n.result = string(data, "result").has_value() ? string(data, "result") : n.result;
         n.endReason = string(data, "endReason").has_value() ? string(data, "endReason") : n.endReason;
+        n.leaverAway = flag(jsonf::present(data, "leaverAway"));
         n.xpGained = intOf(data, "xpGained").has_value() ? intOf(data, "xpGained") : n.xpGained;
         if (you)
             n.myScore = intOf(*you, "score").value_or(n.myScore);

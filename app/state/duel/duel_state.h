@@ -91,6 +91,8 @@ struct DuelState {
     DuelExtPtr ext;
     std::optional<QString> result;
     std::optional<QString> endReason;
+    // The side that lost by "left" did not leave: it stayed away past the grace time.
+    bool leaverAway = false;
     std::optional<DuelStats> stats;
     bool rematchMine = false;
     bool rematchTheirs = false;

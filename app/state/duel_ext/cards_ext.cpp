@@ -56,6 +56,10 @@ CardsReveal CardsReveal::fromJson(const json::object& o)
     r.winner = asText(o, "winner").value_or(QStringLiteral("tie"));
     if (const json::object* autos = object(o, "auto"))
         r.autoYou = isTrue(*autos, "you");
+    if (const json::object* away = object(o, "away")) {
+        r.youAway = isTrue(*away, "you");
+        r.oppAway = isTrue(*away, "opp");
+    }
     return r;
 }
 

@@ -27,6 +27,9 @@ struct CardsReveal {
     DuelCard opp;
     QString winner = QStringLiteral("tie");  // "you", "opp" or "tie"
     bool autoYou = false;
+    // A side whose connection was gone at the reveal: the round went to the other by it.
+    bool youAway = false;
+    bool oppAway = false;
     static CardsReveal fromJson(const boost::json::object& o);
 };
 

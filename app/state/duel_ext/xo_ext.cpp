@@ -72,6 +72,18 @@ std::shared_ptr<const XoExt> XoExt::fromStart(const json::object& payload, bool 
         // Who plays the crosses, from this side: the board's first turn, which told it, is past.
         if (const std::optional<QString> crosses = asText(*xo, "crosses"))
             ext->crossesMine = *crosses == QLatin1String("you");
+        // The move played last, as the side that stayed saw it.
+        if (const json::object* last = object(*xo, "last")) {
+            XoMove move;
+            move.by = asText(*last, "by") == QLatin1String("you") ? QStringLiteral("you")
+                                                                  : QStringLiteral("opp");
+            move.cell = asInt(*last, "cell");
+            move.number = asInt(*last, "number");
+            move.correct = isTrue(*last, "correct");
+            move.timeout = isTrue(*last, "timeout");
+            move.turn = asInt(*last, "turn").value_or(0);
+            ext->lastMove = move;
+        }
     }
     return ext;
 }

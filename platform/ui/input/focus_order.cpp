@@ -22,6 +22,7 @@ namespace platform::ui {
 
 namespace {
 constexpr int kFocusStopData = 0x1A7E02;
+constexpr int kArrowListData = 0x1A7E03;
 constexpr double kRingGap = 3;
 
 std::optional<FocusStopKind> kindOf(const QGraphicsObject* o)
@@ -114,6 +115,12 @@ void setFocusStop(QGraphicsItem* item, bool on)
 {
     if (item)
         item->setData(kFocusStopData, on);
+}
+
+void setArrowList(QGraphicsItem* list)
+{
+    if (list)
+        list->setData(kArrowListData, true);
 }
 
 std::vector<FocusStop> focusOrder(const QGraphicsItem* page)
@@ -400,7 +407,31 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
             pressCurrent();
         return true;
     }
+    const bool arrow = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up;
+    if (arrow && mods == Qt::NoModifier && ringShown() && m_kind == FocusStopKind::Press)
+        return walkList(key->key() == Qt::Key_Up);
     return false;
+}
+
+bool KeyboardFocus::walkList(bool up)
+{
+    const QGraphicsItem* list = m_current ? m_current->parentItem() : nullptr;
+    while (list && !list->data(kArrowListData).toBool())
+        list = list->parentItem();
+    QGraphicsItem* page = m_page ? m_page() : nullptr;
+    if (!list || !page)
+        return false;
+    std::vector<FocusStop> rows = focusOrder(page);
+    std::erase_if(rows, [list](const FocusStop& s) { return !list->isAncestorOf(s.item); });
+    const auto at = std::find_if(rows.begin(), rows.end(),
+                                 [this](const FocusStop& s) { return s.item == m_current.data(); });
+    if (at == rows.end())
+        return false;
+    if (up && at != rows.begin())
+        show(*(at - 1));
+    else if (!up && at + 1 != rows.end())
+        show(*(at + 1));
+    return true;
 }
 
 }  // namespace platform::ui

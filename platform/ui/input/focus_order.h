@@ -7,7 +7,8 @@
 //
 // KeyboardFocus watches one view: Tab and Shift+Tab move a ring through the page's order (it
 // scrolls the control into view), Enter or Space presses the control under the ring, a slider or
-// field under it takes the keys itself (arrows move a slider). A pointer press hides the ring.
+// field under it takes the keys itself (arrows move a slider), and in a list marked with
+// setArrowList Down and Up walk its rows. A pointer press hides the ring.
 // A page that takes the focus itself (a dialog, a cover over the window) keeps it while the ring
 // is on one of its buttons, so its Escape still reaches it.
 #include <QGraphicsObject>
@@ -37,6 +38,10 @@ struct FocusStop {
 // An explicit choice for one item: `on` makes it a stop pressed as a tap, `off` leaves it out of
 // the order (its descendants still take part).
 void setFocusStop(QGraphicsItem* item, bool on);
+
+// Marks a list of rows (search results): with the ring on one of its controls, Down moves it to
+// the list's next control and Up to the one before, as Tab and Shift+Tab do, stopping at its ends.
+void setArrowList(QGraphicsItem* list);
 
 // The page's stops in reading order. A stop inside another one of the same box counts once (the
 // outer); an item hidden, disabled, transparent or empty is none, nor one outside the page that
@@ -80,6 +85,8 @@ protected:
 
 private:
     void show(const FocusStop& stop);
+    // Down or Up with the ring in a list marked with setArrowList; false outside one.
+    bool walkList(bool up);
 
     QPointer<QObject> m_view;  // compared only: events still come while the view is destroyed
     QPointer<QObject> m_viewport;

@@ -140,6 +140,9 @@ LineInput::LineInput(const QString& key, QGraphicsItem* parent)
     setObjectName(key);
     m_edit->setObjectName(key);
     m_edit->setValidator(new FilterValidator(this));
+    // The field paints its own (rounded) face; as the proxy's window it would otherwise be filled
+    // as a square first, whose corners stand out of a rounded border.
+    m_edit->setAttribute(Qt::WA_TranslucentBackground);
     setWidget(m_edit);
     connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_accepted = text;
@@ -285,6 +288,7 @@ TextArea::TextArea(const QString& key, QGraphicsItem* parent)
     setObjectName(key);
     m_edit->setObjectName(key);
     m_edit->setAcceptRichText(false);
+    m_edit->setAttribute(Qt::WA_TranslucentBackground);  // as a line field's
     setWidget(m_edit);
     connect(m_edit, &QTextEdit::textChanged, this, &TextArea::onEdited);
     m_edit->installEventFilter(this);

@@ -81,6 +81,7 @@ function xoTurn(duel, ctx) {
     duel.xoTurnTimer = setTimeout(() => {
         if (duel.ended || duel.xo.turn !== turn) return;
         duel.xo.turn += 1;
+        duel.xo.last = { by: mover, cell: null, number: null, correct: false, timeout: true, turn: duel.xo.turn };
         for (const to of duel.sides)
             ctx.send(to, "duel:xo_result", { duelId: duel.id, board: duel.xo.board, byUserId: mover.user.id, timeout: true, correct: false, turn: duel.xo.turn, scores: scoresFor(duel, to) });
         duel.xo.mover = 1 - duel.xo.mover;
@@ -117,6 +118,7 @@ function xoMove(duel, ctx, side, payload) {
     const line = XO_LINES.find((l) => l.every((i) => xo.cells[i].owner === side)) || null;
     if (line) side.score += 1;
     xo.turn += 1;
+    xo.last = { by: side, cell, number, correct, timeout: false, turn: xo.turn };
     for (const to of duel.sides) {
         const result = { duelId: duel.id, board: xo.board, byUserId: side.user.id, cell, number, correct, turn: xo.turn, scores: scoresFor(duel, to) };
         if (line) result.line = line;
@@ -197,7 +199,8 @@ function stop(duel) {
 
 // What a side that comes back needs beside its start to see the duel where it stands (the
 // scripted rounds say theirs): the noughts-and-crosses board with its marks from that side, who
-// plays the crosses, whose turn it is and its time left; the measuring round that is open.
+// plays the crosses, whose turn it is and its time left, the move played last; the measuring
+// round that is open.
 function resumeFields(duel, side) {
     if (SCRIPTED.handles(duel.mode)) return SCRIPTED.resumeFields(duel, side);
     const from = (owner) => (owner ? (owner === side ? "you" : "opp") : null);
@@ -212,6 +215,8 @@ function resumeFields(duel, side) {
                 crosses: from(duel.sides[0]),
                 turnUserId: duel.sides[xo.mover].user.id,
                 turnRemainingMs: Math.max(0, (xo.turnAt || duel.startAt) + XO_TURN_MS - Date.now()),
+                // The move played last, so that a side coming back reads it as the stayer does.
+                ...(xo.last ? { last: { ...xo.last, by: from(xo.last.by) } } : {}),
             },
         };
     }

@@ -162,7 +162,9 @@ function createReferee(options = {}) {
 
     // `leaver`: the side that left the duel before its end. It loses ("left"); the other side wins
     // by forfeit ("forfeit"), which the history keeps but counts as no win, and no rematch is offered.
-    function endDuel(duel, endReason, leaver = null) {
+    // `absence`: the leaver did not leave but stayed away past the grace time; both ends say so
+    // (`leaverAway`), so that a side whose app died is not told it left.
+    function endDuel(duel, endReason, leaver = null, absence = false) {
         if (duel.ended) return;
         duel.ended = true;
         duel.endReason = endReason;
@@ -179,6 +181,7 @@ function createReferee(options = {}) {
                 ...duel.tag,
                 result,
                 endReason: leaver ? (side === leaver ? "left" : "forfeit") : endReason,
+                ...(leaver && absence ? { leaverAway: true } : {}),
                 you: { score: side.score },
                 opponent: { score: other.score },
             };
@@ -226,7 +229,7 @@ function createReferee(options = {}) {
         clearTimeout(side.graceTimer);
         const socket = side.socket;
         side.graceTimer = setTimeout(() => {
-            if (!duel.ended && side.socket === socket && away(side)) endDuel(duel, "left", side);
+            if (!duel.ended && side.socket === socket && away(side)) endDuel(duel, "left", side, true);
         }, graceMs);
         for (const s of duel.sides) if (s !== side && s.socket && !away(s)) send(s, "duel:opponent_disconnected", { duelId: duel.id });
     }

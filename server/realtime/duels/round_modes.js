@@ -178,7 +178,9 @@ function cardsReveal(duel, ctx, round) {
         const w = winnerFor(winner, to);
         const reveal = {
             duelId: duel.id, round, stat, you: c.picks.get(to).card, opp: c.picks.get(them).card,
-            winner: w === "both" ? "tie" : w, auto: { you: c.picks.get(to).auto, opp: c.picks.get(them).auto }, scores: scoresFor(duel, to),
+            winner: w === "both" ? "tie" : w, auto: { you: c.picks.get(to).auto, opp: c.picks.get(them).auto },
+            // Whose connection was gone: the round went to the other side for it, not by the cards.
+            away: { you: gone.has(to), opp: gone.has(them) }, scores: scoresFor(duel, to),
         };
         c.history.get(to).push(reveal);
         ctx.send(to, "duel:cards_reveal", reveal);

@@ -32,9 +32,14 @@ QString cardsHint(const CardsExt& e)
 {
     if (e.round < 0)
         return QStringLiteral("Хүчтэй картаа тохирох раундад хадгал");
-    if (e.revealed())
+    if (e.revealed()) {
+        if (e.reveal->youAway && !e.reveal->oppAway)
+            return QStringLiteral("Та холбогдоогүй тул раунд өрсөлдөгчид");
+        if (e.reveal->oppAway && !e.reveal->youAway)
+            return QStringLiteral("Өрсөлдөгч холбогдоогүй тул раунд таных");
         return e.reveal->autoYou ? QStringLiteral("Цаг дууслаа — санамсаргүй карт гарлаа")
                                  : QStringLiteral("Хүчтэй картаа тохирох раундад хадгал");
+    }
     if (e.awaiting)
         return QStringLiteral("Гаргаж байна…");
     if (e.myPick)
@@ -330,7 +335,10 @@ public:
         const quint32 hintColour = hint == QLatin1String("Гаргаж байна…") || hint == QLatin1String("Картаа гаргалаа") ? kGreen
                                    : hint == QLatin1String("Нэг картаа сонго") ? kBrown
                                    : hint == QLatin1String("Дахин дар — гаргана") ? 0xFFE05A24
-                                   : hint == QLatin1String("Цаг дууслаа — санамсаргүй карт гарлаа") ? kRed : kGrey;
+                                   : hint == QLatin1String("Цаг дууслаа — санамсаргүй карт гарлаа")
+                                         || hint == QLatin1String("Та холбогдоогүй тул раунд өрсөлдөгчид")
+                                       ? kRed
+                                       : kGrey;
         periodic::drawFitText(*p, QRectF(handLeft, rowTop + ch + gapHint, handW, hintH), zirvel::tr(hint),
                               ts(hintH * 0.6, hintColour, hintColour == kGrey ? 600 : 900));
     }

@@ -1,7 +1,12 @@
 #include "app/core/theme/app_theme.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "platform/ui/layout/text_input.h"
 #include "zirvel_source_dir.h"
+
+#include <QApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 
 #include <QFile>
 #include <QImage>
@@ -72,6 +77,41 @@ TEST(AppTheme, InputFieldsFollowTheTheme)
     EXPECT_TRUE(theme.styleSheet.contains("border-radius: 18px"));
     EXPECT_TRUE(theme.styleSheet.contains("3.5px solid #f0662b"));
     EXPECT_TRUE(theme.styleSheet.contains("3px solid #d94b3d"));
+}
+
+// A field is white inside its rounded border only: its corners show what lies under it, never a
+// square of white standing out of the border (the survey's field, the chat composer).
+TEST(AppTheme, AFieldsCornersShowWhatLiesUnderIt)
+{
+    applyAppTheme();
+    QGraphicsScene scene(0, 0, 500, 100);
+    const QColor under = QColor::fromRgba(AppColors::sky);
+    scene.addRect(scene.sceneRect(), Qt::NoPen, under);
+    auto* field = new platform::ui::LineInput(QStringLiteral("field"));
+    scene.addItem(field);
+    field->setGeometry(QRectF(20, 20, 460, 60));  // wider than the field's least width
+    ASSERT_EQ(field->geometry(), QRectF(20, 20, 460, 60));
+    QImage image(500, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        scene.render(&p, image.rect(), scene.sceneRect());
+    }
+    struct Case {
+        const char* where;
+        QPoint at;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"top left corner", {21, 21}, under},
+        {"top right corner", {478, 21}, under},
+        {"bottom left corner", {21, 78}, under},
+        {"bottom right corner", {478, 78}, under},
+        {"inside", {250, 50}, Qt::white},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(image.pixelColor(c.at).rgb(), c.expected.rgb()) << c.where;
+    qApp->setStyleSheet(QString());
 }
 
 namespace {

@@ -210,7 +210,9 @@ TEST(SampleCatalogue, BiologyListsReadCleanlyAndHangTogether)
 }
 
 // An activity is found in the topic whose matter it teaches: electrolysis, a reaction driven by
-// a current, sits with the kinds of reactions and not with the electron shells.
+// a current, sits with the kinds of reactions and not with the electron shells; the table of the
+// atom's particles with the atom's particles and the mass kept in a reaction with the equations,
+// not with the states of matter.
 TEST(SampleCatalogue, ActivitiesSitInTheTopicTheyTeach)
 {
     Catalogue c;
@@ -230,6 +232,9 @@ TEST(SampleCatalogue, ActivitiesSitInTheTopicTheyTeach)
         {"act-shells-electrolysis-build", "urvalyn-turluud"},
         {"act-shells-valence-build", "elektron-burhuul"},
         {"act-shells-lewis-dots", "elektron-burhuul"},
+        {"act-states-table-fill", "atomyn-hesguud"},
+        {"act-states-mass-fill", "urvalyn-tegshitgel"},
+        {"act-states-fill", "bodisyn-tuluv"},
     };
     for (const auto& [activity, topic] : rows)
         EXPECT_EQ(topicOf.value(QString::fromLatin1(activity)).toStdString(), topic) << activity;

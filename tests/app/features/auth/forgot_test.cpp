@@ -112,6 +112,41 @@ TEST_F(ForgotTest, CooldownIsKeptPerAddressAcrossPages)
     EXPECT_TRUE(key(QStringLiteral("forgot-resend"))->isEnabled());
 }
 
+// The reset page opens with the keyboard in its e-mail field. Opened from the sign-in page, its
+// first step has the back arrow to it; opened with no page under it, none.
+TEST_F(ForgotTest, TheFirstStepTakesTheKeyboardAndHasTheArrowBackToThePageThatOpenedIt)
+{
+    api.handler = [](const ApiCall&) { return ApiReply{404, "{}"}; };
+    struct Case {
+        const char* name;
+        bool fromSignIn;
+    };
+    for (const Case& c : {Case{"pushed from the sign-in page", true}, Case{"the only page", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.fromSignIn) {
+            router->go(QStringLiteral("/login"));
+            ui();
+            AuthScreen* w = wizard();
+            ASSERT_TRUE(w);
+            type(QStringLiteral("a@b.mn"));
+            ASSERT_TRUE(until([&] { return w->step() == AuthScreen::Step::password; }));
+            tap(QStringLiteral("auth-forgot-link"));
+        } else {
+            router->go(QStringLiteral("/forgot"));
+            ui();
+        }
+        ForgotPasswordScreen* f = forgot();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->field(0));
+        EXPECT_TRUE(f->field(0)->isFocused());
+        EXPECT_EQ(bool(key(QStringLiteral("auth-back"))), c.fromSignIn);
+        if (c.fromSignIn) {
+            tap(QStringLiteral("auth-back"));
+            EXPECT_TRUE(wizard());
+        }
+    }
+}
+
 TEST_F(ForgotTest, LocalChecksSendNothing)
 {
     okCodes();

@@ -57,10 +57,36 @@ TEST(DirectChatTime, HourAndMinuteInLocalTimeWithTwoDigitsEach)
                           Case{QTime(23, 59, 59), "23:59"}, Case{QTime(13, 7), "13:07"}}) {
         // The server sends times in UTC; the reader sees their own clock.
         const QDateTime utc = QDateTime(day, c.local).toUTC();
-        EXPECT_EQ(chatTimeText(utc), QString::fromUtf8(c.shown));
+        EXPECT_EQ(chatTimeText(utc, QDateTime(day, QTime(23, 59, 59))), QString::fromUtf8(c.shown));
     }
-    EXPECT_EQ(chatTimeText(std::nullopt), QString());
-    EXPECT_EQ(chatTimeText(QDateTime()), QString());
+    EXPECT_EQ(chatTimeText(std::nullopt, QDateTime(day, QTime(12, 0))), QString());
+    EXPECT_EQ(chatTimeText(QDateTime(), QDateTime(day, QTime(12, 0))), QString());
+}
+
+// A message of another day than the reader's today carries its date: a bare "00:00" under last
+// week's message reads as tonight's.
+TEST(DirectChatTime, AnotherDayThanTodayCarriesItsDate)
+{
+    const QDate today(2026, 3, 4);
+    struct Case {
+        QDate day;
+        QTime local;
+        QTime now;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{today, QTime(0, 0), QTime(0, 0, 30), "00:00"},
+             Case{today.addDays(-1), QTime(23, 59), QTime(0, 1), "3-р сарын 3 23:59"},
+             Case{today.addDays(-1), QTime(0, 0), QTime(18, 0), "3-р сарын 3 00:00"},
+             Case{QDate(2025, 12, 31), QTime(9, 5), QTime(9, 5), "12-р сарын 31 09:05"},
+             // a clock running behind the server's
+             Case{today.addDays(1), QTime(0, 2), QTime(23, 58), "3-р сарын 5 00:02"},
+         }) {
+        const QDateTime utc = QDateTime(c.day, c.local).toUTC();
+        const QDateTime now = QDateTime(today, c.now).toUTC();
+        EXPECT_EQ(chatTimeText(utc, now), QString::fromUtf8(c.shown))
+            << c.day.toString(Qt::ISODate).toStdString() << " " << c.shown;
+    }
 }
 
 TEST(DirectChatComposer, TheFiveHundredAndFirstGraphemeIsRefusedEmojiIncluded)

@@ -4,6 +4,9 @@
 
 #include "support/test_env.h"
 
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
@@ -248,6 +251,39 @@ TEST(DailyChallenge, TheHeroTitleKeepsToTwoLinesOrShowsWholeAtItsSmallestSize)
         EXPECT_EQ(size == 34, r.full) << r.name << " " << size;
         EXPECT_EQ(size == 22, r.smallest) << r.name << " " << size;
         EXPECT_EQ(title.text()->paragraphExceeded(), r.cut) << r.name;
+    }
+}
+
+// The hero's title sits right under its kicker line: marks over a capital («Ä» of a Swedish
+// title, «Ё») stay inside the title's own box instead of running into the kicker over it.
+TEST(DailyChallenge, MarksOverTheTitlesCapitalsStayInsideItsBox)
+{
+    test_support::TestEnv env;
+    const TextStyle style = AppText::display(34, {.color = 0xFF000000, .height = 1.0,
+                                                  .letterSpacing = -1.5, .weight = 900});
+    for (const char* name : {"Ämnets tre tillstånd", "Överraskande Åtta", "Ёмкость", "Amnets tre"}) {
+        SCOPED_TRACE(name);
+        QGraphicsScene scene(0, 0, 700, 200);
+        auto* title = new DailyHeroTitle(QString::fromUtf8(name), style, 22);
+        scene.addItem(title);
+        const double height = title->preferredSizeFor({600, -1}).height();
+        title->setGeometry(QRectF(20, 60, 600, height));
+        QImage image(700, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            scene.render(&p, image.rect(), scene.sceneRect());
+        }
+        int above = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 700; ++x)
+                above += qGray(image.pixel(x, y)) < 200;
+        EXPECT_EQ(above, 0) << "ink above the title's box";
+        int inside = 0;
+        for (int y = 60; y < 60 + int(height); ++y)
+            for (int x = 0; x < 700; ++x)
+                inside += qGray(image.pixel(x, y)) < 200;
+        EXPECT_GT(inside, 0);
     }
 }
 

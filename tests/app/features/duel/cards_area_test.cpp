@@ -72,6 +72,35 @@ TEST(CardsRules, TheHintFollowsThePickThroughTheRound)
     EXPECT_EQ(cardsHint(e), QStringLiteral("Хүчтэй картаа тохирох раундад хадгал"));
 }
 
+// A round the other side won because this side's connection was gone, or this side won because
+// the other's was, says so instead of reading as a round won by the cards.
+TEST(CardsRules, ARoundDecidedByAnAbsenceSaysSo)
+{
+    struct Case {
+        bool autoYou;
+        bool youAway;
+        bool oppAway;
+        const char* winner;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {false, false, true, "you", "Өрсөлдөгч холбогдоогүй тул раунд таных"},
+        {true, true, false, "opp", "Та холбогдоогүй тул раунд өрсөлдөгчид"},
+        {true, true, true, "tie", "Цаг дууслаа — санамсаргүй карт гарлаа"},
+        {true, false, false, "opp", "Цаг дууслаа — санамсаргүй карт гарлаа"},
+        {false, false, false, "you", "Хүчтэй картаа тохирох раундад хадгал"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        CardsExt e = dealt();
+        e.round = 0;
+        e.myPick = 11;
+        e.reveal = CardsReveal{0, QStringLiteral("mass"), card(11, "Na"), card(26, "Fe"),
+                               QString::fromLatin1(c.winner), c.autoYou, c.youAway, c.oppAway};
+        EXPECT_EQ(cardsHint(e), QString::fromUtf8(c.hint));
+    }
+}
+
 const char* const kLanguages[] = {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"};
 
 // The four property labels share one size of 9.5 px or more in every language: beside their

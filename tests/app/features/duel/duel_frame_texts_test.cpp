@@ -186,18 +186,22 @@ TEST(DuelResultTexts, TitleEndLineRematchAndTournament)
     EXPECT_EQ(duelOutcomeTitle(loss).text, u("Өрсөлдөгч хожлоо"));
     EXPECT_EQ(duelOutcomeTitle(ended("x")).text, u("Тэнцлээ"));
 
-    const std::tuple<const char*, const char*, std::optional<const char*>> reasons[] = {
-        {"time", "win", std::nullopt},
-        {"rope", "win", "Олсоо бүрэн татлаа!"},
-        {"rope", "loss", "Олс түүн рүү бүрэн татагдлаа"},
-        {"xo_line", "draw", "Тэр гурвыг дараалууллаа"},
-        {"forfeit", "win", "Өрсөлдөгч гарлаа"},
-        {"left", "loss", "Та дуэлээс гарсан тул хожигдлоо"},
-        {"whatever", "win", std::nullopt},
+    // A side whose app died and stayed away past the grace time did not leave: it reads why.
+    const std::tuple<const char*, const char*, bool, std::optional<const char*>> reasons[] = {
+        {"time", "win", false, std::nullopt},
+        {"rope", "win", false, "Олсоо бүрэн татлаа!"},
+        {"rope", "loss", false, "Олс түүн рүү бүрэн татагдлаа"},
+        {"xo_line", "draw", false, "Тэр гурвыг дараалууллаа"},
+        {"forfeit", "win", false, "Өрсөлдөгч гарлаа"},
+        {"left", "loss", false, "Та дуэлээс гарсан тул хожигдлоо"},
+        {"forfeit", "win", true, "Өрсөлдөгчийн холболт хэт удаан тасарлаа"},
+        {"left", "loss", true, "Холболт тань хэт удаан тасарсан тул хожигдлоо"},
+        {"whatever", "win", false, std::nullopt},
     };
-    for (const auto& [reason, result, line] : reasons) {
+    for (const auto& [reason, result, away, line] : reasons) {
         DuelState s = ended(result);
         s.endReason = QString::fromUtf8(reason);
+        s.leaverAway = away;
         const auto got = duelEndReasonLine(s);
         ASSERT_EQ(got.has_value(), line.has_value()) << reason;
         if (line) {

@@ -242,6 +242,21 @@ TEST_F(DuelPlayScreenTest, TimeEndsShowTheStampOnlyForADuelSeenEnding)
     EXPECT_TRUE(find("duel-result"));
 }
 
+// The balloons take a point for a wrong pop, so a side may end below 0; its history keeps 0, and
+// the result reads the same («1 : 0», never «1 : -2»).
+TEST_F(DuelPlayScreenTest, AScoreBelowNoughtReadsNoughtAsTheHistoryKeepsIt)
+{
+    connected(true);
+    openOnPhase([](DuelState& s) {
+        s.phase = DuelPhase::ended;
+        s.mode = DuelMode::bubbles;
+        s.result = QStringLiteral("win");
+        s.myScore = 1;
+        s.oppScore = -2;
+    });
+    EXPECT_EQ(textsIn("duel-result-score").join(QString()), QStringLiteral("1 : 0"));
+}
+
 TEST_F(DuelPlayScreenTest, TheResultIntroPlaysOnceForADuelSeenEndingAndNotWithReduceMotion)
 {
     connected(true);

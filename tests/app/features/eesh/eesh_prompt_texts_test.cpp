@@ -121,6 +121,31 @@ TEST(ExamPromptTexts, TheBigNumbersWordAgreesWithItsCount)
     zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
+// The prompt, the chat card and the exam page each name one exam: their kicker is in the singular
+// («ЭКЗАМЕН УЧИТЕЛЯ», not the list's «ЗАДАНИЯ УЧИТЕЛЯ»); the daily list of them keeps the plural.
+TEST(ExamPromptTexts, OneExamIsNamedInTheSingularAndTheListOfThemInThePlural)
+{
+    struct Case {
+        const char* lang;
+        const char* one;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"ru", "ЭКЗАМЕН УЧИТЕЛЯ", "ЗАДАНИЯ УЧИТЕЛЯ"},
+        {"pl", "SPRAWDZIAN NAUCZYCIELA", "SPRAWDZIANY NAUCZYCIELA"},
+        {"en", "TEACHER’S TEST", "TEACHER’S TESTS"},
+        {"de", "TEST DER LEHRKRAFT", "TESTS DER LEHRKRAFT"},
+        {"es", "EXAMEN DEL PROFESOR", "EXÁMENES DEL PROFESOR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        zirvel::test::runTask(L10n::current().load(QString::fromLatin1(c.lang)));
+        EXPECT_EQ(examPromptTextsOf(examPrompt(0, 1)).kicker, QString::fromUtf8(c.one));
+        EXPECT_EQ(tr(QStringLiteral("БАГШИЙН ШАЛГАЛТУУД")), QString::fromUtf8(c.list));
+    }
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
+}
+
 TEST(ExamPromptTexts, MixAndBareAssignments)
 {
     EeshAssignment mix;

@@ -18,6 +18,7 @@
 #include "platform/time/async.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/input/focus_order.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/scene/overlay_host.h"
@@ -25,6 +26,7 @@
 #include "support/run_task.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -281,6 +283,45 @@ TEST_F(SearchScreenTest, TheScopeComesFirstAndEnterOpensTheTopHit)
     Q_EMIT screen()->field()->submitted(screen()->field()->text());
     settle();
     EXPECT_EQ(router->currentLocation().format(), QStringLiteral("/topic/t1"));
+}
+
+// From the keyboard the results are walked as a list: Down and Up move the ring from hit to hit
+// through the sections, stopping at the ends; Enter opens the hit under it.
+TEST_F(SearchScreenTest, DownAndUpWalkTheResultsAndEnterOpensTheOneUnderTheRing)
+{
+    open(QStringLiteral("/search?scope=topic"));
+    QApplication::setActiveWindow(engine->view());
+    type(QStringLiteral("атом"));
+    platform::ui::KeyboardFocus keys(engine->view(), [this]() -> QGraphicsItem* { return screen(); });
+    const auto ringOn = [&] {
+        const auto* item = qobject_cast<const QGraphicsWidget*>(
+            keys.current() ? keys.current()->toGraphicsObject() : nullptr);
+        return item ? item->objectName() : QString();
+    };
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(engine->view(), key);
+        settle();
+    };
+    for (int i = 0; i < 8 && !ringOn().startsWith(QStringLiteral("search-hit-")); ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(ringOn(), QStringLiteral("search-hit-topic-t1"));
+    // The section's «all» button heads the list; Up stops there.
+    press(Qt::Key_Up);
+    EXPECT_EQ(ringOn(), QStringLiteral("search-more-topic"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(ringOn(), QStringLiteral("search-more-topic"));
+    const QStringList down = {"search-hit-topic-t1", "search-hit-topic-t2", "search-hit-topic-t3",
+                              "search-hit-topic-t4", "search-hit-topic-t5", "search-more-group",
+                              "search-hit-group-g1"};
+    for (const QString& next : down) {
+        press(Qt::Key_Down);
+        EXPECT_EQ(ringOn(), next);
+    }
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Up);
+    EXPECT_EQ(ringOn(), QStringLiteral("search-hit-topic-t4"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(router->currentLocation().format(), QStringLiteral("/topic/t4"));
 }
 
 TEST_F(SearchScreenTest, PunctuationShowsTheEmptyStateAndEnterDoesNothing)

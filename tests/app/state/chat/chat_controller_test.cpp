@@ -197,6 +197,39 @@ TEST_F(DirectChatTest, ARefusedSendGivesItsCodeAndTheServersTextOrTheGeneralOneW
     EXPECT_TRUE(state().messages.empty());
 }
 
+// A muted learner's refused message says when they may write again, as the room's banner does;
+// a refusal without the mute's end keeps the plain text.
+TEST_F(DirectChatTest, AMutedSendSaysWhenWritingOpensAgain)
+{
+    connect();
+    auto sub = open("f1");
+    ASSERT_TRUE(loaded());
+    const qint64 inTenMinutes = platform::time::nowMs() + 10 * 60 * 1000;
+    struct Case {
+        std::string data;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"until":)" + std::to_string(inTenMinutes) + "}",
+         "Хараалын үгийн улмаас чат бичих эрх 10 минутын дараа нээгдэнэ."},
+        {R"({"until":)" + std::to_string(inTenMinutes) + R"(,"by":"admin"})",
+         "Гомдлын улмаас чат бичих эрх 10 минутын дараа нээгдэнэ."},
+        {"{}", "Та түр хугацаанд чатлах эрхгүй байна."},
+    };
+    std::string acks = "[";
+    for (const Case& c : cases)
+        acks += std::string(acks.size() > 1 ? "," : "")
+                + R"({"ok":false,"code":"MUTED","message":"Та түр хугацаанд чатлах эрхгүй байна","data":)"
+                + c.data + "}";
+    script("chat:send", acks + "]");
+    auto ctl = chat();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        const AckResult result = runTask(ctl->send(QStringLiteral("hi")));
+        EXPECT_EQ(sendRefusalText(result), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST(SendRefusal, OnlyAMissingAckIsAConnectionProblemAndThreeCodesHaveTheirOwnPath)
 {
     const QString general = QStringLiteral("Алдаа гарлаа. Дахин оролдоорой.");

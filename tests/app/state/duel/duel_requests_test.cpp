@@ -394,6 +394,33 @@ TEST_F(DuelRequestsTest, PuzzleSwapsAndCardFlipsSendOnlyWhatIsStillCurrent)
     EXPECT_EQ(sent("duel:flip").size(), 2u);
 }
 
+// An end lost by a side that stayed away past the grace time says so to both sides; the next
+// duel's plain end does not keep it.
+TEST_F(DuelRequestsTest, AnEndReadsWhetherTheLoserWasAwayRatherThanGone)
+{
+    struct Case {
+        const char* end;
+        bool away;
+    };
+    const Case cases[] = {
+        {R"({"result":"loss","endReason":"left","leaverAway":true})", true},
+        {R"({"result":"win","endReason":"forfeit","leaverAway":true})", true},
+        {R"({"result":"loss","endReason":"left"})", false},
+        {R"({"result":"win","endReason":"forfeit","leaverAway":"yes"})", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        const std::string id = "a" + std::to_string(++n);
+        say("duel:resume", startMessage("quiz_blitz", id, -1'000));
+        json::object message = obj(c.end);
+        message["duelId"] = id;
+        say("duel:end", message);
+        EXPECT_EQ(state().phase, DuelPhase::ended);
+        EXPECT_EQ(state().leaverAway, c.away);
+    }
+}
+
 TEST_F(DuelRequestsTest, AnExamDuelEndReadsItsReviewRowsInOrderOfPlace)
 {
     const std::pair<const char*, const char*> ends[] = {

@@ -74,6 +74,8 @@ TEST_F(DuelMovesTest, ARevealRemovesEveryHandCardWithItsNumber)
     EXPECT_EQ(c.reveal->winner, QStringLiteral("tie"));
     EXPECT_EQ(c.reveal->stat, QStringLiteral("mass"));
     EXPECT_TRUE(c.reveal->autoYou);
+    EXPECT_FALSE(c.reveal->youAway);
+    EXPECT_FALSE(c.reveal->oppAway);
     EXPECT_TRUE(c.revealed());
     EXPECT_EQ(c.history.size(), 1);
     EXPECT_EQ(state().oppScore, 1);
@@ -81,6 +83,18 @@ TEST_F(DuelMovesTest, ARevealRemovesEveryHandCardWithItsNumber)
     resume(DuelMode::cards, R"({"cards":{"hand":[],"history":[{"round":0},{"round":1,"winner":"you"}]}})");
     EXPECT_EQ(ext<CardsExt>().round, 1);
     EXPECT_TRUE(ext<CardsExt>().revealed());
+}
+
+TEST_F(DuelMovesTest, ARevealReadsWhichSideWasAway)
+{
+    start(DuelMode::cards, R"({"cards":{"hand":[{"number":11},{"number":12}],"rounds":3}})");
+    event("duel:cards_round", R"({"round":0})");
+    event("duel:cards_reveal", R"({"round":0,"you":{"number":11},"opp":{"number":19},
+        "winner":"you","auto":{"opp":true},"away":{"you":false,"opp":true},"scores":{"you":1}})");
+    const CardsExt& c = ext<CardsExt>();
+    ASSERT_TRUE(c.reveal);
+    EXPECT_FALSE(c.reveal->youAway);
+    EXPECT_TRUE(c.reveal->oppAway);
 }
 
 class XoTest : public DuelExtTest {

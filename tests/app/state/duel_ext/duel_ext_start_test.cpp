@@ -51,6 +51,41 @@ TEST_F(DuelExtStartTest, AResumedBoardKnowsWhichSidePlaysTheCrosses)
     }
 }
 
+// A board taken up again shows the move played last, as the side that stayed sees it: the
+// returning side's «last move» line is there from the resume on.
+TEST_F(DuelExtStartTest, AResumedBoardShowsTheMovePlayedLast)
+{
+    struct Case {
+        const char* last;
+        std::optional<QString> by;
+        std::optional<int> cell;
+        bool correct;
+        bool timeout;
+        int turn;
+    };
+    const Case cases[] = {
+        {R"("last":{"by":"opp","cell":1,"number":2,"correct":true,"timeout":false,"turn":2},)",
+         QStringLiteral("opp"), 1, true, false, 2},
+        {R"("last":{"by":"you","cell":null,"number":null,"correct":false,"timeout":true,"turn":3},)",
+         QStringLiteral("you"), std::nullopt, false, true, 3},
+        {"", std::nullopt, std::nullopt, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last);
+        resume(DuelMode::xo, std::string(R"({"xo":{)") + c.last
+                                 + R"("board":0,"cells":[{"rule":{"kind":"even"},"owner":"opp","number":2}],"turnUserId":"u1"}})");
+        const std::optional<XoMove>& move = ext<XoExt>().lastMove;
+        ASSERT_EQ(move.has_value(), c.by.has_value());
+        if (!move)
+            continue;
+        EXPECT_EQ(move->by, *c.by);
+        EXPECT_EQ(move->cell, c.cell);
+        EXPECT_EQ(move->correct, c.correct);
+        EXPECT_EQ(move->timeout, c.timeout);
+        EXPECT_EQ(move->turn, c.turn);
+    }
+}
+
 TEST_F(DuelExtStartTest, OnlyAnObjectUnderTheModesKeyGivesAState)
 {
     const struct {

@@ -139,6 +139,8 @@ std::vector<QString> shuffledRightOrder(const std::vector<MatchPair>& pairs)
         ids.push_back(p.id);
     std::vector<QString> order = ids;
     platform::app::unseededRandom().shuffle(order);
+    if (order.size() > 1 && order == ids)
+        std::rotate(order.begin(), order.begin() + 1, order.end());
     return order;
 }
 

@@ -69,7 +69,8 @@ private:
     bool m_anyPill = false;
 };
 
-// The pair ids shuffled once by the unseeded generator (the pair order may come out).
+// The pair ids shuffled once by the unseeded generator. A draw that comes out in the pairs' own
+// order, each answer facing its item, is turned on by one place: the board is never dealt solved.
 std::vector<QString> shuffledRightOrder(const std::vector<MatchPair>& pairs);
 
 }  // namespace zirvel

@@ -5,6 +5,7 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/kit/answer_game_parts.h"
+#include "app/features/activities/content/kit/answer_mark.h"
 #include "app/features/activities/content/kit/page_dots_bar.h"
 #include "app/features/activities/content/lab/volume_reading.h"
 #include "platform/ui/input/gesture_area.h"
@@ -95,7 +96,7 @@ private:
 
 }  // namespace
 
-// One answer: a letter badge, the volume and, when picked, a check.
+// One answer: a letter badge, the volume and, when picked, a tick (a cross once refused).
 class VolumeOptionTile : public GestureArea {
 public:
     VolumeOptionTile(const QString& label, int index)
@@ -162,13 +163,11 @@ public:
             p->setPen(Qt::NoPen);
             p->setBrush(Qt::white);
             p->drawEllipse(check);
-            QPainterPath mark;
-            mark.moveTo(check.left() + 6, check.center().y());
-            mark.lineTo(check.left() + 10.5, check.bottom() - 7);
-            mark.lineTo(check.right() - 6, check.top() + 7);
-            p->setPen(QPen(m_color, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            // A pick the check refused carries a red cross, as the quiz's does, never a tick.
+            p->setPen(QPen(m_wrong ? red : m_color, 2.6, Qt::SolidLine, Qt::RoundCap,
+                           Qt::RoundJoin));
             p->setBrush(Qt::NoBrush);
-            p->drawPath(mark);
+            p->drawPath(answerMarkPath(check, m_wrong));
             p->setOpacity(1);
         }
     }

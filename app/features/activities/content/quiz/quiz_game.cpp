@@ -1,5 +1,6 @@
 #include "app/features/activities/content/quiz/quiz_game.h"
 
+#include "app/features/activities/content/kit/answer_mark.h"
 #include "app/features/activities/content/kit/page_dots_bar.h"
 
 #include "app/core/icons/emoji_icon.h"
@@ -139,17 +140,7 @@ public:
             painter->setPen(Qt::NoPen);
             painter->setBrush(Qt::white);
             painter->drawEllipse(check);
-            QPainterPath tick;
-            if (m_wrong) {
-                tick.moveTo(check.left() + s * 0.32, check.top() + s * 0.32);
-                tick.lineTo(check.left() + s * 0.68, check.top() + s * 0.68);
-                tick.moveTo(check.left() + s * 0.68, check.top() + s * 0.32);
-                tick.lineTo(check.left() + s * 0.32, check.top() + s * 0.68);
-            } else {
-                tick.moveTo(check.left() + s * 0.27, check.top() + s * 0.52);
-                tick.lineTo(check.left() + s * 0.44, check.top() + s * 0.68);
-                tick.lineTo(check.left() + s * 0.74, check.top() + s * 0.34);
-            }
+            const QPainterPath tick = answerMarkPath(check, m_wrong);
             painter->setPen(QPen(QColor::fromRgba(m_wrong ? AppColors::red : readable), s * 0.13,
                                  Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter->setBrush(Qt::NoBrush);

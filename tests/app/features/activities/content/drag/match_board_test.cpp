@@ -1,6 +1,8 @@
 #include "app/features/activities/content/drag/match_board.h"
+#include "platform/app/random.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace zirvel {
 namespace {
@@ -23,6 +25,33 @@ MatchBoard board(std::vector<MatchPair> pairs)
 }
 
 using Links = std::vector<std::pair<QString, QString>>;
+
+// The answers' column is never dealt facing its items (Fe beside Fer, Cu beside Cuivre): a draw
+// that comes out solved is turned, any other draw is dealt as it came.
+TEST(MatchBoard, TheDealNeverFacesEachAnswerWithItsItem)
+{
+    struct Case {
+        const char* name;
+        std::vector<QString> ids;
+        double draw;  // every draw of the shuffle
+        std::vector<QString> dealt;
+    };
+    const Case cases[] = {
+        {"four pairs drawn in place", {"Fe", "Cu", "Ag", "Au"}, 0.999, {"Cu", "Ag", "Au", "Fe"}},
+        {"two pairs drawn in place", {"Fe", "Cu"}, 0.999, {"Cu", "Fe"}},
+        {"a drawn shuffle stays", {"Fe", "Cu", "Ag", "Au"}, 0.5, {"Fe", "Au", "Cu", "Ag"}},
+        {"one pair has no other deal", {"Fe"}, 0.999, {"Fe"}},
+    };
+    for (const Case& c : cases) {
+        platform::app::setUnseededRandom(
+            std::make_shared<platform::app::ScriptedRandom>(std::vector<double>{c.draw}));
+        std::vector<MatchPair> pairs;
+        for (const QString& id : c.ids)
+            pairs.push_back(pair(id, id));
+        EXPECT_EQ(shuffledRightOrder(pairs), c.dealt) << c.name;
+    }
+    platform::app::setUnseededRandom(nullptr);
+}
 
 TEST(MatchBoard, LinkingDropsEveryOtherLinkOfEitherEnd)
 {

@@ -1,3 +1,4 @@
+#include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/lab/read_volume_game.h"
 #include "app/features/activities/content/lab/volume_reading.h"
 #include "platform/ui/layout/pager.h"
@@ -111,6 +112,42 @@ TEST_F(ReadVolumeGameTest, APickedTileTakesItsColourOverAShortChange)
     EXPECT_FALSE(near(midway, picked));
     EXPECT_FALSE(near(midway, before));
     EXPECT_TRUE(near(after, picked));
+}
+
+// The mark in a picked option's disc: a tick in the option's colour, and once a check refuses the
+// pick a red cross inside its red ring, as the quiz marks it (never a tick in a refused option).
+TEST_F(ReadVolumeGameTest, ARefusedPickCarriesARedCrossNotATick)
+{
+    openGame();
+    const QString key = QStringLiteral("volume-option-0-2");  // 40 ml, the orange option
+    const QColor option = volume::optionColor(2);
+    const QColor red = QColor::fromRgba(AppColors::red);
+    const auto count = [this, &key](const QColor& colour) {
+        QImage image(scene.sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, image.rect(), scene.sceneRect());
+        painter.end();
+        // The white disc of the mark, at the tile's right end.
+        const QRectF r = item(key)->sceneBoundingRect();
+        const QRect disc = QRectF(r.right() - 36, r.center().y() - 12, 24, 24).toRect();
+        int n = 0;
+        for (int y = disc.top(); y <= disc.bottom(); ++y)
+            for (int x = disc.left(); x <= disc.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - colour.red()) <= 16 && std::abs(c.green() - colour.green()) <= 16
+                     && std::abs(c.blue() - colour.blue()) <= 16;
+            }
+        return n;
+    };
+    pickOn(0, 2);
+    settle(300);
+    EXPECT_GT(count(option), 0) << "a pick not yet checked is ticked in its colour";
+    EXPECT_EQ(count(red), 0);
+    done();
+    ASSERT_EQ(game->feedback(), FeedbackState::wrong);
+    EXPECT_GT(count(red), 0) << "the refused pick's mark is red";
+    EXPECT_EQ(count(option), 0) << "no tick in the option's colour is left";
 }
 
 TEST_F(ReadVolumeGameTest, InAnExamDoneWalksTheUnansweredThenReports)
