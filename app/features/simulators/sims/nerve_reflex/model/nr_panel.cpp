@@ -3,6 +3,8 @@
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
+#include <algorithm>
+
 namespace zirvel::nerve_reflex {
 
 namespace {
@@ -203,7 +205,14 @@ NrArcPanel nrSpeedPanel(const NrController& c, double cardMaxHeight)
         strength.items.push_back(it);
     }
     if (compact) {
-        strength.flex = {27, 40, 33};
+        // One row: each choice's share follows its longest word, so a long one («Табалдырықтан»)
+        // gets the room to stand whole and the short ones keep theirs.
+        for (const NrPanelItem& item : strength.items) {
+            qsizetype longest = 0;
+            for (const QString& word : item.label.split(u' ', Qt::SkipEmptyParts))
+                longest = std::max(longest, word.size());
+            strength.flex.push_back(double(longest + 4));
+        }
         strength.rowHeight = 31;
     }
     panel.sections.push_back(strength);

@@ -526,7 +526,7 @@ TEST(NrSpeedPanel, LanesStrengthNoteAndButtonFollowTheRace)
 
     s.c->setViewWidth(500);
     p = nrModePanel(*s.c, 400);
-    EXPECT_EQ(p.sections[2].flex, (std::vector<double>{27, 40, 33}));
+    EXPECT_EQ(p.sections[2].flex, (std::vector<double>{10, 11, 13}));  // Сулхан, Босгоос, Хүчтэйхэн
     EXPECT_EQ(p.sections[2].rowHeight, 31);
     EXPECT_EQ(p.rowHeight, 21);
 }
