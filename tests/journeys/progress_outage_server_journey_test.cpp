@@ -2,7 +2,9 @@
 // learner finishes a card lesson and a quiz while the server is away, and each finish reaches
 // the server once, within seconds of its return, with nothing else done in the app; while it is
 // away the app waits quietly (a few tries and wakeups, not a loop). A guest's finish shows at once
-// on the topic page and on the progress page.
+// on the topic page and on the progress page, and every page that counts progress counts a
+// finish of either subject at once, for a guest and signed in.
+#include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
@@ -10,6 +12,7 @@
 #include "app/features/activities/content/quiz/paged_cards_game.h"
 #include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/shell/zirvel_app.h"
+#include "app/state/catalogue/current_subject.h"
 #include "platform/http/http_client.h"
 #include "platform/state/services.h"
 #include "support/outside_peer.h"
@@ -64,22 +67,25 @@ struct Played {
     std::function<void(JourneyApp&, const std::function<void()>& before)> play;
 };
 
+// A card lesson played to its end.
+void playLesson(JourneyApp& app, const std::function<void()>& before)
+{
+    ASSERT_TRUE(app.waitFor("lesson-done")) << textsOf(app);
+    auto* cards = qobject_cast<PagedCardsGame*>(app.find("lesson"));
+    ASSERT_TRUE(cards);
+    for (int i = 0; i + 1 < cards->count(); ++i) {
+        app.click("lesson-done");
+        app.run(700);
+    }
+    ASSERT_EQ(cards->highestSeen(), cards->count() - 1);
+    before();
+    app.click("lesson-done");
+}
+
 std::vector<Played> playedKinds()
 {
     return {
-        {"card lesson", QStringLiteral("act-states-lesson"),
-         [](JourneyApp& app, const std::function<void()>& before) {
-             ASSERT_TRUE(app.waitFor("lesson-done")) << textsOf(app);
-             auto* cards = qobject_cast<PagedCardsGame*>(app.find("lesson"));
-             ASSERT_TRUE(cards);
-             for (int i = 0; i + 1 < cards->count(); ++i) {
-                 app.click("lesson-done");
-                 app.run(700);
-             }
-             ASSERT_EQ(cards->highestSeen(), cards->count() - 1);
-             before();
-             app.click("lesson-done");
-         }},
+        {"card lesson", QStringLiteral("act-states-lesson"), playLesson},
         {"quiz", QStringLiteral("act-states-quiz"),
          [](JourneyApp& app, const std::function<void()>& before) {
              ASSERT_TRUE(app.waitFor("quiz-game")) << textsOf(app);
@@ -245,6 +251,97 @@ TEST(JourneyProgressOutage, AGuestsFinishShowsAtOnceOnTheTopicAndTheProgressPage
         std::cout << "; progress page «" << row.toStdString() << "»" << std::endl;
         EXPECT_TRUE(row.contains(QStringLiteral("%1 /").arg(finished))) << row.toStdString();
         ASSERT_TRUE(clock.escapeToHome());
+    }
+}
+
+// Every page that counts progress, read after one finish: a guest's and a signed-in learner's,
+// in each subject.
+TEST(JourneyProgressOutage, EveryPageThatCountsProgressCountsAFinishAtOnce)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    LocalServer server;
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    struct Lesson {
+        const char* subject;
+        QString subjectId;  // the subject the learner chose on an earlier start
+        QString activity;
+        QString topic;
+        QString group;
+    };
+    const Lesson lessons[] = {
+        {"chemistry", QStringLiteral("chem"), QStringLiteral("act-states-lesson"), kTopic,
+         QStringLiteral("bodis")},
+        {"biology", QStringLiteral("bio"), QStringLiteral("bio-act-division-lesson"), QStringLiteral("bio-esiin-khuvaagdal"),
+         QStringLiteral("bio-es-ba-bie")},
+    };
+    for (const bool signedIn : {false, true}) {
+        for (const Lesson& lesson : lessons) {
+            SCOPED_TRACE(std::string(signedIn ? "signed in, " : "guest, ") + lesson.subject);
+            JourneyOptions options;
+            if (signedIn) {
+                const LocalServer::Learner account = server.registerLearner(QString::fromUtf8("Сараа"));
+                ASSERT_FALSE(account.id.isEmpty());
+                SignedInLearner me;
+                me.token = account.token;
+                me.id = account.id;
+                me.name = account.name;
+                me.email = account.email;
+                options = signedInOptions(server.url().toString(), me);
+            }
+            options.backend = server.url().toString();
+            options.seed = [seed = options.seed, subject = lesson.subjectId] {
+                if (seed)
+                    seed();
+                seedInstalledBiology();
+                zirvel::test::runTask(platform::storage::preferences().setString(
+                    QLatin1String(kSubjectPrefKey), subject));
+            };
+            JourneyApp app(options);
+            ASSERT_TRUE(signedIn ? app.signedInFirstRunToHome() : app.firstRunToHome()) << textsOf(app);
+            WallClock clock(app);
+            ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + lesson.activity));
+            playLesson(app, [] {});
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(clock.untilShown(QStringLiteral("activity-done-snack"))) << textsOf(app);
+            ASSERT_TRUE(clock.escapeToHome());
+
+            struct Place {
+                const char* name;
+                QString route;
+                QString key;
+                QString shows;
+            };
+            const Place places[] = {
+                {"topic page", QStringLiteral("/topic/") + lesson.topic,
+                 QStringLiteral("topic-progress-count"), QStringLiteral("1 / ")},
+                {"chapter list", QStringLiteral("/group/") + lesson.group,
+                 QStringLiteral("topic-row:") + lesson.topic, QStringLiteral("1 / ")},
+                {"progress page", QStringLiteral("/progress"),
+                 QStringLiteral("progress-topic-") + lesson.topic, QStringLiteral("1 / ")},
+                {"progress page's stars", QStringLiteral("/progress"),
+                 QStringLiteral("progress-stat-stars-value"), QStringLiteral("1")},
+                {"daily", QStringLiteral("/daily"), QStringLiteral("daily-streak-days"),
+                 QStringLiteral("1")},
+                {"home's continue card", QStringLiteral("/"), QStringLiteral("home-start"),
+                 QString::fromUtf8("ҮРГЭЛЖЛҮҮЛЭХ")},
+            };
+            for (const Place& place : places) {
+                SCOPED_TRACE(place.name);
+                ASSERT_TRUE(app.openRoute(place.route));
+                QString seen;
+                const bool shows = clock.until(
+                    [&] {
+                        seen = textUnder(laidOut(app, place.key));
+                        return seen.contains(place.shows);
+                    },
+                    8000);
+                std::cout << "[ shown ] " << (signedIn ? "signed in" : "guest") << ", "
+                          << lesson.subject << ", " << place.name << ": «" << seen.toStdString()
+                          << "»" << std::endl;
+                EXPECT_TRUE(shows) << seen.toStdString() << " on " << textsOf(app);
+                ASSERT_TRUE(clock.escapeToHome());
+            }
+        }
     }
 }
 
