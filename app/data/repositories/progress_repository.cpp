@@ -47,7 +47,7 @@ struct RunningFlush {
     // The client whose answers start a flush of this run.
     HttpClient* http = nullptr;
     // The next try after a flush or a request that could not reach the server; the wait doubles
-    // up to a minute and starts again after a flush that went through.
+    // up to the longest and starts again after a flush that went through.
     platform::time::Timer retry;
     std::chrono::milliseconds retryWait = kFirstRetryWait;
     // Marks the clients whose answers start a flush of this run (one observer per client and

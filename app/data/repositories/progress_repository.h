@@ -5,7 +5,7 @@
 // A completion or topic test is queued before it is sent and leaves the queue when the server
 // has it (or refused it for good), so a death during the request loses nothing. The queue goes
 // out again whenever the server answers a request of this client, after a wait that grows to a
-// minute when a try could not reach it, and at sign-in (sendWaiting).
+// few seconds when a try could not reach it, and at sign-in (sendWaiting).
 #include "app/data/models/user_progress.h"
 
 #include <QCoroTask>
