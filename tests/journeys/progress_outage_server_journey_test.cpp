@@ -62,6 +62,7 @@ const QGraphicsItem* laidOut(const JourneyApp& app, const QString& key)
 
 // An activity played as a learner plays it, up to its last press (`before` runs just before it).
 struct Played {
+    const char* key;  // the test's name
     const char* name;
     QString activity;
     std::function<void(JourneyApp&, const std::function<void()>& before)> play;
@@ -85,8 +86,8 @@ void playLesson(JourneyApp& app, const std::function<void()>& before)
 std::vector<Played> playedKinds()
 {
     return {
-        {"card lesson", QStringLiteral("act-states-lesson"), playLesson},
-        {"quiz", QStringLiteral("act-states-quiz"),
+        {"lesson", "card lesson", QStringLiteral("act-states-lesson"), playLesson},
+        {"quiz", "quiz", QStringLiteral("act-states-quiz"),
          [](JourneyApp& app, const std::function<void()>& before) {
              ASSERT_TRUE(app.waitFor("quiz-game")) << textsOf(app);
              auto* quiz = qobject_cast<QuizGame*>(app.find("quiz-game"));
@@ -142,9 +143,17 @@ protected:
     }
 };
 
-TEST(JourneyProgressOutage, AFinishMadeWhileTheServerIsAwayReachesItWhenItIsBackAndTheWaitIsQuiet)
+std::string playedName(const ::testing::TestParamInfo<Played>& info)
+{
+    return info.param.key;
+}
+
+class JourneyProgressOutage : public ::testing::TestWithParam<Played> {};
+
+TEST_P(JourneyProgressOutage, AFinishMadeWhileTheServerIsAwayReachesItWhenItIsBackAndTheWaitIsQuiet)
 {
     ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    const Played& kind = GetParam();
     LocalServer server;
     ASSERT_TRUE(server.start()) << server.errorText().toStdString();
     const LocalServer::Learner account = server.registerLearner(QString::fromUtf8("Сараа"));
@@ -168,47 +177,47 @@ TEST(JourneyProgressOutage, AFinishMadeWhileTheServerIsAwayReachesItWhenItIsBack
             co_return;
         });
 
-    for (const Played& kind : playedKinds()) {
-        SCOPED_TRACE(kind.name);
-        ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + kind.activity));
-        kind.play(app, [&] { server.kill(); });
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(clock.untilShown(QStringLiteral("activity-done-snack"))) << textsOf(app);
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + kind.activity));
+    kind.play(app, [&] { server.kill(); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("activity-done-snack"))) << textsOf(app);
 
-        // Away for a while: a try every few seconds and a main thread that mostly sleeps.
-        const int awayMs = 40'000;
-        const int triesBefore = tries;
-        Wakeups wakeups;
-        clock.wait(awayMs);
-        const int awayTries = tries - triesBefore;
-        const int awayQueued = wakeups.queued;
-        EXPECT_GE(awayTries, 1);
-        EXPECT_LE(awayTries, awayMs / 4000 + 3);
-        EXPECT_LT(awayQueued, 4000) << "queued calls while away";
+    // Away for long enough to cover the first wait between tries, the doubled one and the longest
+    // one once more: a try every few seconds and a main thread that mostly sleeps.
+    const int awayMs = 20'000;
+    const int triesBefore = tries;
+    Wakeups wakeups;
+    clock.wait(awayMs);
+    const int awayTries = tries - triesBefore;
+    const int awayQueued = wakeups.queued;
+    EXPECT_GE(awayTries, 1);
+    EXPECT_LE(awayTries, awayMs / 4000 + 3);
+    EXPECT_LT(awayQueued, awayMs / 10) << "queued calls while away";
 
-        // Back: the finish arrives with nothing done in the app, once.
-        ASSERT_TRUE(server.restart()) << server.errorText().toStdString();
-        QElapsedTimer back;
-        back.start();
-        bool arrived = false;
-        while (!arrived && back.elapsed() < 20'000) {
-            clock.wait(250);
-            arrived = heldByServer(server, account.token, kind.activity);
-        }
-        std::cout << "[ outage ] " << kind.name << ": " << awayTries << " tries, " << awayQueued
-                  << " queued calls in " << awayMs / 1000 << " s away; on the server "
-                  << back.elapsed() / 1000.0 << " s after its return" << std::endl;
-        EXPECT_TRUE(arrived);
-        EXPECT_LE(back.elapsed(), 10'000);
-        ASSERT_TRUE(clock.escapeToHome());
+    // Back: the finish arrives with nothing done in the app, once.
+    ASSERT_TRUE(server.restart()) << server.errorText().toStdString();
+    QElapsedTimer back;
+    back.start();
+    bool arrived = false;
+    while (!arrived && back.elapsed() < 20'000) {
+        clock.wait(250);
+        arrived = heldByServer(server, account.token, kind.activity);
     }
+    std::cout << "[ outage ] " << kind.name << ": " << awayTries << " tries, " << awayQueued
+              << " queued calls in " << awayMs / 1000 << " s away; on the server "
+              << back.elapsed() / 1000.0 << " s after its return" << std::endl;
+    EXPECT_TRUE(arrived);
+    EXPECT_LE(back.elapsed(), 10'000);
+    ASSERT_TRUE(clock.escapeToHome());
     const LocalServer::Reply progress =
         server.request("GET", QStringLiteral("/api/me/progress"), nullptr, account.token);
     ASSERT_EQ(progress.status, 200);
-    EXPECT_EQ(progress.json.as_object().at("completedActivities").as_array().size(), 2u);
+    EXPECT_EQ(progress.json.as_object().at("completedActivities").as_array().size(), 1u);
 }
 
-TEST(JourneyProgressOutage, AGuestsFinishShowsAtOnceOnTheTopicAndTheProgressPage)
+INSTANTIATE_TEST_SUITE_P(, JourneyProgressOutage, ::testing::ValuesIn(playedKinds()), playedName);
+
+TEST(JourneyGuestProgress, AGuestsFinishShowsAtOnceOnTheTopicAndTheProgressPage)
 {
     ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
     LocalServer server;
@@ -254,96 +263,114 @@ TEST(JourneyProgressOutage, AGuestsFinishShowsAtOnceOnTheTopicAndTheProgressPage
     }
 }
 
-// Every page that counts progress, read after one finish: a guest's and a signed-in learner's,
-// in each subject.
-TEST(JourneyProgressOutage, EveryPageThatCountsProgressCountsAFinishAtOnce)
+// A finish of one subject's lesson, by a guest or a signed-in learner.
+struct Row {
+    const char* key;  // the test's name
+    bool signedIn;
+    const char* subject;
+    QString subjectId;  // the subject the learner chose on an earlier start
+    QString activity;
+    QString topic;
+    QString group;
+};
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info)
+{
+    return info.param.key;
+}
+
+class JourneyProgressShown : public ::testing::TestWithParam<Row> {};
+
+// Every page that counts progress, read after one finish.
+TEST_P(JourneyProgressShown, EveryPageThatCountsProgressCountsAFinishAtOnce)
 {
     ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    const Row& lesson = GetParam();
+    const bool signedIn = lesson.signedIn;
     LocalServer server;
     ASSERT_TRUE(server.start()) << server.errorText().toStdString();
-    struct Lesson {
-        const char* subject;
-        QString subjectId;  // the subject the learner chose on an earlier start
-        QString activity;
-        QString topic;
-        QString group;
+    JourneyOptions options;
+    if (signedIn) {
+        const LocalServer::Learner account = server.registerLearner(QString::fromUtf8("Сараа"));
+        ASSERT_FALSE(account.id.isEmpty());
+        SignedInLearner me;
+        me.token = account.token;
+        me.id = account.id;
+        me.name = account.name;
+        me.email = account.email;
+        options = signedInOptions(server.url().toString(), me);
+    }
+    options.backend = server.url().toString();
+    options.seed = [seed = options.seed, subject = lesson.subjectId] {
+        if (seed)
+            seed();
+        seedInstalledBiology();
+        zirvel::test::runTask(platform::storage::preferences().setString(
+            QLatin1String(kSubjectPrefKey), subject));
     };
-    const Lesson lessons[] = {
-        {"chemistry", QStringLiteral("chem"), QStringLiteral("act-states-lesson"), kTopic,
-         QStringLiteral("bodis")},
-        {"biology", QStringLiteral("bio"), QStringLiteral("bio-act-division-lesson"), QStringLiteral("bio-esiin-khuvaagdal"),
-         QStringLiteral("bio-es-ba-bie")},
-    };
-    for (const bool signedIn : {false, true}) {
-        for (const Lesson& lesson : lessons) {
-            SCOPED_TRACE(std::string(signedIn ? "signed in, " : "guest, ") + lesson.subject);
-            JourneyOptions options;
-            if (signedIn) {
-                const LocalServer::Learner account = server.registerLearner(QString::fromUtf8("Сараа"));
-                ASSERT_FALSE(account.id.isEmpty());
-                SignedInLearner me;
-                me.token = account.token;
-                me.id = account.id;
-                me.name = account.name;
-                me.email = account.email;
-                options = signedInOptions(server.url().toString(), me);
-            }
-            options.backend = server.url().toString();
-            options.seed = [seed = options.seed, subject = lesson.subjectId] {
-                if (seed)
-                    seed();
-                seedInstalledBiology();
-                zirvel::test::runTask(platform::storage::preferences().setString(
-                    QLatin1String(kSubjectPrefKey), subject));
-            };
-            JourneyApp app(options);
-            ASSERT_TRUE(signedIn ? app.signedInFirstRunToHome() : app.firstRunToHome()) << textsOf(app);
-            WallClock clock(app);
-            ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + lesson.activity));
-            playLesson(app, [] {});
-            ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(clock.untilShown(QStringLiteral("activity-done-snack"))) << textsOf(app);
-            ASSERT_TRUE(clock.escapeToHome());
+    JourneyApp app(options);
+    ASSERT_TRUE(signedIn ? app.signedInFirstRunToHome() : app.firstRunToHome()) << textsOf(app);
+    WallClock clock(app);
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + lesson.activity));
+    playLesson(app, [] {});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("activity-done-snack"))) << textsOf(app);
+    ASSERT_TRUE(clock.escapeToHome());
 
-            struct Place {
-                const char* name;
-                QString route;
-                QString key;
-                QString shows;
-            };
-            const Place places[] = {
-                {"topic page", QStringLiteral("/topic/") + lesson.topic,
-                 QStringLiteral("topic-progress-count"), QStringLiteral("1 / ")},
-                {"chapter list", QStringLiteral("/group/") + lesson.group,
-                 QStringLiteral("topic-row:") + lesson.topic, QStringLiteral("1 / ")},
-                {"progress page", QStringLiteral("/progress"),
-                 QStringLiteral("progress-topic-") + lesson.topic, QStringLiteral("1 / ")},
-                {"progress page's stars", QStringLiteral("/progress"),
-                 QStringLiteral("progress-stat-stars-value"), QStringLiteral("1")},
-                {"daily", QStringLiteral("/daily"), QStringLiteral("daily-streak-days"),
-                 QStringLiteral("1")},
-                {"home's continue card", QStringLiteral("/"), QStringLiteral("home-start"),
-                 QString::fromUtf8("ҮРГЭЛЖЛҮҮЛЭХ")},
-            };
-            for (const Place& place : places) {
-                SCOPED_TRACE(place.name);
-                ASSERT_TRUE(app.openRoute(place.route));
-                QString seen;
-                const bool shows = clock.until(
-                    [&] {
-                        seen = textUnder(laidOut(app, place.key));
-                        return seen.contains(place.shows);
-                    },
-                    8000);
-                std::cout << "[ shown ] " << (signedIn ? "signed in" : "guest") << ", "
-                          << lesson.subject << ", " << place.name << ": «" << seen.toStdString()
-                          << "»" << std::endl;
-                EXPECT_TRUE(shows) << seen.toStdString() << " on " << textsOf(app);
-                ASSERT_TRUE(clock.escapeToHome());
-            }
-        }
+    struct Place {
+        const char* name;
+        QString route;
+        QString key;
+        QString shows;
+    };
+    const Place places[] = {
+        {"topic page", QStringLiteral("/topic/") + lesson.topic,
+         QStringLiteral("topic-progress-count"), QStringLiteral("1 / ")},
+        {"chapter list", QStringLiteral("/group/") + lesson.group,
+         QStringLiteral("topic-row:") + lesson.topic, QStringLiteral("1 / ")},
+        {"progress page", QStringLiteral("/progress"),
+         QStringLiteral("progress-topic-") + lesson.topic, QStringLiteral("1 / ")},
+        {"progress page's stars", QStringLiteral("/progress"),
+         QStringLiteral("progress-stat-stars-value"), QStringLiteral("1")},
+        {"daily", QStringLiteral("/daily"), QStringLiteral("daily-streak-days"),
+         QStringLiteral("1")},
+        {"home's continue card", QStringLiteral("/"), QStringLiteral("home-start"),
+         QString::fromUtf8("ҮРГЭЛЖЛҮҮЛЭХ")},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        ASSERT_TRUE(app.openRoute(place.route));
+        QString seen;
+        const bool shows = clock.until(
+            [&] {
+                seen = textUnder(laidOut(app, place.key));
+                return seen.contains(place.shows);
+            },
+            8000);
+        std::cout << "[ shown ] " << (signedIn ? "signed in" : "guest") << ", "
+                  << lesson.subject << ", " << place.name << ": «" << seen.toStdString()
+                  << "»" << std::endl;
+        EXPECT_TRUE(shows) << seen.toStdString() << " on " << textsOf(app);
+        ASSERT_TRUE(clock.escapeToHome());
     }
 }
+
+std::vector<Row> rows()
+{
+    const Row chemistry{"", false, "chemistry", QStringLiteral("chem"), QStringLiteral("act-states-lesson"),
+                        kTopic, QStringLiteral("bodis")};
+    const Row biology{"", false, "biology", QStringLiteral("bio"), QStringLiteral("bio-act-division-lesson"),
+                      QStringLiteral("bio-esiin-khuvaagdal"), QStringLiteral("bio-es-ba-bie")};
+    const auto as = [](Row row, const char* key, bool signedIn) {
+        row.key = key;
+        row.signedIn = signedIn;
+        return row;
+    };
+    return {as(chemistry, "guest_chemistry", false), as(biology, "guest_biology", false),
+            as(chemistry, "signed_in_chemistry", true), as(biology, "signed_in_biology", true)};
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyProgressShown, ::testing::ValuesIn(rows()), rowName);
 
 }  // namespace
 }  // namespace zirvel::journey
