@@ -1,7 +1,8 @@
 // A learner's finishes against the app's local server (server/main.js on loopback): a signed-in
 // learner finishes a card lesson and a quiz while the server is away, and each finish reaches
 // the server once, within seconds of its return, with nothing else done in the app; while it is
-// away the app waits quietly (a few tries and wakeups, not a loop). A guest's finish shows at once
+// away the app waits quietly on the pages that show the finish (a few tries and wakeups, not a
+// loop). A guest's finish shows at once
 // on the topic page and on the progress page, and every page that counts progress counts a
 // finish of either subject at once, for a guest and signed in.
 #include "journeys/biology_pack_seed.h"
@@ -125,20 +126,19 @@ bool heldByServer(const LocalServer& server, const QString& token, const QString
     return false;
 }
 
-// Counts the calls queued for the main thread while it lives: a loop that wakes the app without
-// sending anything shows as thousands a second.
+// Counts the events the main thread handles while it lives. A loop that keeps it busy without
+// sending anything (a retry armed at once, a page laid out again at every pass) handles hundreds
+// of thousands a second; an app that waits handles a few, besides those of a page it builds.
 class Wakeups : public QObject {
 public:
     Wakeups() { QCoreApplication::instance()->installEventFilter(this); }
     ~Wakeups() override { QCoreApplication::instance()->removeEventFilter(this); }
-    // Calls queued to run soon (a deferred call, a timer of no wait).
-    int queued = 0;
+    int events = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject*, QEvent*) override
     {
-        if (event->type() == QEvent::MetaCall)
-            ++queued;
+        ++events;
         return false;
     }
 };
@@ -183,16 +183,31 @@ TEST_P(JourneyProgressOutage, AFinishMadeWhileTheServerIsAwayReachesItWhenItIsBa
     ASSERT_TRUE(clock.untilShown(QStringLiteral("activity-done-snack"))) << textsOf(app);
 
     // Away for long enough to cover the first wait between tries, the doubled one and the longest
-    // one once more: a try every few seconds and a main thread that mostly sleeps.
+    // one once more, half of it on the progress page and half on the daily page (pages that show
+    // the finish, laid out while the server is away): a try every few seconds and a main thread
+    // that mostly sleeps.
     const int awayMs = 20'000;
     const int triesBefore = tries;
-    Wakeups wakeups;
-    clock.wait(awayMs);
+    ASSERT_TRUE(clock.escapeToHome());
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/progress")));
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("progress-screen"))) << textsOf(app);
+    int awayEvents = 0;
+    {
+        Wakeups wakeups;
+        clock.wait(awayMs / 2);
+        awayEvents += wakeups.events;
+    }
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/daily")));
+    ASSERT_TRUE(clock.untilShown(QStringLiteral("daily-screen"))) << textsOf(app);
+    {
+        Wakeups wakeups;
+        clock.wait(awayMs / 2);
+        awayEvents += wakeups.events;
+    }
     const int awayTries = tries - triesBefore;
-    const int awayQueued = wakeups.queued;
     EXPECT_GE(awayTries, 1);
     EXPECT_LE(awayTries, awayMs / 4000 + 3);
-    EXPECT_LT(awayQueued, awayMs / 10) << "queued calls while away";
+    EXPECT_LT(awayEvents, awayMs * 2) << "events handled while away";
 
     // Back: the finish arrives with nothing done in the app, once.
     ASSERT_TRUE(server.restart()) << server.errorText().toStdString();
@@ -203,8 +218,8 @@ TEST_P(JourneyProgressOutage, AFinishMadeWhileTheServerIsAwayReachesItWhenItIsBa
         clock.wait(250);
         arrived = heldByServer(server, account.token, kind.activity);
     }
-    std::cout << "[ outage ] " << kind.name << ": " << awayTries << " tries, " << awayQueued
-              << " queued calls in " << awayMs / 1000 << " s away; on the server "
+    std::cout << "[ outage ] " << kind.name << ": " << awayTries << " tries, " << awayEvents
+              << " events handled in " << awayMs / 1000 << " s away; on the server "
               << back.elapsed() / 1000.0 << " s after its return" << std::endl;
     EXPECT_TRUE(arrived);
     EXPECT_LE(back.elapsed(), 10'000);
