@@ -2,9 +2,8 @@
 // learner finishes a card lesson and a quiz while the server is away, and each finish reaches
 // the server once, within seconds of its return, with nothing else done in the app; while it is
 // away the app waits quietly on the pages that show the finish (a few tries and wakeups, not a
-// loop). A guest's finish shows at once
-// on the topic page and on the progress page, and every page that counts progress counts a
-// finish of either subject at once, for a guest and signed in.
+// loop). A guest's finish shows at once on the topic page and on the progress page, and every
+// page that counts progress counts a finish of either subject at once, for a guest and signed in.
 #include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
