@@ -9,6 +9,7 @@
 #include <boost/json/array.hpp>
 #include <boost/json/parse.hpp>
 #include <cmath>
+#include <map>
 
 namespace zirvel {
 
@@ -201,9 +202,125 @@ struct OfflineStore::Turn {
     SharedFuture<void> mine;
 };
 
+// The marks on queued entries, by idempotency key. Each kind of mark counts under an epoch of
+// its own: a mark of an earlier epoch (its entry left the queue, or its holds were ended at
+// once) changes nothing when it ends.
+struct OfflineStore::Lives {
+    struct Life {
+        int holds = 0;
+        quint64 holdEpoch = 0;
+        int sending = 0;
+        quint64 sendEpoch = 0;
+    };
+    std::map<QString, Life> byKey;
+    quint64 lastEpoch = 0;
+    std::vector<std::function<void()>> listeners;
+
+    Life& of(const QString& key)
+    {
+        auto [it, made] = byKey.try_emplace(key);
+        if (made) {
+            it->second.holdEpoch = ++lastEpoch;
+            it->second.sendEpoch = ++lastEpoch;
+        }
+        return it->second;
+    }
+    // Drops the life of an entry no mark holds any more; whether it went.
+    bool dropIfUnmarked(std::map<QString, Life>::iterator it)
+    {
+        if (it->second.holds > 0 || it->second.sending > 0)
+            return false;
+        byKey.erase(it);
+        return true;
+    }
+};
+
+class OfflineStore::Mark {
+public:
+    Mark(const std::shared_ptr<Lives>& lives, QString key, bool sending)
+        : m_lives(lives)
+        , m_key(std::move(key))
+        , m_sending(sending)
+    {
+        Lives::Life& life = lives->of(m_key);
+        m_epoch = sending ? life.sendEpoch : life.holdEpoch;
+        ++(sending ? life.sending : life.holds);
+    }
+    ~Mark()
+    {
+        const std::shared_ptr<Lives> lives = m_lives.lock();
+        if (!lives)
+            return;
+        const auto it = lives->byKey.find(m_key);
+        if (it == lives->byKey.end())
+            return;
+        Lives::Life& life = it->second;
+        if ((m_sending ? life.sendEpoch : life.holdEpoch) != m_epoch)
+            return;
+        int& count = m_sending ? life.sending : life.holds;
+        if (count > 0)
+            --count;
+        if (lives->dropIfUnmarked(it)) {
+            // Copied: a listener may add one.
+            const auto listeners = lives->listeners;
+            for (const auto& listener : listeners)
+                listener();
+        }
+    }
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+
+private:
+    std::weak_ptr<Lives> m_lives;
+    QString m_key;
+    bool m_sending = false;
+    quint64 m_epoch = 0;
+};
+
 const platform::state::ServiceProvider<OfflineStore>
     offlineStoreProvider("offlineStore",
                          [](platform::state::Ref&) { return std::make_shared<OfflineStore>(); });
+
+OfflineStore::OfflineStore()
+    : m_lives(std::make_shared<Lives>())
+{
+}
+
+OfflineStore::Stage OfflineStore::stageOf(const json::object& entry) const
+{
+    const auto it = m_lives->byKey.find(idempotencyKeyOf(entry));
+    if (it == m_lives->byKey.end())
+        return Stage::written;
+    if (it->second.holds > 0)
+        return Stage::held;
+    return it->second.sending > 0 ? Stage::sending : Stage::written;
+}
+
+std::shared_ptr<void> OfflineStore::mark(const QString& key, bool sending)
+{
+    return std::make_shared<Mark>(m_lives, key, sending);
+}
+
+std::shared_ptr<void> OfflineStore::hold(const QString& key)
+{
+    return mark(key, false);
+}
+
+std::shared_ptr<void> OfflineStore::markSending(const QString& key)
+{
+    return mark(key, true);
+}
+
+void OfflineStore::onWaitingAgain(std::function<void()> listener)
+{
+    m_lives->listeners.push_back(std::move(listener));
+}
+
+void OfflineStore::forget(const std::vector<QString>& keys)
+{
+    for (const QString& key : keys)
+        m_lives->byKey.erase(key);
+}
 
 SharedFuture<void> OfflineStore::doneFuture()
 {
@@ -264,35 +381,70 @@ QCoro::Task<QString> OfflineStore::enqueueCompletion(QString activityId, json::o
                                                      std::optional<QString> owner,
                                                      std::optional<QString> key, bool replaceData)
 {
+    const QueuedFinish queued = co_await enqueue(std::move(activityId), std::move(data),
+                                                 std::move(owner), std::move(key), replaceData);
+    co_return queued.idempotencyKey;
+}
+
+QCoro::Task<OfflineStore::QueuedFinish> OfflineStore::enqueueFinish(QString activityId,
+                                                                    json::object data,
+                                                                    std::optional<QString> owner)
+{
+    const std::optional<QString> none;
+    QueuedFinish queued =
+        co_await enqueue(std::move(activityId), std::move(data), std::move(owner), none, true);
+    // Its rewards are in: no hold keeps it from the flush or the progress shown any more.
+    if (const auto it = m_lives->byKey.find(queued.idempotencyKey); it != m_lives->byKey.end()) {
+        it->second.holds = 0;
+        it->second.holdEpoch = ++m_lives->lastEpoch;
+        m_lives->dropIfUnmarked(it);
+    }
+    co_return queued;
+}
+
+QCoro::Task<OfflineStore::QueuedFinish> OfflineStore::enqueue(QString activityId,
+                                                              json::object data,
+                                                              std::optional<QString> owner,
+                                                              std::optional<QString> key,
+                                                              bool replaceData)
+{
     Turn turn = takeTurn();
     co_await turn.previous.wait();
     std::exception_ptr error;
-    QString waiting;
+    QueuedFinish waiting;
     try {
         Queue q = co_await readQueue(kCompletionsKey, keepCompletion);
         const auto queued = std::find_if(q.entries.begin(), q.entries.end(), [&](const auto& e) {
             return member(e, "activityId") == activityId && ownerOf(e) == owner;
         });
         if (queued != q.entries.end()) {
-            waiting = idempotencyKeyOf(*queued);
+            waiting.idempotencyKey = idempotencyKeyOf(*queued);
             const json::value* old = queued->if_contains("data");
-            if (replaceData && !(old && old->is_object() && old->as_object() == data)) {
+            const json::object* oldData = old && old->is_object() ? &old->as_object() : nullptr;
+            // The finish happened when it was first queued: its moment stays.
+            if (replaceData && oldData)
+                if (const json::value* at = oldData->if_contains("completedAt");
+                    at && at->is_string())
+                    data["completedAt"] = *at;
+            if (replaceData && !(oldData && *oldData == data)) {
                 std::vector<json::object> entries = q.entries;
                 json::object& entry = entries[std::size_t(queued - q.entries.begin())];
-                entry["data"] = std::move(data);
+                entry["data"] = data;
                 // The key it was tried with stays, even one an older entry derived from its text.
-                entry[kKeyMember] = jsonf::jstr(waiting);
+                entry[kKeyMember] = jsonf::jstr(waiting.idempotencyKey);
                 co_await atHook("enqueueCompletion");
                 co_await writeQueue(kCompletionsKey, q, std::move(entries));
             }
+            waiting.data = replaceData || !oldData ? std::move(data) : *oldData;
         } else {
-            waiting = key.value_or(newIdempotencyKey());
+            waiting.idempotencyKey = key.value_or(newIdempotencyKey());
+            waiting.data = data;
             json::object entry;
             entry["activityId"] = jsonf::jstr(activityId);
             if (owner)
                 entry["owner"] = jsonf::jstr(*owner);
             entry["queuedAt"] = jsonf::jstr(queuedAtNow());
-            entry[kKeyMember] = jsonf::jstr(waiting);
+            entry[kKeyMember] = jsonf::jstr(waiting.idempotencyKey);
             entry["data"] = std::move(data);
             std::vector<json::object> entries = q.entries;
             entries.push_back(std::move(entry));
@@ -371,12 +523,16 @@ QCoro::Task<void> OfflineStore::removeCompletion(QString activityId, std::option
     try {
         Queue q = co_await readQueue(kCompletionsKey, keepCompletion);
         std::vector<json::object> rest;
+        std::vector<QString> gone;
         for (const json::object& e : q.entries)
             if (member(e, "activityId") != activityId
                 || ownerOf(e).value_or(QString()) != owner.value_or(QString()))
                 rest.push_back(e);
+            else
+                gone.push_back(idempotencyKeyOf(e));
         co_await atHook("removeCompletion");
         co_await writeQueue(kCompletionsKey, q, std::move(rest));
+        forget(gone);
     } catch (...) {
     }
     turn.mine.complete();
@@ -389,11 +545,15 @@ QCoro::Task<void> OfflineStore::removeTopicTest(QString key, std::optional<QStri
     try {
         Queue q = co_await readQueue(kTopicTestsKey, keepTopicTest);
         std::vector<json::object> rest;
+        std::vector<QString> gone;
         for (const json::object& e : q.entries)
             if (member(e, "key") != key || (queuedAt && member(e, "queuedAt") != *queuedAt))
                 rest.push_back(e);
+            else
+                gone.push_back(idempotencyKeyOf(e));
         co_await atHook("removeTopicTest");
         co_await writeQueue(kTopicTestsKey, q, std::move(rest));
+        forget(gone);
     } catch (...) {
     }
     turn.mine.complete();

@@ -6,6 +6,15 @@
 // Every change of the two queues is one step of a single chain: a step reads the whole list,
 // changes it and writes it back, and the next step starts only after it has finished. An entry
 // stays queued until it is sent or refused for good; nothing here drops one on its own.
+//
+// The store also owns what an entry is doing in this run, so the screen that holds a finish,
+// the flush and the progress shown all read one answer (`stageOf`): an entry is written (it
+// waits for a flush and counts in the progress shown), held (a finish whose rewards are being
+// worked out: no flush sends it and the progress does not count it yet), or sending (its own
+// request is on the wire: no flush sends it again, the progress counts it). Sent or dropped, it
+// leaves the queue and every mark on it ends with it. When a hold or a request ends and leaves
+// the entry waiting, the store says so (`onWaitingAgain`), so a flush that left it alone goes
+// again.
 #include "platform/state/services.h"
 #include "platform/state/shared_future.h"
 
@@ -13,6 +22,7 @@
 #include <QString>
 #include <boost/json/object.hpp>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +30,7 @@ namespace zirvel {
 
 class OfflineStore {
 public:
+    OfflineStore();
     static const QString kCompletionsKey;
     static const QString kTopicTestsKey;
     static const QString kCacheKey;
@@ -57,6 +68,30 @@ public:
                                              QString topicId,
                                              std::optional<QString> key = std::nullopt);
 
+    // The finish that waits after enqueueFinish, with the data its tries send: a finish queued
+    // earlier for the same activity and owner keeps its own moment (`completedAt`), so a finish
+    // held from the last answer is dated by it, whenever its rewards are added.
+    struct QueuedFinish {
+        QString idempotencyKey;
+        boost::json::object data;
+    };
+    // As enqueueCompletion with `replaceData`, and the finish now has its rewards: a hold on it
+    // ends, whoever keeps one.
+    QCoro::Task<QueuedFinish> enqueueFinish(QString activityId, boost::json::object data,
+                                            std::optional<QString> owner);
+
+    enum class Stage { written, held, sending };
+    // The stage of a queued entry in this run (written when nothing marks it).
+    Stage stageOf(const boost::json::object& entry) const;
+    // Marks the entry with this idempotency key as held, or as sending, while the mark lives.
+    // Marks of one kind add up: the entry is held until the last hold ends (or enqueueFinish
+    // ends them all).
+    std::shared_ptr<void> hold(const QString& key);
+    std::shared_ptr<void> markSending(const QString& key);
+    // Called (on the main thread, at once) whenever the last mark on a queued entry ends while
+    // it is still queued: it waits for a flush again, and the progress shown counts it.
+    void onWaitingAgain(std::function<void()> listener);
+
     // A fresh idempotency key for one record sent to the server.
     static QString newIdempotencyKey();
     // The key every try of a queued entry sends: the one it was queued with, or for an entry
@@ -92,12 +127,21 @@ public:
 
 private:
     struct Turn;
+    struct Lives;
+    class Mark;
+    std::shared_ptr<void> mark(const QString& key, bool sending);
+    QCoro::Task<QueuedFinish> enqueue(QString activityId, boost::json::object data,
+                                      std::optional<QString> owner, std::optional<QString> key,
+                                      bool replaceData);
+    void forget(const std::vector<QString>& keys);
+
     Turn takeTurn();
     static platform::state::SharedFuture<void> doneFuture();
     QCoro::Task<void> atHook(const char* step);
 
     platform::state::SharedFuture<void> m_tail = doneFuture();
     StepHook m_hook;
+    std::shared_ptr<Lives> m_lives;
 };
 
 // One chain of changes for the whole run: a test of the next start gets a new store by

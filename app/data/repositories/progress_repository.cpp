@@ -15,7 +15,6 @@
 #include <QDebug>
 #include <boost/json/array.hpp>
 #include <chrono>
-#include <set>
 
 namespace zirvel {
 
@@ -41,14 +40,14 @@ enum class FlushStep {
 // decides when the queue is sent again.
 struct RunningFlush {
     std::optional<platform::state::SharedFuture<bool>> flush;
-    // Idempotency keys of entries whose own request is on the wire or whose finish is still being
-    // worked out: a flush leaves them to it, and the progress shown does not count them twice.
-    std::multiset<QString> inFlight;
-    // The queue may hold entries the signed-in user could send: set by every queued record and
-    // by a flush that stopped early, cleared by a flush that sent everything.
+    // The queue may hold entries the signed-in user could send: set by every queued record, by a
+    // flush that stopped early and by an entry the store says waits again (a hold or its own
+    // request ended while a flush left it alone), cleared when a flush starts.
     bool waiting = true;
+    // The client whose answers start a flush of this run.
+    HttpClient* http = nullptr;
     // The next try after a flush or a request that could not reach the server; the wait doubles
-    // up to a minute and starts again after a flush that went through.
+    // up to the longest and starts again after a flush that went through.
     platform::time::Timer retry;
     std::chrono::milliseconds retryWait = kFirstRetryWait;
     // Marks the clients whose answers start a flush of this run (one observer per client and
@@ -61,14 +60,21 @@ struct RunningFlush {
         return ++last;
     }
 
-    static constexpr std::chrono::milliseconds kFirstRetryWait = std::chrono::seconds(5);
-    static constexpr std::chrono::milliseconds kLongestRetryWait = std::chrono::seconds(60);
+    // Short enough that a server back after an outage has the queue within seconds with nobody
+    // doing anything; one small try every few seconds while it is away costs next to nothing.
+    static constexpr std::chrono::milliseconds kFirstRetryWait = std::chrono::seconds(4);
+    static constexpr std::chrono::milliseconds kLongestRetryWait = std::chrono::seconds(8);
 };
+
+void entryWaitsAgain(const std::weak_ptr<RunningFlush>& weak);
 // Made again with the queue's store: a new store is a new run of the app.
 const platform::state::ServiceProvider<RunningFlush>
     runningFlushProvider("progressFlush", [](platform::state::Ref& ref) {
-        ref.watch(offlineStoreProvider);
-        return std::make_shared<RunningFlush>();
+        const std::shared_ptr<OfflineStore> store = ref.watch(offlineStoreProvider);
+        auto running = std::make_shared<RunningFlush>();
+        store->onWaitingAgain(
+            [weak = std::weak_ptr<RunningFlush>(running)] { entryWaitsAgain(weak); });
+        return running;
     });
 
 std::shared_ptr<RunningFlush> runningFlush()
@@ -96,8 +102,9 @@ FlushStep stepFor(const json::object& entry, quint64 generation)
         return FlushStep::stop;
     const auto user = AuthSession::userId();
     if (OfflineStore::visibleTo(entry, user)) {
-        // Its own request is on the wire: that request drops it or leaves it for the next flush.
-        if (runningFlush()->inFlight.count(OfflineStore::idempotencyKeyOf(entry)))
+        // Held, or its own request is on the wire: when that ends and leaves it queued, the store
+        // says it waits again and the next flush takes it.
+        if (service(offlineStoreProvider).stageOf(entry) != OfflineStore::Stage::written)
             return FlushStep::keep;
         return FlushStep::send;
     }
@@ -132,29 +139,6 @@ void logRefused(const QString& path, const HttpError& e)
                                      e.code().value_or(QString()));
 }
 
-// Marks the entry with `key` as sent by its own request while the guard lives.
-class InFlight {
-public:
-    explicit InFlight(QString key)
-        : m_running(runningFlush())
-        , m_key(std::move(key))
-    {
-        m_running->inFlight.insert(m_key);
-    }
-    ~InFlight()
-    {
-        const auto it = m_running->inFlight.find(m_key);
-        if (it != m_running->inFlight.end())
-            m_running->inFlight.erase(it);
-    }
-    InFlight(const InFlight&) = delete;
-    InFlight& operator=(const InFlight&) = delete;
-
-private:
-    std::shared_ptr<RunningFlush> m_running;
-    QString m_key;
-};
-
 // Every try of one record carries one key, so a server that has it already (its reply was lost,
 // or the app died before dropping it from the queue) can tell the repeat from a new record.
 HttpRequest keyedRequest(const QString& key)
@@ -170,11 +154,12 @@ struct Sent {
     std::optional<HttpError> failure;
 };
 
-// One try of a record just made, under its key, which the queue leaves alone meanwhile.
+// One try of a record just made, under its key. The caller marks its queued entry as sending
+// meanwhile and keeps the mark until the entry's outcome is settled (dropped, or left for a
+// retry), so no flush sends it beside this try.
 QCoro::Task<Sent> sendKeyed(HttpClient* http, QString path, QString key, json::object body)
 {
     Sent sent;
-    const InFlight sending(key);
     HttpRequest request = keyedRequest(key);
     std::optional<json::value> data = json::value(std::move(body));
     try {
@@ -300,10 +285,27 @@ void scheduleRetry(const std::shared_ptr<RunningFlush>& running, HttpClient* htt
         });
 }
 
+// A hold or a request ended and left its entry queued: it goes with the next flush. From a later
+// turn of the event loop, so a try that just failed has armed its retry first; while a retry
+// waits for the server, the entry waits for it too.
+void entryWaitsAgain(const std::weak_ptr<RunningFlush>& weak)
+{
+    const std::shared_ptr<RunningFlush> running = weak.lock();
+    if (!running)
+        return;
+    running->waiting = true;
+    platform::time::defer([weak] {
+        const std::shared_ptr<RunningFlush> current = weak.lock();
+        if (current && current->http && !current->retry.isActive())
+            flushIfWaiting(current, current->http);
+    });
+}
+
 // Every answer of the server is a sign that it can take the queue now.
 void observeAnswers(HttpClient* http)
 {
     const std::shared_ptr<RunningFlush> running = runningFlush();
+    running->http = http;
     static const char* const kMark = "zirvelProgressRun";
     if (http->property(kMark).toULongLong() == running->run)
         return;
@@ -388,10 +390,10 @@ QCoro::Task<UserProgress> overlay(std::optional<json::object> accepted)
     }
 
     std::vector<json::object> completions = co_await store.pendingCompletions();
-    const std::shared_ptr<RunningFlush> running = runningFlush();
+    // A held finish counts once its rewards are in (counted now, they would count it twice).
     std::erase_if(completions, [&](const auto& e) {
         return !OfflineStore::visibleTo(e, user)
-               || running->inFlight.count(OfflineStore::idempotencyKeyOf(e));
+               || store.stageOf(e) == OfflineStore::Stage::held;
     });
     if (accepted)
         completions.push_back(std::move(*accepted));
@@ -491,9 +493,9 @@ QCoro::Task<std::shared_ptr<void>> ProgressRepository::holdFinish(QString activi
     const auto owner = AuthSession::userId();
     std::shared_ptr<void> hold;
     try {
-        const QString key =
-            co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner);
-        hold = std::make_shared<InFlight>(key);
+        OfflineStore& store = service(offlineStoreProvider);
+        const QString key = co_await store.enqueueCompletion(activityId, body, owner);
+        hold = store.hold(key);
     } catch (...) {
         // Not on the disk: the completion itself queues or throws as it does without a hold.
     }
@@ -535,12 +537,15 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
     // carries the key the request is sent with.
     OfflineStore& store = service(offlineStoreProvider);
     QString key;
+    std::shared_ptr<void> sending;
     std::exception_ptr notQueued;
     try {
-        // A finish held while its rewards were worked out takes them now, under its key.
-        const QString queued = co_await store.enqueueCompletion(activityId, body, owner,
-                                                                std::nullopt, true);
-        key = queued;
+        // A finish held while its rewards were worked out takes them now, under its key and
+        // with the moment it was held.
+        OfflineStore::QueuedFinish queued = co_await store.enqueueFinish(activityId, body, owner);
+        key = queued.idempotencyKey;
+        body = std::move(queued.data);
+        sending = store.markSending(key);
     } catch (...) {
         notQueued = std::current_exception();
         key = OfflineStore::newIdempotencyKey();
@@ -553,12 +558,15 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivity(QString activityI
         if (notQueued)
             std::rethrow_exception(notQueued);
         scheduleRetry(runningFlush(), http);
+        // Waiting again, for the retry.
+        sending.reset();
         logActivityDone(activityId, topicId);
         const std::optional<json::object> none;
         co_return co_await overlay(none);
     }
     if (!notQueued)
         co_await store.removeCompletion(activityId, owner);
+    sending.reset();
     if (outcome == SendOutcome::refused) {
         logRefused(path, *failure);
         throw *failure;
@@ -587,8 +595,8 @@ QCoro::Task<UserProgress> ProgressRepository::completeActivityLocally(QString ac
 {
     const json::object body = completionBody(topicId, badges, stickers);
     const auto owner = AuthSession::userId();
-    co_await service(offlineStoreProvider).enqueueCompletion(activityId, body, owner, std::nullopt,
-                                                             true);
+    // With its rewards: counted from here on, by this answer and every later one.
+    co_await service(offlineStoreProvider).enqueueFinish(activityId, body, owner);
     // A guest's finishes go to whoever signs in next.
     runningFlush()->waiting = true;
     logActivityDone(activityId, topicId);
@@ -609,11 +617,13 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
     // Queued first, as a completion is.
     OfflineStore& store = service(offlineStoreProvider);
     std::optional<OfflineStore::QueuedTest> queued;
+    std::shared_ptr<void> sending;
     std::exception_ptr notQueued;
     try {
         const OfflineStore::QueuedTest entry =
             co_await store.enqueueTopicTest(body, owner, phase, topicId);
         queued = entry;
+        sending = store.markSending(entry.idempotencyKey);
     } catch (...) {
         notQueued = std::current_exception();
     }
@@ -628,6 +638,7 @@ QCoro::Task<void> ProgressRepository::submitTopicTest(QString topicId, QString p
     }
     if (queued)
         co_await store.removeTopicTest(queued->entryKey, queued->queuedAt);
+    sending.reset();
     if (outcome == SendOutcome::refused) {
         logRefused(path, *failure);
         throw *failure;

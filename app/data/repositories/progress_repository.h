@@ -5,7 +5,7 @@
 // A completion or topic test is queued before it is sent and leaves the queue when the server
 // has it (or refused it for good), so a death during the request loses nothing. The queue goes
 // out again whenever the server answers a request of this client, after a wait that grows to a
-// minute when a try could not reach it, and at sign-in (sendWaiting).
+// few seconds when a try could not reach it, and at sign-in (sendWaiting).
 #include "app/data/models/user_progress.h"
 
 #include <QCoroTask>
@@ -34,9 +34,10 @@ public:
     QCoro::Task<bool> flushPending();
     // Starts a flush unless one runs or nothing may wait for the signed-in user; not awaited.
     void sendWaiting();
-    // Queues the finish of an activity at once, before its rewards are known, and holds it while
-    // the hold lives: no flush sends it and the progress does not count it yet. The completion
-    // that follows gives it its rewards and sends it; if the app dies first, the next run sends
+    // Queues the finish of an activity at once, before its rewards are known, and holds it (the
+    // store's held stage) until the completion that follows gives it its rewards, or until the
+    // hold is dropped: no flush sends it and the progress does not count it meanwhile. Its
+    // moment is this call's: the completion keeps it. If the app dies first, the next run sends
     // it as it is. Null when it could not be queued.
     QCoro::Task<std::shared_ptr<void>> holdFinish(QString activityId, QString topicId);
 

@@ -131,9 +131,12 @@ public:
     }
 
 protected:
+    // Only the width it is laid out at picks the text: a measure measures the text it holds (see
+    // the hero's card below).
     QSizeF measureContent(QSizeF constraint) const override
     {
-        const_cast<HeroDescription*>(this)->show(constraint.width());
+        if (!m_shown)
+            const_cast<HeroDescription*>(this)->show(constraint.width());
         return measure(m_shown, constraint);
     }
     void arrange(const QRectF& content) override
@@ -188,9 +191,15 @@ public:
     bool compact() const { return m_compact; }
 
 protected:
+    // Only the width it is laid out at picks the card: a measure measures the card it holds. A
+    // parent measures at other widths than it lays out at (none, for its minimum size; a scroll
+    // view's width with and without its bar's lane), and a card made for each would be made again
+    // at every pass, each asking for a layout again: a loop that keeps a core busy for as long as
+    // the page lives.
     QSizeF measureContent(QSizeF constraint) const override
     {
-        const_cast<HeroCard*>(this)->show(dailyHeroCompact(constraint.width()));
+        if (!m_card)
+            const_cast<HeroCard*>(this)->show(dailyHeroCompact(constraint.width()));
         const QSizeF s = measure(m_card, QSizeF(constraint.width(), -1));
         return {constraint.width() >= 0 ? constraint.width() : s.width(), s.height() + 14};
     }

@@ -143,10 +143,16 @@ public:
     }
 
 protected:
+    // Only the width it is laid out at makes the tiles: a measure measures the tiles it holds. A
+    // parent measures at other widths than it lays out at (none, for its minimum size; a scroll
+    // view's width with and without its bar's lane), and tiles made for each would be made again
+    // at every pass, each asking for a layout again: a loop that keeps a core busy for as long as
+    // the page lives.
     QSizeF measureContent(QSizeF constraint) const override
     {
         const double width = std::max<qreal>(0, constraint.width());
-        const_cast<BadgeGridArea*>(this)->build(width);
+        if (!m_built)
+            const_cast<BadgeGridArea*>(this)->build(width);
         return {width, layoutRows(QRectF(0, 0, width, 0), false)};
     }
     void arrange(const QRectF& content) override

@@ -153,10 +153,16 @@ public:
     }
 
 protected:
+    // Only the width it is laid out at picks the view: a measure measures the view it holds. A
+    // parent measures at other widths than it lays out at (none, for its minimum size; a scroll
+    // view's width with and without its bar's lane), and a view picked for each would be made
+    // again at every pass, each asking for a layout again: a loop that keeps a core busy for as
+    // long as the page lives.
     QSizeF measureContent(QSizeF constraint) const override
     {
         const double width = std::max<qreal>(0, constraint.width());
-        const_cast<CompactSwitch*>(this)->show(width < 640);
+        if (!m_child)
+            const_cast<CompactSwitch*>(this)->show(constraint.width() >= 0 && width < 640);
         return {width, measure(m_child, QSizeF(width, -1)).height()};
     }
     void arrange(const QRectF& content) override

@@ -167,5 +167,82 @@ TEST_F(OfflineStoreTest, CachedProgressBelongsToItsOwner)
     EXPECT_FALSE(OfflineStore::visibleTo(owned, std::nullopt));
 }
 
+// What a queued entry is doing is the store's alone: every reader gets one stage, the last mark
+// to end says it waits again (once, and only while it is still queued), the rewarded write ends
+// every hold at once and keeps the moment of the held finish, and leaving the queue ends every
+// mark with it.
+TEST_F(OfflineStoreTest, AnEntrysStageIsOneAnswerForEveryReaderFromItsWriteToItsEnd)
+{
+    using Stage = OfflineStore::Stage;
+    int waitsAgain = 0;
+    store.onWaitingAgain([&] { ++waitsAgain; });
+    const auto stage = [&](const QString& activity) {
+        for (const auto& e : runTask(store.pendingCompletions()))
+            if (qs(e.at("activityId").as_string()) == activity)
+                return store.stageOf(e);
+        ADD_FAILURE() << "not queued: " << activity.toStdString();
+        return Stage::written;
+    };
+    const auto keyOf = [&](const QString& activity) {
+        return runTask(store.enqueueCompletion(activity, body(R"({"topicId":"t"})"), "u1"));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Stage expected;
+        int waitsAgain;  // calls so far
+    };
+    std::shared_ptr<void> screenHold, stepHold, sending;
+    const QString a1 = keyOf("a1");
+    const auto heldAt = body(R"({"topicId":"t","stars":1,"completedAt":"2026-01-01T12:00:00.000Z"})");
+    runTask(store.enqueueCompletion("a2", heldAt, "u1"));
+    const QString a2 = OfflineStore::idempotencyKeyOf(runTask(store.pendingCompletions())[1]);
+    const std::vector<Step> steps = {
+        {"written", [] {}, Stage::written, 0},
+        {"held by the screen", [&] { screenHold = store.hold(a1); }, Stage::held, 0},
+        {"and by the step", [&] { stepHold = store.hold(a1); }, Stage::held, 0},
+        {"one hold ends", [&] { stepHold.reset(); }, Stage::held, 0},
+        {"its request leaves while held", [&] { sending = store.markSending(a1); }, Stage::held, 0},
+        {"the last hold ends", [&] { screenHold.reset(); }, Stage::sending, 0},
+        {"the request ends, the entry stays", [&] { sending.reset(); }, Stage::written, 1},
+        {"held again", [&] { screenHold = store.hold(a1); }, Stage::held, 1},
+        {"the hold ends", [&] { screenHold.reset(); }, Stage::written, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(stage("a1"), step.expected);
+        EXPECT_EQ(waitsAgain, step.waitsAgain);
+    }
+
+    // The rewards come in: the holds end for everyone, the finish keeps its moment and the
+    // holds that end later change nothing.
+    screenHold = store.hold(a2);
+    stepHold = store.hold(a2);
+    const OfflineStore::QueuedFinish rewarded = runTask(store.enqueueFinish(
+        "a2", body(R"({"topicId":"t","stars":1,"unlockBadges":["b1"],"completedAt":"2026-01-01T12:00:03.000Z"})"),
+        "u1"));
+    EXPECT_EQ(rewarded.idempotencyKey, a2);
+    EXPECT_EQ(json::serialize(rewarded.data),
+              R"({"topicId":"t","stars":1,"unlockBadges":["b1"],"completedAt":"2026-01-01T12:00:00.000Z"})");
+    EXPECT_EQ(json::serialize(runTask(store.pendingCompletions())[1].at("data")),
+              json::serialize(rewarded.data));
+    EXPECT_EQ(stage("a2"), Stage::written);
+    screenHold.reset();
+    stepHold.reset();
+    EXPECT_EQ(waitsAgain, 2);
+    screenHold = store.hold(a2);
+    EXPECT_EQ(stage("a2"), Stage::held);
+
+    // Sent: it leaves the queue and the marks go with it; ending them says nothing.
+    sending = store.markSending(a2);
+    runTask(store.removeCompletion("a2", QStringLiteral("u1")));
+    screenHold.reset();
+    sending.reset();
+    EXPECT_EQ(waitsAgain, 2);
+    runTask(store.enqueueCompletion("a2", heldAt, "u1"));
+    EXPECT_EQ(stage("a2"), Stage::written);
+}
+
 }  // namespace
 }  // namespace zirvel::test

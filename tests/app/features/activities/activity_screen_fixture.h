@@ -8,6 +8,8 @@
 #include "app/core/services/click_sound.h"
 #include "app/core/services/remote_config.h"
 #include "app/features/activities/activity_detail_screen.h"
+#include "app/features/activities/content/quiz/paged_cards_game.h"
+#include "app/features/activities/content/quiz/quiz_game.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "app/state/repository_providers.h"
 #include "platform/router/router.h"
@@ -46,6 +48,17 @@ inline const char* kContent = R"({
   "act-lens":{"kind":"simulator","sim":"build_an_atom"},
   "act-calc":{"kind":"calc","problems":[{"q":"Масс?","answer":58.5,"unit":"г"},{"q":"Моль?","answer":2}]},
   "act-lesson":{"kind":"lesson","cards":[{"emoji":"📘","heading":"Нэг","body":"А"},{"emoji":"📗","heading":"Хоёр","body":"Б"}]}})";
+
+// A game played to the press that ends it and starts its success pause; `before` runs just
+// before that press.
+struct LastPress {
+    const char* activity;
+    std::function<void(ActivityGame*, const std::function<void()>& before)> play;
+    void lastPress(ActivityGame* game, const std::function<void()>& before = [] {}) const
+    {
+        play(game, before);
+    }
+};
 
 class ActivityScreenTest : public zirvel::test::StateTest {
 protected:
@@ -217,6 +230,31 @@ protected:
         return m ? m->current() : nullptr;
     }
     QString snackText() const { return snack() ? snack()->options().text : QString(); }
+    // A card lesson and a quiz, each ended by its last press.
+    std::vector<LastPress> lastPresses()
+    {
+        return {
+            {"act-lesson",
+             [this](ActivityGame* game, const std::function<void()>& before) {
+                 auto* cards = qobject_cast<PagedCardsGame*>(game);
+                 ASSERT_TRUE(cards);
+                 cards->pressDone();  // early: turns to the last card
+                 settle();
+                 ASSERT_EQ(cards->highestSeen(), 1);
+                 before();
+                 cards->pressDone();
+             }},
+            {"act-quiz",
+             [](ActivityGame* game, const std::function<void()>& before) {
+                 auto* quiz = qobject_cast<QuizGame*>(game);
+                 ASSERT_TRUE(quiz);
+                 quiz->select(0, 0);
+                 before();
+                 quiz->pressDone();
+             }},
+        };
+    }
+
     std::vector<zirvel::test::ApiCall> posts(const QString& prefix) const
     {
         std::vector<zirvel::test::ApiCall> out;

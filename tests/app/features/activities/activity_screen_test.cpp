@@ -1,6 +1,7 @@
 #include "activity_screen_fixture.h"
 #include "../zone_scope.h"
 
+#include "app/core/services/first_run_prefs.h"
 #include "app/core/services/presence.h"
 #include "app/data/offline_store.h"
 #include "app/features/activities/activity_completion.h"
@@ -12,6 +13,8 @@
 
 #include <boost/json/serialize.hpp>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <ctime>
 
 namespace activity_test {
@@ -523,30 +526,8 @@ TEST_F(ActivityScreenTest, LeavingDuringTheSuccessPauseStillRecordsTheActivity)
 // and the finish after the pause sends it once and empties the queue.
 TEST_F(ActivityScreenTest, TheLastPressPutsTheFinishOnTheDiskBeforeTheSuccessPause)
 {
-    struct Row {
-        const char* activity;
-        std::function<void(ActivityGame*)> lastPress;
-    };
-    const Row rows[] = {
-        {"act-lesson",
-         [this](ActivityGame* game) {
-             auto* cards = qobject_cast<PagedCardsGame*>(game);
-             ASSERT_TRUE(cards);
-             cards->pressDone();  // early: turns to the last card
-             settle();
-             ASSERT_EQ(cards->highestSeen(), 1);
-             cards->pressDone();
-         }},
-        {"act-quiz",
-         [](ActivityGame* game) {
-             auto* quiz = qobject_cast<QuizGame*>(game);
-             ASSERT_TRUE(quiz);
-             quiz->select(0, 0);
-             quiz->pressDone();
-         }},
-    };
     signIn();
-    for (const Row& row : rows) {
+    for (const LastPress& row : lastPresses()) {
         SCOPED_TRACE(row.activity);
         const QString path = QStringLiteral("/api/me/progress/complete/") + row.activity;
         const auto queued = [&] {
@@ -568,6 +549,78 @@ TEST_F(ActivityScreenTest, TheLastPressPutsTheFinishOnTheDiskBeforeTheSuccessPau
         EXPECT_TRUE(until([&] { return !queued(); }));
         EXPECT_EQ(posts(path).size(), 1u);
     }
+}
+
+// A finish made while the server is away (the success pause run to its end, the request and the
+// tries after it refused) goes once, within seconds of its return and with nothing else asked
+// of the server, dated by the last press rather than by the pause's end.
+TEST_F(ActivityScreenTest, AFinishMadeWhileTheServerIsAwayGoesWhenItIsBackDatedByTheLastPress)
+{
+    bool away = false;
+    std::map<std::string, int> taken;  // activity → records the server took
+    std::map<std::string, std::string> takenAt;
+    std::set<QByteArray> keys;
+    api.handler = [&](const zirvel::test::ApiCall& call) {
+        if (away)
+            return zirvel::test::ApiReply{0, {}, true};
+        const QString prefix = QStringLiteral("/api/me/progress/complete/");
+        if (call.method == "POST" && call.path.startsWith(prefix)
+            && keys.insert(call.idempotencyKey).second) {
+            const std::string id = call.path.mid(prefix.size()).toStdString();
+            ++taken[id];
+            takenAt[id] = std::string(call.body.as_object().at("completedAt").as_string());
+        }
+        return reply(call);
+    };
+    signIn();
+    for (const LastPress& row : lastPresses()) {
+        SCOPED_TRACE(row.activity);
+        open(QStringLiteral("/activity/") + row.activity);
+        ASSERT_TRUE(screen()->game());
+        away = true;
+        QString pressedAt;
+        row.lastPress(screen()->game(), [&] {
+            pressedAt = platform::time::now().toUTC().toString(Qt::ISODateWithMs);
+        });
+        settle(3300);  // the pause runs to its end; the finish finds no server
+        ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+        settle(20'000);  // tries while it is away
+        EXPECT_EQ(taken[row.activity], 0);
+        away = false;
+        int waitedMs = 0;
+        while (taken[row.activity] == 0 && waitedMs < 10'000) {
+            settle(500);
+            waitedMs += 500;
+        }
+        EXPECT_EQ(taken[row.activity], 1) << "waited " << waitedMs << " ms";
+        EXPECT_EQ(takenAt[row.activity], pressedAt.toStdString());
+        settle(20'000);
+        EXPECT_EQ(taken[row.activity], 1);
+        EXPECT_TRUE(zirvel::test::runTask(service(offlineStoreProvider).pendingCompletions()).empty());
+    }
+}
+
+// A guest's finish counts in the progress the pages show as soon as the page closes, and stays
+// counted when they are built again.
+TEST_F(ActivityScreenTest, AGuestsFinishCountsInTheProgressShownAtOnce)
+{
+    // Invited to keep the progress already: every finish closes its page.
+    zirvel::test::runTask(FirstRunPrefs::set(QString::fromLatin1(kGuestSavePromptKey)));
+    for (const LastPress& row : lastPresses()) {
+        SCOPED_TRACE(row.activity);
+        open(QStringLiteral("/activity/") + row.activity);
+        ASSERT_TRUE(screen()->game());
+        row.lastPress(screen()->game());
+        settle(3300);
+        ASSERT_TRUE(until([&] { return router->currentPath() == "/"; }));
+        settle();
+        const auto shown = c().read(userProgressProvider);
+        ASSERT_TRUE(shown.valueOrNull());
+        EXPECT_TRUE(shown.valueOrNull()->isActivityDone(row.activity));
+        const UserProgress again = zirvel::test::runTask(c().future(userProgressProvider));
+        EXPECT_TRUE(again.isActivityDone(row.activity));
+    }
+    EXPECT_TRUE(posts("/api/me/progress/complete/").empty());
 }
 
 // A change of language rebuilds the screens' container. A completion under way is still sent or

@@ -3,6 +3,7 @@
 #include "app/features/daily/daily_challenge_screen.h"
 
 #include "support/test_env.h"
+#include "support/ui/layout_spy.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -198,6 +199,34 @@ TEST_F(DailyScreenTest, ADescriptionThatDoesNotFitBecomesAReadingTap)
         // text rather than start the challenge underneath.
         tap(QStringLiteral("daily-desc-open"));
         EXPECT_EQ(location(), QStringLiteral("/daily"));
+    }
+}
+
+// A page left open is laid out once for its width: a hero that picked its view or its text
+// again for every width a parent measures at would ask for a layout at every pass, a loop that
+// keeps a core busy for as long as the page lives.
+TEST_F(DailyScreenTest, APageLeftOpenLaysItselfOutNoMoreAtAnyWidth)
+{
+    const QString longText =
+        QStringLiteral("Бодис хатуу, шингэн, хий гэсэн гурван төлөвт оршдог. ").repeated(8).trimmed();
+    for (const QString& description : {QStringLiteral("Бодисын төлөв."), longText}) {
+        DailyChallenge challenge;
+        challenge.activity = Activity::fromJson(
+            boost::json::parse(R"({"_id":"a1","title":"Нэг","topic":"t1","type":"quiz"})")
+                .as_object());
+        challenge.activity->description = description;
+        status = {challenge, false};
+        restored();
+        c().invalidate(dailyWithStatusProvider);
+        for (const int width : {1000, 717, 716, 715, 480}) {
+            open(QStringLiteral("/daily"), QStringLiteral("daily-desc"), {width, 400});
+            settle();
+            test_support::LayoutSpy spy;
+            test_support::watchPageOf(find(QStringLiteral("daily-desc")), spy);
+            settle();
+            settle();
+            EXPECT_EQ(spy.requests, 0) << "at " << width << ", " << description.size() << " letters";
+        }
     }
 }
 

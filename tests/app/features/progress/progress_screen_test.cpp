@@ -8,6 +8,7 @@
 #include "app/data/offline_store.h"
 #include "app/state/repository_providers.h"
 #include "platform/time/async.h"
+#include "support/ui/layout_spy.h"
 #include "support/ui/text_layout.h"
 
 #include <QPainter>
@@ -525,6 +526,23 @@ TEST_F(ProgressScreenTest, TheCardsStackWhenTheBodyIsNarrowerThan640)
         const QRectF stickers = find(QStringLiteral("progress-stickers"))->sceneBoundingRect();
         // Side by side, or the stickers below the test gains.
         EXPECT_EQ(stickers.left() > gains.center().x(), body == 640) << body;
+    }
+}
+
+// A page left open builds its cards once for its width: measuring it without a width (as a
+// parent's minimum size asks) must not swap the cards for the narrow ones and back on every pass,
+// a loop that keeps a core busy for as long as the page lives.
+TEST_F(ProgressScreenTest, APageLeftOpenBuildsNothingMoreAtAnyWidth)
+{
+    restored();
+    for (const int width : {1000, 697, 696, 695, 480}) {
+        open(QStringLiteral("/progress"), QStringLiteral("progress-stickers"), {width, 700});
+        settle();
+        test_support::LayoutSpy spy;
+        test_support::watchPageOf(find(QStringLiteral("progress-stickers")), spy);
+        settle();
+        settle();
+        EXPECT_EQ(spy.requests, 0) << "at " << width;
     }
 }
 
