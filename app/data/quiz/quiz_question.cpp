@@ -3,6 +3,7 @@
 #include "app/core/json/json_fields.h"
 
 #include <boost/json/serialize.hpp>
+#include <map>
 #include <random>
 
 namespace zirvel {
@@ -65,6 +66,54 @@ QuizQuestion questionOf(const json::object& m)
     return q;
 }
 
+// Whether the places repeat with a period of one to three: a pattern the learner could read off.
+bool readable(const std::vector<int>& places)
+{
+    for (size_t period = 1; period <= 3; ++period) {
+        if (places.size() <= period)
+            break;
+        bool repeats = true;
+        for (size_t i = period; i < places.size() && repeats; ++i)
+            repeats = places[i] == places[i - period];
+        if (repeats)
+            return true;
+    }
+    return false;
+}
+
+// Deals the right option's place over the quiz: among the questions of one number of options,
+// each place is right as often as any other, give or take one, in an order fixed by the quiz's
+// text. Each question keeps its own order of the other options.
+void dealRightPlaces(std::vector<QuizQuestion>& questions)
+{
+    std::map<int, std::vector<QuizQuestion*>> byCount;
+    QString text;
+    for (QuizQuestion& q : questions) {
+        text += q.prompt + QLatin1Char('\n') + q.options.join(QLatin1Char('\n'));
+        if (q.options.size() >= 2 && q.correct >= 0 && q.correct < q.options.size())
+            byCount[int(q.options.size())].push_back(&q);
+    }
+    for (auto& [n, group] : byCount) {
+        std::vector<int> places;
+        for (size_t i = 0; i < group.size(); ++i)
+            places.push_back(int(i % size_t(n)));
+        // mt19937's sequence is fixed by the standard; the draw is by hand, as in shuffleOptions.
+        std::mt19937 generator{std::uint32_t(stableSeed(text + QString::number(n)))};
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            for (size_t i = places.size(); i-- > 1;)
+                std::swap(places[i], places[size_t(generator() % std::uint32_t(i + 1))]);
+            if (!readable(places))
+                break;
+        }
+        for (size_t i = 0; i < group.size(); ++i) {
+            QuizQuestion& q = *group[i];
+            const QString right = q.options.takeAt(q.correct);
+            q.options.insert(places[i], right);
+            q.correct = places[i];
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<QuizQuestion> parseQuizQuestions(const json::object& content)
@@ -80,6 +129,7 @@ std::vector<QuizQuestion> parseQuizQuestions(const json::object& content)
         if (!q.options.isEmpty())
             out.push_back(std::move(q));
     }
+    dealRightPlaces(out);
     return out;
 }
 

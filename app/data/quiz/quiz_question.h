@@ -26,7 +26,8 @@ struct QuizQuestion {
     std::optional<EeshImage> image;  // only teacher-exam questions carry one
 };
 
-// The "questions" of a quiz content map; questions without options are left out.
+// The "questions" of a quiz content map; questions without options are left out. The right
+// option's place is dealt evenly over the quiz (see shuffleOptions for the other options).
 std::vector<QuizQuestion> parseQuizQuestions(const boost::json::object& content);
 
 // A 31-bit seed from the text's UTF-16 code units.

@@ -160,10 +160,13 @@ public:
         painter->setPen(Qt::NoPen);
         painter->setBrush(white(0.55));
         painter->drawPath(body);
+        // The picked colour fills the tube until a check refuses it; then it is clear again.
         const auto choice = m_model->choice();
+        const bool refused = choice && m_model->markedWrong() == choice;
         const QColor liquid =
-            choice ? QColor::fromRgba(m_model->current().options[size_t(*choice)].colour)
-                   : QColor::fromRgba(0xCCEDF3F5);
+            choice && !refused
+                ? QColor::fromRgba(m_model->current().options[size_t(*choice)].colour)
+                : QColor::fromRgba(0xCCEDF3F5);
         painter->save();
         painter->setClipPath(body);
         painter->fillRect(QRectF(tube.left(), tube.bottom() - 160, tube.width(), 160), liquid);

@@ -8,9 +8,11 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/drag/drag_tray.h"
 #include "app/features/activities/content/kit/sticker_box.h"
+#include "app/features/simulators/sims/common/model/shell_model.h"
 #include "app/features/simulators/sims/common/view/atom_painter.h"
 #include "platform/app/random.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/shadow.h"
@@ -95,13 +97,61 @@ private:
     LabelChipFace* m_face;
 };
 
+namespace {
+
+// The ball the picture draws a particle with, standing for it on its target.
+class BallMark final : public Painter {
+public:
+    explicit BallMark(QColor colour)
+        : m_colour(colour)
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintSimSphere(painter, QPointF(size.width() / 2, size.height() / 2), m_colour,
+                       0.36 * std::min(size.width(), size.height()));
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        return static_cast<const BallMark&>(old).m_colour != m_colour;
+    }
+
+private:
+    QColor m_colour;
+};
+
+// The colour the picture `name` draws the part `id` in, for the parts it draws as balls.
+std::optional<QColor> labelPictureBall(const QString& name, const QString& id)
+{
+    if (name != QLatin1String("atom"))
+        return std::nullopt;
+    if (id == QLatin1String("proton"))
+        return QColor::fromRgba(kProtonColor);
+    if (id == QLatin1String("neutron"))
+        return QColor::fromRgba(kNeutronColor);
+    if (id == QLatin1String("electron"))
+        return QColor::fromRgba(kElectronColor);
+    return std::nullopt;
+}
+
+}  // namespace
+
 // A target: the picture over its slot, tinted blue while a chip hovers over it.
 class LabelTargetFace : public StickerBounded<LayoutBox, 22> {
 public:
-    LabelTargetFace(const LabelTarget& target, bool roomy)
+    LabelTargetFace(const LabelTarget& target, bool roomy, std::optional<QColor> ball)
         : m_roomy(roomy)
     {
-        m_icon = new EmojiIcon(target.emoji, roomy ? 72 : 50, roomy ? 62 : 44);
+        const double side = roomy ? 72 : 50;
+        if (ball) {
+            auto* view = new PainterView(std::make_shared<BallMark>(*ball));
+            view->setObjectName(QStringLiteral("label-mark/") + target.id);
+            view->setAcceptedMouseButtons(Qt::NoButton);
+            m_icon = new SizedBox(QSizeF(side, side), view);
+        } else {
+            m_icon = new EmojiIcon(target.emoji, side, roomy ? 62 : 44);
+        }
         adopt(m_icon);
         m_slotText = new FitText(
             {}, AppText::body(roomy ? 15 : 13, {.color = AppColors::ink, .weight = 800}));
@@ -168,7 +218,7 @@ protected:
 private:
     double slotHeight() const { return m_roomy ? 50 : 42; }
     bool m_roomy;
-    EmojiIcon* m_icon;
+    QGraphicsWidget* m_icon;
     FitText* m_slotText;
     QRectF m_slot;
     bool m_hot = false;
@@ -182,7 +232,7 @@ public:
         : m_id(target.id)
     {
         setObjectName(QStringLiteral("label-target/") + target.id);
-        m_face = new LabelTargetFace(target, roomy);
+        m_face = new LabelTargetFace(target, roomy, labelPictureBall(game->m_pictureName, target.id));
         game->m_play.holdPlace(this, m_face, target.id,
                                [game, id = target.id] { game->tapTarget(id); });
     }
@@ -266,6 +316,8 @@ LabelGame::LabelGame(QString title, QString successLabel, std::vector<LabelTarge
     m_title->setTextAlign(Qt::AlignCenter);
     adopt(m_title);
     if ((m_picture = labelPicture(picture)))
+        m_pictureName = picture;
+    if (m_picture)
         adopt(m_picture);
     m_banner = new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                           ActivityFeedbackBanner::defaultWrongText(), {});

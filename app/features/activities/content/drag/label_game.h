@@ -66,6 +66,7 @@ private:
 
     FitText* m_title;
     QGraphicsWidget* m_picture = nullptr;  // the whole the targets are parts of, if drawn
+    QString m_pictureName;                 // its name, when drawn
     std::vector<LabelTargetView*> m_targets;
     LabelTray* m_tray = nullptr;
     ActivityFeedbackBanner* m_banner;

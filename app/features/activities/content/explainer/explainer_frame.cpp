@@ -313,11 +313,10 @@ void ExplainerFrame::arrange(const QRectF& content)
                           measure(m_title, QSizeF(titleWidth, -1)).height()));
     m_bar->setGeometry(QRectF(content.left() + 90, content.top() + 52,
                               std::max(0.0, content.width() - 134), 6));
-    // The stage starts under the pill's band; the band may take the top of its card's padding
-    // (22), above the step's tag.
+    // The stage starts under the pill's band: the pill covers neither the picture nor the card.
     const double headerBottom = std::max(content.top() + 58, m_title->geometry().bottom());
     const double top = std::max(content.top() + 66 + dy,
-                                headerBottom + feedbackBandHeight(m_banner, content) - 22);
+                                headerBottom + feedbackBandHeight(m_banner, content));
     const double bottom = content.bottom() - 86 - dy;
     m_stageRect = QRectF(content.left() + 70 + dx, top,
                          std::max(0.0, content.width() - 94 - 2 * dx), std::max(0.0, bottom - top));

@@ -229,7 +229,10 @@ public:
         band->addFlex(prompt, 1, FlexFit::Tight);
         if (question.symbol && !question.symbol->isEmpty()) {
             band->addSpacing(12);
-            auto* tile = new DecoratedBox(new EmojiIcon(*question.symbol, 46));
+            // A picture the question asks about is drawn large enough to read its figure; an
+            // emoji beside the prompt stays a small sign.
+            const double side = !isImageToken(*question.symbol) ? 46 : roomy ? 150 : 112;
+            auto* tile = new DecoratedBox(new EmojiIcon(*question.symbol, side));
             BoxStyle s;
             s.fill = Qt::white;
             s.borderColor = QColor::fromRgba(AppColors::ink);

@@ -261,10 +261,8 @@ void LewisBuildGame::paintInfo(QPainter& p, const QRectF& r) const
     const double hintTop = r.height() - 16 - 38 - 12 - 44;
     // Under the task's line, what the last placing did wrong.
     if (!m_reason.isEmpty() && !currentSolved()) {
-        p.setFont(roundFont(15, 800));
-        p.setPen(QColor::fromRgba(AppColors::red));
-        p.drawText(QRectF(16, 144, r.width() - 32, std::max(0.0, hintTop - 152)),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_reason);
+        drawWrappedFittedText(p, QRectF(16, 144, r.width() - 32, std::max(0.0, hintTop - 152)),
+                              m_reason, roundFont(15, 800), QColor::fromRgba(AppColors::red));
     }
     const QPointF bulb(28, hintTop + 14);
     p.setPen(Qt::NoPen);
@@ -272,11 +270,10 @@ void LewisBuildGame::paintInfo(QPainter& p, const QRectF& r) const
     p.drawEllipse(bulb, 9, 9);
     p.setBrush(roundAlpha(AppColors::ink, 0.6));
     p.drawRoundedRect(QRectF(bulb.x() - 4, bulb.y() + 8, 8, 5), 1.5, 1.5);
-    p.setFont(roundFont(14, 700));
-    p.setPen(QColor::fromRgba(roundcolors::brown));
-    p.drawText(QRectF(44, hintTop, r.width() - 60, 44), Qt::AlignLeft | Qt::AlignVCenter
-                                                            | Qt::TextWordWrap,
-               zirvel::tr(QStringLiteral("Валентын электрон = бүлгийн дугаар")));
+    drawWrappedFittedText(p, QRectF(44, hintTop, r.width() - 60, 44),
+                          zirvel::tr(QStringLiteral("Валентын электрон = бүлгийн дугаар")),
+                          roundFont(14, 700), QColor::fromRgba(roundcolors::brown),
+                          Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QString lewisWrongReason(int valence, const LewisBuildGame::Zones& sides, bool helium)

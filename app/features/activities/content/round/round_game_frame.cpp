@@ -88,6 +88,29 @@ void drawFittedText(QPainter& p, const QRectF& box, const QString& text, QFont f
     p.drawText(box, int(align) | Qt::TextSingleLine, text);
 }
 
+void drawWrappedFittedText(QPainter& p, const QRectF& box, const QString& text, QFont font,
+                           const QColor& color, Qt::Alignment align, int minSize)
+{
+    if (box.width() <= 0 || box.height() <= 0 || text.isEmpty())
+        return;
+    const int flags = int(align) | Qt::TextWordWrap;
+    const double start = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    int size = int(std::max<double>(minSize, start));
+    for (; size > minSize; --size) {
+        font.setPixelSize(size);
+        const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
+        if (needed.height() <= box.height() && needed.width() <= box.width() + 0.5)
+            break;
+    }
+    font.setPixelSize(size);
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(box, flags, text);
+    p.restore();
+}
+
 std::vector<double> roundRowWidths(double width, const std::vector<double>& flexOrFixed,
                                    const std::vector<double>& gaps)
 {

@@ -241,6 +241,11 @@ private:
 // Draws a text in one line centred (or aligned) in the box, shrinking the font until it fits.
 void drawFittedText(QPainter& p, const QRectF& box, const QString& text, QFont font,
                     const QColor& color, Qt::Alignment align = Qt::AlignCenter);
+// Draws a text wrapped over as many lines as the box holds, shrinking the font (to no less than
+// `minSize`) until all of them fit its height; what still does not fit is cut at the box.
+void drawWrappedFittedText(QPainter& p, const QRectF& box, const QString& text, QFont font,
+                           const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
+                           int minSize = 9);
 // The font of a game text: the app's display face at a size and weight.
 QFont roundFont(double size, int weight = 700);
 // A colour with its alpha set.

@@ -11,8 +11,11 @@
 
 #include <QGraphicsScene>
 #include <boost/json/parse.hpp>
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 namespace zirvel {
 namespace {
@@ -289,6 +292,63 @@ TEST(QuizReaderEdges, QuestionsOfOnePromptAreDealtApart)
         for (size_t i = size_t(period); i < right.size(); ++i)
             repeats = repeats && right[i] == right[i - size_t(period)];
         EXPECT_FALSE(repeats) << "the right options repeat every " << period;
+    }
+}
+
+// Over a quiz, the right option stands in each place about as often as in any other: among the
+// questions of one number of options, no place is right more than once more than another. The
+// shipped quizzes are held to it in every language (the German stages quiz put the right option
+// third seven times in ten), and so is a quiz written with every right option first.
+TEST(QuizReaderEdges, TheRightOptionsPlaceIsDealtEvenly)
+{
+    const auto spread = [](const std::vector<QuizQuestion>& qs, std::string& why) {
+        std::map<int, std::vector<int>> counts;  // by number of options
+        for (const QuizQuestion& q : qs) {
+            if (q.options.size() < 2 || q.correct < 0)
+                continue;
+            auto& c = counts[int(q.options.size())];
+            c.resize(size_t(q.options.size()));
+            ++c[size_t(q.correct)];
+        }
+        for (const auto& [n, c] : counts) {
+            const auto [lo, hi] = std::minmax_element(c.begin(), c.end());
+            if (*hi - *lo > 1) {
+                why = std::to_string(n) + " options:";
+                for (int k : c)
+                    why += " " + std::to_string(k);
+                return false;
+            }
+        }
+        return true;
+    };
+    json::array firsts;
+    for (int i = 0; i < 9; ++i)
+        firsts.push_back(json::object{{"q", "Q" + std::to_string(i)},
+                                      {"options", i % 3 ? json::array{"a", "b", "c"}
+                                                        : json::array{"a", "b", "c", "d"}},
+                                      {"correct", 0}});
+    std::string why;
+    EXPECT_TRUE(spread(parseQuizQuestions(json::object{{"questions", firsts}}), why)) << why;
+
+    for (const char* lang : {"", "en/", "ru/", "kk/", "ky/", "uz/", "de/", "fr/", "es/", "pl/", "sv/"}) {
+        for (const char* pack : {"", "bio/"}) {
+            const std::string path =
+                std::string(ZIRVEL_SOURCE_DIR "/assets/data/") + lang + pack + "activity_content.json";
+            FILE* f = std::fopen(path.c_str(), "rb");
+            ASSERT_TRUE(f) << path;
+            std::string text;
+            char buffer[65536];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+                text.append(buffer, n);
+            std::fclose(f);
+            const json::object all = json::parse(text).as_object();
+            for (const auto& [id, entry] : all) {
+                if (!entry.is_object() || !entry.as_object().contains("questions"))
+                    continue;
+                const auto qs = parseQuizQuestions(entry.as_object());
+                EXPECT_TRUE(spread(qs, why)) << path << " " << std::string(id) << ": " << why;
+            }
+        }
     }
 }
 

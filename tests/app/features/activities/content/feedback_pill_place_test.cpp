@@ -231,6 +231,17 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
          {"balance-scroll", "balance-tally"}},
         {"molecule build", shipped("act-particles-ammonia"), tapDone("molecule-done"),
          {"molecule-zone"}},
+        // The explainers: DONE before the last step shows the hint; the picture and the step's
+        // card stay clear of it.
+        {"electrolysis explainer", shipped("act-shells-electrolysis-build"),
+         tapDone("electrolysis-build-done"),
+         {"electrolysis-build-picture", "electrolysis-build-caption"}},
+        {"atom explainer", shipped("act-particles-atom-build"), tapDone("atom-build-done"),
+         {"atom-build-picture", "atom-build-caption"}},
+        {"concept intro", shipped("act-particles-intro"), tapDone("concept-intro-done"),
+         {"concept-intro-caption"}},
+        {"scene slideshow", shipped("act-particles-explainer"), tapDone("explainer-done"),
+         {"explainer-caption"}},
         {"carbonate build",
          [] { return new CarbonateBuilder({false, false, [] {}}, nullptr); },
          tapDone("carbonate-done"), {"carbonate-slot/"}},

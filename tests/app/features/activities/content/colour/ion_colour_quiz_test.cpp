@@ -1,10 +1,13 @@
 #include "app/core/widgets/exam_attempt.h"
 #include "app/features/activities/content/colour/ion_colour_quiz.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include "support/test_env.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -130,6 +133,49 @@ TEST_F(IonColourQuizTest, TheCheckedWrongSwatchStaysMarkedUntilTheNextPick)
     game = open(true);
     answer(game, false);
     EXPECT_FALSE(game->model().markedWrong());
+}
+
+// The tube is filled with the picked swatch's colour while it waits for the check and once it is
+// right; a colour the check refuses goes out of it (Co²⁺ is never left standing blue).
+TEST_F(IonColourQuizTest, TheTubeShowsThePickedColourButNeverARefusedOne)
+{
+    const auto liquids = [](IonColourQuiz* game) {
+        QGraphicsItem* stage = nullptr;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            if (auto* o = item->toGraphicsObject(); o && o->objectName() == "ion-quiz-stage")
+                stage = item;
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        walk(game);
+        QSet<QRgb> out;
+        if (!stage)
+            return out;
+        platform::ui::RecordingDevice device(QSize(1200, 800));
+        {
+            QPainter p(&device);
+            stage->paint(&p, nullptr, nullptr);
+        }
+        for (const platform::ui::PaintRecord& r : device.records())
+            if (r.kind == platform::ui::PaintRecord::Kind::Rect && r.filled())
+                out.insert(r.fillColor().rgba());
+        return out;
+    };
+    IonColourQuiz* game = open();
+    const IonQuizRound& round = game->model().current();
+    ASSERT_EQ(round.ion, QStringLiteral("Co²⁺"));
+    const int wrong = (round.right + 1) % 4;
+    const QRgb wrongColour = round.options[size_t(wrong)].colour;
+    const QRgb rightColour = round.options[size_t(round.right)].colour;
+    game->pick(wrong);
+    EXPECT_TRUE(liquids(game).contains(wrongColour)) << "the pick waits for its check";
+    game->pressDone();
+    EXPECT_FALSE(liquids(game).contains(wrongColour)) << "refused at the check";
+    time.advanceMs(2200);
+    EXPECT_FALSE(liquids(game).contains(wrongColour)) << "still refused after the banner";
+    game->pick(round.right);
+    game->pressDone();
+    EXPECT_TRUE(liquids(game).contains(rightColour));
 }
 
 TEST_F(IonColourQuizTest, TheLastRightAnswerShowsTheSuccessAndFinishesOnceOnTheLastRound)

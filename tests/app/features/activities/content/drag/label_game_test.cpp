@@ -3,6 +3,7 @@
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/drag/label_game.h"
+#include "app/features/simulators/sims/common/model/shell_model.h"
 
 #include "support/test_env.h"
 #include "support/ui/pointer_scene_fixture.h"
@@ -243,6 +244,44 @@ TEST_F(LabelPictureTest, TheAtomPartsGameDrawsItsAtomOverTheTargets)
     const boost::json::value* picture = all->at("act-particles-label").as_object().if_contains("picture");
     ASSERT_TRUE(picture && picture->is_string());
     EXPECT_EQ(picture->as_string(), "atom");
+}
+
+// Each target of the atom-parts game shows its particle as the picture draws it: the neutron
+// card a grey ball like the picture's neutrons (not a hollow ring), the proton and electron cards
+// their red and blue balls.
+TEST_F(LabelPictureTest, EachTargetShowsItsParticleInThePicturesColour)
+{
+    const char* atom = R"({"kind":"label","picture":"atom","title":"Атомын хэсгүүдийг нэрлэ",
+        "targets":[{"id":"proton","emoji":"🔴","label":"Протон"},
+                   {"id":"neutron","emoji":"⚪","label":"Нейтрон"},
+                   {"id":"electron","emoji":"🔵","label":"Электрон"}]})";
+    const std::pair<const char*, quint32> rows[] = {
+        {"proton", kProtonColor}, {"neutron", kNeutronColor}, {"electron", kElectronColor}};
+    for (const QSizeF size : {QSizeF(854, 480), QSizeF(1280, 720)}) {
+        ASSERT_TRUE(build(atom, size));
+        for (const auto& [id, argb] : rows) {
+            SCOPED_TRACE(testing::Message() << id << " at " << size.width());
+            auto* target = qobject_cast<QGraphicsWidget*>(keyed(QStringLiteral("label-target/") + id));
+            ASSERT_TRUE(target);
+            const QRectF box = target->sceneBoundingRect();
+            QImage image(box.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                scene.render(&painter, QRectF(QPointF(), box.size()), box);
+            }
+            const QColor want = QColor::fromRgba(argb);
+            int near = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    near += std::abs(c.red() - want.red()) + std::abs(c.green() - want.green())
+                                + std::abs(c.blue() - want.blue())
+                            < 40;
+                }
+            EXPECT_GT(near, 250);
+        }
+    }
 }
 
 }  // namespace

@@ -320,6 +320,34 @@ TEST_F(QuizGameTest, AChoiceAndTheCurrentDotChangeGradually)
     EXPECT_EQ(game->current(), 2);
 }
 
+// A question asked about its picture ("Which stage does the picture show?") shows the picture
+// large enough to read its figure, on the small window too, and its options stay whole below it.
+TEST_F(QuizGameTest, APicturesQuestionShowsItsPictureLargeAndItsOptionsWhole)
+{
+    for (const QSizeF size : {QSizeF(854, 480), QSizeF(1024, 600), QSizeF(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width());
+        std::vector<QuizQuestion> qs = questions(2);
+        for (QuizQuestion& q : qs) {
+            q.prompt = QStringLiteral("Зурагт эсийн хуваагдлын аль үе шат харагдаж байна?");
+            q.symbol = QStringLiteral("pic:bio-metaphase");
+        }
+        open(std::move(qs), size);
+        auto* tile = platform::ui::findByKey(game, QStringLiteral("quiz-symbol"));
+        ASSERT_TRUE(tile);
+        const QRectF picture = tile->sceneBoundingRect();
+        EXPECT_GE(std::min(picture.width(), picture.height()), 110.0);
+        EXPECT_TRUE(QRectF(QPointF(), size).contains(picture));
+        for (int o = 0; o < 3; ++o) {
+            auto* option = platform::ui::findByKey(game, QStringLiteral("quiz-option/0/%1").arg(o));
+            ASSERT_TRUE(option) << o;
+            const QRectF r = option->sceneBoundingRect();
+            EXPECT_TRUE(QRectF(QPointF(), size).contains(r)) << o;
+            EXPECT_FALSE(r.intersects(picture)) << o;
+            EXPECT_GE(r.height(), 36) << o;
+        }
+    }
+}
+
 TEST_F(QuizGameTest, RoomyFromASpareHeightAbove460AndTapsSelect)
 {
     EXPECT_FALSE(quizRoomy(616));

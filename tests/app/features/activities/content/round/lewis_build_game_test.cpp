@@ -1,7 +1,13 @@
 #include "app/features/activities/content/round/lewis_build_game.h"
 #include "app/features/activities/content/round/lewis_dots.h"
 
+#include "app/core/l10n/l10n_string.h"
+#include "platform/ui/paint/recording_device.h"
+
 #include "../round_game_fixture.h"
+#include "support/run_task.h"
+
+#include <QPainter>
 
 namespace zirvel {
 namespace {
@@ -181,6 +187,50 @@ TEST_F(LewisBuildTest, FitsASmallWindow)
     EXPECT_TRUE(QRectF(0, 0, 854, 480).contains(card->sceneBoundingRect()));
     click(centreOf("lewis-zone/1"));
     EXPECT_EQ(game->zones()[1], 1);
+}
+
+// The word naming the broken rule and the bulb's rule of thumb share the panel beside the card:
+// at the small windows, in every language, no line of one runs into a line of the other, and
+// all stay inside the panel above the clear button.
+TEST_F(LewisBuildTest, ThePanelsTextsNeverRunIntoEachOther)
+{
+    for (const QSizeF size : {QSizeF(854, 480), QSizeF(854, 420), QSizeF(1024, 600)}) {
+        for (const char* lang : {"mn", "en", "ru", "kk", "ky", "uz", "de", "fr", "es", "pl", "sv"}) {
+            SCOPED_TRACE(testing::Message() << lang << " at " << size.width());
+            test::runTask(L10n::current().load(QString::fromLatin1(lang)));
+            open({2, 5, 6, 7, 1}, false, size);  // a walk of rounds, as shipped
+            game->tapZone(0);
+            game->tapZone(0);  // a pair before the four sides: the rule is named
+            settle(LewisBuildGame::kWrongMs + 40);
+            ASSERT_FALSE(game->wrongReason().isEmpty());
+            QGraphicsObject* clear = keyed("lewis-clear");
+            ASSERT_TRUE(clear && clear->parentItem());
+            const QRectF panel = clear->parentItem()->sceneBoundingRect();
+            const QRectF room(panel.left(), panel.top(), panel.width(),
+                              clear->sceneBoundingRect().top() - panel.top());
+            platform::ui::RecordingDevice device(size.toSize());
+            {
+                QPainter p(&device);
+                scene.render(&p, QRectF(QPointF(), size), QRectF(QPointF(), size));
+            }
+            std::vector<const platform::ui::PaintRecord*> lines;
+            for (const platform::ui::PaintRecord* r :
+                 device.ofKind(platform::ui::PaintRecord::Kind::Text))
+                if (room.contains(r->deviceBounds().center()))
+                    lines.push_back(r);
+            EXPECT_GE(lines.size(), 6u);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const QRectF a = lines[i]->deviceBounds();
+                EXPECT_TRUE(room.contains(a)) << lines[i]->text.toStdString();
+                for (size_t j = i + 1; j < lines.size(); ++j)
+                    EXPECT_FALSE(a.adjusted(0, 1, 0, -1).intersects(
+                        lines[j]->deviceBounds().adjusted(0, 1, 0, -1)))
+                        << "«" << lines[i]->text.toStdString() << "» runs into «"
+                        << lines[j]->text.toStdString() << "»";
+            }
+        }
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 // The frame's exam moves, seen through the Lewis game.
