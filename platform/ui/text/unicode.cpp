@@ -208,11 +208,32 @@ bool lineHeldAt(QStringView text, qsizetype at)
     if (after.isEmpty())
         return false;
     // «pH 3,5», «pH −1»: the scale's name keeps its value.
-    if (before.endsWith(u"pH") && (before.size() == 2 || !before[before.size() - 3].isLetterOrNumber()))
+    const auto isPh = [](QStringView word) {
+        return word.endsWith(u"pH") && (word.size() == 2 || !word[word.size() - 3].isLetterOrNumber());
+    };
+    if (isPh(before))
         return after.front().isDigit() || (after.size() > 1 && QStringView(u"−-").contains(after.front())
                                             && after[1].isDigit());
-    // A number keeps its unit («25 °C») and the word it counts («2 cups», «5 różnych»).
-    return before.back().isDigit() && isNumber(before) && (after.front().isLetter() || isUnit(after));
+    // A number keeps its unit («25 °C», «+5 °C»).
+    if (!before.back().isDigit() || !isNumber(before))
+        return false;
+    if (isUnit(after))
+        return true;
+    // An unsigned number keeps the word it counts («2 cups», «5 różnych»); a signed one is a change
+    // («+5 outside»), a value after «pH» is none, and a number that opens the text before a capital
+    // numbers a step («1 Mix», «2 Отфильтровать»).
+    QStringView count = before;
+    while (!count.isEmpty() && QStringView(u"(«[").contains(count.front()))
+        count = count.mid(1);
+    if (!after.front().isLetter() || count.isEmpty() || !count.front().isDigit())
+        return false;
+    const qsizetype start = at - before.size();
+    qsizetype previous = start;
+    while (previous > 0 && text[previous - 1].isSpace())
+        --previous;
+    if (previous > 0 && isPh(wordBefore(text, previous)))
+        return false;
+    return !(previous == 0 && after.front().isUpper());
 }
 
 QString tieNumbersToUnits(const QString& text)

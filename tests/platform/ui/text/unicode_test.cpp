@@ -107,7 +107,13 @@ TEST(Unicode, ANumberKeepsItsUnitOnItsLine)
         {"przy 5 różnych odległościach", "przy 5\u00A0różnych odległościach"},
         {"1/4 of a cabbage + 2 cups of hot water, 10 minutes.",
          "1/4\u00A0of a cabbage + 2\u00A0cups of hot water, 10\u00A0minutes."},
-        {"5 Reaktionsgleichungen", "5\u00A0Reaktionsgleichungen"},
+        {"mit 5 Reaktionsgleichungen", "mit 5\u00A0Reaktionsgleichungen"},
+        // A number that opens the text before a capital numbers a step; a signed number is a
+        // change and a value after «pH» no count: their words may go to the next line.
+        {"2 Отфильтровать", "2 Отфильтровать"},
+        {"+5 ichkariga", "+5 ichkariga"},
+        {"+5 °C", "+5\u00A0°C"},
+        {"pH 7 шамасында", "pH\u00A07 шамасында"},
         // A slashed unit, in capitals too; «and/or» is no unit.
         {"CO₂ 2.8 g/L", "CO₂ 2.8\u00A0g/\u2060L"},
         {"ҮР ДҮН · БӨМБӨЛӨГ/МИН", "ҮР ДҮН · БӨМБӨЛӨГ/\u2060МИН"},
