@@ -16,6 +16,7 @@ constexpr double kPush = 900;
 constexpr double kDraw = 8;
 constexpr double kPull = 0.5;
 constexpr double kKick = 60;
+constexpr double kHardCore = 0.92;  // of the radius
 
 }  // namespace
 
@@ -151,6 +152,15 @@ void SomSim::step(double dt, double heat)
             bounceInside(p.x, p.vx, wallLowX(), wallHighX());
             bounceInside(p.y, p.vy, wallLowY(), wallHighY());
         }
+        // The pair force keeps the particles about a diameter apart and turns them back; only a
+        // pair that a fast flight would carry inside each other is held at nine tenths of a
+        // diameter (the force then parts them), so a solid and a liquid settle by the force alone.
+        const DiscSpace drawn{kSomAspect, kHardCore * m_radius,
+                              QRectF(QPointF(wallLowX(), wallLowY()), QPointF(wallHighX(), wallHighY()))};
+        m_spacing.apply(n, drawn, false, [this](size_t i) {
+            SomParticle& p = m_particles[i];
+            return DiscRefs{p.x, p.y, p.vx, p.vy};
+        });
     }
     thermostat(heat);
 }
