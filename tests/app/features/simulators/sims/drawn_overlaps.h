@@ -38,15 +38,16 @@ inline std::vector<DrawnDisc> recordedDiscs(const platform::ui::Painter& painter
 }
 
 struct OverlapRun {
-    int overlaps = 0;      // pairs of other bodies drawn overlapping by more than the share
-    double deepest = 0;    // the largest overlap seen, as a share of the two radii
-    QString first;         // where the first overlap was seen
+    int overlaps = 0;    // pairs of other bodies drawn overlapping by more than the share
+    double deepest = 0;  // the largest overlap seen, as a share of the two radii
+    QString first;       // where the first overlap was seen
     size_t fewestDiscs = size_t(-1);
 };
 
 // Runs `steps` steps and, after each, counts the pairs of discs of different bodies whose overlap
 // (the sum of their radii less their distance) is more than `share` of the sum of their radii.
-inline OverlapRun drawnOverlapsOverRun(int steps, double share, const std::function<void(int)>& step,
+inline OverlapRun drawnOverlapsOverRun(int steps, double share,
+                                       const std::function<void(int)>& step,
                                        const std::function<std::vector<DrawnDisc>()>& discs)
 {
     OverlapRun run;

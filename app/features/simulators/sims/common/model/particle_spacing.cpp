@@ -34,7 +34,8 @@ void DiscSpacing::resolve(const DiscSpace& space, bool collide)
     const double left = space.walls.left() * space.aspect;
     const double right = std::max(left, space.walls.right() * space.aspect);
     const double top = space.walls.top(), bottom = std::max(top, space.walls.bottom());
-    const double width = std::max(right - left, diameter), height = std::max(bottom - top, diameter);
+    const double width = std::max(right - left, diameter),
+                 height = std::max(bottom - top, diameter);
     const int columns = std::max(1, int(std::ceil(width / diameter)));
     const int rows = std::max(1, int(std::ceil(height / diameter)));
     const auto cellOf = [&](double x, double y) {
@@ -57,8 +58,7 @@ void DiscSpacing::resolve(const DiscSpace& space, bool collide)
             const auto [c, r] = cellOf(m_x[size_t(i)], m_y[size_t(i)]);
             for (int rr = std::max(0, r - 1); rr <= std::min(rows - 1, r + 1); ++rr) {
                 for (int cc = std::max(0, c - 1); cc <= std::min(columns - 1, c + 1); ++cc) {
-                    for (int j = m_head[size_t(rr * columns + cc)]; j >= 0;
-                         j = m_next[size_t(j)]) {
+                    for (int j = m_head[size_t(rr * columns + cc)]; j >= 0; j = m_next[size_t(j)]) {
                         if (j <= i)
                             continue;
                         double& xi = m_x[size_t(i)];
@@ -79,8 +79,8 @@ void DiscSpacing::resolve(const DiscSpace& space, bool collide)
                         m_moved[size_t(i)] = m_moved[size_t(j)] = 1;
                         if (!collide)
                             continue;
-                        const double s = (m_vx[size_t(j)] - m_vx[size_t(i)]) * nx +
-                                         (m_vy[size_t(j)] - m_vy[size_t(i)]) * ny;
+                        const double s = (m_vx[size_t(j)] - m_vx[size_t(i)]) * nx
+                                         + (m_vy[size_t(j)] - m_vy[size_t(i)]) * ny;
                         if (s < 0) {
                             m_vx[size_t(i)] += s * nx;
                             m_vy[size_t(i)] += s * ny;

@@ -20,7 +20,8 @@ inline constexpr double kEqDiscShare = 0.035;
 // How the particles are drawn: their span inset from the frame by a disc's reach is about 1.76
 // times as wide as high, and a disc a little under 0.038 of its height. They collide as bodies
 // of that size.
-inline const DiscSpace kEqDrawn{1.76, 0.038, QRectF(QPointF(kEqLeft, kEqTop), QPointF(kEqRight, kEqBottom))};
+inline const DiscSpace kEqDrawn{1.76, 0.038,
+                                QRectF(QPointF(kEqLeft, kEqTop), QPointF(kEqRight, kEqBottom))};
 
 class EquilibriumBox {
 public:

@@ -23,7 +23,8 @@ inline constexpr int kMixCount = 40;
 inline constexpr double kMixLeft = 0.06, kMixRight = 0.94, kMixTop = 0.10, kMixBottom = 0.90;
 // The stage is drawn at 1.7 : 1 with discs of 0.034 of its height. The particles keep their
 // velocities, so two that meet are only pushed apart as far as their discs need.
-inline const DiscSpace kMixDrawn{1.7, 0.034, QRectF(QPointF(kMixLeft, kMixTop), QPointF(kMixRight, kMixBottom))};
+inline const DiscSpace kMixDrawn{
+    1.7, 0.034, QRectF(QPointF(kMixLeft, kMixTop), QPointF(kMixRight, kMixBottom))};
 
 class MixtureBox {
 public:

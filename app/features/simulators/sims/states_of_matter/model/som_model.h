@@ -82,6 +82,11 @@ public:
     // about the middle of the floor by the ratio of the radii, so a solid stays packed.
     void setRadius(double radius);
     double radius() const { return m_radius; }
+    // A solid's particles are each pulled towards a place of the start lattice (for the radius),
+    // so the block holds its shape under its weight instead of slumping into a heap. On freezing
+    // the places go out by height, then left to right.
+    void setSolid(bool solid);
+    bool solid() const { return m_solid; }
     // Three sub-steps of dt / 3 (forces, pull, kicks, move, walls, and two particles that would be
     // drawn well inside each other collide), then the thermostat once.
     void step(double dt, double heat);
@@ -99,6 +104,8 @@ private:
 
     platform::app::RandomSource* m_rng;
     double m_radius = kSomStartRadius;
+    bool m_solid = false;
+    std::vector<int> m_site;  // each particle's place in the lattice while solid
     std::vector<SomParticle> m_particles;
     std::vector<double> m_fx;
     std::vector<double> m_fy;

@@ -43,7 +43,6 @@ struct OverlapCase {
         make;
 };
 
-
 std::pair<std::function<void(int)>, std::function<std::vector<DrawnDisc>()>>
 matterGas(const ms::MatterRules& rules)
 {
@@ -52,7 +51,8 @@ matterGas(const ms::MatterRules& rules)
     const QSizeF size(rules.aspect * kHeight, kHeight);
     return {[box](int) { box->step(ms::MatterState::gas); },
             [box, size, &rules] {
-                return fromBoxDiscs(ms::matterDiscs(box->particles(), size, rules.radius, Qt::gray));
+                return fromBoxDiscs(
+                    ms::matterDiscs(box->particles(), size, rules.radius, Qt::gray));
             }};
 }
 
@@ -62,8 +62,9 @@ const OverlapCase kOverlapCases[] = {
          auto box = std::make_shared<eqm::EquilibriumBox>();
          return std::pair{std::function<void(int)>([box](int) { box->step(); }),
                           std::function<std::vector<DrawnDisc>()>([box] {
-                              return test::recordedDiscs(eqm::EquilibriumPainter(*box, false),
-                                                         QSizeF(eqm::kEqStageAspect * kHeight, kHeight));
+                              return test::recordedDiscs(
+                                  eqm::EquilibriumPainter(*box, false),
+                                  QSizeF(eqm::kEqStageAspect * kHeight, kHeight));
                           })};
      }},
     {"Pure substance", size_t(pm::kMixCount),
@@ -71,57 +72,60 @@ const OverlapCase kOverlapCases[] = {
          auto box = std::make_shared<pm::MixtureBox>();
          return std::pair{std::function<void(int)>([box](int) { box->step(); }),
                           std::function<std::vector<DrawnDisc>()>([box] {
-                              return fromBoxDiscs(
-                                  pm::mixtureDiscs(*box, QSizeF(pm::kMixDrawn.aspect * kHeight, kHeight)));
+                              return fromBoxDiscs(pm::mixtureDiscs(
+                                  *box, QSizeF(pm::kMixDrawn.aspect * kHeight, kHeight)));
                           })};
      }},
     {"Atoms of an element, hydrogen", size_t(ea::ElementBox::kAtoms),
      [] {
          auto box = std::make_shared<ea::ElementBox>();
-         return std::pair{
-             std::function<void(int)>([box](int) { box->step(); }),
-             std::function<std::vector<DrawnDisc>()>([box] {
-                 const QSizeF size(ea::kStageAspect * kHeight, kHeight);
-                 const double r = ea::kAtomRadius * kHeight;
-                 std::vector<DrawnDisc> out;
-                 // The two atoms of a molecule are one body: they overlap as bonded atoms do.
-                 for (const QPointF& c : ea::atomCentres(*box, ea::Arrangement::diatomicGas, size, r))
-                     out.push_back({c, r, int(out.size()) / 2});
-                 return out;
-             })};
+         return std::pair{std::function<void(int)>([box](int) { box->step(); }),
+                          std::function<std::vector<DrawnDisc>()>([box] {
+                              const QSizeF size(ea::kStageAspect * kHeight, kHeight);
+                              const double r = ea::kAtomRadius * kHeight;
+                              std::vector<DrawnDisc> out;
+                              // The two atoms of a molecule are one body: they overlap as bonded
+                              // atoms do.
+                              for (const QPointF& c :
+                                   ea::atomCentres(*box, ea::Arrangement::diatomicGas, size, r))
+                                  out.push_back({c, r, int(out.size()) / 2});
+                              return out;
+                          })};
      }},
     {"Gas pressure, squeezed halfway through", size_t(gpr::GasPressureBox::kParticles),
      [] {
          auto box = std::make_shared<gpr::GasPressureBox>();
-         return std::pair{std::function<void(int)>([box](int s) {
-                              // The slider dragged all the way in over half a second.
-                              const double t = std::clamp((s - kSteps / 2) / 30.0, 0.0, 1.0);
-                              box->setVolume(gpr::GasPressureBox::kMaxVolume +
-                                             t * (gpr::GasPressureBox::kMinVolume -
-                                                  gpr::GasPressureBox::kMaxVolume));
-                              box->step();
-                          }),
-                          std::function<std::vector<DrawnDisc>()>([box] {
-                              return test::recordedDiscs(gpr::GasPressurePainter(*box),
-                                                         QSizeF(gpr::kGprAspect * kHeight, kHeight));
-                          })};
+         return std::pair{
+             std::function<void(int)>([box](int s) {
+                 // The slider dragged all the way in over half a second.
+                 const double t = std::clamp((s - kSteps / 2) / 30.0, 0.0, 1.0);
+                 box->setVolume(
+                     gpr::GasPressureBox::kMaxVolume
+                     + t * (gpr::GasPressureBox::kMinVolume - gpr::GasPressureBox::kMaxVolume));
+                 box->step();
+             }),
+             std::function<std::vector<DrawnDisc>()>([box] {
+                 return test::recordedDiscs(gpr::GasPressurePainter(*box),
+                                            QSizeF(gpr::kGprAspect * kHeight, kHeight));
+             })};
      }},
     {"States of matter, gas", size_t(som::kSomCount),
      [] {
          static platform::app::SeededRandom rng(5);
          auto state = std::make_shared<som::SomState>(rng);
          state->heat = som::kSomPresets[2];
-         return std::pair{std::function<void(int)>([state](int) {
-                              state->sim.step(platform::time::kFrameSeconds, state->heat);
-                          }),
-                          std::function<std::vector<DrawnDisc>()>([state] {
-                              return test::recordedDiscs(som::SomPainter(state->sim, state->sub),
-                                                         QSizeF(som::kSomAspect * kHeight, kHeight));
-                          })};
+         return std::pair{
+             std::function<void(int)>(
+                 [state](int) { state->sim.step(platform::time::kFrameSeconds, state->heat); }),
+             std::function<std::vector<DrawnDisc>()>([state] {
+                 return test::recordedDiscs(som::SomPainter(state->sim, state->sub),
+                                            QSizeF(som::kSomAspect * kHeight, kHeight));
+             })};
      }},
-    {"First states of matter, gas", size_t(ms::kMatterStatesRules.columns * ms::kMatterStatesRules.rows),
+    {"First states of matter, gas",
+     size_t(ms::kMatterStatesRules.columns* ms::kMatterStatesRules.rows),
      [] { return matterGas(ms::kMatterStatesRules); }},
-    {"Change of state, steam", size_t(ms::kPhaseChangeRules.columns * ms::kPhaseChangeRules.rows),
+    {"Change of state, steam", size_t(ms::kPhaseChangeRules.columns* ms::kPhaseChangeRules.rows),
      [] { return matterGas(ms::kPhaseChangeRules); }},
 };
 
@@ -135,8 +139,8 @@ TEST(ParticleSpacing, NoScreenDrawsTwoParticlesInsideEachOtherOverARun)
         const test::OverlapRun run = test::drawnOverlapsOverRun(kSteps, kOverlapShare, step, discs);
         // Every particle is drawn at every step, or the count below proves nothing.
         EXPECT_EQ(run.fewestDiscs, c.discs);
-        EXPECT_EQ(run.overlaps, 0) << "first at " << run.first.toStdString() << "; deepest "
-                                   << run.deepest;
+        EXPECT_EQ(run.overlaps, 0)
+            << "first at " << run.first.toStdString() << "; deepest " << run.deepest;
     }
 }
 
@@ -147,7 +151,8 @@ TEST(ParticleSpacing, DiscsMeetingHeadOnPartAndSwapTheirVelocitiesAlongTheLine)
     struct Disc {
         double x, y, vx, vy;
     };
-    std::array<Disc, 3> discs{{{0.5, 0.5, 0.01, 0.002}, {0.52, 0.5, -0.02, 0.0}, {0.1, 0.1, 0.003, 0.004}}};
+    std::array<Disc, 3> discs{
+        {{0.5, 0.5, 0.01, 0.002}, {0.52, 0.5, -0.02, 0.0}, {0.1, 0.1, 0.003, 0.004}}};
     const DiscSpace space{2, 0.05, QRectF(0, 0, 1, 1)};
     DiscSpacing spacing;
     spacing.apply(discs.size(), space, true, [&](size_t i) {

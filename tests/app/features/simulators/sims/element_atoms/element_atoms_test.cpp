@@ -23,7 +23,8 @@ std::array<QPointF, ElementBox::kAtoms> firstAt(QPointF p)
     std::array<QPointF, ElementBox::kAtoms> out;
     out[0] = out[1] = p;
     for (size_t k = 1; k < ElementBox::kAtoms / 2; ++k)
-        out[2 * k] = out[2 * k + 1] = QPointF(0.2 + 0.12 * double((k - 1) % 5), 0.35 + 0.17 * double((k - 1) / 5));
+        out[2 * k] = out[2 * k + 1] =
+            QPointF(0.2 + 0.12 * double((k - 1) % 5), 0.35 + 0.17 * double((k - 1) / 5));
     return out;
 }
 
