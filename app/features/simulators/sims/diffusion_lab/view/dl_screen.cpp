@@ -361,8 +361,18 @@ public:
         adopt(item);
         m_items.push_back({item, std::move(place), span, room, std::move(beside), {}});
     }
-    // The item last put keeps left of `right(stage)` as well (a picture drawn on the stage).
-    void keepLeftOf(std::function<double(QSizeF stage)> right) { m_items.back().right = std::move(right); }
+    // The item last put keeps left of `right(stage)` as well (a picture drawn on the stage). Where
+    // that room is narrower than the widest of `whole` (texts that must read whole), the item goes
+    // down to `below(stage)` instead, clear of the picture, as wide as the chips on the right that
+    // reach that low leave it.
+    void keepLeftOf(std::function<double(QSizeF stage)> right,
+                    std::function<double(QSizeF stage)> below = {},
+                    std::vector<QGraphicsWidget*> whole = {})
+    {
+        m_items.back().right = std::move(right);
+        m_items.back().below = std::move(below);
+        m_items.back().whole = std::move(whole);
+    }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override
@@ -376,14 +386,34 @@ protected:
             for (QGraphicsWidget* other : e.beside)
                 room = std::max(room, measure(other).width() + 6 + 6);
             double maxW = e.span >= 0 ? content.width() - 2 * e.span : content.width() - 6 - room;
-            if (e.right)
-                maxW = std::min(maxW, e.right(content.size()) - e.place(content.size(), {}).x());
+            bool under = false;
+            if (e.right) {
+                const double beside = e.right(content.size()) - e.place(content.size(), {}).x();
+                double widest = 0;
+                for (QGraphicsWidget* w : e.whole)
+                    widest = std::max(widest, measure(w).width());
+                under = e.below && beside < widest;
+                if (!under)
+                    maxW = std::min(maxW, beside);
+            }
+            if (under) {
+                // Down there only the chips on the right that reach that low take room.
+                const double top = content.top() + e.below(content.size());
+                double lowRoom = 6;
+                for (QGraphicsWidget* other : e.beside)
+                    if (other->y() + other->size().height() > top)
+                        lowRoom = std::max(lowRoom, measure(other).width() + 6 + 6);
+                maxW = content.width() - 6 - lowRoom;
+            }
             QSizeF size = measure(e.item);
             if (e.span >= 0 || size.width() > maxW) {
                 size.setWidth(std::max(maxW, 0.0));
                 size.setHeight(measure(e.item, QSizeF(size.width(), -1)).height());
             }
-            place(e.item, QRectF(content.topLeft() + e.place(content.size(), size), size));
+            QPointF at = e.place(content.size(), size);
+            if (under)
+                at.setY(e.below(content.size()));
+            place(e.item, QRectF(content.topLeft() + at, size));
         }
     }
 
@@ -395,6 +425,8 @@ private:
         double room;
         std::vector<QGraphicsWidget*> beside;
         std::function<double(QSizeF)> right;
+        std::function<double(QSizeF)> below;
+        std::vector<QGraphicsWidget*> whole;
     };
     std::vector<Entry> m_items;
 };
@@ -834,10 +866,11 @@ QGraphicsWidget* DiffusionLabSimulator::buildOverlays()
     auto* nameRow = new ui::Flow;
     nameRow->setSpacing(4);
     nameRow->setRunSpacing(4);
-    nameRow->add(stageChip(dlNameLine(s), true));
+    std::vector<QGraphicsWidget*> nameChips{nameRow->add(stageChip(dlNameLine(s), true))};
     if (s.detector != DlDetector::none) {
         auto* hidden = nameRow->add(stageChip(QStringLiteral("нүдэнд харагдахгүй"), false));
         hidden->setObjectName(QStringLiteral("dl-invisible"));
+        nameChips.push_back(hidden);
     }
     nameRow->setObjectName(QStringLiteral("dl-name"));
 
@@ -867,12 +900,19 @@ QGraphicsWidget* DiffusionLabSimulator::buildOverlays()
     });
     layer->put(nameRow, [](QSizeF, QSizeF) { return QPointF(6, 6); }, -1, 70, {particles, temp});
     // In air the rate run shows its pressure gauge over the vessel: the name and its «invisible»
-    // hint wrap left of it rather than lie over its dial.
+    // hint wrap left of it rather than lie over its dial, and where that room cannot hold a chip
+    // whole (a small window) they go under the gauge.
     if (rate && medium == DlMedium::air)
-        layer->keepLeftOf([medium, volL](QSizeF stage) {
-            const DlGeom g = dlStageGeom(stage, medium, volL);
-            return g.gauge.x() - g.gaugeR - 6;
-        });
+        layer->keepLeftOf(
+            [medium, volL](QSizeF stage) {
+                const DlGeom g = dlStageGeom(stage, medium, volL);
+                return g.gauge.x() - g.gaugeR - 6;
+            },
+            [medium, volL](QSizeF stage) {
+                const DlGeom g = dlStageGeom(stage, medium, volL);
+                return g.gauge.y() + g.gaugeR + 6;
+            },
+            nameChips);
 
     if (rate && medium == DlMedium::air) {
         auto* pressure = stageChip(trArgs(QStringLiteral("{0} атм"), {oneDecimal(m_run.pAtm())}), false);

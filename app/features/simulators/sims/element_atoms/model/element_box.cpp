@@ -43,6 +43,32 @@ void ElementBox::step()
         }
         m_pos[size_t(i)] = p;
     }
+    // A molecule collides as a disc about the middle of its two atoms, wide enough to hold both:
+    // the partner sits 1.3 r from the leader across its motion (as `atomCentres` draws it), so the
+    // middle is half that from the leader, and it keeps within the leaders' walls widened by that
+    // half. After a collision the leader goes back half the bond from the middle along its new
+    // motion.
+    constexpr double kHalfBond = 1.3 * kAtomRadius / 2;  // in stage heights
+    const auto halfBond = [](QPointF v) {
+        const double length = std::hypot(v.x(), v.y());
+        const QPointF along = length > 0 ? QPointF(-v.y(), v.x()) / length : QPointF(1, 0);
+        return QPointF(along.x() * kHalfBond / kStageAspect, along.y() * kHalfBond);
+    };
+    static const DiscSpace kMolecules{
+        kStageAspect, kHalfBond + kAtomRadius,
+        QRectF(QPointF(0.06 - kHalfBond / kStageAspect, 0.1 - kHalfBond),
+               QPointF(0.94 + kHalfBond / kStageAspect, 0.9 + kHalfBond))};
+    std::array<QPointF, kAtoms / 2> middle;
+    for (size_t k = 0; k < middle.size(); ++k)
+        middle[k] = m_pos[2 * k] + halfBond(m_vel[2 * k]);
+    m_spacing.apply(middle.size(), kMolecules, true, [&](size_t k) {
+        QPointF& v = m_vel[2 * k];
+        return DiscRefs{middle[k].rx(), middle[k].ry(), v.rx(), v.ry()};
+    });
+    for (size_t k = 0; k < middle.size(); ++k) {
+        if (m_spacing.moved(k))
+            m_pos[2 * k] = middle[k] - halfBond(m_vel[2 * k]);
+    }
     ++m_steps;
 }
 

@@ -2,6 +2,7 @@
 // Twenty-eight atoms of one element drifting in a box and bouncing off its walls. Positions and
 // velocities are fractions of the box and belong to the atoms, so switching the element only
 // recolours them. The motion is per 1/60 s step, whatever the frame rate.
+#include "app/features/simulators/sims/common/model/particle_spacing.h"
 #include "platform/time/frame_step.h"
 
 #include <QColor>
@@ -35,6 +36,11 @@ inline constexpr std::array<ElementChoice, 6> kElementChoices{{
 // Symbols on atoms are ink on light colours (relative luminance above 0.5), else white.
 bool inkLettersOn(const QColor& colour);
 
+// The stage the atoms are drawn on is 1.7 times as wide as high, an atom's radius 0.05 of its
+// height.
+inline constexpr double kStageAspect = 1.7;
+inline constexpr double kAtomRadius = 0.05;
+
 class ElementBox {
 public:
     static constexpr int kAtoms = 28;
@@ -50,7 +56,9 @@ public:
 
     const std::array<QPointF, kAtoms>& positions() const { return m_pos; }
     const std::array<QPointF, kAtoms>& velocities() const { return m_vel; }
-    // One frame of movement; an atom passing a wall is put back on it and turns.
+    // One frame of movement; an atom passing a wall is put back on it and turns. The molecules
+    // collide as bodies that hold both their atoms as drawn, so two molecules are never drawn
+    // inside each other.
     void step();
     // Runs the whole 1/60 s steps due by this elapsed time of the ticker.
     void tick(platform::time::Micros elapsed);
@@ -62,6 +70,7 @@ private:
     platform::time::FrameDelta m_delta = platform::time::FrameDelta::capped(0.1);
     platform::time::FixedStepper m_stepper;
     int m_steps = 0;
+    DiscSpacing m_spacing;
 };
 
 // Where the 28 atoms are drawn in a box of `size` pixels with atoms of radius r. A gas: the box's

@@ -92,7 +92,7 @@ void ElementBoxPainter::paint(QPainter& painter, QSizeF size) const
     painter.drawPath(clip);
     painter.setClipPath(clip);
 
-    const double r = 0.05 * std::min(size.width(), size.height());
+    const double r = kAtomRadius * std::min(size.width(), size.height());
     const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()))
                          * painter.device()->devicePixelRatioF();
     const bool shapes = platform::ui::isRecording(&painter) || !(scale > 0) || !(r > 0);
@@ -127,7 +127,7 @@ ElementAtomsSimulator::ElementAtomsSimulator(QGraphicsItem* parent)
     auto* line = simText(QStringLiteral("Элемент бол зөвхөн НЭГ төрлийн атомаас тогтоно."),
                          AppText::body(12, {.color = AppColors::muted}), 2, 9.0);
     line->setTextAlign(Qt::AlignCenter);
-    setColumnBody({{m_title}, {line, 2}, {m_view, 8, 1.7}, {m_buttons, 10}});
+    setColumnBody({{m_title}, {line, 2}, {m_view, 8, kStageAspect}, {m_buttons, 10}});
     rebuild();
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }

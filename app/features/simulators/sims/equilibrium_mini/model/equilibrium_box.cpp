@@ -49,6 +49,9 @@ void EquilibriumBox::step()
             p.setY(std::clamp(p.y(), kEqTop, kEqBottom));
         }
     }
+    m_spacing.apply(size_t(kParticles), kEqDrawn, true, [this](size_t i) {
+        return DiscRefs{m_pos[i].rx(), m_pos[i].ry(), m_dir[i].rx(), m_dir[i].ry()};
+    });
     if (++m_ticks % kReactionEvery != 0)
         return;
     const int goal = target();

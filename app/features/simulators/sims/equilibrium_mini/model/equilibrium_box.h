@@ -3,6 +3,7 @@
 // of each kind stay at every condition). While
 // the count is off, one particle turns every sixth frame; at the target, random pairs swap kinds so
 // the reaction goes on both ways with the counts held. Frames are whole 1/60 s steps.
+#include "app/features/simulators/sims/common/model/particle_spacing.h"
 #include "platform/app/random.h"
 #include "platform/time/frame_step.h"
 
@@ -13,6 +14,14 @@ namespace zirvel::eqm {
 
 // The span of the box the particles keep within, as fractions of its width and height.
 inline constexpr double kEqLeft = 0.03, kEqRight = 0.97, kEqTop = 0.04, kEqBottom = 0.96;
+// The stage is drawn 1.7 times as wide as high with discs of 0.035 of its height.
+inline constexpr double kEqStageAspect = 1.7;
+inline constexpr double kEqDiscShare = 0.035;
+// How the particles are drawn: their span inset from the frame by a disc's reach is about 1.76
+// times as wide as high, and a disc a little under 0.038 of its height. They collide as bodies
+// of that size.
+inline const DiscSpace kEqDrawn{1.76, 0.038,
+                                QRectF(QPointF(kEqLeft, kEqTop), QPointF(kEqRight, kEqBottom))};
 
 class EquilibriumBox {
 public:
@@ -51,6 +60,7 @@ private:
     int m_ticks = 0;
     platform::time::FrameDelta m_delta = platform::time::FrameDelta::capped(0.1);
     platform::time::FixedStepper m_stepper;
+    DiscSpacing m_spacing;
 };
 
 }  // namespace zirvel::eqm

@@ -61,7 +61,7 @@ void EquilibriumPainter::paint(QPainter& painter, QSizeF size) const
     const QRectF box = frameBox(size);
     const double corner = kCorner;
     const QPainterPath frame = framePath(size);
-    const double r = 0.035 * std::min(w, h);
+    const double r = kEqDiscShare * std::min(w, h);
     const QColor b = QColor::fromRgba(0xFFFF922B), a = QColor::fromRgba(0xFF4DABF7);
     // A disc wholly inside the frame needs no clip: it is written straight into the image's
     // pixels, where a clipped ellipse costs many times its pixels. Only a disc reaching past the
@@ -132,7 +132,7 @@ EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
                                  .onChanged = [this](double v) { setCondition(v); },
                                  .labelWidth = 150});
 
-    setColumnBody({{title}, {subtitle, 2}, {m_stage, 8, 1.7}, {m_counts, 2}, {slider}});
+    setColumnBody({{title}, {subtitle, 2}, {m_stage, 8, kEqStageAspect}, {m_counts, 2}, {slider}});
     start();
 }
 

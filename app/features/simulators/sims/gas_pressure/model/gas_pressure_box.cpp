@@ -43,6 +43,10 @@ void GasPressureBox::step()
         m_pos[size_t(i)] = p;
         m_vel[size_t(i)] = v;
     }
+    const DiscSpace drawn{kGprAspect, kGprRadius, QRectF(QPointF(0.05, 0.06), QPointF(face, 0.94))};
+    m_spacing.apply(size_t(kParticles), drawn, true, [this](size_t i) {
+        return DiscRefs{m_pos[i].rx(), m_pos[i].ry(), m_vel[i].rx(), m_vel[i].ry()};
+    });
 }
 
 int GasPressureBox::tick(platform::time::Micros elapsed)

@@ -4,6 +4,7 @@
 // at 100 kPa with the piston all the way out and keeps its temperature, so the pressure shown is
 // 100 kPa / volume (Boyle's law), whatever the particles do. Slow particles speed up 1.4 times a frame until they
 // reach 0.02 of the stage per frame.
+#include "app/features/simulators/sims/common/model/particle_spacing.h"
 #include "platform/app/random.h"
 #include "platform/time/frame_step.h"
 
@@ -11,6 +12,10 @@
 #include <array>
 
 namespace zirvel::gpr {
+
+// The stage is drawn 1.9 times as wide as high with particles of 0.03 of its height.
+inline constexpr double kGprAspect = 1.9;
+inline constexpr double kGprRadius = 0.03;
 
 class GasPressureBox {
 public:
@@ -20,7 +25,7 @@ public:
 
     GasPressureBox();
 
-    // One frame's move.
+    // One frame's move; the particles collide as the discs they are drawn as.
     void step();
     // Whole 1/60 s frames for the ticker's elapsed time (a stall counts as 0.1 s at most);
     // returns how many ran.
@@ -47,6 +52,7 @@ private:
     double m_volume = kMaxVolume;
     platform::time::FrameDelta m_delta = platform::time::FrameDelta::capped(0.1);
     platform::time::FixedStepper m_stepper;
+    DiscSpacing m_spacing;
 };
 
 }  // namespace zirvel::gpr

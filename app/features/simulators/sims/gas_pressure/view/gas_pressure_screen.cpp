@@ -66,7 +66,7 @@ void GasPressurePainter::paint(QPainter& painter, QSizeF size) const
     painter.setBrush(pistonColour(m_redness));
     painter.setPen(QPen(ink(), 2));
     painter.drawRect(QRectF(m_pistonX * w, 4, 14, h - 8));
-    const double r = 0.03 * std::min(w, h);
+    const double r = kGprRadius * std::min(w, h);
     painter.setBrush(QColor::fromRgba(AppColors::pink));
     painter.setPen(QPen(ink(0.5), 1.5));
     for (const QPointF& p : m_particles)
@@ -103,7 +103,7 @@ GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
                                          "температур тогтмол."),
                           AppText::body(11, {.color = AppColors::muted}), 2, 9.0);
     scale->setObjectName(QStringLiteral("gpr-scale"));
-    setColumnBody({{title}, {m_line, 6}, {m_stage, 6, 1.9}, {row, 6}, {scale, 4}});
+    setColumnBody({{title}, {m_line, 6}, {m_stage, 6, kGprAspect}, {row, 6}, {scale, 4}});
     showLine();
     start();
 }

@@ -86,6 +86,14 @@ void MatterBox::step(MatterState state)
     }
     if (state == MatterState::liquid)
         separate();
+    if (state == MatterState::gas) {
+        const DiscSpace drawn{m_rules->aspect, m_rules->radius,
+                              QRectF(QPointF(kGasLeft, kGasTop), QPointF(kGasRight, kGasBottom))};
+        m_spacing.apply(m_ps.size(), drawn, false, [this](size_t i) {
+            MatterParticle& p = m_ps[i];
+            return DiscRefs{p.x, p.y, p.vx, p.vy};
+        });
+    }
 }
 
 void MatterBox::lattice(MatterParticle& p, const MatterParticle& home)

@@ -4,6 +4,7 @@
 // once per 1/60 s step. The matter-states screen and the phase-change screen share these rules;
 // a constants record holds where they differ. Positions are fractions of the box (y down),
 // velocities displacements per step.
+#include "app/features/simulators/sims/common/model/particle_spacing.h"
 #include "platform/app/random.h"
 #include "platform/time/frame_step.h"
 
@@ -57,7 +58,9 @@ public:
     // The lattice spacing in box heights (across, a box width is `aspect` heights).
     double latticeStep() const { return 2 * m_rules->radius * m_rules->pitch; }
 
-    // One step of every particle by the state's rule; the liquid separates its particles after.
+    // One step of every particle by the state's rule; the liquid separates its particles after,
+    // and a gas's particles are pushed apart where their drawn discs would overlap (their
+    // velocities stay theirs, so the gas keeps the speed its rule drives it to).
     void step(MatterState state);
     // New velocities ((u − 0.5) × 0.02 × f, …) for every particle; positions stay.
     void scatterVelocities(double f);
@@ -82,6 +85,7 @@ private:
     std::vector<MatterParticle> m_ps;
     platform::time::FrameDelta m_delta = platform::time::FrameDelta::capped(0.1);
     platform::time::FixedStepper m_stepper;
+    DiscSpacing m_spacing;
 };
 
 // --- the matter-states screen ---

@@ -27,6 +27,10 @@ void MixtureBox::step()
         bounceInside(p.x, p.vx, kMixLeft, kMixRight);
         bounceInside(p.y, p.vy, kMixTop, kMixBottom);
     }
+    m_spacing.apply(m_ps.size(), kMixDrawn, false, [this](size_t i) {
+        MixParticle& p = m_ps[i];
+        return DiscRefs{p.x, p.y, p.vx, p.vy};
+    });
 }
 
 int MixtureBox::tick(platform::time::Micros elapsed)

@@ -24,7 +24,7 @@ const ParticleSide kViews[] = {
 std::vector<BoxDisc> mixtureDiscs(const MixtureBox& box, QSizeF size)
 {
     const double w = size.width(), h = size.height();
-    const double r = 0.034 * std::min(w, h);
+    const double r = kMixDrawn.radius * std::min(w, h);
     std::vector<BoxDisc> discs;
     discs.reserve(box.particles().size());
     for (const MixParticle& p : box.particles())
@@ -39,7 +39,7 @@ PureVsMixtureSimulator::PureVsMixtureSimulator(QGraphicsItem* parent)
     const ParticleSideButtons sides =
         particleSideButtons(kViews, 0, [this](size_t i) { setPure(i == 0); });
     m_buttons = sides.buttons;
-    setParticleBody(QStringLiteral("pm-stage"), 1.7, sides.row, 8);
+    setParticleBody(QStringLiteral("pm-stage"), kMixDrawn.aspect, sides.row, 8);
 }
 
 PureVsMixtureSimulator::~PureVsMixtureSimulator() = default;

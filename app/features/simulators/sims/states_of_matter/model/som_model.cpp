@@ -14,8 +14,10 @@ constexpr double kTooClose2 = 1e-8;
 constexpr double kCutoff = 1.88;  // diameters
 constexpr double kPush = 900;
 constexpr double kDraw = 8;
+constexpr double kHold = 200;  // a solid's pull towards its site, per chamber height
 constexpr double kPull = 0.5;
 constexpr double kKick = 60;
+constexpr double kHardCore = 0.92;  // of the radius
 
 }  // namespace
 
@@ -86,17 +88,53 @@ SomSim::SomSim(platform::app::RandomSource& rng)
 {
 }
 
+namespace {
+
+// The start lattice's place `i`: eight across with odd rows half a diameter along (8.5 diameters
+// wide in all), the lowest row on the floor.
+SomParticle latticePlace(int i, double r)
+{
+    const double left = 0.5 - 7.5 * r / kSomAspect;
+    const int row = i / 8, column = i % 8;
+    return {.x = left + (2 * column + (row % 2 ? 1 : 0)) * r / kSomAspect,
+            .y = 1 - r - std::sqrt(3.0) * r * row};
+}
+
+}  // namespace
+
 void SomSim::init(int count)
 {
     m_particles.clear();
-    const double r = m_radius;
-    // Eight across with odd rows half a diameter along: 8.5 diameters wide in all.
-    const double left = 0.5 - 7.5 * r / kSomAspect;
+    m_site.clear();
     for (int i = 0; i < count; ++i) {
-        const int row = i / 8, column = i % 8;
-        m_particles.push_back({.x = left + (2 * column + (row % 2 ? 1 : 0)) * r / kSomAspect,
-                               .y = 1 - r - std::sqrt(3.0) * r * row});
+        m_particles.push_back(latticePlace(i, m_radius));
+        m_site.push_back(i);
     }
+}
+
+void SomSim::setSolid(bool solid)
+{
+    if (solid == m_solid)
+        return;
+    m_solid = solid;
+    if (!solid)
+        return;
+    // Freezing: the lowest particles take the lowest row's places, left to right, and so on up,
+    // so that no particle crosses the block to reach its place.
+    std::vector<int> order(m_particles.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::sort(order.begin(), order.end(),
+              [this](int a, int b) { return m_particles[size_t(a)].y > m_particles[size_t(b)].y; });
+    for (size_t row = 0; row < order.size(); row += 8) {
+        const auto end = order.begin() + std::ptrdiff_t(std::min(order.size(), row + 8));
+        std::sort(order.begin() + std::ptrdiff_t(row), end, [this](int a, int b) {
+            return m_particles[size_t(a)].x < m_particles[size_t(b)].x;
+        });
+    }
+    m_site.assign(m_particles.size(), 0);
+    for (size_t k = 0; k < order.size(); ++k)
+        m_site[size_t(order[k])] = int(k);
 }
 
 void SomSim::setRadius(double radius)
@@ -138,6 +176,15 @@ void SomSim::step(double dt, double heat)
                 m_fy[j] -= fy;
             }
         }
+        if (m_solid) {
+            // A solid's particles are held to their places in the block, so it keeps its shape
+            // under its weight rather than slumping into a heap.
+            for (size_t i = 0; i < n; ++i) {
+                const SomParticle place = latticePlace(m_site[i], m_radius);
+                m_fx[i] += kHold * (place.x - m_particles[i].x);
+                m_fy[i] += kHold * (place.y - m_particles[i].y);
+            }
+        }
         for (size_t i = 0; i < n; ++i) {
             SomParticle& p = m_particles[i];
             p.vx += m_fx[i] * h;
@@ -151,6 +198,16 @@ void SomSim::step(double dt, double heat)
             bounceInside(p.x, p.vx, wallLowX(), wallHighX());
             bounceInside(p.y, p.vy, wallLowY(), wallHighY());
         }
+        // The pair force keeps the particles about a diameter apart and turns them back; only a
+        // pair that a fast flight would carry inside each other is held at nine tenths of a
+        // diameter (the force then parts them), so a solid and a liquid settle by the force alone.
+        const DiscSpace drawn{
+            kSomAspect, kHardCore * m_radius,
+            QRectF(QPointF(wallLowX(), wallLowY()), QPointF(wallHighX(), wallHighY()))};
+        m_spacing.apply(n, drawn, false, [this](size_t i) {
+            SomParticle& p = m_particles[i];
+            return DiscRefs{p.x, p.y, p.vx, p.vy};
+        });
     }
     thermostat(heat);
 }
@@ -206,6 +263,7 @@ SomState::SomState(platform::app::RandomSource& rng)
 int SomState::tick(platform::time::Micros elapsed)
 {
     const int steps = m_stepper.advance(m_delta.next(elapsed));
+    sim.setSolid(phase() == kSolid);
     for (int i = 0; i < steps; ++i)
         sim.step(platform::time::kFrameSeconds, heat);
     return steps;

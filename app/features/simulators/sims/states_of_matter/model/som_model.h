@@ -6,6 +6,7 @@
 // second, and distances between particles are measured in chamber heights, so that a particle is
 // round and a solid packs its balls a diameter apart. The heat level (0..1) also names a
 // temperature in kelvin of each substance and so its phase.
+#include "app/features/simulators/sims/common/model/particle_spacing.h"
 #include "platform/app/random.h"
 #include "platform/time/frame_step.h"
 
@@ -81,7 +82,13 @@ public:
     // about the middle of the floor by the ratio of the radii, so a solid stays packed.
     void setRadius(double radius);
     double radius() const { return m_radius; }
-    // Three sub-steps of dt / 3 (forces, pull, kicks, move, walls), then the thermostat once.
+    // A solid's particles are each pulled towards a place of the start lattice (for the radius),
+    // so the block holds its shape under its weight instead of slumping into a heap. On freezing
+    // the places go out by height, then left to right.
+    void setSolid(bool solid);
+    bool solid() const { return m_solid; }
+    // Three sub-steps of dt / 3 (forces, pull, kicks, move, walls, and two particles that would be
+    // drawn well inside each other collide), then the thermostat once.
     void step(double dt, double heat);
 
     const std::vector<SomParticle>& particles() const { return m_particles; }
@@ -97,9 +104,12 @@ private:
 
     platform::app::RandomSource* m_rng;
     double m_radius = kSomStartRadius;
+    bool m_solid = false;
+    std::vector<int> m_site;  // each particle's place in the lattice while solid
     std::vector<SomParticle> m_particles;
     std::vector<double> m_fx;
     std::vector<double> m_fy;
+    DiscSpacing m_spacing;
 };
 
 // The kelvin span of a substance: lo = max(2, melt − 0.6 (boil − melt)), hi = boil + 1.3 (boil −

@@ -277,6 +277,13 @@ TEST(DlScreen, TheNameChipsKeepClearOfThePressureGauge)
                 ASSERT_TRUE(chip) << key;
                 EXPECT_FALSE(chip->mapRectToScene(chip->rect()).intersects(dial)) << key;
             }
+            // Beside the gauge the hint still reads whole («invisible to the eye», not
+            // «invisibl…»).
+            auto* hidden =
+                ui::findByKey<QGraphicsWidget>(rate.screen, QStringLiteral("dl-invisible"));
+            for (QGraphicsItem* child : hidden->childItems())
+                if (auto* t = qobject_cast<FitText*>(child->toGraphicsObject()))
+                    EXPECT_FALSE(t->paragraphExceeded()) << t->shownText().toStdString();
         }
     }
     test::runTask(L10n::current().load(QStringLiteral("mn")));

@@ -16,10 +16,15 @@ using namespace zirvel::ea;
 
 namespace {
 
-std::array<QPointF, ElementBox::kAtoms> filled(QPointF p)
+// The first molecule at `p`; the other molecules rest on a grid in the middle, clear of it and
+// of each other, so only the walls act on the first.
+std::array<QPointF, ElementBox::kAtoms> firstAt(QPointF p)
 {
     std::array<QPointF, ElementBox::kAtoms> out;
-    out.fill(p);
+    out[0] = out[1] = p;
+    for (size_t k = 1; k < ElementBox::kAtoms / 2; ++k)
+        out[2 * k] = out[2 * k + 1] =
+            QPointF(0.2 + 0.12 * double((k - 1) % 5), 0.35 + 0.17 * double((k - 1) / 5));
     return out;
 }
 
@@ -58,7 +63,9 @@ TEST(ElementBox, AtomsStopAtEachWallAndTurnBack)
         {"bottom corner", {0.939, 0.899}, {0.003, 0.003}, {0.94, 0.9}, {-0.003, -0.003}},
     };
     for (const auto& row : rows) {
-        ElementBox box(filled(row.start), filled(row.velocity));
+        std::array<QPointF, ElementBox::kAtoms> velocities{};
+        velocities[0] = velocities[1] = row.velocity;
+        ElementBox box(firstAt(row.start), velocities);
         box.step();
         EXPECT_NEAR(box.positions()[0].x(), row.stop.x(), 1e-12) << row.wall;
         EXPECT_NEAR(box.positions()[0].y(), row.stop.y(), 1e-12) << row.wall;

@@ -230,3 +230,41 @@ TEST(SomPhase, ThePresetsReadTheirKelvinAndPhase)
         EXPECT_EQ(phaseOf(s, row.heat), row.phase) << s.name << " " << row.heat;
     }
 }
+
+// A solid keeps the shape of its block: after ten seconds its top row is about as wide as the row
+// on the floor and the block as high as its eight rows, rather than a heap slumped to a dome.
+TEST(SomState, ASolidKeepsItsBlockRatherThanSlumpingToAHeap)
+{
+    for (int sub = 0; sub < kSomSubstanceCount; ++sub) {
+        SeededRandom random(5);
+        SomState state(random);
+        state.setSubstance(sub);
+        state.sim.init(kSomCount);
+        SCOPED_TRACE(state.substance().name);
+        state.heat = kSomPresets[0];
+        ASSERT_EQ(state.phase(), kSolid);
+        // Ten seconds of frames at 60 Hz.
+        for (int i = 0; i <= 600; ++i)
+            state.tick(platform::time::Micros(i) * kSecond / 60);
+        const SomSim& sim = state.sim;
+        const double r = sim.radius();
+        double top = 1;
+        for (const SomParticle& p : sim.particles())
+            top = std::min(top, p.y);
+        const auto span = [&](double lo, double hi) {
+            double left = 1, right = 0;
+            for (const SomParticle& p : sim.particles()) {
+                if (p.y >= lo && p.y <= hi) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                }
+            }
+            return (right - left) * kSomAspect / (2 * r);  // in diameters
+        };
+        const double floorRow = span(1 - 2 * r, 1), topRow = span(top, top + r);
+        EXPECT_GE(floorRow, 6.5);
+        EXPECT_GE(topRow, 0.8 * floorRow) << "floor row " << floorRow << " diameters";
+        // Eight rows √3 radii apart, the lowest on the floor.
+        EXPECT_LE(top, 1 - r - std::sqrt(3.0) * r * 6.5);
+    }
+}
