@@ -26,10 +26,11 @@ TEST(JourneyTopic, FromHomeStartThroughAQuizBackToADoneTile)
     app.click("home-start");
     ASSERT_TRUE(app.waitFor(kQuizTile));
     EXPECT_TRUE(app.visibleTexts().contains("СЭДЭВ 01"));
-    // Eleven listed: biology's games live in biology's topics, and the activity without content,
-    // which could never be finished, is not listed.
-    EXPECT_TRUE(app.visibleTexts().contains("0 / 11"));
-    EXPECT_TRUE(app.visibleTexts().contains("11 нийт"));
+    // Nine listed: biology's games live in biology's topics, the atom's table and the mass
+    // calculation in the topics they teach, and the activity without content, which could never
+    // be finished, is not listed.
+    EXPECT_TRUE(app.visibleTexts().contains("0 / 9")) << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(app.visibleTexts().contains("9 нийт"));
     EXPECT_TRUE(app.shown("topic-test-cta"));  // a guest is offered the first test, not sent
 
     app.click(kQuizTile);
@@ -42,7 +43,7 @@ TEST(JourneyTopic, FromHomeStartThroughAQuizBackToADoneTile)
     ASSERT_TRUE(app.waitFor("quiz-review"));
     app.click("quiz-continue");
 
-    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("1 / 11"); }))
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("1 / 9"); }))
         << app.visibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(app.shown("topic-screen"));
     // One done: the card now asks to finish the topic first.

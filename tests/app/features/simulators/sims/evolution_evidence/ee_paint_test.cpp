@@ -16,6 +16,15 @@ using namespace zirvel;
 using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
 
+// A painted text as a reader sees it: the text box keeps a number with its words through a
+// no-break space and a unit's slash through a word joiner.
+QString plain(QString text)
+{
+    text.replace(QChar(0x00A0), u' ');
+    text.remove(QChar(0x2060));
+    return text;
+}
+
 const QSizeF kCut(560, 340);
 // How far a filled rim may stray from Qt's stroke of it, in levels of a channel.
 constexpr int kRimLevels = 24;
@@ -195,7 +204,7 @@ TEST(EeDigPaint, AgesStandOnTheSideAwayFromTheMiddle)
         const double right = r.right() * kCut.width();
         bool seen = false;
         for (const PaintRecord& rec : device.records()) {
-            if (rec.kind != PaintRecord::Kind::Text || rec.text != age)
+            if (rec.kind != PaintRecord::Kind::Text || plain(rec.text) != age)
                 continue;
             seen = true;
             const double x = rec.deviceBounds().center().x();
@@ -227,7 +236,10 @@ TEST(EeDigPaint, AgesOnTheCutAreTranslated)
         EeDigPainter(in).paint(p, kCut);
     }
     L10n::current().setTable(QStringLiteral("mn"), {});
-    EXPECT_TRUE(device.texts().contains(QStringLiteral("150 million years"))) << device.texts().join(" | ").toStdString();
+    QStringList texts;
+    for (const QString& t : device.texts())
+        texts << plain(t);
+    EXPECT_TRUE(texts.contains(QStringLiteral("150 million years"))) << texts.join(" | ").toStdString();
 }
 
 TEST(EeFossils, EachDrawingFillsTheLargestBoxOfItsShapeAndHasItsShapes)

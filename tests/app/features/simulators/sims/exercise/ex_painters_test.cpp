@@ -206,7 +206,9 @@ TEST(ExPaintersTest, TheRunChartDrawsLinesAreaAndColumnsOnlyFromSamples)
         QPainter p(&device);
         empty.paint(p, QSizeF(320, 220));
         p.end();
-        texts = device.texts();
+        // As a reader sees them: a unit's slash is held by a word joiner.
+        for (QString t : device.texts())
+            texts << t.remove(QChar(0x2060));
     }
     EXPECT_TRUE(texts.contains(QStringLiteral("удаа/мин")));
     EXPECT_TRUE(texts.contains(QStringLiteral("мин")));
