@@ -30,9 +30,7 @@ struct AmGeometry {
     std::map<int, QRectF> tagRects;  // arrow index → label tag
 };
 
-// `leastNodeWidth`: the width under which a node's label would break a word at its least size;
-// the nodes take it where their columns have the room.
-AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide, double leastNodeWidth = 0);
+AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide);
 // Grid cell (column, row) of every node of a flow map; rows may be halves so short columns
 // centre against the tallest.
 std::vector<QPointF> amFlowGrid(const ArrowMapDef& def);
