@@ -16,12 +16,14 @@
 #include "app/features/duel/duel_view_parts.h"
 #include "app/features/duel/duel_result_texts.h"
 #include "app/features/duel/duel_waiting_face.h"
+#include "app/state/duel/duel_mode_offer.h"
 #include "platform/time/clock.h"
 #include "platform/ui/layout/grid.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/item_motion.h"
+#include "platform/ui/text/unicode.h"
 
 #include <QPainter>
 
@@ -34,9 +36,12 @@ namespace {
 using namespace duel_parts;
 
 StickerButton* pillButton(const QString& key, const QString& source, quint32 background,
-                          quint32 foreground, std::function<void()> onTap, double side = 24)
+                          quint32 foreground, std::function<void()> onTap, double side = 24,
+                          bool capitals = false)
 {
-    auto* label = kitText(source, AppText::body(15, {.color = foreground, .weight = 900}));
+    const TextStyle style = AppText::body(15, {.color = foreground, .weight = 900});
+    auto* label = capitals ? shown(platform::ui::toUpperText(zirvel::tr(source)), style)
+                           : kitText(source, style);
     label->setTextAlign(Qt::AlignHCenter);
     auto* button = new StickerButton(label, std::move(onTap));
     button->setObjectName(key);
@@ -80,6 +85,52 @@ QGraphicsWidget* side(QGraphicsWidget* picture, const QString& label, const QStr
         column->add(centred(shown(second, AppText::body(13, {.color = kDark, .weight = 800}))),
                     CrossAlign::Stretch);
     return new SizedBox(QSizeF(width, -1), column);
+}
+
+// The banner of a duel started from an activity: a won duel has counted for the activity, which
+// the learner finishes on its page; any other end says what a win would do.
+QGraphicsWidget* activityBanner(bool won, const DuelIntroLook& look)
+{
+    auto* row = new Row;
+    row->setSpacing(10);
+    row->setCrossAlign(CrossAlign::Center);
+    const quint32 green = AppColors::readable(AppColors::green);
+    if (won) {
+        auto* tick = pill(centred(shown(QString::fromUtf8("✓"),
+                                        AppText::body(15, {.color = AppColors::white,
+                                                           .weight = 900}))),
+                          AppColors::green, 13, 0, QMarginsF(0, 0, 0, 0));
+        row->add(new SizedBox(QSizeF(26, 26), tick));
+    }
+    auto* text = new FitText(
+        zirvel::tr(won ? QStringLiteral("Ялалт тоологдлоо — даалгавартаа буцаад ✓ дарна уу")
+                       : QStringLiteral("Ялбал даалгавар биелнэ.")),
+        AppText::body(15, {.color = won ? green : AppColors::ink, .weight = 800}));
+    text->setMaxLines(2);
+    text->setMinFontSize(10);
+    text->setObjectName(QStringLiteral("duel-result-activity-banner-text"));
+    row->addFlex(text);
+    // White under the green at 16 %.
+    const QColor tinted = [] {
+        const QColor g = QColor::fromRgba(AppColors::green);
+        const auto mix = [](int c) { return int(std::lround(255 * 0.84 + c * 0.16)); };
+        return QColor(mix(g.red()), mix(g.green()), mix(g.blue()));
+    }();
+    auto* banner = new DecoratedBox(row);
+    BoxStyle style;
+    style.fill = won ? tinted : QColor::fromRgba(AppColors::white);
+    style.borderColor = QColor::fromRgba(won ? green : AppColors::ink);
+    style.borderWidth = 2.5;
+    style.radius = 999;
+    banner->setBoxStyle(style);
+    banner->setPadsBorder(true);
+    banner->setPadding(QMarginsF(14, 8, 18, 8));
+    if (won) {
+        setFade(banner, look.popOpacity);
+        setCentreScale(banner, look.popScale);
+    }
+    banner->setObjectName(QStringLiteral("duel-result-activity-banner"));
+    return banner;
 }
 
 }  // namespace
@@ -550,6 +601,13 @@ QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
 
     auto* chips = new Row;
     chips->setSpacing(8);
+    if (const auto subject = duelSubjectLabel(state.subject)) {
+        auto* chip = pill(shown(zirvel::tr(*subject),
+                                AppText::body(14, {.color = AppColors::ink, .weight = 800})),
+                          AppColors::white, 14);
+        chip->setObjectName(QStringLiteral("duel-result-subject"));
+        chips->add(chip);
+    }
     auto* xp = pill(shown(duelXpText(state), AppText::body(14, {.color = AppColors::ink, .weight = 800})),
                     AppColors::white, 14);
     xp->setObjectName(QStringLiteral("duel-result-xp"));
@@ -568,6 +626,9 @@ QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
     column->add(chips);
 
     const bool tournament = bool(actions.onTournament);
+    const bool activity = !tournament && state.activityId && actions.onBackToActivity
+                          && actions.onReplayActivity;
+    const bool won = state.result == QStringLiteral("win");
     QString lineText;
     quint32 lineColor = kDark;
     if (tournament) {
@@ -579,11 +640,29 @@ QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
     auto* line = centred(shown(lineText, AppText::body(14, {.color = lineColor, .weight = 800})));
     line->setObjectName(tournament ? QStringLiteral("duel-result-tournament-line")
                                    : QStringLiteral("duel-result-rematch-line"));
-    column->add(new SizedBox(QSizeF(-1, 22), line), CrossAlign::Stretch);
+    if (activity)
+        column->add(activityBanner(won, look));
+    else
+        column->add(new SizedBox(QSizeF(-1, 22), line), CrossAlign::Stretch);
 
     auto* buttons = new Row;
     buttons->setSpacing(10);
-    if (tournament) {
+    if (activity) {
+        // The way on comes first and in orange: to the activity after a win, else another try.
+        auto* back = pillButton(QStringLiteral("duel-result-activity"),
+                                won ? QStringLiteral("Даалгавар руу")
+                                    : QStringLiteral("Даалгавар руу буцах"),
+                                won ? AppColors::orange : AppColors::white,
+                                won ? AppColors::white : AppColors::ink, actions.onBackToActivity,
+                                24, won);
+        auto* replay = pillButton(QStringLiteral("duel-result-activity-replay"),
+                                  QStringLiteral("Дахин тоглох"),
+                                  won ? AppColors::white : AppColors::orange,
+                                  won ? AppColors::ink : AppColors::white, actions.onReplayActivity,
+                                  24, !won);
+        buttons->add(won ? back : replay);
+        buttons->add(won ? replay : back);
+    } else if (tournament) {
         buttons->add(pillButton(QStringLiteral("duel-result-tournament"),
                                 QStringLiteral("ТЭМЦЭЭН РҮҮ"), AppColors::orange,
                                 AppColors::white, actions.onTournament));

@@ -71,6 +71,9 @@ struct DuelResultActions {
     std::function<void()> onRematch;
     std::function<void()> onTournament;
     std::function<void()> onTournamentReplay;
+    // A duel started from an activity: back to the activity's page, or the same duel again.
+    std::function<void()> onBackToActivity;
+    std::function<void()> onReplayActivity;
 };
 // `intro` is the intro's value (0..1; 1 shows the final state): the title, the counts, my hop
 // and the XP chip as they look then. The buttons take taps at every value.

@@ -314,6 +314,18 @@ private:
                 return []() -> QCoro::Task<void> { co_return; }();
             });
         };
+        if (s.activityId) {
+            // The activity's page lies beneath: leaving the duel goes back to it.
+            a.onBackToActivity = a.onExit;
+            a.onReplayActivity = [this] {
+                const std::weak_ptr<DuelController> weak = m_controller;
+                launch([weak]() -> QCoro::Task<void> {
+                    if (auto c = weak.lock())
+                        return c->replayActivity();
+                    return []() -> QCoro::Task<void> { co_return; }();
+                });
+            };
+        }
         return a;
     }
 

@@ -257,6 +257,84 @@ TEST_F(DuelPlayScreenTest, AScoreBelowNoughtReadsNoughtAsTheHistoryKeepsIt)
     EXPECT_EQ(textsIn("duel-result-score").join(QString()), QStringLiteral("1 : 0"));
 }
 
+// A duel started from an activity ends with the activity's banner and its two ways on, never the
+// lobby's: after a win back to the activity first (the win counted there), after a loss another
+// try first.
+TEST_F(DuelPlayScreenTest, ADuelFromAnActivityEndsWithTheActivitysBannerAndWaysOn)
+{
+    struct Case {
+        const char* result;
+        const char* subject;
+        const char* bannerText;
+        const char* first;
+        const char* press;
+    };
+    const Case cases[] = {
+        {"win", "bio", "Ялалт тоологдлоо — даалгавартаа буцаад ✓ дарна уу", "duel-result-activity",
+         "duel-result-activity"},
+        {"loss", "chem", "Ялбал даалгавар биелнэ.", "duel-result-activity-replay",
+         "duel-result-activity-replay"},
+        {"draw", "chem", "Ялбал даалгавар биелнэ.", "duel-result-activity-replay",
+         "duel-result-activity"},
+    };
+    plainRoutes << "/activity/:id";
+    connected(true);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.result);
+        set([&](DuelState& s) {
+            s.phase = DuelPhase::ended;
+            s.result = QString::fromUtf8(k.result);
+            s.subject = QString::fromUtf8(k.subject);
+            s.activityId = QStringLiteral("a1");
+            s.vsBot = true;
+            s.opponent = DuelOpponent{QStringLiteral("Бот"), std::nullopt, true};
+            s.myScore = 3;
+            s.oppScore = 2;
+        });
+        open(QStringLiteral("/activity/a1"), QStringLiteral("page:/activity/a1"));
+        (void)router->push(QStringLiteral("/duel/play"));
+        ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("duel-result")) != nullptr; }, 4000));
+        settle();
+        EXPECT_EQ(textsIn("duel-result-activity-banner-text"),
+                  QStringList{QString::fromUtf8(k.bannerText)});
+        for (const char* gone : {"duel-result-rematch", "duel-result-exit", "duel-result-other",
+                                 "duel-result-rematch-line"})
+            EXPECT_FALSE(find(QString::fromUtf8(gone))) << gone;
+        QGraphicsWidget* back = find("duel-result-activity");
+        QGraphicsWidget* replay = find("duel-result-activity-replay");
+        ASSERT_TRUE(back && replay);
+        const bool backFirst = back->sceneBoundingRect().left() < replay->sceneBoundingRect().left();
+        EXPECT_EQ(backFirst, QString::fromUtf8(k.first) == QStringLiteral("duel-result-activity"));
+        EXPECT_EQ(textsIn("duel-result-activity"),
+                  QStringList{k.result == std::string_view("win")
+                                  ? QString::fromUtf8("ДААЛГАВАР РУУ")
+                                  : QString::fromUtf8("Даалгавар руу буцах")});
+        // Only a subject other than chemistry is named.
+        EXPECT_EQ(bool(find("duel-result-subject")), k.subject == std::string_view("bio"));
+
+        // Every state the press leads through (the rig has no server, so a search ends unfound).
+        using Seen = std::tuple<DuelPhase, std::optional<QString>, bool>;
+        std::vector<Seen> seen;
+        auto watch = c().listen(duelControllerProvider.select([](const DuelState& s) {
+                                    return Seen{s.phase, s.activityId, s.vsBot};
+                                }),
+                                [&](const Seen& s) { seen.push_back(s); });
+        tap(QString::fromUtf8(k.press));
+        if (k.press == std::string_view("duel-result-activity")) {
+            EXPECT_EQ(location(), QStringLiteral("/activity/a1"));
+            EXPECT_EQ(duel()->state().phase, DuelPhase::idle);
+        } else {
+            // The same duel again against the bot, still for the activity.
+            const auto search = std::find_if(seen.begin(), seen.end(), [](const Seen& s) {
+                return std::get<0>(s) == DuelPhase::searching;
+            });
+            ASSERT_NE(search, seen.end());
+            EXPECT_EQ(std::get<1>(*search), QStringLiteral("a1"));
+            EXPECT_TRUE(std::get<2>(*search));
+        }
+    }
+}
+
 TEST_F(DuelPlayScreenTest, TheResultIntroPlaysOnceForADuelSeenEndingAndNotWithReduceMotion)
 {
     connected(true);
