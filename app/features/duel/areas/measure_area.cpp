@@ -1,6 +1,8 @@
 #include "app/features/duel/areas/measure_area.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -13,6 +15,9 @@
 #include "platform/time/ticker.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
+#include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
 
 #include <QPainter>
@@ -68,6 +73,184 @@ StickerButton* button(const QString& key, const QString& source, quint32 backgro
     return b;
 }
 
+// A small outlined tag in its colour over white: "+1 түрүүлсэн", "Асгарлаа".
+QGraphicsWidget* tag(const QString& key, const QString& source, quint32 color)
+{
+    auto* text = kitText(source, AppText::body(11.5, {.color = color, .weight = 900}));
+    auto* box = new DecoratedBox(text);
+    ui::BoxStyle style;
+    const QColor c = QColor::fromRgba(color);
+    const auto mix = [](int v) { return int(std::lround(255 * 0.84 + v * 0.16)); };
+    style.fill = QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
+    style.borderColor = c;
+    style.borderWidth = 1.8;
+    style.radius = 999;
+    box->setBoxStyle(style);
+    box->setPadsBorder(true);
+    box->setPadding(QMarginsF(8, 2, 8, 2));
+    box->setObjectName(key);
+    return box;
+}
+
+// One side's line of a judged round: its dot, what it measured and scored, and its tags.
+QGraphicsWidget* resultRow(const QString& key, quint32 color, const MeasureSide& side,
+                           double division, bool mine)
+{
+    auto* column = new ui::Column;
+    column->setObjectName(key);
+    column->setSpacing(3);
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* line = new ui::Row;
+    line->setSpacing(6);
+    line->setCrossAlign(ui::CrossAlign::Center);
+    auto* dot = new DecoratedBox;
+    ui::BoxStyle style;
+    style.fill = QColor::fromRgba(color);
+    style.borderColor = QColor::fromRgba(AppColors::ink);
+    style.borderWidth = 1.5;
+    style.radius = 999;
+    dot->setBoxStyle(style);
+    line->add(new ui::SizedBox(QSizeF(11, 11), dot));
+    const QString text =
+        side.submitted && side.volume
+            ? zirvel::trCount(mine ? QStringLiteral("Та: {0} мл · {1} оноо")
+                                   : QStringLiteral("Өрсөлдөгч: {0} мл · {1} оноо"),
+                              side.points,
+                              {measureReading(*side.volume, division), QString::number(side.points)})
+            : zirvel::trArgs(mine ? QStringLiteral("Та: {0}") : QStringLiteral("Өрсөлдөгч: {0}"),
+                             {zirvel::tr(QStringLiteral("Илгээгээгүй"))});
+    auto* label = new FitText(text, AppText::body(13, {.color = AppColors::ink, .weight = 800}));
+    label->setObjectName(key + QStringLiteral("-text"));
+    line->addFlex(label);
+    column->add(line);
+    if (side.bonus > 0 || side.spilled) {
+        auto* tags = new ui::Row;
+        tags->setSpacing(6);
+        if (side.bonus > 0)
+            tags->add(tag(key + QStringLiteral("-bonus"), QStringLiteral("+1 түрүүлсэн"),
+                          AppColors::green));
+        if (side.spilled)
+            tags->add(tag(key + QStringLiteral("-spilled"), QStringLiteral("Асгарлаа"),
+                          AppColors::red));
+        tags->addStretch();
+        column->add(tags);
+    }
+    return column;
+}
+
+// The task card: the round and its seconds over the target, the cylinder's size, then what the
+// round is waiting for or, once judged, both sides' readings.
+class TaskCard : public DecoratedBox {
+public:
+    explicit TaskCard(const TextStyle& taskStyle)
+    {
+        setObjectName(QStringLiteral("duel-measure-card"));
+        setBoxStyle(sheetBoxStyle(2.5, 18, 5));
+        setPadsBorder(true);
+        setClipInner(true);
+        auto* column = new ui::Column;
+        column->setCrossAlign(ui::CrossAlign::Stretch);
+        auto* head = new ui::Row;
+        head->setSpacing(8);
+        const TextStyle headStyle = AppText::body(12.5, {.color = AppColors::white, .weight = 900});
+        m_round = new FitText(QString(), headStyle);
+        m_round->setObjectName(QStringLiteral("duel-measure-round"));
+        m_secs = new FitText(QString(), headStyle);
+        m_secs->setObjectName(QStringLiteral("duel-measure-secs"));
+        head->addFlex(m_round);
+        head->add(m_secs);
+        auto* band = new DecoratedBox(head);
+        ui::BoxStyle bandStyle;
+        bandStyle.fill = QColor::fromRgba(AppColors::teal);
+        band->setBoxStyle(bandStyle);
+        band->setPadding(QMarginsF(12, 6, 12, 6));
+        column->add(band);
+        auto* body = new ui::Column;
+        body->setSpacing(8);
+        body->setCrossAlign(ui::CrossAlign::Stretch);
+        m_target = new FitText(QString(), taskStyle);
+        m_target->setObjectName(QStringLiteral("duel-measure-target"));
+        m_target->setMaxLines(2);
+        m_size = new FitText(QString(), AppText::body(12.5, {.color = AppColors::ink, .weight = 700}));
+        m_size->setMaxLines(2);
+        m_size->setObjectName(QStringLiteral("duel-measure-size"));
+        m_rows = new ui::Slot;
+        body->add(m_target);
+        body->add(m_size);
+        body->add(m_rows);
+        auto* padded = new DecoratedBox(body);
+        padded->setPadding(QMarginsF(12, 10, 12, 12));
+        column->add(padded);
+        setChild(column);
+    }
+
+    FitText* target() const { return m_target; }
+
+    void show(const MeasureExt& m, qint64 nowMs)
+    {
+        const bool judged = m.result && m.result->round == m.round;
+        m_round->setText(zirvel::trArgs(QStringLiteral("Раунд {0}/{1}"),
+                                        {QString::number(m.round + 1), QString::number(m.roundCount)}));
+        QString secs;
+        if (!judged) {
+            const qint64 left = m.roundEndsLocal ? *m.roundEndsLocal - nowMs : 0;
+            secs = QString::fromUtf8("⏱ ")
+                   + QString::number(std::clamp<qint64>((left + 999) / 1000, 0, 99));
+        }
+        m_secs->setText(secs);
+        m_size->setText(zirvel::trArgs(QStringLiteral("Хэмжээст цилиндр: {0} мл · хуваарь {1} мл"),
+                                       {measureFmt(m.capacity), measureFmt(m.division)}));
+        // The rows under them change only with the round's stage, not with every tick.
+        const auto side = [](const MeasureSide& x) {
+            return QStringLiteral("%1/%2/%3/%4/%5")
+                .arg(x.submitted)
+                .arg(x.volume ? *x.volume : -1)
+                .arg(x.points)
+                .arg(x.bonus)
+                .arg(x.spilled);
+        };
+        const QString stage =
+            judged ? QStringLiteral("r%1:%2:%3").arg(m.round).arg(side(m.result->you), side(m.result->opp))
+                   : QStringLiteral("w%1%2").arg(m.submitted || m.awaiting).arg(m.oppSubmitted);
+        if (stage == m_stage)
+            return;
+        m_stage = stage;
+        auto* rows = new ui::Column;
+        rows->setSpacing(6);
+        rows->setCrossAlign(ui::CrossAlign::Stretch);
+        if (judged) {
+            rows->add(resultRow(QStringLiteral("duel-measure-you"), AppColors::orange,
+                                m.result->you, m.division, true));
+            rows->add(resultRow(QStringLiteral("duel-measure-opp"), AppColors::blue,
+                                m.result->opp, m.division, false));
+        } else {
+            if (m.submitted || m.awaiting) {
+                auto* sent = new FitText(
+                    QString::fromUtf8("⏳ ")
+                        + zirvel::tr(QStringLiteral("Илгээлээ — өрсөлдөгчийг хүлээж байна…")),
+                    AppText::body(12.5, {.color = AppColors::readable(AppColors::green),
+                                         .weight = 800}));
+                sent->setMaxLines(2);
+                sent->setObjectName(QStringLiteral("duel-measure-sent"));
+                rows->add(sent);
+            }
+            if (m.oppSubmitted)
+                rows->add(tag(QStringLiteral("duel-measure-opp-ready"),
+                              QStringLiteral("Өрсөлдөгч бэлэн боллоо"), AppColors::blue),
+                          ui::CrossAlign::Start);
+        }
+        m_rows->setChild(rows);
+    }
+
+private:
+    FitText* m_round = nullptr;
+    FitText* m_secs = nullptr;
+    FitText* m_target = nullptr;
+    FitText* m_size = nullptr;
+    ui::Slot* m_rows = nullptr;
+    QString m_stage;
+};
+
 class MeasureBody : public DuelLiveView {
 public:
     MeasureBody(const DuelState& state, MeasureActions actions)
@@ -76,13 +259,14 @@ public:
     {
         setObjectName(QStringLiteral("duel-measure-area"));
         auto* row = new ui::Row;
-        row->setSpacing(40);
+        row->setSpacing(20);
         row->setMainAlign(ui::MainAlign::Center);
+        row->setCrossAlign(ui::CrossAlign::Center);
         m_cylinder = new CylinderItem;
         auto* side = new ui::Column;
         side->setSpacing(12);
-        m_target = kitText(QString(), m_taskStyle);
-        m_target->setObjectName(QStringLiteral("duel-measure-target"));
+        m_card = new TaskCard(m_taskStyle);
+        m_target = m_card->target();
         m_spill = kitText(QStringLiteral("Асгарлаа!"),
                           AppText::display(20, {.color = AppColors::red, .weight = 900}));
         m_spill->setObjectName(QStringLiteral("duel-measure-spilled"));
@@ -108,14 +292,32 @@ public:
                             if (m_canAct && m_actions.submit)
                                 m_actions.submit();
                         });
-        side->add(m_target);
+        m_preparing = kitText(QStringLiteral("Цилиндр бэлдэж байна…"),
+                              AppText::display(20, {.color = AppColors::ink, .weight = 900}));
+        m_preparing->setObjectName(QStringLiteral("duel-measure-preparing"));
+        auto* hint = kitText(QStringLiteral("Дарж байгаад цутга, ойртохоор дусаа · Менискийн доод хэсгээр унш"),
+                             AppText::body(11.5, {.color = AppColors::muted, .weight = 700}), 2);
+        hint->setTextAlign(Qt::AlignHCenter);
+        hint->setObjectName(QStringLiteral("duel-measure-hint"));
         side->add(m_spill);
         side->add(m_pour);
         side->add(m_drop);
         side->add(m_done);
+        side->add(hint);
+        // The card and the controls share what the cylinder leaves, each at most 340 wide.
+        const auto atMost340 = [](QGraphicsWidget* child) {
+            auto* box = new ui::SizedBox(QSizeF(-1, -1), child);
+            box->setMaxSize(QSizeF(340, -1));
+            return box;
+        };
+        row->addFlex(atMost340(m_card));
         row->add(m_cylinder, ui::CrossAlign::Stretch);
-        row->add(side, ui::CrossAlign::Center);
-        setChild(row);
+        row->addFlex(atMost340(side));
+        m_row = row;
+        auto* stack = new ui::Stack;
+        stack->add(row);
+        stack->add(m_preparing, Qt::AlignCenter);
+        setChild(stack);
         setState(state);
     }
 
@@ -124,7 +326,11 @@ public:
         const auto* m = extAs<MeasureExt>(s);
         m_ext = m ? std::make_shared<MeasureExt>(*m) : nullptr;
         m_canAct = m && m->canAct();
+        const bool preparing = !m || m->round < 0;
+        m_preparing->setVisible(preparing);
+        m_row->setVisible(!preparing);
         if (m && m->round >= 0) {
+            m_card->show(*m, platform::time::nowMs());
             // The task while the round runs; once it is judged, the target beside the result marks.
             const bool judged = m->result && m->result->round == m->round;
             m_target->setStyle(judged ? m_judgedStyle : m_taskStyle);
@@ -170,6 +376,9 @@ private:
     CylinderItem* m_cylinder = nullptr;
     const TextStyle m_taskStyle = AppText::display(30, {.color = AppColors::ink, .weight = 900});
     const TextStyle m_judgedStyle = AppText::display(24, {.color = AppColors::green, .weight = 900});
+    QGraphicsWidget* m_row = nullptr;
+    TaskCard* m_card = nullptr;
+    FitText* m_preparing = nullptr;
     FitText* m_target = nullptr;
     FitText* m_spill = nullptr;
     ui::PointerArea* m_pour = nullptr;

@@ -4,6 +4,7 @@
 #include "app/features/duel/areas/measure_area.h"
 #include "app/features/duel/duel_play_area.h"
 #include "app/state/duel_ext/measure_ext.h"
+#include "platform/time/clock.h"
 
 #include "tests/support/ui/pointer_scene_fixture.h"
 
@@ -53,7 +54,7 @@ protected:
         a.submit = [this] { ++calls.submit; };
         area = makeMeasureArea(s, std::move(a));
         scene.addItem(area);
-        area->resize(400, 300);
+        area->resize(900, 360);
         QCoreApplication::processEvents();
     }
     QPointF centre(const QString& name)
@@ -143,6 +144,76 @@ TEST_F(MeasureAreaTest, TheTargetLineAsksForTheVolumeUntilTheRoundIsJudged)
         auto* target = dynamic_cast<FitText*>(named(area, QStringLiteral("duel-measure-target")));
         ASSERT_TRUE(target);
         EXPECT_EQ(target->text(), c.text);
+        scene.removeItem(area);
+        delete area;
+    }
+}
+
+// The task card says which round it is and how long is left, what the cylinder holds, what the
+// round waits for and, once judged, what each side measured and scored; before the first round
+// the cylinder is being made ready.
+TEST_F(MeasureAreaTest, TheTaskCardTellsTheRoundTheWaitAndBothReadings)
+{
+    const auto text = [&](const char* key) {
+        auto* t = dynamic_cast<FitText*>(named(area, QString::fromUtf8(key)));
+        return t && t->isVisible() ? t->text() : QString();
+    };
+    const auto shownKey = [&](const char* key) {
+        QGraphicsWidget* w = named(area, QString::fromUtf8(key));
+        return w && w->isVisible();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(MeasureExt&)> edit;
+        QString round, secs, you, opp;
+        bool sent, oppReady, youBonus, oppSpilled, preparing;
+    };
+    const qint64 now = platform::time::nowMs();
+    MeasureResult judged;
+    judged.round = 1;
+    judged.target = 37;
+    judged.you = {true, 36.5, 2, 1, false};
+    judged.opp = {false, std::nullopt, 0, 0, true};
+    const Case cases[] = {
+        {"open", [&](MeasureExt& m) { m.round = 1; m.roundEndsLocal = now + 4200; },
+         QStringLiteral("Раунд 2/6"), QString::fromUtf8("⏱ 5"), {}, {}, false, false, false, false,
+         false},
+        {"sent", [&](MeasureExt& m) { m.submitted = true; m.oppSubmitted = true; },
+         QStringLiteral("Раунд 1/6"), QString::fromUtf8("⏱ 0"), {}, {}, true, true, false, false,
+         false},
+        {"judged", [&](MeasureExt& m) { m.round = 1; m.result = judged; },
+         QStringLiteral("Раунд 2/6"), {}, QString::fromUtf8("Та: 36.5 мл · 2 оноо"),
+         QString::fromUtf8("Өрсөлдөгч: Илгээгээгүй"), false, false, true, true, false},
+        {"preparing", [&](MeasureExt& m) { m.round = -1; }, {}, {}, {}, {}, false, false, false,
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(measureState(c.edit));
+        EXPECT_EQ(text("duel-measure-round"), c.round);
+        EXPECT_EQ(text("duel-measure-secs"), c.secs);
+        EXPECT_EQ(text("duel-measure-size"),
+                  c.preparing ? QString()
+                              : QString::fromUtf8("Хэмжээст цилиндр: 50 мл · хуваарь 1 мл"));
+        EXPECT_EQ(text("duel-measure-you-text"), c.you);
+        EXPECT_EQ(text("duel-measure-opp-text"), c.opp);
+        EXPECT_EQ(shownKey("duel-measure-sent"), c.sent);
+        EXPECT_EQ(shownKey("duel-measure-opp-ready"), c.oppReady);
+        EXPECT_EQ(shownKey("duel-measure-you-bonus"), c.youBonus);
+        EXPECT_EQ(shownKey("duel-measure-you-spilled"), false);
+        EXPECT_EQ(shownKey("duel-measure-opp-spilled"), c.oppSpilled);
+        EXPECT_EQ(shownKey("duel-measure-preparing"), c.preparing);
+        EXPECT_EQ(shownKey("duel-measure-cylinder"), !c.preparing);
+        EXPECT_EQ(shownKey("duel-measure-hint"), !c.preparing);
+        // The card, the cylinder and the controls stand side by side, none over another.
+        if (!c.preparing) {
+            const QRectF card = named(area, QStringLiteral("duel-measure-card"))->sceneBoundingRect();
+            const QRectF tube = named(area, QStringLiteral("duel-measure-cylinder"))->sceneBoundingRect();
+            const QRectF done = named(area, QStringLiteral("duel-measure-done"))->sceneBoundingRect();
+            EXPECT_LE(card.right(), tube.left());
+            EXPECT_LE(tube.right(), done.left());
+            EXPECT_LE(done.right(), area->sceneBoundingRect().right() + 0.5);
+        }
         scene.removeItem(area);
         delete area;
     }
