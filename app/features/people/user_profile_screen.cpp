@@ -13,11 +13,13 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
 #include "app/features/people/people_flows.h"
+#include "app/features/social/moderation.h"
 #include "app/features/simulators/sim_shell.h"
 #include "platform/router/router.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 
 #include <functional>
@@ -90,7 +92,20 @@ UserProfileScreen::UserProfileScreen(platform::state::ProviderContainer& contain
         leavePage(router, QStringLiteral("/friends"));
     });
     back->setObjectName(QStringLiteral("profile-back"));
-    column->add(back, CrossAlign::Start);
+    auto* header = new Row;
+    header->setSpacing(12);
+    header->setCrossAlign(CrossAlign::Center);
+    header->add(back);
+    auto* titles = new Column;
+    titles->setSpacing(2);
+    m_kicker = kitText(QString(), AppText::body(11.5, {.color = AppColors::muted, .weight = 900}));
+    m_kicker->setObjectName(QStringLiteral("profile-kicker"));
+    titles->add(m_kicker);
+    titles->add(kitText(QStringLiteral("Профайл"), AppText::display(24, {.weight = 900})));
+    header->addFlex(titles);
+    m_more = new platform::ui::Slot;
+    header->add(m_more);
+    column->add(header, CrossAlign::Stretch);
     m_body = new Column;
     m_body->setCrossAlign(CrossAlign::Center);
     m_body->setSpacing(12);
@@ -168,10 +183,34 @@ void UserProfileScreen::rebuild()
 
 void UserProfileScreen::rebuildBody()
 {
+    const bool self = m_profile && m_profile->isSelf();
+    m_kicker->setText(zirvel::tr(self ? QStringLiteral("МИНИЙ ПРОФАЙЛ") : QStringLiteral("ХЭРЭГЛЭГЧ")));
+    if (m_profile && !self) {
+        // Block, report or unfriend this user; the page loads again after any of them.
+        auto* more = makeStickerIconButton(QString::fromUtf8("⋯"), [this] {
+            if (!m_profile)
+                return;
+            ModerationSheetOptions options;
+            options.isFriend = m_profile->isFriend();
+            options.onBlocked = [self = QPointer<UserProfileScreen>(this)] {
+                if (self)
+                    self->reload();
+            };
+            options.onRemoved = options.onBlocked;
+            platform::ui::launch([this, name = m_profile->name, id = m_userId, options,
+                                  guard = m_alive.guard()] {
+                return showModerationSheet(this, guard, m_container, name, id, options);
+            });
+        });
+        more->setObjectName(QStringLiteral("profile-more"));
+        m_more->setChild(more);
+    } else {
+        m_more->setChild(nullptr);
+    }
     m_body->clear();
     if (!m_profile) {
         if (m_failed) {
-            auto* failed = kitText(QString::fromUtf8("Ачаалж чадсангүй. Дахин оролдоно уу."),
+            auto* failed = kitText(QString::fromUtf8("Хэрэглэгч олдсонгүй эсвэл ачаалж чадсангүй."),
                                    AppText::body(14, {.color = kGrey}), 2);
             failed->setObjectName(QStringLiteral("profile-error"));
             m_body->add(failed);

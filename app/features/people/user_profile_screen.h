@@ -17,9 +17,12 @@ class ProviderContainer;
 }
 namespace platform::ui {
 class Column;
+class Slot;
 }
 
 namespace zirvel {
+
+class FitText;
 
 class UserProfileScreen : public AccountPaperPage {
     Q_OBJECT
@@ -41,6 +44,8 @@ private:
     QPointer<platform::router::Router> m_router;
     QString m_userId;
     platform::ui::Column* m_body = nullptr;
+    FitText* m_kicker = nullptr;
+    platform::ui::Slot* m_more = nullptr;
     std::optional<UserProfile> m_profile;
     bool m_failed = false;
     bool m_busy = false;

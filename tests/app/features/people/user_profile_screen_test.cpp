@@ -4,6 +4,7 @@
 #include "../../state/state_fixture.h"
 
 #include "app/features/people/user_profile_screen.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 
 #include "platform/ui/paint/render_image.h"
@@ -68,17 +69,19 @@ TEST_F(UserProfileScreenTest, TheRelationDecidesBetweenTheNoteAndTheButtons)
         ApiReply reply;
         const char* shown;
         const char* absent;
+        const char* kicker;
+        bool more;  // the moderation sheet's button: another user's loaded profile only
     };
     const Case cases[] = {
         {"blocked by them", {200, R"({"id":"u7","name":"Saraa","friendship":"blocked"})"},
-         "profile-blocked-note", "profile-action-0"},
+         "profile-blocked-note", "profile-action-0", "ХЭРЭГЛЭГЧ", true},
         {"stranger", {200, R"({"id":"u7","name":"Saraa","friendship":"none"})"},
-         "profile-action-0", "profile-blocked-note"},
-        {"load fails", {500, "{}"}, "profile-error", "profile-name"},
+         "profile-action-0", "profile-blocked-note", "ХЭРЭГЛЭГЧ", true},
+        {"load fails", {500, "{}"}, "profile-error", "profile-name", "ХЭРЭГЛЭГЧ", false},
         {"friend", {200, R"({"id":"u7","name":"Saraa","friendship":"friends"})"},
-         "profile-action-1", "profile-blocked-note"},
+         "profile-action-1", "profile-blocked-note", "ХЭРЭГЛЭГЧ", true},
         {"self", {200, R"({"id":"u7","name":"Saraa","friendship":"self"})"}, "profile-action-0",
-         "profile-action-1"},
+         "profile-action-1", "МИНИЙ ПРОФАЙЛ", false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -86,6 +89,12 @@ TEST_F(UserProfileScreenTest, TheRelationDecidesBetweenTheNoteAndTheButtons)
         open();
         EXPECT_TRUE(waitUntil([&] { return find(QString::fromUtf8(k.shown)) != nullptr; }));
         EXPECT_FALSE(find(QString::fromUtf8(k.absent)));
+        auto* kicker = qobject_cast<FitText*>(find(QStringLiteral("profile-kicker")));
+        ASSERT_TRUE(kicker);
+        EXPECT_EQ(kicker->text(), QString::fromUtf8(k.kicker));
+        EXPECT_EQ(find(QStringLiteral("profile-more")) != nullptr, k.more);
+        if (auto* error = qobject_cast<FitText*>(find(QStringLiteral("profile-error"))))
+            EXPECT_EQ(error->text(), QString::fromUtf8("Хэрэглэгч олдсонгүй эсвэл ачаалж чадсангүй."));
         shot(QStringLiteral("profile-") + QString::fromUtf8(k.name).replace(u' ', u'-'));
         delete screen;
     }
