@@ -827,8 +827,13 @@ QGraphicsWidget* BioExerciseSimulator::bottomBar()
         row->addFlex(hint, 1);
         row->addSpacing(2);
         row->add(new SimReadableIcon(22));
-        left = new BioReadableTap([this] { return simReadablePage({exInfoText(*m_controller)}); }, row,
-                                  QStringLiteral("ex-hint-open"));
+        left = new BioReadableTap(
+            [this] {
+                SimReadableContent page = simReadablePage({exInfoText(*m_controller)});
+                page.heading = zirvel::tr(src("ЯВЦ"));
+                return page;
+            },
+            row, QStringLiteral("ex-hint-open"));
     }
     auto* box = bioBarMessageBox(left, c.tasksOn(), compact());
 

@@ -1202,6 +1202,13 @@ QGraphicsWidget* BioFieldSamplingSimulator::bottomBar()
         live(text, hint);
         row->addFlex(text, 1);
         left = row;
+        // Compact, the hint is cut at three lines of large text: the box opens it whole.
+        if (small) {
+            row->addSpacing(4);
+            row->add(new SimReadableIcon(24));
+            left = new BioReadableTap([this] { return simReadablePage({keep(m_controller->modeHint())}); }, row,
+                                      QStringLiteral("fs-hint-open"));
+        }
     }
     auto* box = bioBarMessageBox(left, c.tasksOn(), small);
     const bool enabled = c.mainEnabled();

@@ -218,11 +218,12 @@ QGraphicsWidget* BioGrazingSimulator::seg(const QString& text, bool on, std::fun
                           .leastSize = kLeastText});
 }
 
-QGraphicsWidget* BioGrazingSimulator::segRow(const QString& title, std::vector<QGraphicsWidget*> segs)
+QGraphicsWidget* BioGrazingSimulator::segRow(const QString& title, std::vector<QGraphicsWidget*> segs,
+                                             bool titleMayWrap)
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(new BioPanelTitle(title, 12.0));
+    col->add(titleMayWrap ? new BioPanelTitle(title) : new BioPanelTitle(title, 12.0));
     col->addSpacing(2);
     auto* rows = new BioSegmentRows({std::move(segs)}, compact() ? 34 : 28);
     // A plan's name of two lines ("Хагасыг амраах") keeps both in a third of the panel.
@@ -478,7 +479,8 @@ QGraphicsWidget* BioGrazingSimulator::onePanel()
         guesses.push_back(seg(grPredictionName(p), c.prediction() == p,
                               act([this, p] { m_controller->setPrediction(p); }),
                               QStringLiteral("gr-predict-%1").arg(int(p))));
-    col->add(segRow(t("ТААМАГ"), guesses));
+    // What is predicted is named whole: in some languages on two lines.
+    col->add(segRow(t("ТААМАГ: ИРЭХ ХАВАР БЭЛЧЭЭР"), guesses, true));
     col->addSpacing(4);
     col->addFlex(note("Тоо, хувь — загварын жишээ. Мал = хонь, ямаа (толгойгоор)."), 1);
     return col;

@@ -42,7 +42,8 @@ private:
                    int lines = 1, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     QGraphicsWidget* chip(FitText* text, bool dark);
     QGraphicsWidget* seg(const QString& text, bool on, std::function<void()> onTap, const QString& key);
-    QGraphicsWidget* segRow(const QString& title, std::vector<QGraphicsWidget*> segs);
+    // `titleMayWrap`: a long title takes a second line where one would draw it too small.
+    QGraphicsWidget* segRow(const QString& title, std::vector<QGraphicsWidget*> segs, bool titleMayWrap = false);
     QGraphicsWidget* note(const char* text);
     QGraphicsWidget* herdSlider(int value, std::function<void(int)> set, const QString& key,
                                 const char* label = "Малын тоо");

@@ -245,6 +245,12 @@ TEST(ExScreenTest, EveryModeOpensWholeAtBothSizes)
             EXPECT_TRUE(x.shown(QString::fromLatin1(k.control)));
             EXPECT_EQ(x.textOf(QStringLiteral("ex-action")), exActionLabel(x.c()));
             EXPECT_EQ(x.textOf(QStringLiteral("ex-hint")), exInfoText(x.c()));
+            // The hint bar opens the progress whole under its heading.
+            auto* hint = x.find<SimReadableTap>(QStringLiteral("ex-hint-open"));
+            ASSERT_TRUE(hint);
+            const SimReadableContent page = hint->content();
+            EXPECT_EQ(page.heading.value_or(QString()), QStringLiteral("ЯВЦ"));
+            EXPECT_EQ(page.paragraphs, QStringList{exInfoText(x.c())});
             EXPECT_EQ(x.cutTexts(), QStringList());
         }
     }

@@ -159,6 +159,38 @@ TEST(FsScreenTest, TapsOnTheFieldAndTheCloseUpReachTheModel)
     EXPECT_NEAR(x.c().pending()->y, 9.5, 0.51);
 }
 
+// Compact, the hint is cut at three lines of large text, so its box opens the hint whole in
+// every mode; at the wide window the hint stands whole and the box opens nothing.
+TEST(FsScreenTest, TheCompactHintBoxOpensTheHintWhole)
+{
+    struct Case {
+        QSizeF size;
+        const char* slug;
+        bool opens;
+    };
+    const Case cases[] = {
+        {{620, 400}, "", true},
+        {{620, 400}, "transekt", true},
+        {{620, 400}, "temdeglej-barih", true},
+        {{1280, 720}, "", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.slug);
+        FsScreen x;
+        x.openSlug(k.slug, k.size);
+        ASSERT_EQ(x.screen->compact(), k.size.width() < 700);
+        auto* tap = x.find<SimReadableTap>(QStringLiteral("fs-hint-open"));
+        ASSERT_EQ(tap != nullptr, k.opens);
+        if (!tap)
+            continue;
+        const QStringList paragraphs = tap->content().paragraphs;
+        ASSERT_EQ(paragraphs.size(), 1);
+        // The page keeps the bar's no-break spaces inside numbers and units.
+        const auto spaced = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+        EXPECT_EQ(spaced(paragraphs.first()), spaced(x.c().modeHint()));
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -473,6 +473,42 @@ TEST(GrScreenTest, TheVerdictSitsBottomLeftAndTheOtorChoiceShowsItsCheck)
     }
 }
 
+// Each row of choices of the one-year panel stands under the title that says what it sets; the
+// prediction's says what is predicted: the pasture of next spring.
+TEST(GrScreenTest, TheOneYearChoicesStandUnderTheirTitles)
+{
+    struct Case {
+        const char* title;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"ЯМАА", "gr-goats-0"},
+        {"ЗУНЫ ХУР", "gr-rain-0"},
+        {"ӨВӨЛ", "gr-winter-0"},
+        {"ТААМАГ: ИРЭХ ХАВАР БЭЛЧЭЭР", "gr-predict-0"},
+    };
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        GrScreen x;
+        x.openSlug("bio-belcheer", size);
+        QCoreApplication::processEvents();
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.title) + " at " + std::to_string(int(size.width())));
+            const QString title = QString::fromUtf8(k.title);
+            const QGraphicsItem* shown = nullptr;
+            for (QGraphicsItem* item : x.scene.items())
+                if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->text() == title)
+                    shown = text;
+            ASSERT_TRUE(shown);
+            auto* segment = x.find(QString::fromLatin1(k.first));
+            ASSERT_TRUE(segment);
+            const QRectF t = shown->sceneBoundingRect();
+            const QRectF g = segment->mapRectToScene(segment->rect());
+            EXPECT_LE(t.bottom(), g.top() + 1);
+            EXPECT_LT(g.top() - t.bottom(), 12) << "not the title right above the row";
+        }
+    }
+}
+
 // Every entry of the lab opens whole in English, Russian and Kyrgyz at the small window and
 // zoomed in twice: no text under 9 px, no word broken inside itself, no line a box hides, no
 // text under a later part, no scroll area without its sign.
