@@ -325,10 +325,13 @@ WaterCleanupSimulator::WaterCleanupSimulator(QString title, QGraphicsItem* paren
         auto* bar = new ui::PainterView(std::make_shared<BinBarPainter>(QColor::fromRgba(bin.color), 0.04));
         bar->setObjectName(QStringLiteral("wc-bar-") + bin.id);
         bar->setAcceptedMouseButtons(Qt::NoButton);
-        auto* card = new ui::Column;
-        card->setSpacing(3);
-        card->addFlex(slot, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-        card->add(new ui::Padding(QMarginsF(10, 0, 10, 4), new ui::SizedBox(QSizeF(-1, 5), bar)), ui::CrossAlign::Stretch);
+        // The bar runs along the foot of the bin's card, its track on the bin's tint; a drop
+        // there passes through it to the bin.
+        auto* foot = new ui::Padding(QMarginsF(10, 0, 10, 4), new ui::SizedBox(QSizeF(-1, 5), bar));
+        ui::setPointerIgnored(foot, true);
+        auto* card = new ui::Stack;
+        card->add(slot);
+        card->add(foot, Qt::AlignBottom);
         auto* box = new ui::SizedBox(QSizeF(-1, -1), card);
         box->setMaxSize(QSizeF(-1, 136));
         bins->addFlex(box, 1, ui::FlexFit::Loose, ui::CrossAlign::Stretch);

@@ -140,6 +140,37 @@ TEST(WaterCleanupScreen, ASortedItemPopsItsBinAndGlidesItsBar)
     EXPECT_DOUBLE_EQ(host.screen->shownBarFill(QStringLiteral("glass")), 0.04);
 }
 
+TEST(WaterCleanupScreen, EachBinsBarLiesAlongTheFootOfItsCardAndTakesDropsThere)
+{
+    Host host;
+    host.open(QSizeF(1280, 720));
+    host.run(30);
+    // The bar sits inside its bin's card, 10 from its sides and 4 above its foot, where its
+    // track shows on the bin's tint; a drop on it is a drop on the bin.
+    const struct {
+        const char* bin;
+        const char* item;
+    } cases[] = {{"plastic", "p1"}, {"glass", "g1"}, {"metal", "m1"}, {"organic", "o1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bin);
+        const QString bin = QString::fromLatin1(c.bin);
+        auto* slot = host.find(QStringLiteral("wc-bin-") + bin);
+        auto* bar = host.find(QStringLiteral("wc-bar-") + bin);
+        ASSERT_TRUE(slot && bar);
+        const QRectF card = slot->sceneBoundingRect();
+        const QRectF strip = bar->sceneBoundingRect();
+        EXPECT_NEAR(strip.left() - card.left(), 10, 0.5);
+        EXPECT_NEAR(card.right() - strip.right(), 10, 0.5);
+        EXPECT_NEAR(card.bottom() - strip.bottom(), 4, 0.5);
+        EXPECT_NEAR(strip.height(), 5, 0.01);
+
+        host.drag(QStringLiteral("wc-item-") + QString::fromLatin1(c.item), QStringLiteral("wc-bar-") + bin);
+        host.run(50);
+        EXPECT_EQ(host.screen->game().binCount(bin), 1);
+        EXPECT_FALSE(host.screen->game().isRemaining(QString::fromLatin1(c.item)));
+    }
+}
+
 TEST(WaterCleanupScreen, TheFishGrowInOnTheSeventhDropAndShrinkAwayOnReset)
 {
     Host host;
