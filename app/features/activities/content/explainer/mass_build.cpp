@@ -30,6 +30,14 @@ Scale scaleOf(QSizeF size)
     return {body, pan};
 }
 
+// 6 % of the shorter side, but never so large that the two molecules on the pan touch: after
+// the reaction they stand 0.34 of the pan apart less a bond of 2.05 radii, which leaves half a
+// radius between them at most 0.34 / 4.6 of the pan.
+double atomRadius(QSizeF size, double panWidth)
+{
+    return std::min(0.06 * std::min(size.width(), size.height()), 0.34 * panWidth / 4.6);
+}
+
 double levelOf(int k)
 {
     return k <= 1 ? 0.0 : k == 2 ? 0.5 : 1.0;
@@ -40,8 +48,8 @@ void paintMass(QPainter& painter, QSizeF size, double t, double e, int step)
     const double w = size.width(), h = size.height();
     const double m = std::min(w, h);
     const double theta = 2 * M_PI * t;
-    const double r = 0.06 * m;
     const Scale sc = scaleOf(size);
+    const double r = atomRadius(size, sc.pan.width());
     const double bw = sc.body.width();
     painter.setPen(QPen(withOpacity(AppColors::ink, 0.75), 3.5));
     painter.setBrush(withOpacity(0xFFFFFFFF, 0.55));
@@ -95,6 +103,11 @@ void paintMass(QPainter& painter, QSizeF size, double t, double e, int step)
 
 }  // namespace
 
+double massAtomRadius(QSizeF size)
+{
+    return atomRadius(size, scaleOf(size).pan.width());
+}
+
 double massReaction(int step, double e)
 {
     return easedLevel(levelOf, step, e);
@@ -103,8 +116,8 @@ double massReaction(int step, double e)
 QPointF massReactant(QSizeF size, int i)
 {
     const Scale sc = scaleOf(size);
-    const double r = 0.06 * std::min(size.width(), size.height());
     const double wp = sc.pan.width();
+    const double r = atomRadius(size, wp);
     static constexpr double at[4] = {0.24, 0.24, 0.62, 0.62};
     return {sc.pan.left() + at[i] * wp + (i % 2 == 1 ? 2.05 * r : 0.0), sc.pan.top() - r - 2};
 }
@@ -112,8 +125,8 @@ QPointF massReactant(QSizeF size, int i)
 QPointF massProduct(QSizeF size, int i)
 {
     const Scale sc = scaleOf(size);
-    const double r = 0.06 * std::min(size.width(), size.height());
     const double wp = sc.pan.width();
+    const double r = atomRadius(size, wp);
     static constexpr double at[4] = {0.26, 0.6, 0.6, 0.26};
     return {sc.pan.left() + at[i] * wp + (i >= 2 ? 2.05 * r : 0.0), sc.pan.top() - r - 2};
 }

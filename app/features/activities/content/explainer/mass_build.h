@@ -10,6 +10,8 @@ namespace zirvel::explainer {
 // ν: 0 before the reaction, 0.5 half way (no bond at all), 1 after.
 double massReaction(int step, double e);
 // Where atom i (0 to 3) stands before and after, without its bobbing.
+// The atoms' radius on a canvas of that size.
+double massAtomRadius(QSizeF size);
 QPointF massReactant(QSizeF size, int i);
 QPointF massProduct(QSizeF size, int i);
 // Bond strengths at reaction ν: the old pairs 0–1 and 2–3, the new pairs 0–3 and 1–2.

@@ -120,8 +120,36 @@ TEST(MassBuild, PlacesFollowTheWidthAndSizesTheShorterSide)
     const QPointF narrow = massReactant({400, 600}, 2);
     const QPointF wide = massReactant({800, 600}, 2);
     EXPECT_NEAR(wide.x() / 800, narrow.x() / 400, 1e-9);
-    // Within a molecule the partner stands 2.05 atom radii away, the radius following min(w, h).
-    EXPECT_NEAR(massReactant({800, 600}, 3).x() - wide.x(), 2.05 * 0.06 * 600, 1e-9);
+    // Within a molecule the partner stands 2.05 atom radii away, the radius following min(w, h)
+    // where the pan leaves room for it.
+    EXPECT_NEAR(massReactant({800, 600}, 3).x() - wide.x(), 2.05 * massAtomRadius({800, 600}), 1e-9);
+    EXPECT_NEAR(massAtomRadius({1600, 600}), 0.06 * 600, 1e-9);
+}
+
+// The two molecules stand apart on the pan before and after the reaction on every canvas the
+// explainer gets, from the narrow window's to the wide one's: they never read as one chain.
+TEST(MassBuild, TheTwoMoleculesNeverTouchOnThePan)
+{
+    using Place = QPointF (*)(QSizeF, int);
+    struct Stage {
+        Place place;
+        std::set<std::pair<int, int>> bonds;
+    };
+    const Stage stages[] = {{&massReactant, {{0, 1}, {2, 3}}}, {&massProduct, {{0, 3}, {1, 2}}}};
+    for (const QSizeF size : {QSizeF(300, 420), QSizeF(400, 400), QSizeF(560, 450), QSizeF(800, 600),
+                              QSizeF(1200, 500)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        const double r = massAtomRadius(size);
+        for (const Stage& stage : stages)
+            for (int i = 0; i < 4; ++i)
+                for (int j = i + 1; j < 4; ++j) {
+                    if (stage.bonds.count({i, j}))
+                        continue;
+                    const double gap =
+                        std::abs(stage.place(size, i).x() - stage.place(size, j).x()) - 2 * r;
+                    EXPECT_GE(gap, 0.45 * r) << i << "–" << j;
+                }
+    }
 }
 
 }  // namespace
