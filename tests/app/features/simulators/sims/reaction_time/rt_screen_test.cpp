@@ -199,6 +199,50 @@ TEST(RtScreenTest, TheSignalPathButtonOpensThePathViewOverTheWholeBody)
     }
 }
 
+// While the current task is unmet the strip says, under the task, what to do next, and its page
+// carries the same words as its hint; a met task shows neither.
+TEST(RtScreenTest, TheTaskStripAndItsPageSayWhatToDoNext)
+{
+    const struct {
+        const char* name;
+        std::function<void(RtScreen&)> reach;
+        const char* hint;  // none: the task is met
+    } cases[] = {
+        {"a fresh lab", [](RtScreen&) {}, "Дахиад 5 удаа хэмж"},
+        {"one try caught", [](RtScreen& x) { x.catchAt(20); }, "Дахиад 4 удаа хэмж"},
+        {"five tries", [](RtScreen& x) { for (int cm : {20, 21, 19, 22, 20}) x.catchAt(cm); },
+         "Гажиг утга байвал зурааслаад дунджаа оруулж «Шалгах» дар"},
+        {"the fair test shown", [](RtScreen& x) { x.tapKey("rt-mode-1"); }, "«Шугам унагах» горимд хэмжинэ"},
+        {"the mean checked right",
+         [](RtScreen& x) {
+             for (int cm : {20, 21, 19, 22, 20})
+                 x.catchAt(cm);
+             const std::vector<double> cm = rtDistances(x.c().quickTrials());
+             x.c().setMean(RtMeanOf::quick, rtMeanExcluding(cm, rtAnomalies(cm)));
+             x.tapKey("rt-check");
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RtScreen x;
+        x.openAt({1280, 720});
+        c.reach(x);
+        x.settle();
+        auto* tap = dynamic_cast<SimReadableTap*>(x.find(QStringLiteral("rt-task-open")));
+        ASSERT_TRUE(tap);
+        const std::optional<QString> pageHint = tap->content().hint;
+        if (!c.hint) {
+            EXPECT_FALSE(x.shows("rt-task-hint"));
+            EXPECT_FALSE(pageHint);
+            continue;
+        }
+        EXPECT_EQ(x.text("rt-task-hint"), s(c.hint));
+        EXPECT_EQ(pageHint.value_or(QString()), s(c.hint));
+        EXPECT_EQ(x.cut(), "");
+    }
+}
+
 // Each catalogue record opens the lab through the dispatcher where its slug says: the ruler drop
 // for the mean or the anomaly task, the fair test for repetition or distraction.
 TEST(RtScreenTest, EachRecordOpensItsStart)
