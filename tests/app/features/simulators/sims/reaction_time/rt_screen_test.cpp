@@ -67,6 +67,45 @@ TEST(RtScreenTest, AFalseStartShowsTheMessageAndTheTryAgainButton)
     EXPECT_FALSE(x.shows("rt-msg"));
 }
 
+// The red message of a try that did not count and the warning of a catch too fast to be true
+// each open whole on the reading page; the press on them starts nothing.
+TEST(RtScreenTest, TheMessageAndTheTooFastWarningOpenOnTheReadingPage)
+{
+    const struct {
+        const char* name;
+        std::function<void(RtScreen&)> reach;
+        const char* key;
+        std::function<QString(RtScreen&)> text;
+    } cases[] = {
+        {"a false start",
+         [](RtScreen& x) {
+             x.tapKey("rt-start");
+             x.tapKey("rt-stage-picture");
+         },
+         "rt-msg-open", [](RtScreen& x) { return x.c().message().value_or(QString()); }},
+        {"a catch too fast", [](RtScreen& x) { x.catchAt(5); }, "rt-flag-open",
+         [](RtScreen&) { return rtTooFastText(); }},
+    };
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(int(size.width())));
+            RtScreen x;
+            x.openAt(size);
+            k.reach(x);
+            x.settle();
+            const RtPhase phase = x.c().phase();
+            const std::size_t tries = x.c().quickTrials().size();
+            auto* tap = dynamic_cast<SimReadableTap*>(x.find(QString::fromLatin1(k.key)));
+            ASSERT_TRUE(tap);
+            ASSERT_FALSE(k.text(x).isEmpty());
+            EXPECT_EQ(tap->content().paragraphs, QStringList{k.text(x)});
+            x.tapKey(k.key);
+            EXPECT_EQ(x.c().phase(), phase);
+            EXPECT_EQ(x.c().quickTrials().size(), tries);
+        }
+    }
+}
+
 // The fair-test pill leads to its set-up: no trial chip and no stage button until it measures.
 TEST(RtScreenTest, TheFairTestPillHidesTheStageChipAndButtonDuringSetUp)
 {
