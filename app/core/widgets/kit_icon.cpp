@@ -222,6 +222,39 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawPolygon(QPolygonF({QPointF(14, 2), QPointF(5, 13.5), QPointF(11.2, 13.5),
                                         QPointF(9.5, 22), QPointF(19, 10), QPointF(12.8, 10)}));
         break;
+    case KitIcon::pause:
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawRoundedRect(QRectF(6.5, 5.5, 4, 13), 1.2, 1.2);
+        painter->drawRoundedRect(QRectF(13.5, 5.5, 4, 13), 1.2, 1.2);
+        break;
+    case KitIcon::ruler:
+        pen.setWidthF(2.2);
+        painter->setPen(pen);
+        painter->drawRoundedRect(QRectF(2.5, 8, 19, 8), 1.5, 1.5);
+        for (const double x : {6.5, 10.5, 14.5, 18.5})
+            painter->drawLine(QPointF(x, 8), QPointF(x, x == 10.5 || x == 18.5 ? 12.5 : 11));
+        break;
+    case KitIcon::scales:
+        pen.setWidthF(2.2);
+        painter->setPen(pen);
+        painter->drawLine(QPointF(12, 4), QPointF(12, 20));
+        painter->drawLine(QPointF(7.5, 20), QPointF(16.5, 20));
+        painter->drawLine(QPointF(4.5, 7), QPointF(19.5, 7));
+        painter->drawPolyline(QPolygonF({QPointF(2.5, 14), QPointF(4.5, 7.5), QPointF(6.5, 14)}));
+        painter->drawPolyline(QPolygonF({QPointF(17.5, 14), QPointF(19.5, 7.5), QPointF(21.5, 14)}));
+        painter->drawLine(QPointF(2, 14), QPointF(7, 14));
+        painter->drawLine(QPointF(17, 14), QPointF(22, 14));
+        break;
+    case KitIcon::timer:
+        pen.setWidthF(2.2);
+        painter->setPen(pen);
+        painter->drawEllipse(QPointF(12, 13.5), 7.5, 7.5);
+        painter->drawLine(QPointF(12, 13.5), QPointF(12, 9));
+        painter->drawLine(QPointF(9.5, 3), QPointF(14.5, 3));
+        painter->drawLine(QPointF(12, 3), QPointF(12, 6));
+        painter->drawLine(QPointF(18, 6.5), QPointF(19.5, 5));
+        break;
     }
     painter->restore();
 }

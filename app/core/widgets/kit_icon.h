@@ -45,6 +45,14 @@ enum class KitIcon {
     cancelCircle,
     // A filled lightning bolt: a stimulus, a spark.
     bolt,
+    // Two filled upright bars: hold a run that plays.
+    pause,
+    // A straight ruler with its marks: measure a length.
+    ruler,
+    // A balance with two pans: weigh.
+    scales,
+    // A stopwatch: wait a while.
+    timer,
 };
 
 class KitIconView : public QGraphicsWidget {

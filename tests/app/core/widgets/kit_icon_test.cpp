@@ -107,3 +107,32 @@ TEST(KitIcon, TheUpAndDownArrowsPointTheirOwnWay)
         EXPECT_LT(at(down, upperHead.x(), upperHead.y()).red(), 40) << side;
     }
 }
+
+// The pictures of a lab's step buttons: pause is two bars with the ground between them (where
+// play is filled), the ruler an outline with its marks, the scales a post with a pan on each arm,
+// the timer a ring with its hand; each with the ground at its box's corners.
+TEST(KitIcon, TheStepPicturesHaveTheirStrokesWhereTheirShapesAre)
+{
+    struct Case {
+        KitIcon icon;
+        std::vector<QPointF> drawn;
+        std::vector<QPointF> ground;
+    };
+    const Case cases[] = {
+        {KitIcon::pause, {{8.5, 12}, {15.5, 12}, {8.5, 7}}, {{12, 12}, {3, 12}, {21, 12}, {12, 3}, {12, 21}}},
+        {KitIcon::ruler, {{12, 8}, {12, 16}, {2.5, 12}, {10.5, 11}}, {{12, 12}, {12, 4}, {12, 20}}},
+        {KitIcon::scales, {{12, 17}, {4.5, 14}, {19.5, 14}, {8, 7}}, {{9.5, 16}, {4.5, 20}, {19.5, 20}}},
+        {KitIcon::timer, {{12, 6}, {12, 21}, {12, 11}}, {{8, 13.5}, {16, 15}}},
+    };
+    for (const Case& k : cases)
+        for (const int side : {24, 48}) {
+            SCOPED_TRACE(int(k.icon) * 100 + side);
+            const QImage image = paintedOnGreen(k.icon, AppColors::white, side);
+            for (const QPointF p : k.drawn)
+                EXPECT_GT(at(image, p.x(), p.y()).red(), 150) << p.x() << "," << p.y();
+            std::vector<QPointF> ground = k.ground;
+            ground.insert(ground.end(), {{0.5, 0.5}, {23.5, 0.5}, {0.5, 23.5}, {23.5, 23.5}});
+            for (const QPointF p : ground)
+                EXPECT_LT(at(image, p.x(), p.y()).red(), 40) << p.x() << "," << p.y();
+        }
+}

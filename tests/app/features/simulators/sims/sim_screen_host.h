@@ -4,6 +4,7 @@
 // controller on a fake clock, and a painter's kept parts set against the picture drawn in full.
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
@@ -35,6 +36,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -54,6 +56,19 @@ inline QString firstTextIn(const QGraphicsItem* item)
         if (QString found = firstTextIn(child); !found.isEmpty())
             return found;
     return {};
+}
+
+// The first kit icon at or under `item` (a button's picture before its label); none without one.
+inline std::optional<KitIcon> firstIconIn(const QGraphicsItem* item)
+{
+    if (!item)
+        return std::nullopt;
+    if (auto* icon = dynamic_cast<const KitIconView*>(item))
+        return icon->icon();
+    for (const QGraphicsItem* child : item->childItems())
+        if (std::optional<KitIcon> found = firstIconIn(child))
+            return found;
+    return std::nullopt;
 }
 
 // Every fitted or readable text at or under `item` that is not empty, in the order its parts were

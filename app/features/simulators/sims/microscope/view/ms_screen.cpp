@@ -791,6 +791,8 @@ QGraphicsWidget* BioMicroscopeSimulator::bottomBar()
                                    .onTap = [this] { m_controller->toggleMeasuring(); },
                                    .background = on ? AppColors::ink : AppColors::white,
                                    .foreground = on ? AppColors::white : AppColors::ink,
+                                   // The ruler's picture only where the bar leaves it room.
+                                   .icon = small ? std::nullopt : std::optional<KitIcon>(KitIcon::ruler),
                                    .fontSize = small ? 12.5 : 11.5,
                                    .maxLines = 2,
                                    .key = QStringLiteral("ms-measure"),

@@ -592,20 +592,26 @@ std::optional<double> RtController::myMeanSec() const
 
 BioTaskCheck RtController::checkTask(RtTask task) const
 {
+    // The hint goes with the check, so the strip and the task's page show it while unmet.
+    return {taskMet(task), hintFor(task)};
+}
+
+bool RtController::taskMet(RtTask task) const
+{
     const bool quickOk = m_quickCheck && m_quickCheck->kind == RtCheckKind::ok;
     switch (task) {
     case RtTask::mean:
-        return {quickOk, {}};
+        return quickOk;
     case RtTask::anomaly:
-        return {quickOk && !rtAnomalies(rtDistances(m_quickTrials)).empty(), {}};
+        return quickOk && !rtAnomalies(rtDistances(m_quickTrials)).empty();
     case RtTask::path:
-        return {m_pathSeen[0] && m_pathSeen[1], {}};
+        return m_pathSeen[0] && m_pathSeen[1];
     case RtTask::practice:
-        return {m_factor == RtFactor::practice && verdictOk() == true, {}};
+        return m_factor == RtFactor::practice && verdictOk() == true;
     case RtTask::distraction:
         break;
     }
-    return {m_factor == RtFactor::distraction && verdictOk() == true, {}};
+    return m_factor == RtFactor::distraction && verdictOk() == true;
 }
 
 QString RtController::taskHint() const
@@ -613,7 +619,11 @@ QString RtController::taskHint() const
     const std::optional<int> current = m_tasks.current();
     if (!current || m_tasks.taskDone())
         return {};
-    const RtTask task = RtTask(*current);
+    return hintFor(RtTask(*current));
+}
+
+QString RtController::hintFor(RtTask task) const
+{
     const bool quick = m_mode == kRtQuickMode;
     const int tries = int(m_quickTrials.size());
     switch (task) {

@@ -197,6 +197,9 @@ Q_SIGNALS:
 private:
     BioTaskHooks hooks();
     BioTaskCheck checkTask(RtTask task) const;
+    bool taskMet(RtTask task) const;
+    // What the learner does next toward the task (the strip's and the page's hint while unmet).
+    QString hintFor(RtTask task) const;
     double now() const;
     void drop();
     void miss();

@@ -403,8 +403,16 @@ QGraphicsWidget* BioReactionTimeSimulator::underStage()
     const bool small = compact();
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
+    // The message and the warning open whole on the reading page at a tap, as the badge's words
+    // may be cut on a small stage.
+    const auto readable = [this](QGraphicsWidget* shown, const QString& text, const QString& key) {
+        auto* tap = new BioReadableTap([text] { return simReadablePage({text}); }, shown, key);
+        tap->setCardOwner(this);
+        return tap;
+    };
     if (const auto& msg = c.message()) {
-        column->add(bioKeyed(new BioBadge(*msg, kRed, small ? 12.5 : 12, 3), QStringLiteral("rt-msg")));
+        column->add(readable(bioKeyed(new BioBadge(*msg, kRed, small ? 12.5 : 12, 3), QStringLiteral("rt-msg")),
+                             *msg, QStringLiteral("rt-msg-open")));
         column->addSpacing(4);
     } else if (c.lastTrial()) {
         const bool tooFast = c.lastTrial()->flag() == RtFlag::tooFast;
@@ -412,10 +420,10 @@ QGraphicsWidget* BioReactionTimeSimulator::underStage()
                              QStringLiteral("rt-last")));
         if (tooFast) {
             column->addSpacing(3);
-            auto* flag = bioFitText(bioText(src("Хэт хурдан — шугам унахыг таамаглаж дарсан уу?")), small ? 12 : 11,
-                                    800, kOrange, 3, small ? 12 : 8);
+            const QString warning = rtTooFastText();
+            auto* flag = bioFitText(warning, small ? 12 : 11, 800, kOrange, 3, small ? 12 : 8);
             flag->setWholeWords(true);
-            column->add(bioKeyed(flag, QStringLiteral("rt-flag")));
+            column->add(readable(bioKeyed(flag, QStringLiteral("rt-flag")), warning, QStringLiteral("rt-flag-open")));
         }
         column->addSpacing(4);
     }

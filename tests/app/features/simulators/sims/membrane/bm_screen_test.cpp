@@ -128,6 +128,37 @@ TEST(BmScreenTest, TheRunningBoxIsRenewedInPlaceAndPauseAndAgainWork)
     EXPECT_LT(d.time, 0.1);
 }
 
+// Each step button shows the picture of what it does: pause while the box runs and play while it
+// stands, the scales before the weighing and the timer before the half hour's wait.
+TEST(BmScreenTest, TheStepButtonsShowWhatTheyDo)
+{
+    const struct {
+        const char* name;
+        const char* slug;
+        std::function<void(BmScreen&)> reach;
+        const char* key;
+        KitIcon icon;
+    } cases[] = {
+        {"running", "bio-membrane-diffuz", [](BmScreen&) {}, "bm-run", KitIcon::pause},
+        {"paused", "bio-membrane-diffuz", [](BmScreen& x) { x.tap(QStringLiteral("bm-run")); }, "bm-run",
+         KitIcon::play},
+        {"not weighed", "bio-membrane-toms", [](BmScreen&) {}, "bm-potato-step", KitIcon::scales},
+        {"in the solutions", "bio-membrane-toms", [](BmScreen& x) { x.tap(QStringLiteral("bm-potato-step")); },
+         "bm-potato-step", KitIcon::timer},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const QSizeF size : kSizes) {
+            BmScreen x;
+            x.openSlug(k.slug, size);
+            k.reach(x);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(firstIconIn(x.find(QString::fromLatin1(k.key))), k.icon) << int(size.width());
+            EXPECT_EQ(x.cut(), "") << int(size.width());
+        }
+    }
+}
+
 // What the box's chips and badges say for the particle set-ups.
 TEST(BmScreenTest, TheChipsAndBadgesFollowTheParticles)
 {

@@ -180,6 +180,29 @@ TEST(MsScreenTest, ACrashWarningShowsInPlaceAndClearsOnTime)
 // With the ruler a drag on the field draws a line and never moves the slide; along a cell's long
 // axis the reading turns green, in the tasks the measuring task is met, and the warning moves down
 // under the reading. Leaving the ruler clears it.
+// The measure button shows the ruler's picture beside its word in the wide layout, off and on
+// alike; in the compact layout its word alone fills the button.
+TEST(MsScreenTest, TheMeasureButtonShowsTheRulerWhereThereIsRoom)
+{
+    for (const QSizeF size : kSizes) {
+        for (const bool measuring : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(size.width())) + (measuring ? " measuring" : ""));
+            MsScreen x;
+            x.openSlug("bio-mikroskop", size);
+            if (measuring)
+                x.tap(QStringLiteral("ms-measure"));
+            ASSERT_EQ(x.c().measuring(), measuring);
+            QCoreApplication::processEvents();
+            const std::optional<KitIcon> icon = firstIconIn(x.find(QStringLiteral("ms-measure")));
+            if (x.screen->compact())
+                EXPECT_FALSE(icon);
+            else
+                EXPECT_EQ(icon, KitIcon::ruler);
+            EXPECT_EQ(x.cut(), "");
+        }
+    }
+}
+
 TEST(MsScreenTest, MeasuringACellAlongItsLength)
 {
     MsScreen x;

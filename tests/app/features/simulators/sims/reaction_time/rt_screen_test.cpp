@@ -67,6 +67,45 @@ TEST(RtScreenTest, AFalseStartShowsTheMessageAndTheTryAgainButton)
     EXPECT_FALSE(x.shows("rt-msg"));
 }
 
+// The red message of a try that did not count and the warning of a catch too fast to be true
+// each open whole on the reading page; the press on them starts nothing.
+TEST(RtScreenTest, TheMessageAndTheTooFastWarningOpenOnTheReadingPage)
+{
+    const struct {
+        const char* name;
+        std::function<void(RtScreen&)> reach;
+        const char* key;
+        std::function<QString(RtScreen&)> text;
+    } cases[] = {
+        {"a false start",
+         [](RtScreen& x) {
+             x.tapKey("rt-start");
+             x.tapKey("rt-stage-picture");
+         },
+         "rt-msg-open", [](RtScreen& x) { return x.c().message().value_or(QString()); }},
+        {"a catch too fast", [](RtScreen& x) { x.catchAt(5); }, "rt-flag-open",
+         [](RtScreen&) { return rtTooFastText(); }},
+    };
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(int(size.width())));
+            RtScreen x;
+            x.openAt(size);
+            k.reach(x);
+            x.settle();
+            const RtPhase phase = x.c().phase();
+            const std::size_t tries = x.c().quickTrials().size();
+            auto* tap = dynamic_cast<SimReadableTap*>(x.find(QString::fromLatin1(k.key)));
+            ASSERT_TRUE(tap);
+            ASSERT_FALSE(k.text(x).isEmpty());
+            EXPECT_EQ(tap->content().paragraphs, QStringList{k.text(x)});
+            x.tapKey(k.key);
+            EXPECT_EQ(x.c().phase(), phase);
+            EXPECT_EQ(x.c().quickTrials().size(), tries);
+        }
+    }
+}
+
 // The fair-test pill leads to its set-up: no trial chip and no stage button until it measures.
 TEST(RtScreenTest, TheFairTestPillHidesTheStageChipAndButtonDuringSetUp)
 {
@@ -196,6 +235,50 @@ TEST(RtScreenTest, TheSignalPathButtonOpensThePathViewOverTheWholeBody)
         x.settle();
         EXPECT_FALSE(x.shows("rt-path-open"));
         EXPECT_TRUE(x.shows("rt-task-next"));
+    }
+}
+
+// While the current task is unmet the strip says, under the task, what to do next, and its page
+// carries the same words as its hint; a met task shows neither.
+TEST(RtScreenTest, TheTaskStripAndItsPageSayWhatToDoNext)
+{
+    const struct {
+        const char* name;
+        std::function<void(RtScreen&)> reach;
+        const char* hint;  // none: the task is met
+    } cases[] = {
+        {"a fresh lab", [](RtScreen&) {}, "Дахиад 5 удаа хэмж"},
+        {"one try caught", [](RtScreen& x) { x.catchAt(20); }, "Дахиад 4 удаа хэмж"},
+        {"five tries", [](RtScreen& x) { for (int cm : {20, 21, 19, 22, 20}) x.catchAt(cm); },
+         "Гажиг утга байвал зурааслаад дунджаа оруулж «Шалгах» дар"},
+        {"the fair test shown", [](RtScreen& x) { x.tapKey("rt-mode-1"); }, "«Шугам унагах» горимд хэмжинэ"},
+        {"the mean checked right",
+         [](RtScreen& x) {
+             for (int cm : {20, 21, 19, 22, 20})
+                 x.catchAt(cm);
+             const std::vector<double> cm = rtDistances(x.c().quickTrials());
+             x.c().setMean(RtMeanOf::quick, rtMeanExcluding(cm, rtAnomalies(cm)));
+             x.tapKey("rt-check");
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RtScreen x;
+        x.openAt({1280, 720});
+        c.reach(x);
+        x.settle();
+        auto* tap = dynamic_cast<SimReadableTap*>(x.find(QStringLiteral("rt-task-open")));
+        ASSERT_TRUE(tap);
+        const std::optional<QString> pageHint = tap->content().hint;
+        if (!c.hint) {
+            EXPECT_FALSE(x.shows("rt-task-hint"));
+            EXPECT_FALSE(pageHint);
+            continue;
+        }
+        EXPECT_EQ(x.text("rt-task-hint"), s(c.hint));
+        EXPECT_EQ(pageHint.value_or(QString()), s(c.hint));
+        EXPECT_EQ(x.cut(), "");
     }
 }
 
