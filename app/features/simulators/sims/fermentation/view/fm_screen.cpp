@@ -168,7 +168,7 @@ void BioFermentationSimulator::refresh()
     if (m_graph) {
         const FmGraphData data = c.graphData();
         m_graph->setPainter(std::make_shared<FmGraphPainter>(data.series, fmGraphAxes(data, c.lab().time, compact())));
-        shown = data.values.join(QChar(0x1F));
+        shown = data.values.join(QChar(0x1F)) + QChar(0x1F) + QString::number(data.marks.size());
     }
     if (m_legend && shown != m_legendShown) {
         m_legendShown = shown;
@@ -354,6 +354,15 @@ QGraphicsWidget* BioFermentationSimulator::legend()
                            QStringLiteral("fm-legend-value-%1").arg(i + 1)));
         col->addSpacing(3);
         col->add(bioSized(row, -1, 2 * size + 4));
+    }
+    // A flask moved to another bath during the run is drawn dashed; the key says so.
+    if (c.mode() == FmMode::yeast && !data.marks.empty()) {
+        col->addSpacing(5);
+        col->addFlex(simBarText(fmText("Тасархай шугам — температур сольсон колбо."),
+                                AppText::body(compact() ? 12.1 : 10, {.color = kNote, .weight = 800}), 4,
+                                compact() ? 12.1 : 7.5, 1, QStringLiteral("fm-graph-note")),
+                     1);
+        return col;
     }
     col->addStretch(1);
     return col;

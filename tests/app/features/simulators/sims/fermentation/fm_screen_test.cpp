@@ -208,3 +208,52 @@ TEST(FmScreenTest, TheLessonsReadWholeInUzbek)
     const QStringList faults = entryFaultsOfKind<BioFermentationSimulator>("bio_fermentation", {"uz"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// The graph's key explains the dashed line of a flask moved to another bath during the run, and
+// only when one was moved: no note for an unmoved yeast lab nor for the yogurt lab, whose dashed
+// lines are the jars without starter.
+TEST(FmScreenTest, TheGraphKeySaysWhatADashedLineIs)
+{
+    struct Case {
+        const char* id;
+        bool moveABath;  // move flask 1 to another bath after a second and a half
+        bool note;
+    };
+    const Case cases[] = {
+        {"bio-sim-isgelt", true, true},
+        {"bio-sim-isgelt", false, false},
+        {"bio-sim-isgelt-tarag", false, false},
+    };
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.id) + (c.moveABath ? " moved" : "") + " at " +
+                         std::to_string(int(size.width())));
+            FmScreen x;
+            x.openShipped(c.id, size);
+            x.tap(QStringLiteral("fm-action"));
+            x.run(1500);
+            if (c.moveABath) {
+                const int now = x.c().yeast().tempNow(0);
+                const int other = now == kFmBathTemps[0] ? kFmBathTemps[1] : kFmBathTemps[0];
+                x.tap(QStringLiteral("fm-temp-%1").arg(other));
+                ASSERT_EQ(x.c().yeast().tempNow(0), other);
+            }
+            x.run(500);
+            x.tap(QStringLiteral("fm-view"));
+            ASSERT_EQ(x.c().view(), FmView::graph);
+            x.run(500);
+            ASSERT_EQ(x.shown(QStringLiteral("fm-graph-note")), c.note);
+            if (c.note) {
+                EXPECT_EQ(x.textOf(QStringLiteral("fm-graph-note")), s("Тасархай шугам — температур сольсон колбо."));
+                // Beside the plot, under the vessels' key.
+                const QRectF note = x.find(QStringLiteral("fm-graph-note"))->sceneBoundingRect();
+                const QRectF plot = x.find(QStringLiteral("fm-graph"))->sceneBoundingRect();
+                const QRectF lastKey = x.find(QStringLiteral("fm-legend-value-4"))->sceneBoundingRect();
+                EXPECT_GE(note.left(), plot.right());
+                EXPECT_GE(note.top(), lastKey.bottom());
+                EXPECT_EQ(x.layoutFaults(), QStringList());
+            }
+        }
+    }
+}
