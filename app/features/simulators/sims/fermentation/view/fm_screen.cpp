@@ -159,9 +159,11 @@ void BioFermentationSimulator::refresh()
             m_vessels[size_t(i)]->setPainter(vesselPainter(i));
     }
     for (int i = 0; i < int(m_values.size()); ++i) {
-        const QString value = c.cellData(i).value;
-        if (m_values[size_t(i)] && m_values[size_t(i)]->text() != value)
-            m_values[size_t(i)]->setText(value);
+        const FmCellData d = c.cellData(i);
+        if (m_values[size_t(i)] && m_values[size_t(i)]->text() != d.value)
+            m_values[size_t(i)]->setText(d.value);
+        if (i < int(m_reps.size()) && m_reps[size_t(i)] && d.reps && m_reps[size_t(i)]->text() != *d.reps)
+            m_reps[size_t(i)]->setText(*d.reps);
     }
     // The legend, table, chip and slider are renewed only when what they show has moved.
     QString shown;
@@ -307,7 +309,18 @@ QGraphicsWidget* BioFermentationSimulator::cells()
         col->setCrossAlign(ui::CrossAlign::Stretch);
         auto* view = bioPainterView(vesselPainter(i), QStringLiteral("fm-vessel-view-%1").arg(i + 1));
         m_vessels.push_back(view);
-        col->addFlex(view, 1);
+        // The vessel's number, as the compare chips and the panel's picks name it.
+        const double across = compact() ? 20 : 18;
+        auto* number = bioSized(bioBoxed(bioFitText(QString::number(i + 1), compact() ? 12.1 : 10.5, 900,
+                                                    AppColors::ink, 1, 7, Qt::AlignCenter),
+                                         bioColour(AppColors::white), bioColour(AppColors::ink), 1.6, across / 2,
+                                         {}),
+                                across, across);
+        number->setObjectName(QStringLiteral("fm-number-%1").arg(i + 1));
+        auto* picture = new ui::Stack;
+        picture->add(view);
+        picture->add(number, Qt::AlignTop | Qt::AlignLeft);
+        col->addFlex(picture, 1);
         col->add(bioSized(bioKeyed(bioFitText(d.name, size, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
                              QStringLiteral("fm-name-%1").arg(i + 1)),
                        -1, size + 5));
@@ -318,6 +331,14 @@ QGraphicsWidget* BioFermentationSimulator::cells()
             col->add(bioSized(bioKeyed(bioFitText(d.cap2, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
                                  QStringLiteral("fm-cap2-%1").arg(i + 1)),
                            -1, size + 4));
+        if (d.reps) {
+            auto* reps = bioFitText(*d.reps, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter);
+            reps->setObjectName(QStringLiteral("fm-reps-value-%1").arg(i + 1));
+            m_reps.push_back(reps);
+            col->add(bioSized(reps, -1, size + 4));
+        } else {
+            m_reps.push_back(nullptr);
+        }
         auto* value = bioFitText(d.value, size + 1, 900, AppColors::ink, 1, 7, Qt::AlignCenter);
         value->setObjectName(QStringLiteral("fm-value-%1").arg(i + 1));
         m_values.push_back(value);
@@ -435,6 +456,7 @@ QGraphicsWidget* BioFermentationSimulator::stage()
     FmController& c = *m_controller;
     m_vessels.clear();
     m_values.clear();
+    m_reps.clear();
     m_graph = nullptr;
     m_legend = nullptr;
     m_table = nullptr;

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/fermentation/view/fm_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/layout/scroll_into_view.h"
 
 #include <algorithm>
 
@@ -256,4 +257,78 @@ TEST(FmScreenTest, TheGraphKeySaysWhatADashedLineIs)
             }
         }
     }
+}
+
+// Each vessel's picture carries its number in its top left corner, as the compare chips and the
+// panel's picks name it; with three repeats each flask also lists its three runs over the mean,
+// renewed while the lab runs.
+TEST(FmScreenTest, EachVesselShowsItsNumberAndItsRepeatedRuns)
+{
+    struct Case {
+        const char* id;
+        bool threeRepeats;
+    };
+    const Case cases[] = {
+        {"bio-sim-isgelt", false},
+        {"bio-sim-isgelt", true},
+        {"bio-sim-isgelt-termos", false},
+        {"bio-sim-isgelt-zuurmag", false},
+    };
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.id) + (c.threeRepeats ? " ×3" : "") + " at " + std::to_string(int(size.width())));
+            FmScreen x;
+            x.openShipped(c.id, size);
+            if (c.threeRepeats) {
+                ASSERT_TRUE(x.find(QStringLiteral("fm-reps-3")));
+                platform::ui::scrollIntoView(x.find(QStringLiteral("fm-reps-3")));
+                QCoreApplication::processEvents();
+                x.tap(QStringLiteral("fm-reps-3"));
+                ASSERT_EQ(x.c().yeast().repeats, 3);
+            }
+            x.tap(QStringLiteral("fm-action"));
+            x.run(2000);
+            for (int i = 1; i <= kFmVessels; ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_TRUE(x.shown(QStringLiteral("fm-number-%1").arg(i)));
+                EXPECT_EQ(x.textOf(QStringLiteral("fm-number-%1").arg(i)), QString::number(i));
+                const QRectF number = x.find(QStringLiteral("fm-number-%1").arg(i))->sceneBoundingRect();
+                const QRectF cell = x.find(QStringLiteral("fm-vessel-%1").arg(i))->sceneBoundingRect();
+                const QRectF picture = x.find(QStringLiteral("fm-vessel-view-%1").arg(i))->sceneBoundingRect();
+                EXPECT_TRUE(cell.contains(number));
+                EXPECT_NEAR(number.top(), picture.top(), 0.5) << "in the picture's top left corner";
+                EXPECT_NEAR(number.left(), picture.left(), 0.5) << "in the picture's top left corner";
+                const QString reps = QStringLiteral("fm-reps-value-%1").arg(i);
+                ASSERT_EQ(x.shown(reps), c.threeRepeats);
+                if (c.threeRepeats) {
+                    const FmCellData d = x.c().cellData(i - 1);
+                    ASSERT_TRUE(d.reps);
+                    EXPECT_EQ(x.textOf(reps), *d.reps) << "renewed while the lab runs";
+                    EXPECT_EQ(x.textOf(QStringLiteral("fm-value-%1").arg(i)), d.value);
+                    EXPECT_LE(x.find(reps)->sceneBoundingRect().bottom(),
+                              x.find(QStringLiteral("fm-value-%1").arg(i))->sceneBoundingRect().top() + 0.5)
+                        << "the runs stand over the mean";
+                }
+            }
+            const QStringList faults = x.layoutFaults();
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The flasks' lines of three runs read whole at the small windows, zoomed in twice, in the
+// languages whose numbers and words run longest.
+TEST(FmScreenTest, TheRepeatedRunsReadWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioFermentationSimulator>(
+        "bio_fermentation", {"mn", "en", "ru", "de"}, [](SimScreenOf<BioFermentationSimulator>& x) {
+            if (x.screen->controller().mode() != FmMode::yeast)
+                return;
+            x.screen->controller().setRepeats(3);
+            x.tap(QStringLiteral("fm-action"));
+            x.run(1500);
+            EXPECT_TRUE(x.shown(QStringLiteral("fm-reps-value-1")));
+        });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
