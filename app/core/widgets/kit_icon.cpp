@@ -222,6 +222,12 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawPolygon(QPolygonF({QPointF(14, 2), QPointF(5, 13.5), QPointF(11.2, 13.5),
                                         QPointF(9.5, 22), QPointF(19, 10), QPointF(12.8, 10)}));
         break;
+    case KitIcon::compare:
+        painter->drawLine(QPointF(4, 8), QPointF(19, 8));
+        painter->drawPolyline(QPolygonF({QPointF(15, 4), QPointF(19, 8), QPointF(15, 12)}));
+        painter->drawLine(QPointF(5, 16), QPointF(20, 16));
+        painter->drawPolyline(QPolygonF({QPointF(9, 12), QPointF(5, 16), QPointF(9, 20)}));
+        break;
     }
     painter->restore();
 }

@@ -45,6 +45,8 @@ enum class KitIcon {
     cancelCircle,
     // A filled lightning bolt: a stimulus, a spark.
     bolt,
+    // Two arrows pointing opposite ways, one over the other: set side by side, compare.
+    compare,
 };
 
 class KitIconView : public QGraphicsWidget {

@@ -270,7 +270,22 @@ QGraphicsWidget* BioFermentationSimulator::verdictBox()
     const QString text = l.verdict();
     auto* label = simBarText(text, AppText::body(compact() ? 12.1 : 10.5, {.color = look.text, .weight = 800}), 2,
                              compact() ? 12.1 : 8, 1, QStringLiteral("fm-verdict"));
-    auto* box = bioBoxed(label, bioColour(look.fill), bioColour(look.border), 1.6, 10, QMarginsF(8, 2, 8, 2));
+    // The mark says the fairness without its colour: a tick, an exclamation mark, or two arrows
+    // while no pair is compared.
+    KitIcon glyph = KitIcon::compare;
+    switch (look.glyph) {
+    case FmVerdictIcon::tick: glyph = KitIcon::checkCircle; break;
+    case FmVerdictIcon::exclamation: glyph = KitIcon::exclamation; break;
+    case FmVerdictIcon::compare: glyph = KitIcon::compare; break;
+    }
+    auto* mark = kitIcon(glyph, 15, look.icon);
+    mark->setObjectName(QStringLiteral("fm-verdict-mark"));
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(mark);
+    row->addSpacing(5);
+    row->addFlex(label, 1);
+    auto* box = bioBoxed(row, bioColour(look.fill), bioColour(look.border), 1.6, 10, QMarginsF(8, 2, 8, 2));
     return new BioReadableTap([text] { return simReadablePage({text}); }, box, QStringLiteral("fm-verdict-open"));
 }
 

@@ -2,6 +2,7 @@
 #include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/fermentation/view/fm_screen.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/layout/scroll_into_view.h"
 
@@ -331,4 +332,35 @@ TEST(FmScreenTest, TheRepeatedRunsReadWholeAtTheSmallWindows)
             EXPECT_TRUE(x.shown(QStringLiteral("fm-reps-value-1")));
         });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The verdict bar's mark says the fairness of the compared pair without its colour: a tick for a
+// fair pair, an exclamation mark for an unfair one, two opposed arrows with fewer than two.
+TEST(FmScreenTest, TheVerdictMarkSaysTheFairness)
+{
+    struct Step {
+        const char* tap;  // a compare chip, or none for the lab as it opens
+        std::optional<FmFairness> fairness;
+        KitIcon mark;
+    };
+    const Step steps[] = {
+        {nullptr, FmFairness::fair, KitIcon::checkCircle},      // flasks 1 and 2: only the sugar differs
+        {"fm-pair-3", FmFairness::unfair, KitIcon::exclamation}, // 2 and 3: the sugar and the yeast
+        {"fm-pair-3", std::nullopt, KitIcon::compare},           // 2 alone
+    };
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    FmScreen x;
+    x.openShipped("bio-sim-isgelt");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tap ? step.tap : "as opened");
+        if (step.tap)
+            x.tap(QString::fromLatin1(step.tap));
+        ASSERT_EQ(x.c().lab().fairness(), step.fairness);
+        const auto* mark = x.find<KitIconView>(QStringLiteral("fm-verdict-mark"));
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->icon(), step.mark);
+        EXPECT_EQ(mark->color(), fmVerdictLook(step.fairness).icon);
+        const QRectF text = x.find(QStringLiteral("fm-verdict"))->sceneBoundingRect();
+        EXPECT_LE(mark->sceneBoundingRect().right(), text.left()) << "before the verdict's words";
+    }
 }
