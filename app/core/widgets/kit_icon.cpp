@@ -255,6 +255,12 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(12, 3), QPointF(12, 6));
         painter->drawLine(QPointF(18, 6.5), QPointF(19.5, 5));
         break;
+    case KitIcon::compare:
+        painter->drawLine(QPointF(4, 8), QPointF(19, 8));
+        painter->drawPolyline(QPolygonF({QPointF(15, 4), QPointF(19, 8), QPointF(15, 12)}));
+        painter->drawLine(QPointF(5, 16), QPointF(20, 16));
+        painter->drawPolyline(QPolygonF({QPointF(9, 12), QPointF(5, 16), QPointF(9, 20)}));
+        break;
     }
     painter->restore();
 }

@@ -53,6 +53,8 @@ enum class KitIcon {
     scales,
     // A stopwatch: wait a while.
     timer,
+    // Two arrows pointing opposite ways, one over the other: set side by side, compare.
+    compare,
 };
 
 class KitIconView : public QGraphicsWidget {

@@ -518,6 +518,11 @@ QGraphicsWidget* BioDigestionSimulator::journeyControls()
     mealRows->setGrowsToLabels(true);
     col->add(mealRows);
     col->addSpacing(5);
+    if (!compact()) {
+        // A longer language («CE QUI A ÉTÉ DÉCOMPOSÉ») takes a second line rather than shrink.
+        col->add(new BioPanelTitle(zirvel::tr(src("ЭРХТЭН → ЮУ ЗАДРАВ → ЮУ ҮҮСЭВ")), std::nullopt, 2));
+        col->addSpacing(3);
+    }
     col->addFlex(table(), 1);
     col->addSpacing(5);
     col->add(panelTitle(zirvel::tr(src("ШИМЭГДСЭН · ТОО — ЗАГВАРЫН ЖИШЭЭ"))));

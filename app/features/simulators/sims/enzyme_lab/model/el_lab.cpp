@@ -30,7 +30,7 @@ double shareOf(double s0, double left)
 
 int spotIndex(double t)
 {
-    return int(std::floor(t / 30 + kEps));
+    return int(std::floor(t / kElSpotEverySec + kEps));
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ ElEvents ElLab::step(double dt)
             run.spots.push_back(elIodineColor(run.left));
             events.spot = true;
             if (!run.endSec && run.left < 0.02) {
-                run.endSec = 30 * spotIndex(run.elapsed);
+                run.endSec = kElSpotEverySec * spotIndex(run.elapsed);
                 events.endPoint = true;
             }
         }

@@ -8,6 +8,9 @@
 
 namespace zirvel {
 
+// An amylase run takes a drop for the iodine test every this many seconds.
+inline constexpr int kElSpotEverySec = 30;
+
 enum class ElTask { fairTemp, coldReversible, heatIrreversible, phOptima, saturation };
 
 struct ElResult {

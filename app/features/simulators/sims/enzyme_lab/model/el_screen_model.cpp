@@ -314,6 +314,20 @@ int ElScreenModel::bubbleVigor() const
     return std::clamp(roundHalfAway(0.6 * run->rate), 1, 4);
 }
 
+QString ElScreenModel::readoutTitle() const
+{
+    switch (shown().enzyme) {
+    case ElEnzyme::amylase:
+        return bioTextArgs(QStringLiteral("Иод · {0} с тутам"), {QString::number(kElSpotEverySec)});
+    case ElEnzyme::pepsin:
+    case ElEnzyme::trypsin:
+        return bioText(QStringLiteral("Пептид"));
+    case ElEnzyme::catalase:
+        break;
+    }
+    return {};
+}
+
 QString ElScreenModel::readoutCaption(bool* strong) const
 {
     const auto& run = m_lab.run();

@@ -89,6 +89,9 @@ public:
     QString statusText() const;
     QString placeTagText() const;
     QString readoutCaption(bool* strong = nullptr) const;
+    // What the readout column measures, over its picture: the iodine tests for amylase, the
+    // peptides for pepsin and trypsin; empty for catalase, whose tube is labelled in its picture.
+    QString readoutTitle() const;
     ElHint hint() const;
     QString resultText(const ElResult& result) const;
     QString resultLine() const;

@@ -16,6 +16,7 @@
 #include "app/features/simulators/sims/enzyme_lab/view/el_chart_paint.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_paint.h"
 #include "platform/state/services.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/held_box.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -505,7 +506,13 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
                              [this, other] { change([this, other] { m_model->setCond(other); }); },
                              QStringLiteral("el-pre-%1").arg(int(p)), size));
     }
+    col->add(new BioSlot(compact() ? 16 : 12,
+                         new BioPanelTitle(c.enzyme == ElEnzyme::catalase ? src("Дээжийг урьдчилан")
+                                                                          : src("Энзимийг урьдчилан"))));
+    col->addSpacing(3);
     col->add(new BioSegmentRows({pre}, rowH));
+    col->addSpacing(compact() ? 2 : 4);
+    col->add(new BioSlot(compact() ? 16 : 12, new BioPanelTitle(src("Дарангуйлагч"))));
     col->addSpacing(3);
     std::vector<QGraphicsWidget*> inh;
     for (ElInhibitor n : {ElInhibitor::none, ElInhibitor::competitive, ElInhibitor::noncompetitive}) {
@@ -549,11 +556,15 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
     m_stageView = stage;
     auto* stack = new ui::Stack;
     stack->add(stage);
-    auto* tags = new ui::Row;
-    tags->setSpacing(4);
+    // The clock's tag wraps under the place's when both do not fit the stage, so neither lies
+    // over the readout beside it.
+    auto* tagBox = new ui::Flow;
+    tagBox->setSpacing(4);
+    tagBox->setRunSpacing(3);
+    const auto addTag = [tagBox](QGraphicsWidget* w) { tagBox->add(w); };
     const QString place = m.placeTagText();
     if (!place.isEmpty())
-        tags->add(new BioChip(place, true));
+        addTag(new BioChip(place, true));
     auto* status = bioFitText(m.statusText(), compact() ? 12.1 : 10, 900, AppColors::ink, 1, 7,
                               Qt::AlignCenter);
     status->setObjectName(QStringLiteral("el-status"));
@@ -565,9 +576,9 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
         if (c.isDigit())
             c = u'0';
     auto* standIn = bioFitText(typical, compact() ? 12.1 : 10, 900, AppColors::ink, 1, 7);
-    tags->add(boxed(new ui::HeldBox(status, 0.12, standIn), AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
-    tags->setObjectName(QStringLiteral("el-tags"));
-    stack->add(new ui::Padding(QMarginsF(6, 6, 6, 0), tags), Qt::AlignTop | Qt::AlignLeft);
+    addTag(boxed(new ui::HeldBox(status, 0.12, standIn), AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
+    tagBox->setObjectName(QStringLiteral("el-tags"));
+    stack->add(new ui::Padding(QMarginsF(6, 6, 6, 0), tagBox), Qt::AlignTop | Qt::AlignLeft);
     if (m.stageLegendShown(compact()))
         stack->add(new StageLegend(elStageLegendItems(m.shown().enzyme), compact()));
     if (const auto& notice = m.notice()) {
@@ -612,6 +623,14 @@ QGraphicsWidget* BioEnzymeLabSimulator::readout()
     const QString caption = m_model->readoutCaption(&strong);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
+    const QString title = m_model->readoutTitle();
+    if (!title.isEmpty()) {
+        auto* head = bioFitText(title, compact() ? 12.1 : 9.5, 800, kMuted, 2, 7, Qt::AlignCenter);
+        head->setWholeWords(true);
+        head->setObjectName(QStringLiteral("el-readout-title"));
+        col->add(new BioSlot(compact() ? 30 : 24, head));
+        col->addSpacing(2);
+    }
     auto* view = painterView(QStringLiteral("el-readout"));
     m_readoutView = view;
     col->addFlex(view, 1);

@@ -159,16 +159,18 @@ void BioFermentationSimulator::refresh()
             m_vessels[size_t(i)]->setPainter(vesselPainter(i));
     }
     for (int i = 0; i < int(m_values.size()); ++i) {
-        const QString value = c.cellData(i).value;
-        if (m_values[size_t(i)] && m_values[size_t(i)]->text() != value)
-            m_values[size_t(i)]->setText(value);
+        const FmCellData d = c.cellData(i);
+        if (m_values[size_t(i)] && m_values[size_t(i)]->text() != d.value)
+            m_values[size_t(i)]->setText(d.value);
+        if (i < int(m_reps.size()) && m_reps[size_t(i)] && d.reps && m_reps[size_t(i)]->text() != *d.reps)
+            m_reps[size_t(i)]->setText(*d.reps);
     }
     // The legend, table, chip and slider are renewed only when what they show has moved.
     QString shown;
     if (m_graph) {
         const FmGraphData data = c.graphData();
         m_graph->setPainter(std::make_shared<FmGraphPainter>(data.series, fmGraphAxes(data, c.lab().time, compact())));
-        shown = data.values.join(QChar(0x1F));
+        shown = data.values.join(QChar(0x1F)) + QChar(0x1F) + QString::number(data.marks.size());
     }
     if (m_legend && shown != m_legendShown) {
         m_legendShown = shown;
@@ -268,7 +270,22 @@ QGraphicsWidget* BioFermentationSimulator::verdictBox()
     const QString text = l.verdict();
     auto* label = simBarText(text, AppText::body(compact() ? 12.1 : 10.5, {.color = look.text, .weight = 800}), 2,
                              compact() ? 12.1 : 8, 1, QStringLiteral("fm-verdict"));
-    auto* box = bioBoxed(label, bioColour(look.fill), bioColour(look.border), 1.6, 10, QMarginsF(8, 2, 8, 2));
+    // The mark says the fairness without its colour: a tick, an exclamation mark, or two arrows
+    // while no pair is compared.
+    KitIcon glyph = KitIcon::compare;
+    switch (look.glyph) {
+    case FmVerdictIcon::tick: glyph = KitIcon::checkCircle; break;
+    case FmVerdictIcon::exclamation: glyph = KitIcon::exclamation; break;
+    case FmVerdictIcon::compare: glyph = KitIcon::compare; break;
+    }
+    auto* mark = kitIcon(glyph, 15, look.icon);
+    mark->setObjectName(QStringLiteral("fm-verdict-mark"));
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(mark);
+    row->addSpacing(5);
+    row->addFlex(label, 1);
+    auto* box = bioBoxed(row, bioColour(look.fill), bioColour(look.border), 1.6, 10, QMarginsF(8, 2, 8, 2));
     return new BioReadableTap([text] { return simReadablePage({text}); }, box, QStringLiteral("fm-verdict-open"));
 }
 
@@ -307,7 +324,18 @@ QGraphicsWidget* BioFermentationSimulator::cells()
         col->setCrossAlign(ui::CrossAlign::Stretch);
         auto* view = bioPainterView(vesselPainter(i), QStringLiteral("fm-vessel-view-%1").arg(i + 1));
         m_vessels.push_back(view);
-        col->addFlex(view, 1);
+        // The vessel's number, as the compare chips and the panel's picks name it.
+        const double across = compact() ? 20 : 18;
+        auto* number = bioSized(bioBoxed(bioFitText(QString::number(i + 1), compact() ? 12.1 : 10.5, 900,
+                                                    AppColors::ink, 1, 7, Qt::AlignCenter),
+                                         bioColour(AppColors::white), bioColour(AppColors::ink), 1.6, across / 2,
+                                         {}),
+                                across, across);
+        number->setObjectName(QStringLiteral("fm-number-%1").arg(i + 1));
+        auto* picture = new ui::Stack;
+        picture->add(view);
+        picture->add(number, Qt::AlignTop | Qt::AlignLeft);
+        col->addFlex(picture, 1);
         col->add(bioSized(bioKeyed(bioFitText(d.name, size, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
                              QStringLiteral("fm-name-%1").arg(i + 1)),
                        -1, size + 5));
@@ -318,6 +346,14 @@ QGraphicsWidget* BioFermentationSimulator::cells()
             col->add(bioSized(bioKeyed(bioFitText(d.cap2, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
                                  QStringLiteral("fm-cap2-%1").arg(i + 1)),
                            -1, size + 4));
+        if (d.reps) {
+            auto* reps = bioFitText(*d.reps, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter);
+            reps->setObjectName(QStringLiteral("fm-reps-value-%1").arg(i + 1));
+            m_reps.push_back(reps);
+            col->add(bioSized(reps, -1, size + 4));
+        } else {
+            m_reps.push_back(nullptr);
+        }
         auto* value = bioFitText(d.value, size + 1, 900, AppColors::ink, 1, 7, Qt::AlignCenter);
         value->setObjectName(QStringLiteral("fm-value-%1").arg(i + 1));
         m_values.push_back(value);
@@ -354,6 +390,15 @@ QGraphicsWidget* BioFermentationSimulator::legend()
                            QStringLiteral("fm-legend-value-%1").arg(i + 1)));
         col->addSpacing(3);
         col->add(bioSized(row, -1, 2 * size + 4));
+    }
+    // A flask moved to another bath during the run is drawn dashed; the key says so.
+    if (c.mode() == FmMode::yeast && !data.marks.empty()) {
+        col->addSpacing(5);
+        col->addFlex(simBarText(fmText("Тасархай шугам — температур сольсон колбо."),
+                                AppText::body(compact() ? 12.1 : 10, {.color = kNote, .weight = 800}), 4,
+                                compact() ? 12.1 : 7.5, 1, QStringLiteral("fm-graph-note")),
+                     1);
+        return col;
     }
     col->addStretch(1);
     return col;
@@ -426,6 +471,7 @@ QGraphicsWidget* BioFermentationSimulator::stage()
     FmController& c = *m_controller;
     m_vessels.clear();
     m_values.clear();
+    m_reps.clear();
     m_graph = nullptr;
     m_legend = nullptr;
     m_table = nullptr;

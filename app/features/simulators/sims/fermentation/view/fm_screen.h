@@ -73,6 +73,7 @@ private:
     std::unique_ptr<fm::FmController> m_controller;
     std::vector<QPointer<platform::ui::PainterView>> m_vessels;
     std::vector<QPointer<FitText>> m_values;
+    std::vector<QPointer<FitText>> m_reps;  // each flask's repeated runs, when there are more than one
     QPointer<platform::ui::PainterView> m_graph;
     QPointer<SimSlot> m_legend;
     QPointer<SimSlot> m_table;

@@ -609,3 +609,33 @@ TEST(DgScreenTest, TheLessonsReadWholeInFrench)
 }
 
 }  // namespace
+
+// The journey's table is headed by what its columns follow (organ → broken down → formed) in the
+// wide layout, just over the table; the compact layout leaves the heading to its header row.
+TEST(DgScreenTest, TheJourneyTableIsHeadedInTheWideLayout)
+{
+    struct Case {
+        QSizeF size;
+        bool heading;
+    };
+    const Case cases[] = {{{1280, 720}, true}, {{854, 480}, true}, {{634, 400}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.size.width())));
+        DgScreen x;
+        x.open(c.size);
+        ASSERT_EQ(x.screen->compact(), !c.heading);
+        const QGraphicsItem* heading = nullptr;
+        for (QGraphicsItem* item : x.scene.items())
+            if (auto* t = dynamic_cast<FitText*>(item);
+                t && t->isVisible() && t->text() == s("ЭРХТЭН → ЮУ ЗАДРАВ → ЮУ ҮҮСЭВ"))
+                heading = t;
+        ASSERT_EQ(heading != nullptr, c.heading);
+        if (heading) {
+            const QRectF table = x.find(QStringLiteral("dg-table"))->sceneBoundingRect();
+            const double gap = table.top() - heading->sceneBoundingRect().bottom();
+            EXPECT_GE(gap, -0.5);
+            EXPECT_LE(gap, 8);
+            EXPECT_EQ(x.layoutFaults(), QStringList());
+        }
+    }
+}

@@ -467,3 +467,60 @@ TEST(ElScreenTest, ASolvedTaskShowsItsNextButtonOnTheStage)
         EXPECT_FALSE(s.shown(QStringLiteral("el-task-next")));
     }
 }
+
+// Each enzyme's screen names what its readout column measures above its picture and what the
+// chip rows of the conditions set: the enzyme (or the sample, for catalase) treated beforehand,
+// and the inhibitor, each title just above its row.
+TEST(ElScreenTest, TheReadoutAndTheChipRowsSayWhatTheyAre)
+{
+    struct Case {
+        int enzyme;             // the chip "el-enzyme-<n>"
+        ElEnzyme is;
+        const char* readout;    // the readout's title, or none
+        const char* beforehand; // the pre-treatment row's title
+    };
+    const Case cases[] = {
+        {0, ElEnzyme::amylase, "Иод · 30 с тутам", "Энзимийг урьдчилан"},
+        {1, ElEnzyme::catalase, nullptr, "Дээжийг урьдчилан"},
+        {2, ElEnzyme::pepsin, "Пептид", "Энзимийг урьдчилан"},
+        {3, ElEnzyme::trypsin, "Пептид", "Энзимийг урьдчилан"},
+    };
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(634, 400)}) {
+        ElScreen s;
+        s.open(QStringLiteral("bio-enzim-lab"), size);
+        s.screen->setTicking(false);
+        const auto titled = [&s](const QString& text) -> QGraphicsItem* {
+            for (QGraphicsItem* item : s.scene.items())
+                if (auto* t = dynamic_cast<FitText*>(item); t && t->isVisible() && t->text() == text)
+                    return t;
+            return nullptr;
+        };
+        const auto titleAbove = [&](const QString& title, const char* row) {
+            const QGraphicsItem* text = titled(title);
+            const QGraphicsWidget* chip = s.find(QString::fromLatin1(row));
+            ASSERT_TRUE(text) << "no title " << title.toStdString();
+            ASSERT_TRUE(chip) << row;
+            const double gap = chip->sceneBoundingRect().top() - text->sceneBoundingRect().bottom();
+            EXPECT_GE(gap, -0.5) << title.toStdString() << " stands over its row";
+            EXPECT_LE(gap, 12) << title.toStdString() << " stands apart from its row";
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(int(size.width())) + " enzyme " + std::to_string(c.enzyme));
+            s.tap(QStringLiteral("el-enzyme-%1").arg(c.enzyme));
+            QCoreApplication::processEvents();
+            ASSERT_EQ(s.m().cond().enzyme, c.is);
+            if (c.readout) {
+                ASSERT_TRUE(s.shown(QStringLiteral("el-readout-title")));
+                EXPECT_EQ(s.textOf(QStringLiteral("el-readout-title")), QString::fromUtf8(c.readout));
+                const QRectF title = s.find(QStringLiteral("el-readout-title"))->sceneBoundingRect();
+                const QRectF picture = s.find(QStringLiteral("el-readout"))->sceneBoundingRect();
+                EXPECT_LE(title.bottom(), picture.top() + 0.5) << "the title stands over the picture";
+            } else {
+                EXPECT_FALSE(s.shown(QStringLiteral("el-readout-title")));
+            }
+            titleAbove(QString::fromUtf8(c.beforehand), "el-pre-0");
+            titleAbove(QString::fromUtf8("Дарангуйлагч"), "el-inh-0");
+            EXPECT_EQ(s.layoutFaults(), QStringList());
+        }
+    }
+}

@@ -2,7 +2,9 @@
 #include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/fermentation/view/fm_screen.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/layout/scroll_into_view.h"
 
 #include <algorithm>
 
@@ -207,4 +209,158 @@ TEST(FmScreenTest, TheLessonsReadWholeInUzbek)
 {
     const QStringList faults = entryFaultsOfKind<BioFermentationSimulator>("bio_fermentation", {"uz"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The graph's key explains the dashed line of a flask moved to another bath during the run, and
+// only when one was moved: no note for an unmoved yeast lab nor for the yogurt lab, whose dashed
+// lines are the jars without starter.
+TEST(FmScreenTest, TheGraphKeySaysWhatADashedLineIs)
+{
+    struct Case {
+        const char* id;
+        bool moveABath;  // move flask 1 to another bath after a second and a half
+        bool note;
+    };
+    const Case cases[] = {
+        {"bio-sim-isgelt", true, true},
+        {"bio-sim-isgelt", false, false},
+        {"bio-sim-isgelt-tarag", false, false},
+    };
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.id) + (c.moveABath ? " moved" : "") + " at " +
+                         std::to_string(int(size.width())));
+            FmScreen x;
+            x.openShipped(c.id, size);
+            x.tap(QStringLiteral("fm-action"));
+            x.run(1500);
+            if (c.moveABath) {
+                const int now = x.c().yeast().tempNow(0);
+                const int other = now == kFmBathTemps[0] ? kFmBathTemps[1] : kFmBathTemps[0];
+                x.tap(QStringLiteral("fm-temp-%1").arg(other));
+                ASSERT_EQ(x.c().yeast().tempNow(0), other);
+            }
+            x.run(500);
+            x.tap(QStringLiteral("fm-view"));
+            ASSERT_EQ(x.c().view(), FmView::graph);
+            x.run(500);
+            ASSERT_EQ(x.shown(QStringLiteral("fm-graph-note")), c.note);
+            if (c.note) {
+                EXPECT_EQ(x.textOf(QStringLiteral("fm-graph-note")), s("Тасархай шугам — температур сольсон колбо."));
+                // Beside the plot, under the vessels' key.
+                const QRectF note = x.find(QStringLiteral("fm-graph-note"))->sceneBoundingRect();
+                const QRectF plot = x.find(QStringLiteral("fm-graph"))->sceneBoundingRect();
+                const QRectF lastKey = x.find(QStringLiteral("fm-legend-value-4"))->sceneBoundingRect();
+                EXPECT_GE(note.left(), plot.right());
+                EXPECT_GE(note.top(), lastKey.bottom());
+                EXPECT_EQ(x.layoutFaults(), QStringList());
+            }
+        }
+    }
+}
+
+// Each vessel's picture carries its number in its top left corner, as the compare chips and the
+// panel's picks name it; with three repeats each flask also lists its three runs over the mean,
+// renewed while the lab runs.
+TEST(FmScreenTest, EachVesselShowsItsNumberAndItsRepeatedRuns)
+{
+    struct Case {
+        const char* id;
+        bool threeRepeats;
+    };
+    const Case cases[] = {
+        {"bio-sim-isgelt", false},
+        {"bio-sim-isgelt", true},
+        {"bio-sim-isgelt-termos", false},
+        {"bio-sim-isgelt-zuurmag", false},
+    };
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.id) + (c.threeRepeats ? " ×3" : "") + " at " + std::to_string(int(size.width())));
+            FmScreen x;
+            x.openShipped(c.id, size);
+            if (c.threeRepeats) {
+                ASSERT_TRUE(x.find(QStringLiteral("fm-reps-3")));
+                platform::ui::scrollIntoView(x.find(QStringLiteral("fm-reps-3")));
+                QCoreApplication::processEvents();
+                x.tap(QStringLiteral("fm-reps-3"));
+                ASSERT_EQ(x.c().yeast().repeats, 3);
+            }
+            x.tap(QStringLiteral("fm-action"));
+            x.run(2000);
+            for (int i = 1; i <= kFmVessels; ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_TRUE(x.shown(QStringLiteral("fm-number-%1").arg(i)));
+                EXPECT_EQ(x.textOf(QStringLiteral("fm-number-%1").arg(i)), QString::number(i));
+                const QRectF number = x.find(QStringLiteral("fm-number-%1").arg(i))->sceneBoundingRect();
+                const QRectF cell = x.find(QStringLiteral("fm-vessel-%1").arg(i))->sceneBoundingRect();
+                const QRectF picture = x.find(QStringLiteral("fm-vessel-view-%1").arg(i))->sceneBoundingRect();
+                EXPECT_TRUE(cell.contains(number));
+                EXPECT_NEAR(number.top(), picture.top(), 0.5) << "in the picture's top left corner";
+                EXPECT_NEAR(number.left(), picture.left(), 0.5) << "in the picture's top left corner";
+                const QString reps = QStringLiteral("fm-reps-value-%1").arg(i);
+                ASSERT_EQ(x.shown(reps), c.threeRepeats);
+                if (c.threeRepeats) {
+                    const FmCellData d = x.c().cellData(i - 1);
+                    ASSERT_TRUE(d.reps);
+                    EXPECT_EQ(x.textOf(reps), *d.reps) << "renewed while the lab runs";
+                    EXPECT_EQ(x.textOf(QStringLiteral("fm-value-%1").arg(i)), d.value);
+                    EXPECT_LE(x.find(reps)->sceneBoundingRect().bottom(),
+                              x.find(QStringLiteral("fm-value-%1").arg(i))->sceneBoundingRect().top() + 0.5)
+                        << "the runs stand over the mean";
+                }
+            }
+            const QStringList faults = x.layoutFaults();
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The flasks' lines of three runs read whole at the small windows, zoomed in twice, in the
+// languages whose numbers and words run longest.
+TEST(FmScreenTest, TheRepeatedRunsReadWholeAtTheSmallWindows)
+{
+    const QStringList faults = entryFaultsOfKind<BioFermentationSimulator>(
+        "bio_fermentation", {"mn", "en", "ru", "de"}, [](SimScreenOf<BioFermentationSimulator>& x) {
+            if (x.screen->controller().mode() != FmMode::yeast)
+                return;
+            x.screen->controller().setRepeats(3);
+            x.tap(QStringLiteral("fm-action"));
+            x.run(1500);
+            EXPECT_TRUE(x.shown(QStringLiteral("fm-reps-value-1")));
+        });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The verdict bar's mark says the fairness of the compared pair without its colour: a tick for a
+// fair pair, an exclamation mark for an unfair one, two opposed arrows with fewer than two.
+TEST(FmScreenTest, TheVerdictMarkSaysTheFairness)
+{
+    struct Step {
+        const char* tap;  // a compare chip, or none for the lab as it opens
+        std::optional<FmFairness> fairness;
+        KitIcon mark;
+    };
+    const Step steps[] = {
+        {nullptr, FmFairness::fair, KitIcon::checkCircle},      // flasks 1 and 2: only the sugar differs
+        {"fm-pair-3", FmFairness::unfair, KitIcon::exclamation}, // 2 and 3: the sugar and the yeast
+        {"fm-pair-3", std::nullopt, KitIcon::compare},           // 2 alone
+    };
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    FmScreen x;
+    x.openShipped("bio-sim-isgelt");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tap ? step.tap : "as opened");
+        if (step.tap)
+            x.tap(QString::fromLatin1(step.tap));
+        ASSERT_EQ(x.c().lab().fairness(), step.fairness);
+        const auto* mark = x.find<KitIconView>(QStringLiteral("fm-verdict-mark"));
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->icon(), step.mark);
+        EXPECT_EQ(mark->color(), fmVerdictLook(step.fairness).icon);
+        const QRectF text = x.find(QStringLiteral("fm-verdict"))->sceneBoundingRect();
+        EXPECT_LE(mark->sceneBoundingRect().right(), text.left()) << "before the verdict's words";
+    }
 }
