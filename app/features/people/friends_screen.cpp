@@ -274,7 +274,16 @@ FriendsScreen::FriendsScreen(platform::state::ProviderContainer& container,
     auto* scroll = new ScrollView;
     scroll->setContent(m_list);
     body->addFlex(scroll, 11);
-    column->addFlex(body);
+    // While the list loads or after it failed, the ring or the failure stands alone in the body;
+    // the left card and the list come with the first list.
+    m_body = body;
+    m_status = new Column;
+    m_status->setCrossAlign(CrossAlign::Center);
+    auto* bodyStack = new Stack;
+    bodyStack->setObjectName(QStringLiteral("friends-body"));
+    bodyStack->add(body);
+    bodyStack->add(new Align(Qt::AlignCenter, m_status));
+    column->addFlex(bodyStack);
 
     setContent(new BoundedPanel(1060, new Padding(QMarginsF(24, 14, 24, 14), column)));
 
@@ -380,9 +389,22 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
 
     m_head->clear();
     m_list->clear();
+    m_status->clear();
     m_form->setOpen(snapshot && !restricted);
+    m_body->setVisible(snapshot != nullptr);
+    m_status->setVisible(snapshot == nullptr);
     if (!snapshot) {
-        m_list->add(new Align(Qt::AlignHCenter, new Spinner(AppColors::color(AppColors::orange), 28)));
+        if (friends.hasError() && !friends.isLoading()) {
+            auto* failed = kitText(QStringLiteral("Ачаалж чадсангүй. Дахин оролдоно уу."),
+                                   AppText::body(14, {.color = kGrey, .weight = 700}), 3);
+            failed->setTextAlign(Qt::AlignCenter);
+            failed->setObjectName(QStringLiteral("friends-failed"));
+            m_status->add(failed);
+        } else {
+            auto* ring = new Spinner(AppColors::color(AppColors::orange), 28);
+            ring->setObjectName(QStringLiteral("friends-loading"));
+            m_status->add(ring);
+        }
         return;
     }
     m_ownCode = snapshot->friendCode;

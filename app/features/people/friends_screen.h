@@ -52,6 +52,8 @@ private:
     platform::ui::Column* m_head = nullptr;
     Collapsible* m_form = nullptr;
     platform::ui::Column* m_list = nullptr;
+    platform::ui::Row* m_body = nullptr;
+    platform::ui::Column* m_status = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_addButton = nullptr;
     AddByCodeState m_add;

@@ -52,7 +52,7 @@ protected:
             }
             if (call.method == "POST")
                 return ApiReply{400, R"({"error":"Код олдсонгүй"})"};
-            return ApiReply{200, friendsBody};
+            return ApiReply{friendsStatus, friendsBody};
         };
     }
     void TearDown() override
@@ -134,6 +134,7 @@ protected:
     }
     std::string afterAnswer;
     int cancelStatus = 200;
+    int friendsStatus = 200;
     QPointer<platform::ui::OverlayHost> host;
     std::string friendsBody =
         R"({"friendCode":"ZRV-AB12CD","friends":[{"id":"f1","name":"Dorj","online":true}],
@@ -372,6 +373,51 @@ TEST_F(FriendsScreenTest, TheOwnAvatarTheRowsLongPressAndTheEmptyListsMascot)
             EXPECT_TRUE(find(QStringLiteral("moderation-report")));
             EXPECT_TRUE(find(QStringLiteral("moderation-block")));
             EXPECT_TRUE(find(QStringLiteral("moderation-remove"))) << "marked as a friend";
+        }
+        delete host;
+        settle(50);
+    }
+}
+
+// The body by the state of the list: a list that cannot be loaded says so in the middle of the
+// body, with no empty card beside it; a loaded one fills the left card and the list.
+TEST_F(FriendsScreenTest, TheBodySaysWhenTheListCannotBeLoaded)
+{
+    struct Case {
+        const char* name;
+        int status;
+        bool failed;
+    };
+    const Case cases[] = {{"loaded", 200, false}, {"refused", 500, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        friendsStatus = k.status;
+        container.reset();
+        restored();
+        auto* overlays = new platform::ui::OverlayHost;
+        auto* screens = new platform::ui::ScreenHost;
+        overlays->setContent(screens);
+        scene.addItem(overlays);
+        overlays->resize(1280, 720);
+        screen = new FriendsScreen(c(), nullptr);
+        screens->setStack({screen}, platform::ui::ScreenHost::Transition::None);
+        host = overlays;
+        ASSERT_TRUE(waitUntil([&] {
+            return find(QStringLiteral("friends-own-code")) || find(QStringLiteral("friends-failed"));
+        }));
+        settle(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QGraphicsWidget* body = find(QStringLiteral("friends-body"));
+        ASSERT_TRUE(body);
+        QGraphicsWidget* failed = find(QStringLiteral("friends-failed"));
+        EXPECT_EQ(failed != nullptr, k.failed);
+        EXPECT_EQ(find(QStringLiteral("friends-own-code")) != nullptr, !k.failed);
+        EXPECT_EQ(find(QStringLiteral("friends-avatar")) != nullptr, !k.failed);
+        EXPECT_FALSE(find(QStringLiteral("friends-loading"))) << "no ring once the list answered";
+        if (failed) {
+            const QRectF inBody = failed->mapRectToItem(body, failed->rect());
+            EXPECT_NEAR(inBody.center().x(), body->size().width() / 2, 2) << "centred";
+            EXPECT_TRUE(find(QStringLiteral("friends-requests"))->isEnabled() == false);
         }
         delete host;
         settle(50);
