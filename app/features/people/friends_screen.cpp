@@ -31,6 +31,7 @@
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/lists/pull_to_refresh.h"
 #include "platform/ui/scene/overlay_host.h"
 
 namespace zirvel {
@@ -273,7 +274,18 @@ FriendsScreen::FriendsScreen(platform::state::ProviderContainer& container,
     m_list->setSpacing(12);
     auto* scroll = new ScrollView;
     scroll->setContent(m_list);
-    body->addFlex(scroll, 11);
+    // Pulling the list down loads the friends and the assistant's row again; the ring waits for
+    // the friends.
+    m_pull = new PullToRefresh(scroll);
+    m_pull->setObjectName(QStringLiteral("friends-refresh"));
+    m_pull->setColor(AppColors::color(AppColors::orange));
+    m_pull->setOnRefresh([c = &m_container]() -> QCoro::Task<> {
+        std::shared_ptr<AssistantSummaryController> assistant = c->notifier(assistantSummaryProvider);
+        platform::ui::launch([assistant] { return assistant->load(); });
+        std::shared_ptr<FriendsController> friends = c->notifier(friendsControllerProvider);
+        co_await friends->load();
+    });
+    body->addFlex(m_pull, 11);
     // While the list loads or after it failed, the ring or the failure stands alone in the body;
     // the left card and the list come with the first list.
     m_body = body;
@@ -451,6 +463,8 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
         showBusy();
     }
 
+    // The empty list's mascot and words take no pull.
+    m_pull->setPullEnabled(!snapshot->friends.empty());
     const std::vector<FriendListRow> rows = friendListRows(*snapshot, assistant.enabled);
     for (const FriendListRow& entry : rows) {
         if (entry.assistant) {

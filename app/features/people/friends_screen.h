@@ -17,6 +17,7 @@ class ProviderContainer;
 namespace platform::ui {
 class Column;
 class LineInput;
+class PullToRefresh;
 class Row;
 }  // namespace platform::ui
 
@@ -54,6 +55,7 @@ private:
     platform::ui::Column* m_list = nullptr;
     platform::ui::Row* m_body = nullptr;
     platform::ui::Column* m_status = nullptr;
+    platform::ui::PullToRefresh* m_pull = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_addButton = nullptr;
     AddByCodeState m_add;

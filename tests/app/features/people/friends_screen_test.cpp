@@ -424,4 +424,54 @@ TEST_F(FriendsScreenTest, TheBodySaysWhenTheListCannotBeLoaded)
     }
 }
 
+// Pulling the friend list down loads the friends and the assistant's row again; the empty list
+// (the mascot and its words) takes no pull.
+TEST_F(FriendsScreenTest, PullingTheListDownLoadsItAgainUnlessItIsEmpty)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"one friend", friendsBody, true},
+        {"no friends", R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],"pendingOutgoing":[]})", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        friendsBody = k.body;
+        container.reset();
+        openHosted();
+        QGraphicsWidget* list = find(QStringLiteral("friends-refresh"));
+        ASSERT_TRUE(list);
+        const int friendsBefore = calls(QStringLiteral("/api/me/friends"));
+        const int assistantBefore = calls(QStringLiteral("/api/me/assistant/summary"));
+        // A pull from the list's top, well past the trigger.
+        const QPointF from = list->mapToScene(QPointF(list->size().width() / 2, 30));
+        const QPointF to = from + QPointF(0, 260);
+        for (const auto& [type, at] : {std::pair{QEvent::GraphicsSceneMousePress, from},
+                                       std::pair{QEvent::GraphicsSceneMouseMove, from + QPointF(0, 100)},
+                                       std::pair{QEvent::GraphicsSceneMouseMove, to},
+                                       std::pair{QEvent::GraphicsSceneMouseRelease, to}}) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+            event.setScenePos(at);
+            QCoreApplication::sendEvent(&scene, &event);
+        }
+        if (k.reloads) {
+            EXPECT_TRUE(waitUntil([&] {
+                return calls(QStringLiteral("/api/me/friends")) > friendsBefore
+                       && calls(QStringLiteral("/api/me/assistant/summary")) > assistantBefore;
+            }));
+        } else {
+            settle(50);
+            EXPECT_EQ(calls(QStringLiteral("/api/me/friends")), friendsBefore);
+            EXPECT_EQ(calls(QStringLiteral("/api/me/assistant/summary")), assistantBefore);
+        }
+        delete host;
+        settle(50);
+    }
+}
+
 }  // namespace zirvel::test
