@@ -171,6 +171,49 @@ TEST_F(LeaderboardScreenTest, RowsAndTheOwnStripShowStarsAndWinsBesideThePoints)
     }
 }
 
+// Pulling the board down asks for the scope shown again, and the ranking stays on the page
+// until the new one replaces it.
+TEST_F(LeaderboardScreenTest, PullingTheBoardDownAsksForItAgainAndKeepsItMeanwhile)
+{
+    int answered = 0;
+    api.handler = [&](const ApiCall&) {
+        ++answered;
+        // The second answer ranks someone new first.
+        return ApiReply{200, answered == 1
+                                 ? R"({"scope":"global","me":{"rank":0},"items":[{"id":"u2","rank":1,"name":"Saraa","xp":30}]})"
+                                 : R"({"scope":"global","me":{"rank":0},"items":[{"id":"u5","rank":1,"name":"Nomin","xp":60}]})"};
+    };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-row-0")) != nullptr; }));
+    settle(30);
+    QGraphicsWidget* pull = find(QStringLiteral("board-refresh"));
+    ASSERT_TRUE(pull);
+    const QPointF from = find(QStringLiteral("board-row-0"))->mapToScene(QPointF(20, 10));
+    const QPointF to = from + QPointF(0, 260);
+    for (const auto& [type, at] : {std::pair{QEvent::GraphicsSceneMousePress, from},
+                                   std::pair{QEvent::GraphicsSceneMouseMove, from + QPointF(0, 100)},
+                                   std::pair{QEvent::GraphicsSceneMouseMove, to},
+                                   std::pair{QEvent::GraphicsSceneMouseRelease, to}}) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        event.setScenePos(at);
+        QCoreApplication::sendEvent(&scene, &event);
+        if (type == QEvent::GraphicsSceneMouseRelease) {
+            // Right after the pull, before the answer: the old ranking is still there.
+            QGraphicsWidget* row = find(QStringLiteral("board-row-0"));
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(textsOf(row).contains(QStringLiteral("Saraa")));
+        }
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        QGraphicsWidget* row = find(QStringLiteral("board-row-0"));
+        return row && textsOf(row).contains(QStringLiteral("Nomin"));
+    }));
+    EXPECT_EQ(boardPaths().size(), 2);
+    EXPECT_EQ(boardPaths().back(), boardPaths().front()) << "the same scope";
+}
+
 TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoardSaysSo)
 {
     api.handler = [](const ApiCall& call) {
