@@ -294,7 +294,7 @@ FriendsScreen::FriendsScreen(platform::state::ProviderContainer& container,
     auto* bodyStack = new Stack;
     bodyStack->setObjectName(QStringLiteral("friends-body"));
     bodyStack->add(body);
-    bodyStack->add(new Align(Qt::AlignCenter, m_status));
+    m_statusBox = bodyStack->add(new Align(Qt::AlignCenter, m_status));
     column->addFlex(bodyStack);
 
     setContent(new BoundedPanel(1060, new Padding(QMarginsF(24, 14, 24, 14), column)));
@@ -404,7 +404,7 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
     m_status->clear();
     m_form->setOpen(snapshot && !restricted);
     m_body->setVisible(snapshot != nullptr);
-    m_status->setVisible(snapshot == nullptr);
+    m_statusBox->setVisible(snapshot == nullptr);
     if (!snapshot) {
         if (friends.hasError() && !friends.isLoading()) {
             auto* failed = kitText(QStringLiteral("Ачаалж чадсангүй. Дахин оролдоно уу."),

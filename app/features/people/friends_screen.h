@@ -55,6 +55,7 @@ private:
     platform::ui::Column* m_list = nullptr;
     platform::ui::Row* m_body = nullptr;
     platform::ui::Column* m_status = nullptr;
+    QGraphicsWidget* m_statusBox = nullptr;
     platform::ui::PullToRefresh* m_pull = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_addButton = nullptr;

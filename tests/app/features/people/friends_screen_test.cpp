@@ -1,6 +1,7 @@
 // The friends page against the scripted API: add by code locks the field while its request is
 // out, and the requests sheet lists both directions or says that none wait.
 #include "../../state/state_fixture.h"
+#include "pull_down.h"
 
 #include "app/features/people/friends_screen.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -136,6 +137,8 @@ protected:
     int cancelStatus = 200;
     int friendsStatus = 200;
     QPointer<platform::ui::OverlayHost> host;
+    static constexpr const char* kNoFriends =
+        R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],"pendingOutgoing":[]})";
     std::string friendsBody =
         R"({"friendCode":"ZRV-AB12CD","friends":[{"id":"f1","name":"Dorj","online":true}],
             "pendingIncoming":[],"pendingOutgoing":[]})";
@@ -347,7 +350,7 @@ TEST_F(FriendsScreenTest, TheOwnAvatarTheRowsLongPressAndTheEmptyListsMascot)
     };
     const Case cases[] = {
         {"one friend", friendsBody, true},
-        {"no friends", R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],"pendingOutgoing":[]})", false},
+        {"no friends", kNoFriends, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -435,7 +438,7 @@ TEST_F(FriendsScreenTest, PullingTheListDownLoadsItAgainUnlessItIsEmpty)
     };
     const Case cases[] = {
         {"one friend", friendsBody, true},
-        {"no friends", R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],"pendingOutgoing":[]})", false},
+        {"no friends", kNoFriends, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -447,18 +450,7 @@ TEST_F(FriendsScreenTest, PullingTheListDownLoadsItAgainUnlessItIsEmpty)
         const int friendsBefore = calls(QStringLiteral("/api/me/friends"));
         const int assistantBefore = calls(QStringLiteral("/api/me/assistant/summary"));
         // A pull from the list's top, well past the trigger.
-        const QPointF from = list->mapToScene(QPointF(list->size().width() / 2, 30));
-        const QPointF to = from + QPointF(0, 260);
-        for (const auto& [type, at] : {std::pair{QEvent::GraphicsSceneMousePress, from},
-                                       std::pair{QEvent::GraphicsSceneMouseMove, from + QPointF(0, 100)},
-                                       std::pair{QEvent::GraphicsSceneMouseMove, to},
-                                       std::pair{QEvent::GraphicsSceneMouseRelease, to}}) {
-            QGraphicsSceneMouseEvent event(type);
-            event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-            event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
-            event.setScenePos(at);
-            QCoreApplication::sendEvent(&scene, &event);
-        }
+        pullDown(scene, list->mapToScene(QPointF(list->size().width() / 2, 30)), 260);
         if (k.reloads) {
             EXPECT_TRUE(waitUntil([&] {
                 return calls(QStringLiteral("/api/me/friends")) > friendsBefore

@@ -2,6 +2,7 @@
 // snapshot's class then decides the header, medals follow the rank, the own row is marked and
 // opens nothing, and picking a class asks for exactly that class.
 #include "../../state/state_fixture.h"
+#include "pull_down.h"
 
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -188,27 +189,14 @@ TEST_F(LeaderboardScreenTest, PullingTheBoardDownAsksForItAgainAndKeepsItMeanwhi
     settle(30);
     QGraphicsWidget* pull = find(QStringLiteral("board-refresh"));
     ASSERT_TRUE(pull);
-    const QPointF from = find(QStringLiteral("board-row-0"))->mapToScene(QPointF(20, 10));
-    const QPointF to = from + QPointF(0, 260);
-    for (const auto& [type, at] : {std::pair{QEvent::GraphicsSceneMousePress, from},
-                                   std::pair{QEvent::GraphicsSceneMouseMove, from + QPointF(0, 100)},
-                                   std::pair{QEvent::GraphicsSceneMouseMove, to},
-                                   std::pair{QEvent::GraphicsSceneMouseRelease, to}}) {
-        QGraphicsSceneMouseEvent event(type);
-        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
-        event.setScenePos(at);
-        QCoreApplication::sendEvent(&scene, &event);
-        if (type == QEvent::GraphicsSceneMouseRelease) {
-            // Right after the pull, before the answer: the old ranking is still there.
-            QGraphicsWidget* row = find(QStringLiteral("board-row-0"));
-            ASSERT_TRUE(row);
-            EXPECT_TRUE(textsOf(row).contains(QStringLiteral("Saraa")));
-        }
-    }
+    pullDown(scene, find(QStringLiteral("board-row-0"))->mapToScene(QPointF(20, 10)), 260);
+    // Right after the pull, before the answer: the old ranking is still there.
+    QGraphicsWidget* row = find(QStringLiteral("board-row-0"));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(textsOf(row).contains(QStringLiteral("Saraa")));
     ASSERT_TRUE(waitUntil([&] {
-        QGraphicsWidget* row = find(QStringLiteral("board-row-0"));
-        return row && textsOf(row).contains(QStringLiteral("Nomin"));
+        QGraphicsWidget* now = find(QStringLiteral("board-row-0"));
+        return now && textsOf(now).contains(QStringLiteral("Nomin"));
     }));
     EXPECT_EQ(boardPaths().size(), 2);
     EXPECT_EQ(boardPaths().back(), boardPaths().front()) << "the same scope";
