@@ -23,6 +23,8 @@
 #include "app/state/tournament/tournament_providers.h"
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/a11y/semantics.h"
+#include "platform/ui/input/feedback.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -291,7 +293,8 @@ private:
         }
         header->addFlex(new SizedBox(QSizeF(0, 0)));
         if (const auto* h = history.valueOrNull()) {
-            const auto stat = [&](const QString& key, const QString& emoji, int n, quint32 color) {
+            const auto stat = [&](const QString& key, const QString& emoji, const QString& name, int n,
+                                  quint32 color) {
                 auto* row = new Row;
                 row->setSpacing(4);
                 row->setCrossAlign(CrossAlign::Center);
@@ -314,14 +317,23 @@ private:
                 chip->setPadsBorder(true);
                 chip->setPadding(QMarginsF(10, 4, 10, 4));
                 chip->setObjectName(key);
-                header->add(chip);
+                // A picture and a number alone: hovering or holding the chip names what it counts.
+                const QString named = zirvel::tr(name);
+                platform::ui::setSemantics(chip, {.label = named,
+                                                  .role = platform::ui::SemanticsRole::Text,
+                                                  .value = QString::number(n),
+                                                  .excludeDescendants = true});
+                auto* tip = new platform::ui::TooltipArea(named);
+                tip->setContent(chip);
+                tip->setObjectName(key + QStringLiteral("-tip"));
+                header->add(tip);
             };
-            stat(QStringLiteral("lobby-stat-trophy"), QString::fromUtf8("🏆"), h->stats.wins,
-                 0xFF1A936F);
-            stat(QStringLiteral("lobby-stat-muscle"), QString::fromUtf8("💪"), h->stats.losses,
-                 0xFFD94B3D);
-            stat(QStringLiteral("lobby-stat-handshake"), QString::fromUtf8("🤝"), h->stats.draws,
-                 kBlue);
+            stat(QStringLiteral("lobby-stat-trophy"), QString::fromUtf8("🏆"), QStringLiteral("Хожил"),
+                 h->stats.wins, 0xFF1A936F);
+            stat(QStringLiteral("lobby-stat-muscle"), QString::fromUtf8("💪"), QStringLiteral("Хожигдол"),
+                 h->stats.losses, 0xFFD94B3D);
+            stat(QStringLiteral("lobby-stat-handshake"), QString::fromUtf8("🤝"), QStringLiteral("Тэнцээ"),
+                 h->stats.draws, kBlue);
         }
         page->add(new SizedBox(QSizeF(-1, headerH), header));
 

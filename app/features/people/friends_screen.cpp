@@ -31,6 +31,7 @@
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/lists/pull_to_refresh.h"
 #include "platform/ui/scene/overlay_host.h"
 
 namespace zirvel {
@@ -273,8 +274,28 @@ FriendsScreen::FriendsScreen(platform::state::ProviderContainer& container,
     m_list->setSpacing(12);
     auto* scroll = new ScrollView;
     scroll->setContent(m_list);
-    body->addFlex(scroll, 11);
-    column->addFlex(body);
+    // Pulling the list down loads the friends and the assistant's row again; the ring waits for
+    // the friends.
+    m_pull = new PullToRefresh(scroll);
+    m_pull->setObjectName(QStringLiteral("friends-refresh"));
+    m_pull->setColor(AppColors::color(AppColors::orange));
+    m_pull->setOnRefresh([c = &m_container]() -> QCoro::Task<> {
+        std::shared_ptr<AssistantSummaryController> assistant = c->notifier(assistantSummaryProvider);
+        platform::ui::launch([assistant] { return assistant->load(); });
+        std::shared_ptr<FriendsController> friends = c->notifier(friendsControllerProvider);
+        co_await friends->load();
+    });
+    body->addFlex(m_pull, 11);
+    // While the list loads or after it failed, the ring or the failure stands alone in the body;
+    // the left card and the list come with the first list.
+    m_body = body;
+    m_status = new Column;
+    m_status->setCrossAlign(CrossAlign::Center);
+    auto* bodyStack = new Stack;
+    bodyStack->setObjectName(QStringLiteral("friends-body"));
+    bodyStack->add(body);
+    m_statusBox = bodyStack->add(new Align(Qt::AlignCenter, m_status));
+    column->addFlex(bodyStack);
 
     setContent(new BoundedPanel(1060, new Padding(QMarginsF(24, 14, 24, 14), column)));
 
@@ -380,9 +401,22 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
 
     m_head->clear();
     m_list->clear();
+    m_status->clear();
     m_form->setOpen(snapshot && !restricted);
+    m_body->setVisible(snapshot != nullptr);
+    m_statusBox->setVisible(snapshot == nullptr);
     if (!snapshot) {
-        m_list->add(new Align(Qt::AlignHCenter, new Spinner(AppColors::color(AppColors::orange), 28)));
+        if (friends.hasError() && !friends.isLoading()) {
+            auto* failed = kitText(QStringLiteral("Ачаалж чадсангүй. Дахин оролдоно уу."),
+                                   AppText::body(14, {.color = kGrey, .weight = 700}), 3);
+            failed->setTextAlign(Qt::AlignCenter);
+            failed->setObjectName(QStringLiteral("friends-failed"));
+            m_status->add(failed);
+        } else {
+            auto* ring = new Spinner(AppColors::color(AppColors::orange), 28);
+            ring->setObjectName(QStringLiteral("friends-loading"));
+            m_status->add(ring);
+        }
         return;
     }
     m_ownCode = snapshot->friendCode;
@@ -429,6 +463,8 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
         showBusy();
     }
 
+    // The empty list's mascot and words take no pull.
+    m_pull->setPullEnabled(!snapshot->friends.empty());
     const std::vector<FriendListRow> rows = friendListRows(*snapshot, assistant.enabled);
     for (const FriendListRow& entry : rows) {
         if (entry.assistant) {

@@ -17,6 +17,7 @@ class ProviderContainer;
 namespace platform::ui {
 class Column;
 class LineInput;
+class PullToRefresh;
 class Row;
 }  // namespace platform::ui
 
@@ -52,6 +53,10 @@ private:
     platform::ui::Column* m_head = nullptr;
     Collapsible* m_form = nullptr;
     platform::ui::Column* m_list = nullptr;
+    platform::ui::Row* m_body = nullptr;
+    platform::ui::Column* m_status = nullptr;
+    QGraphicsWidget* m_statusBox = nullptr;
+    platform::ui::PullToRefresh* m_pull = nullptr;
     platform::ui::LineInput* m_input = nullptr;
     StickerButton* m_addButton = nullptr;
     AddByCodeState m_add;

@@ -18,6 +18,7 @@
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/lists/pull_to_refresh.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 
@@ -86,7 +87,13 @@ LeaderboardScreen::LeaderboardScreen(platform::state::ProviderContainer& contain
     m_body->setSpacing(8);
     auto* scroll = new ScrollView;
     scroll->setContent(m_body);
-    column->addFlex(scroll);
+    // Pulling the board down asks for the same scope again; the ranking shown stays until the
+    // new one comes.
+    auto* pull = new PullToRefresh(scroll);
+    pull->setObjectName(QStringLiteral("board-refresh"));
+    pull->setColor(AppColors::color(AppColors::orange));
+    pull->setOnRefresh([self = QPointer<LeaderboardScreen>(this)]() { return refetch(self); });
+    column->addFlex(pull);
     setContent(new BoundedPanel(760, new Padding(QMarginsF(24, 14, 24, 14), column)));
 
     m_consumer = std::make_unique<platform::state::Consumer>(
@@ -95,6 +102,20 @@ LeaderboardScreen::LeaderboardScreen(platform::state::ProviderContainer& contain
 }
 
 LeaderboardScreen::~LeaderboardScreen() = default;
+
+QCoro::Task<void> LeaderboardScreen::refetch(QPointer<LeaderboardScreen> self)
+{
+    if (!self)
+        co_return;
+    platform::state::ProviderContainer* container = &self->m_container;
+    const auto provider = leaderboardProvider(watchedScopeKey(self->m_chosen));
+    container->invalidate(provider);
+    try {
+        co_await container->future(provider);
+    } catch (...) {
+        // The board shows the failure itself.
+    }
+}
 
 void LeaderboardScreen::choose(const QString& scopeKey)
 {

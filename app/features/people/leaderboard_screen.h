@@ -4,6 +4,7 @@
 #include "app/features/first_run/account_screen.h"
 #include "app/features/people/leaderboard_rules.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -36,6 +37,8 @@ public:
 
 private:
     void rebuild(platform::state::Consumer& consumer);
+    // Fetches the watched scope again and ends when it has answered.
+    static QCoro::Task<void> refetch(QPointer<LeaderboardScreen> self);
 
     platform::state::ProviderContainer& m_container;
     QPointer<platform::router::Router> m_router;

@@ -9,6 +9,7 @@
 #include "app/features/tournament/tour_rules.h"
 #include "app/features/tournament/tour_views.h"
 #include "app/features/tournament/tour_wait_clock.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -158,6 +159,9 @@ QGraphicsWidget* duelCard(const Tournament& t, const TourMatch& m, const std::op
     frame->setObjectName(QStringLiteral("tour-match-%1").arg(m.idx));
     if (m.status != TourMatchStatus::live)
         return frame;
+    setSemantics(frame, {.label = zirvel::tr(QStringLiteral("Тоглолтыг шууд үзэх")),
+                         .role = SemanticsRole::Button,
+                         .mergeDescendants = true});
     auto* badge = makeTourLiveBadge(QStringLiteral("LIVE · ҮЗЭХ"), 9);
     badge->setAcceptedMouseButtons(Qt::NoButton);
     badge->setObjectName(QStringLiteral("tour-match-badge-%1").arg(m.idx));
@@ -339,6 +343,11 @@ QGraphicsWidget* makeRaceBracketView(const Tournament& t, const std::optional<QS
                     };
                 auto* frame = frameFor(padded, m.status, false, mine ? orange : ink, 14, tap);
                 frame->setObjectName(QStringLiteral("tour-match-%1").arg(m.idx));
+                if (m.status == TourMatchStatus::live)
+                    setSemantics(frame, {.label = zirvel::trArgs(QStringLiteral("{0}-ийг шууд үзэх"),
+                                                                 {m.label}),
+                                         .role = SemanticsRole::Button,
+                                         .mergeDescendants = true});
                 flow->add(new SizedBox(QSizeF(cardW, -1), frame));
             }
             col->add(flow);

@@ -283,9 +283,18 @@ private:
             break;
         }
         bodyItem->setProperty("tourBody", int(kind));
-        if (kind == TourPageBody::duelBracket || kind == TourPageBody::raceBracket) {
-            // A bracket wider than the column scrolls sideways instead of running under the chat.
-            auto* scroll = new ScrollView(kind == TourPageBody::duelBracket ? Qt::Horizontal : Qt::Vertical);
+        if (kind == TourPageBody::duelBracket) {
+            // A bracket wider than the column scrolls sideways instead of running under the chat,
+            // and one whose first round is taller than the page scrolls down inside that.
+            auto* down = new ScrollView(Qt::Vertical);
+            down->setObjectName(QStringLiteral("tour-bracket-v"));
+            down->setContent(bodyItem);
+            auto* across = new ScrollView(Qt::Horizontal);
+            across->setObjectName(QStringLiteral("tour-bracket-h"));
+            across->setContent(down);
+            bodyItem = across;
+        } else if (kind == TourPageBody::raceBracket) {
+            auto* scroll = new ScrollView(Qt::Vertical);
             scroll->setContent(bodyItem);
             bodyItem = scroll;
         }

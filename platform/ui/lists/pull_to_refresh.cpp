@@ -65,6 +65,15 @@ void PullToRefresh::setColor(const QColor& color)
     m_indicator->update();
 }
 
+void PullToRefresh::setPullEnabled(bool enabled)
+{
+    m_pullEnabled = enabled;
+    if (!enabled && m_tracking) {
+        m_tracking = false;
+        setPull(0);
+    }
+}
+
 void PullToRefresh::arrange(const QRectF& content)
 {
     Stack::arrange(content);
@@ -86,7 +95,8 @@ bool PullToRefresh::sceneEventFilter(QGraphicsItem*, QEvent* event)
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress: {
         auto* e = static_cast<QGraphicsSceneMouseEvent*>(event);
-        m_tracking = e->button() == Qt::LeftButton && !m_refreshing && m_scroller->offset() <= 0;
+        m_tracking = m_pullEnabled && e->button() == Qt::LeftButton && !m_refreshing
+                     && m_scroller->offset() <= 0;
         m_pressY = mapFromScene(e->scenePos()).y();
         break;
     }

@@ -35,6 +35,9 @@ public:
     qreal pullDistance() const { return m_pull; }
     // Runs the refresh as if pulled.
     void refresh();
+    // A list that offers no refresh for now (an empty one) takes no pull; on by default.
+    void setPullEnabled(bool enabled);
+    bool isPullEnabled() const { return m_pullEnabled; }
 
 Q_SIGNALS:
     void refreshFinished();
@@ -55,6 +58,7 @@ private:
     qreal m_pull = 0;
     bool m_tracking = false;
     bool m_refreshing = false;
+    bool m_pullEnabled = true;
     qreal m_pressY = 0;
     std::unique_ptr<time::Ticker> m_spin;
 };

@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_styles.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/paint/path_ops.h"
 
 #include <QFontMetricsF>
@@ -112,12 +113,9 @@ void EeshTimingBarsPainter::paint(QPainter& p, QSizeF size) const
         platform::ui::dashedLine(QPointF(0, y), QPointF(size.width(), y), {5.0, 4.0});
     p.strokePath(dashes, QPen(QColor::fromRgba(eesh_look::kDisabled), 2.0, Qt::SolidLine, Qt::FlatCap));
 
-    const QString label = trArgs(QStringLiteral("дундаж {0}"), {eeshDur(t.avgSec())});
-    const TextStyle style = eeshText(11, eesh_look::kDisabled);
-    const QFont font = style.font();
-    const QFontMetricsF fm(font);
-    const double tw = fm.horizontalAdvance(label);
-    const QRectF ground(size.width() - tw - 8, y - 3 - fm.height(), tw + 8, fm.height());
+    const QString label = EeshTimingBars::averageLabel(t);
+    const QFont font = eeshText(11, eesh_look::kDisabled).font();
+    const QRectF ground = EeshTimingBars::averageLabelRect(t, size);
     p.fillRect(ground, Qt::white);
     p.setFont(font);
     p.setPen(QColor::fromRgba(eesh_look::kDisabled));
@@ -133,6 +131,52 @@ EeshTimingBars::EeshTimingBars(std::shared_ptr<const EeshTiming> timing, size_t 
     // The average label and line may stand above the tallest bar's slot.
     setOverflow(24);
     setAcceptedMouseButtons(Qt::LeftButton);
+    if (!m_timing)
+        return;
+    // Each bar's slot and the average label as items of their own, so a reader walks the bars
+    // and tests find them; they take no taps, the chart's own release picks the bar.
+    const EeshTiming& t = *m_timing;
+    for (size_t i = 0; i < t.bars.size(); ++i) {
+        const EeshTimingBar& bar = t.bars[i];
+        auto* slot = new QGraphicsWidget(this);
+        slot->setObjectName(QStringLiteral("eesh-timing-bar-") + QString::number(i));
+        slot->setAcceptedMouseButtons(Qt::NoButton);
+        platform::ui::setSemantics(
+            slot, {.label = trArgs(QStringLiteral("{0}-р даалгавар, {1}, {2}"),
+                                   {bar.task.no, eeshDur(bar.sec), eeshTimeStatusWord(bar.status)}),
+                   .role = platform::ui::SemanticsRole::Button,
+                   .selected = i == selected});
+        m_slots.push_back(slot);
+    }
+    m_average = new QGraphicsWidget(this);
+    m_average->setObjectName(QStringLiteral("eesh-timing-avg"));
+    m_average->setAcceptedMouseButtons(Qt::NoButton);
+    platform::ui::setSemantics(m_average, {.label = averageLabel(t),
+                                           .role = platform::ui::SemanticsRole::Text});
+}
+
+QString EeshTimingBars::averageLabel(const EeshTiming& timing)
+{
+    return trArgs(QStringLiteral("дундаж {0}"), {eeshDur(timing.avgSec())});
+}
+
+QRectF EeshTimingBars::averageLabelRect(const EeshTiming& timing, QSizeF size)
+{
+    const QFontMetricsF fm(eeshText(11, eesh_look::kDisabled).font());
+    const double tw = fm.horizontalAdvance(averageLabel(timing));
+    const double y = eesh_timing::averageY(timing, size.height());
+    return {size.width() - tw - 8, y - 3 - fm.height(), tw + 8, fm.height()};
+}
+
+void EeshTimingBars::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    PainterView::resizeEvent(event);
+    if (!m_timing)
+        return;
+    const QSizeF box = size();
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        m_slots[i]->setGeometry(eesh_timing::slotRect(i, m_slots.size(), box));
+    m_average->setGeometry(averageLabelRect(*m_timing, box));
 }
 
 void EeshTimingBars::mousePressEvent(QGraphicsSceneMouseEvent* event)

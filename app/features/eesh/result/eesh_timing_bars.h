@@ -9,6 +9,7 @@
 #include <QRgb>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zirvel {
 
@@ -45,13 +46,20 @@ public:
     EeshTimingBars(std::shared_ptr<const EeshTiming> timing, size_t selected,
                    std::function<void(size_t)> onSelect, QGraphicsItem* parent = nullptr);
 
+    // The average's words and where they stand on the chart, over a white ground.
+    static QString averageLabel(const EeshTiming& timing);
+    static QRectF averageLabelRect(const EeshTiming& timing, QSizeF size);
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
 private:
     std::shared_ptr<const EeshTiming> m_timing;
     std::function<void(size_t)> m_onSelect;
+    std::vector<QGraphicsWidget*> m_slots;
+    QGraphicsWidget* m_average = nullptr;
 };
 
 }  // namespace zirvel

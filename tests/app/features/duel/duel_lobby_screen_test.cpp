@@ -5,6 +5,8 @@
 #include "app/state/duel/duel_subjects.h"
 #include "app/state/chat/room_members_controller.h"
 #include "app/state/eesh_providers.h"
+#include "platform/ui/a11y/semantics.h"
+#include "platform/ui/input/feedback.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,42 @@ TEST_F(DuelLobbyScreenTest, TheContestsRuleCountsTheTasksTheExamCatalogueSays)
     tap("lobby-eesh-contest-card");
     EXPECT_EQ(textsIn("lobby-rule").join(""),
               QString::fromUtf8("Бүгдэд ижил 6 даалгавар, 20 минут. Тусдаа хуудсанд нээгдэнэ."));
+}
+
+// The header's three counts are a picture and a number each: the chip names what it counts for a
+// hover, a long press and a reader.
+TEST_F(DuelLobbyScreenTest, TheHistoryChipsNameWhatTheyCount)
+{
+    overrides.push_back(duelHistoryProvider.overrideWith([](platform::state::Ref&) -> QCoro::Task<DuelHistory> {
+        DuelHistory history;
+        history.stats.wins = 7;
+        history.stats.losses = 3;
+        history.stats.draws = 1;
+        co_return history;
+    }));
+    open(QStringLiteral("/duel"), QStringLiteral("duel-lobby"));
+    struct Case {
+        const char* key;
+        const char* name;
+        const char* count;
+    };
+    const Case cases[] = {{"lobby-stat-trophy", "Хожил", "7"},
+                          {"lobby-stat-muscle", "Хожигдол", "3"},
+                          {"lobby-stat-handshake", "Тэнцээ", "1"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.key);
+        QGraphicsWidget* chip = find(k.key);
+        ASSERT_TRUE(chip);
+        EXPECT_EQ(textsIn(k.key).join(""), QString::fromUtf8(k.count));
+        const auto semantics = platform::ui::semanticsOf(chip);
+        ASSERT_TRUE(semantics);
+        EXPECT_EQ(semantics->label, QString::fromUtf8(k.name));
+        EXPECT_EQ(semantics->value, QString::fromUtf8(k.count));
+        auto* tip = qobject_cast<platform::ui::TooltipArea*>(find(QString::fromUtf8(k.key) + QStringLiteral("-tip")));
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->text(), QString::fromUtf8(k.name));
+        EXPECT_TRUE(tip->isAncestorOf(chip)) << "the tip holds the chip";
+    }
 }
 
 TEST_F(DuelLobbyScreenTest, AnAgeRestrictedLearnerPlaysABotInsteadOfAStranger)

@@ -1,6 +1,7 @@
 // The friends page against the scripted API: add by code locks the field while its request is
 // out, and the requests sheet lists both directions or says that none wait.
 #include "../../state/state_fixture.h"
+#include "pull_down.h"
 
 #include "app/features/people/friends_screen.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -52,7 +53,7 @@ protected:
             }
             if (call.method == "POST")
                 return ApiReply{400, R"({"error":"Код олдсонгүй"})"};
-            return ApiReply{200, friendsBody};
+            return ApiReply{friendsStatus, friendsBody};
         };
     }
     void TearDown() override
@@ -134,7 +135,10 @@ protected:
     }
     std::string afterAnswer;
     int cancelStatus = 200;
+    int friendsStatus = 200;
     QPointer<platform::ui::OverlayHost> host;
+    static constexpr const char* kNoFriends =
+        R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],"pendingOutgoing":[]})";
     std::string friendsBody =
         R"({"friendCode":"ZRV-AB12CD","friends":[{"id":"f1","name":"Dorj","online":true}],
             "pendingIncoming":[],"pendingOutgoing":[]})";
@@ -346,7 +350,7 @@ TEST_F(FriendsScreenTest, TheOwnAvatarTheRowsLongPressAndTheEmptyListsMascot)
     };
     const Case cases[] = {
         {"one friend", friendsBody, true},
-        {"no friends", R"({"friendCode":"ZRV-AB12CD","friends":[],"pendingIncoming":[],"pendingOutgoing":[]})", false},
+        {"no friends", kNoFriends, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -372,6 +376,90 @@ TEST_F(FriendsScreenTest, TheOwnAvatarTheRowsLongPressAndTheEmptyListsMascot)
             EXPECT_TRUE(find(QStringLiteral("moderation-report")));
             EXPECT_TRUE(find(QStringLiteral("moderation-block")));
             EXPECT_TRUE(find(QStringLiteral("moderation-remove"))) << "marked as a friend";
+        }
+        delete host;
+        settle(50);
+    }
+}
+
+// The body by the state of the list: a list that cannot be loaded says so in the middle of the
+// body, with no empty card beside it; a loaded one fills the left card and the list.
+TEST_F(FriendsScreenTest, TheBodySaysWhenTheListCannotBeLoaded)
+{
+    struct Case {
+        const char* name;
+        int status;
+        bool failed;
+    };
+    const Case cases[] = {{"loaded", 200, false}, {"refused", 500, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        friendsStatus = k.status;
+        container.reset();
+        restored();
+        auto* overlays = new platform::ui::OverlayHost;
+        auto* screens = new platform::ui::ScreenHost;
+        overlays->setContent(screens);
+        scene.addItem(overlays);
+        overlays->resize(1280, 720);
+        screen = new FriendsScreen(c(), nullptr);
+        screens->setStack({screen}, platform::ui::ScreenHost::Transition::None);
+        host = overlays;
+        ASSERT_TRUE(waitUntil([&] {
+            return find(QStringLiteral("friends-own-code")) || find(QStringLiteral("friends-failed"));
+        }));
+        settle(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QGraphicsWidget* body = find(QStringLiteral("friends-body"));
+        ASSERT_TRUE(body);
+        QGraphicsWidget* failed = find(QStringLiteral("friends-failed"));
+        EXPECT_EQ(failed != nullptr, k.failed);
+        EXPECT_EQ(find(QStringLiteral("friends-own-code")) != nullptr, !k.failed);
+        EXPECT_EQ(find(QStringLiteral("friends-avatar")) != nullptr, !k.failed);
+        EXPECT_FALSE(find(QStringLiteral("friends-loading"))) << "no ring once the list answered";
+        if (failed) {
+            const QRectF inBody = failed->mapRectToItem(body, failed->rect());
+            EXPECT_NEAR(inBody.center().x(), body->size().width() / 2, 2) << "centred";
+            EXPECT_TRUE(find(QStringLiteral("friends-requests"))->isEnabled() == false);
+        }
+        delete host;
+        settle(50);
+    }
+}
+
+// Pulling the friend list down loads the friends and the assistant's row again; the empty list
+// (the mascot and its words) takes no pull.
+TEST_F(FriendsScreenTest, PullingTheListDownLoadsItAgainUnlessItIsEmpty)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"one friend", friendsBody, true},
+        {"no friends", kNoFriends, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        friendsBody = k.body;
+        container.reset();
+        openHosted();
+        QGraphicsWidget* list = find(QStringLiteral("friends-refresh"));
+        ASSERT_TRUE(list);
+        const int friendsBefore = calls(QStringLiteral("/api/me/friends"));
+        const int assistantBefore = calls(QStringLiteral("/api/me/assistant/summary"));
+        // A pull from the list's top, well past the trigger.
+        pullDown(scene, list->mapToScene(QPointF(list->size().width() / 2, 30)), 260);
+        if (k.reloads) {
+            EXPECT_TRUE(waitUntil([&] {
+                return calls(QStringLiteral("/api/me/friends")) > friendsBefore
+                       && calls(QStringLiteral("/api/me/assistant/summary")) > assistantBefore;
+            }));
+        } else {
+            settle(50);
+            EXPECT_EQ(calls(QStringLiteral("/api/me/friends")), friendsBefore);
+            EXPECT_EQ(calls(QStringLiteral("/api/me/assistant/summary")), assistantBefore);
         }
         delete host;
         settle(50);

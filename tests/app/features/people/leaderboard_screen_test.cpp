@@ -2,6 +2,7 @@
 // snapshot's class then decides the header, medals follow the rank, the own row is marked and
 // opens nothing, and picking a class asks for exactly that class.
 #include "../../state/state_fixture.h"
+#include "pull_down.h"
 
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -169,6 +170,36 @@ TEST_F(LeaderboardScreenTest, RowsAndTheOwnStripShowStarsAndWinsBesideThePoints)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.stats))) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.points))) << texts.join(u'|').toStdString();
     }
+}
+
+// Pulling the board down asks for the scope shown again, and the ranking stays on the page
+// until the new one replaces it.
+TEST_F(LeaderboardScreenTest, PullingTheBoardDownAsksForItAgainAndKeepsItMeanwhile)
+{
+    int answered = 0;
+    api.handler = [&](const ApiCall&) {
+        ++answered;
+        // The second answer ranks someone new first.
+        return ApiReply{200, answered == 1
+                                 ? R"({"scope":"global","me":{"rank":0},"items":[{"id":"u2","rank":1,"name":"Saraa","xp":30}]})"
+                                 : R"({"scope":"global","me":{"rank":0},"items":[{"id":"u5","rank":1,"name":"Nomin","xp":60}]})"};
+    };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-row-0")) != nullptr; }));
+    settle(30);
+    QGraphicsWidget* pull = find(QStringLiteral("board-refresh"));
+    ASSERT_TRUE(pull);
+    pullDown(scene, find(QStringLiteral("board-row-0"))->mapToScene(QPointF(20, 10)), 260);
+    // Right after the pull, before the answer: the old ranking is still there.
+    QGraphicsWidget* row = find(QStringLiteral("board-row-0"));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(textsOf(row).contains(QStringLiteral("Saraa")));
+    ASSERT_TRUE(waitUntil([&] {
+        QGraphicsWidget* now = find(QStringLiteral("board-row-0"));
+        return now && textsOf(now).contains(QStringLiteral("Nomin"));
+    }));
+    EXPECT_EQ(boardPaths().size(), 2);
+    EXPECT_EQ(boardPaths().back(), boardPaths().front()) << "the same scope";
 }
 
 TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoardSaysSo)

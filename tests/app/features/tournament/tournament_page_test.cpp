@@ -2,6 +2,7 @@
 // strips above the body, the failure faces, and the stage table and featured matches of a big
 // tournament.
 #include "../catalogue_screen_fixture.h"
+#include "platform/ui/layout/scrollable.h"
 
 #include "app/core/services/desktop_zoom.h"
 #include "app/features/tournament/tour_page_rules.h"
@@ -299,6 +300,33 @@ TEST_F(TournamentPageTest, ChampionIsTheUserAndTheBodyFollowsTheState)
     show(duelCup(0, TourStatus::cancelled));
     EXPECT_EQ(textsIn(QStringLiteral("tour-empty")).join(QString()), QString::fromUtf8("Тэмцээн цуцлагдсан."));
     EXPECT_FALSE(find(QStringLiteral("tour-champion")));
+}
+
+// A first round taller than the page scrolls down inside the sideways scroller, so its last match
+// can be brought into view; a short one shows it at once.
+TEST_F(TournamentPageTest, ATallFirstRoundScrollsDownToItsLastMatch)
+{
+    struct Case {
+        int matches;
+        bool tall;
+    };
+    for (const Case k : {Case{32, true}, Case{2, false}}) {
+        SCOPED_TRACE(k.matches);
+        show(duelCup(k.matches));
+        auto* down = qobject_cast<platform::ui::Scrollable*>(find(QStringLiteral("tour-bracket-v")));
+        ASSERT_TRUE(down);
+        ASSERT_TRUE(find(QStringLiteral("tour-bracket-h")));
+        QGraphicsWidget* body = find(QStringLiteral("tour-body"));
+        QGraphicsWidget* last = find(QStringLiteral("tour-match-%1").arg(k.matches - 1));
+        ASSERT_TRUE(body && last);
+        const auto inView = [&] {
+            return body->mapRectToScene(body->rect()).contains(last->mapRectToScene(last->rect()));
+        };
+        EXPECT_EQ(inView(), !k.tall) << "before scrolling";
+        down->jumpTo(down->maxOffset());
+        settle();
+        EXPECT_TRUE(inView()) << "the last match lies inside the body once scrolled down";
+    }
 }
 
 TEST_F(TournamentPageTest, NotFoundHasNoRetryAndARetryKeepsTheErrorFace)

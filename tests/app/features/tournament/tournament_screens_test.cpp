@@ -12,6 +12,7 @@
 #include "app/features/tournament/tournament_round_screen.h"
 #include "app/state/tournament/tournament_view_controller.h"
 
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/motion/guarded_task.h"
 #include "platform/ui/paint/path_measure.h"
@@ -310,6 +311,58 @@ TEST(TourBracketViews, OnlyLiveCardsTakeTaps)
             ASSERT_TRUE(card) << i;
             EXPECT_EQ(qobject_cast<PressableBox*>(card) != nullptr, statuses[i] == TourMatchStatus::live) << i;
         }
+    }
+}
+
+// A live card is the one that opens the match; a reader hears it as a button that says so, the
+// duel bracket's card by the match and a race group by its name. Other cards are no buttons.
+TEST(TourBracketViews, LiveCardsAreAnnouncedAsButtonsToWatch)
+{
+    Tournament t;
+    t.rounds = {{0, {}, {}}};
+    for (int i = 0; i < 2; ++i) {
+        TourMatch m;
+        m.idx = i;
+        m.pos = i;
+        m.label = i == 0 ? QStringLiteral("А бүлэг") : QStringLiteral("Б бүлэг");
+        m.status = i == 0 ? TourMatchStatus::live : TourMatchStatus::done;
+        m.players = {TourPlayer{QStringLiteral("a%1").arg(i), QStringLiteral("A")}, std::nullopt};
+        t.matches.push_back(m);
+    }
+    Tournament r = t;
+    r.kind = TourKind::race;
+    r.rounds.push_back({1, {}, {}});
+    TourMatch final;
+    final.idx = 7;
+    final.round = 1;
+    final.players = {std::nullopt, std::nullopt};
+    r.matches.push_back(final);
+    std::unique_ptr<QGraphicsWidget> duel(makeDuelBracketView(t, std::nullopt, {}, 600, {}));
+    std::unique_ptr<QGraphicsWidget> race(makeRaceBracketView(r, std::nullopt, 800, {}));
+    struct Case {
+        const char* name;
+        QGraphicsWidget* view;
+        int idx;
+        QString label;
+    };
+    const Case cases[] = {
+        {"live duel match", duel.get(), 0, QString::fromUtf8("Тоглолтыг шууд үзэх")},
+        {"finished duel match", duel.get(), 1, QString()},
+        {"live race group", race.get(), 0, QString::fromUtf8("А бүлэг-ийг шууд үзэх")},
+        {"finished race group", race.get(), 1, QString()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QGraphicsObject* card = keyed(k.view, QStringLiteral("tour-match-%1").arg(k.idx));
+        ASSERT_TRUE(card);
+        const auto semantics = platform::ui::semanticsOf(card);
+        if (k.label.isEmpty()) {
+            EXPECT_FALSE(semantics && semantics->role == platform::ui::SemanticsRole::Button);
+            continue;
+        }
+        ASSERT_TRUE(semantics);
+        EXPECT_EQ(semantics->role, platform::ui::SemanticsRole::Button);
+        EXPECT_EQ(semantics->label, k.label);
     }
 }
 

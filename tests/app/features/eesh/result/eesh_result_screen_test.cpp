@@ -6,6 +6,7 @@
 #include "app/features/eesh/result/eesh_result_screen.h"
 #include "app/state/eesh_providers.h"
 #include "platform/router/router.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/paint/render_image.h"
 
 #include <QDir>
@@ -241,6 +242,62 @@ TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
     screen->resize(854, 480);
     settle(30);
     EXPECT_TRUE(shown("eesh-timing-chart"));
+}
+
+// Every bar's slot is an item a reader walks: the task, its time and its outcome, the slowest one
+// announced as chosen until a tap on another bar chooses that one; the average's words stand
+// over the dashed line, at the chart's right edge.
+TEST_F(EeshResultScreenTest, TheBarsAndTheAverageAreReadAsTheyAreDrawn)
+{
+    EeshAttempt a = finished();
+    a.timeSpent["t1"] = 95;
+    EeshTask second = a.tasks.front();
+    second.id = QStringLiteral("t2");
+    second.no = QStringLiteral("2");
+    a.tasks.push_back(second);
+    a.timeSpent["t2"] = 25;
+    auto* screen = open(a);
+    screen->showTiming(true);
+    settle(30);
+    struct Case {
+        int bar;
+        const char* label;
+        bool selected;
+    };
+    const Case before[] = {{0, "1-р даалгавар, 1.6 мин, зөв", true},
+                           {1, "2-р даалгавар, 25 с, хариулаагүй", false}};
+    for (const Case& k : before) {
+        SCOPED_TRACE(k.bar);
+        QGraphicsWidget* slot = shown(QStringLiteral("eesh-timing-bar-%1").arg(k.bar));
+        ASSERT_TRUE(slot);
+        const auto semantics = platform::ui::semanticsOf(slot);
+        ASSERT_TRUE(semantics);
+        EXPECT_EQ(semantics->label, QString::fromUtf8(k.label));
+        EXPECT_EQ(semantics->selected, std::optional<bool>(k.selected));
+        EXPECT_GT(slot->size().width(), 10) << "the slot has its share of the chart";
+    }
+    QGraphicsWidget* average = shown("eesh-timing-avg");
+    ASSERT_TRUE(average);
+    EXPECT_EQ(platform::ui::semanticsOf(average)->label, QString::fromUtf8("дундаж 1.0 мин"));
+    QGraphicsWidget* chart = average->parentWidget();
+    ASSERT_TRUE(chart);
+    EXPECT_NEAR(average->geometry().right(), chart->size().width(), 0.5);
+
+    // A tap on the second bar's slot chooses it.
+    QGraphicsWidget* slot = shown("eesh-timing-bar-1");
+    const QPointF at = slot->mapToScene(slot->rect().center());
+    for (const QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        event.setScenePos(at);
+        QCoreApplication::sendEvent(scene.get(), &event);
+    }
+    settle(30);
+    EXPECT_EQ(textOf("eesh-timing-selected"), QString::fromUtf8("2-р даалгавар · 25 с · хариулаагүй"));
+    ASSERT_TRUE(shown("eesh-timing-bar-1"));
+    EXPECT_EQ(platform::ui::semanticsOf(shown("eesh-timing-bar-1"))->selected, std::optional<bool>(true));
+    EXPECT_EQ(platform::ui::semanticsOf(shown("eesh-timing-bar-0"))->selected, std::optional<bool>(false));
 }
 
 TEST_F(EeshResultScreenTest, ContinuingARunningAttemptReplacesThePage)
