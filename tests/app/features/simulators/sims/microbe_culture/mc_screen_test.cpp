@@ -145,6 +145,116 @@ TEST(McScreenTest, ARunningCurveRenewsInPlace)
     EXPECT_TRUE(x.strayItems().isEmpty()) << x.strayItems().join(QStringLiteral(", ")).toStdString();
 }
 
+// The curve's stage reads how far the flask has grown: the hours chip, the food left and the
+// waste gathered beside the flask, and the phase legend of the phase the run is in, all renewed
+// frame by frame without a new layout.
+TEST(McScreenTest, TheCurveStageShowsItsHoursItsFoodAndWasteAndItsPhase)
+{
+    McScreen x;
+    x.openSlug("bio-mc-muruj");
+    const auto fraction = [&x](const char* key) {
+        const auto* view = x.find<platform::ui::PainterView>(QString::fromLatin1(key));
+        const auto* bar = view ? dynamic_cast<const BioFillBarPainter*>(view->painter().get()) : nullptr;
+        return bar ? bar->fraction() : -1.0;
+    };
+    const char* phases[] = {"lag", "exp", "stationary", "death"};
+    const auto expectPhase = [&](std::optional<McPhase> now) {
+        for (int i = 0; i < 4; ++i) {
+            const bool on = now && int(*now) == i;
+            const QString key = QStringLiteral("mc-phase-legend-") + QLatin1String(phases[i]);
+            EXPECT_EQ(x.find(key) != nullptr, !on) << phases[i];
+            EXPECT_EQ(x.find(key + QStringLiteral("-on")) != nullptr, on) << phases[i];
+            if (const QGraphicsWidget* legend = x.find(on ? key + QStringLiteral("-on") : key))
+                EXPECT_EQ(x.textOf(legend->objectName()), mcPhaseShort(McPhase(i)));
+        }
+    };
+    EXPECT_EQ(x.text("mc-ctime"), mcHours(0));
+    EXPECT_EQ(fraction("mc-food-meter"), 1.0);
+    EXPECT_EQ(fraction("mc-waste-meter"), 0.0);
+    expectPhase(std::nullopt);
+
+    x.tap(QStringLiteral("mc-action"));
+    const int builds = x.screen->buildCount();
+    struct Case { int frames; const char* what; };
+    for (const Case& step : {Case{1500, "early"}, Case{6000, "later"}, Case{40000, "finished"}}) {
+        SCOPED_TRACE(step.what);
+        x.frames(step.frames);
+        const McCurveRun& run = *x.c().curve().run;
+        EXPECT_EQ(x.text("mc-ctime"), mcHours(run.t));
+        EXPECT_DOUBLE_EQ(fraction("mc-food-meter"), std::clamp(run.now().foodLeft, 0.0, 1.0));
+        EXPECT_DOUBLE_EQ(fraction("mc-waste-meter"), std::clamp(run.now().waste, 0.0, 1.0));
+        expectPhase(run.phase());
+        if (!run.finished())
+            EXPECT_EQ(x.screen->buildCount(), builds) << "the readings run in place";
+    }
+    EXPECT_EQ(x.text("mc-ctime"), mcHours(24));
+    EXPECT_LT(fraction("mc-food-meter"), 0.5) << "the broth is eaten up";
+}
+
+// The disc stage reads its step and hours, and its table lists the placed discs in the order of
+// their slots, each zone and verdict shown once the disc is tapped on the grown plate; the ruler
+// chip reads the zone tapped last. A new plate empties the table again.
+TEST(McScreenTest, TheDiscStageShowsItsStepsAndATableOfZonesAndVerdicts)
+{
+    McScreen x;
+    x.openSlug("bio-mc-antibiotik");
+    const QStringList steps = mcDiscSteps();
+    const auto expectStep = [&](int current) {
+        for (int i = 0; i < int(steps.size()); ++i) {
+            const QString key = QStringLiteral("mc-step-%1").arg(i) + (i == current ? QStringLiteral("-on") : QString());
+            EXPECT_TRUE(x.find(key)) << key.toStdString();
+        }
+    };
+    const auto top = [&x](const char* key) {
+        const QGraphicsWidget* w = x.find(QString::fromLatin1(key));
+        return w ? w->mapToScene(QPointF(0, 0)).y() : -1.0;
+    };
+    expectStep(0);
+    EXPECT_EQ(x.text("mc-time"), mcHours(0));
+    // Water first, so the table's order is that of the slots, not of the list.
+    for (int disc : {4, 0, 1, 3})
+        x.tap(QStringLiteral("mc-disc-%1").arg(disc));
+    for (const char* key : {"mc-row-water", "mc-row-penicillin", "mc-row-tetracycline", "mc-row-vancomycin"})
+        ASSERT_TRUE(x.shows(key)) << key;
+    EXPECT_FALSE(x.shows("mc-row-erythromycin"));
+    EXPECT_LT(top("mc-row-water"), top("mc-row-penicillin"));
+    EXPECT_LT(top("mc-row-penicillin"), top("mc-row-tetracycline"));
+    EXPECT_EQ(x.text("mc-zone-water"), QStringLiteral("—"));
+    EXPECT_EQ(x.text("mc-verdict-water"), QStringLiteral("—"));
+
+    x.tap(QStringLiteral("mc-action"));
+    expectStep(1);
+    x.frames(30000);
+    ASSERT_EQ(x.c().discs().stage, McDiscStage::done);
+    expectStep(2);
+    EXPECT_EQ(x.text("mc-time"), mcHours(24));
+    EXPECT_FALSE(x.shows("mc-ruler"));
+
+    struct Case { int slot; const char* name; const char* zone; McVerdict verdict; };
+    for (const Case& c : {Case{2, "tetracycline", "14", McVerdict::weak},
+                          Case{1, "penicillin", "6", McVerdict::resistant},
+                          Case{3, "vancomycin", "26", McVerdict::sensitive},
+                          Case{0, "water", "6", McVerdict::control}}) {
+        SCOPED_TRACE(c.name);
+        x.tap(QStringLiteral("mc-slot-%1").arg(c.slot));
+        const QString row = QStringLiteral("mc-row-") + QLatin1String(c.name);
+        EXPECT_TRUE(x.find(row + QStringLiteral("-on"))) << "the row measured last stands out";
+        EXPECT_EQ(x.textOf(QStringLiteral("mc-zone-") + QLatin1String(c.name)), QLatin1String(c.zone));
+        EXPECT_EQ(x.textOf(QStringLiteral("mc-verdict-") + QLatin1String(c.name)), mcVerdictName(c.verdict));
+        EXPECT_EQ(x.text("mc-ruler"), QLatin1String(c.zone) + QStringLiteral(" мм"));
+        const QGraphicsWidget* ruler = x.find(QStringLiteral("mc-ruler"));
+        const QGraphicsWidget* plate = x.find(QStringLiteral("mc-disc-plate"));
+        const QRectF inside = plate->mapRectToScene(plate->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(inside.contains(ruler->mapRectToScene(ruler->rect()))) << "the chip stays on the dish";
+    }
+    EXPECT_EQ(x.text("mc-zone-tetracycline"), QStringLiteral("14")) << "a measured zone stays shown";
+
+    x.tap(QStringLiteral("mc-action"));  // a new plate
+    expectStep(0);
+    EXPECT_FALSE(x.shows("mc-row-water"));
+    EXPECT_FALSE(x.shows("mc-ruler"));
+}
+
 // Placing discs, the slot taps and the action: the action stays off until a disc is placed.
 TEST(McScreenTest, DiscsArePlacedAndTheActionWaitsForOne)
 {
