@@ -767,6 +767,12 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
     };
     col->add(segRows({{gen(McGen::min20, "20"), gen(McGen::min30, "30"), gen(McGen::hour1, "60")}}));
     col->addSpacing(gap);
+    // The law the doublings follow, over what it gives for the chosen generation time.
+    auto* formula = bioFitText(QStringLiteral("N = N₀ × 2ⁿ"), textSize(10.5), 900, AppColors::ink, 1,
+                               minSize(7));
+    formula->setObjectName(QStringLiteral("mc-formula"));
+    col->add(formula);
+    col->addSpacing(2);
     addNote(col, note([this] { return mcDoublingText(m_controller->curve().params); },
                       QStringLiteral("mc-doubling"), 4, 9.5),
             3);
@@ -873,6 +879,19 @@ QGraphicsWidget* BioMicrobeCultureSimulator::bottomBar()
             break;
         }
         return mcDiscHint(c.discs());
+    };
+    // A ticked mark once there is a result to read: the dishes grown, or a zone measured.
+    hint.good = [this] {
+        const McController& c = *m_controller;
+        switch (c.mode()) {
+        case McMode::culture:
+            return c.culture().stage == McStage::done;
+        case McMode::curve:
+            return false;
+        case McMode::discs:
+            break;
+        }
+        return lastMeasuredDisc(c.discs()).has_value();
     };
     hint.size = 11.5;
     // The compact bar grows to six lines of its larger letters; the reading page opens the

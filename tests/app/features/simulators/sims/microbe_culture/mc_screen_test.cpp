@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "../small_windows.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/view/bio_fill_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
@@ -20,6 +21,12 @@ struct McScreen : SimScreenOf<BioMicrobeCultureSimulator> {
     std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
     bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
     QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+    // The mark before the hint: the info sign, or the ticked circle once there is a result.
+    std::optional<KitIcon> mark() const
+    {
+        const auto* icon = find<KitIconView>(QStringLiteral("mc-hint-mark"));
+        return icon ? std::optional<KitIcon>(icon->icon()) : std::nullopt;
+    }
 };
 
 }  // namespace
@@ -97,6 +104,7 @@ TEST(McScreenTest, TheCultureStageShowsItsStepItsHoursItsSamplesAndItsColonies)
         };
         expectStep(0);
         EXPECT_EQ(x.text("mc-time"), mcHours(0));
+        EXPECT_EQ(x.mark(), KitIcon::infoOutline);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(x.textOf(QStringLiteral("mc-plate-name-%1").arg(i)),
                       mcSampleName(x.c().culture().plates[size_t(i)].sample));
@@ -117,6 +125,7 @@ TEST(McScreenTest, TheCultureStageShowsItsStepItsHoursItsSamplesAndItsColonies)
         ASSERT_EQ(x.c().culture().stage, McStage::done);
         expectStep(3);
         EXPECT_EQ(x.text("mc-time"), mcHours(48));
+        EXPECT_EQ(x.mark(), KitIcon::checkCircle) << "the grown dishes are there to read";
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE("dish " + std::to_string(i));
             const double grown = double(x.c().culture().colonies(i).size());
@@ -168,6 +177,7 @@ TEST(McScreenTest, TheCurveStageShowsItsHoursItsFoodAndWasteAndItsPhase)
                 EXPECT_EQ(x.textOf(legend->objectName()), mcPhaseShort(McPhase(i)));
         }
     };
+    EXPECT_EQ(x.text("mc-formula"), QStringLiteral("N = N₀ × 2ⁿ")) << "the law over the doublings it gives";
     EXPECT_EQ(x.text("mc-ctime"), mcHours(0));
     EXPECT_EQ(fraction("mc-food-meter"), 1.0);
     EXPECT_EQ(fraction("mc-waste-meter"), 0.0);
@@ -229,6 +239,7 @@ TEST(McScreenTest, TheDiscStageShowsItsStepsAndATableOfZonesAndVerdicts)
     expectStep(2);
     EXPECT_EQ(x.text("mc-time"), mcHours(24));
     EXPECT_FALSE(x.shows("mc-ruler"));
+    EXPECT_EQ(x.mark(), KitIcon::infoOutline) << "nothing measured yet";
 
     struct Case { int slot; const char* name; const char* zone; McVerdict verdict; };
     for (const Case& c : {Case{2, "tetracycline", "14", McVerdict::weak},
@@ -246,6 +257,7 @@ TEST(McScreenTest, TheDiscStageShowsItsStepsAndATableOfZonesAndVerdicts)
         const QGraphicsWidget* plate = x.find(QStringLiteral("mc-disc-plate"));
         const QRectF inside = plate->mapRectToScene(plate->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
         EXPECT_TRUE(inside.contains(ruler->mapRectToScene(ruler->rect()))) << "the chip stays on the dish";
+        EXPECT_EQ(x.mark(), KitIcon::checkCircle);
     }
     EXPECT_EQ(x.text("mc-zone-tetracycline"), QStringLiteral("14")) << "a measured zone stays shown";
 
