@@ -444,6 +444,14 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()
     top->setCrossAlign(ui::CrossAlign::Center);
     top->addFlex(title(say("БАКТЕРИЙН ТОО")), 1);
     top->addSpacing(4);
+    if (!compact()) {
+        // Which scale the graph is drawn on, beside its title.
+        auto* scale = bioFitText(mcScaleNote(m_controller->curve().log), textSize(9.5), 700, kMuted, 1,
+                                 minSize(7), Qt::AlignRight | Qt::AlignVCenter);
+        scale->setObjectName(QStringLiteral("mc-scale-note"));
+        top->addFlex(scale, 1);
+        top->addSpacing(6);
+    }
     auto* chip = bioKeyed(new BioChip(mcPhaseChip(m_controller->curve()), true),
                           QStringLiteral("mc-phase-chip"));
     keepRenewed(chip, [this, chip] { chip->setLabel(mcPhaseChip(m_controller->curve())); });

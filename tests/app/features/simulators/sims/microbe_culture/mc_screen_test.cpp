@@ -199,6 +199,12 @@ TEST(McScreenTest, TheCurveStageShowsItsHoursItsFoodAndWasteAndItsPhase)
     }
     EXPECT_EQ(x.text("mc-ctime"), mcHours(24));
     EXPECT_LT(fraction("mc-food-meter"), 0.5) << "the broth is eaten up";
+
+    // The graph's scale is named beside its title, and the choice changes only that.
+    EXPECT_EQ(x.text("mc-scale-note"), mcScaleNote(false));
+    x.tap(QStringLiteral("mc-log"));
+    EXPECT_EQ(x.text("mc-scale-note"), mcScaleNote(true));
+    EXPECT_EQ(x.text("mc-ctime"), mcHours(24));
 }
 
 // The disc stage reads its step and hours, and its table lists the placed discs in the order of
