@@ -468,35 +468,41 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()
     auto* pictures = new ui::Row;
     pictures->setCrossAlign(ui::CrossAlign::Stretch);
     const double labelSize = textSize(8.5);
-    auto* flask = new ui::Column;
-    flask->setCrossAlign(ui::CrossAlign::Stretch);
-    flask->addFlex(picture(
-                       [this]() -> ui::PainterPtr {
-                           return std::make_shared<McFlaskPainter>(McFlaskView{
-                               turbidityOf(m_controller->curve()), m_controller->clock()});
-                       },
-                       QStringLiteral("mc-flask")),
-                   1);
+    // The flask fills its panel; the two meters stand one above the other over its foot.
+    auto* flask = new ui::PositionedStack;
+    flask->addPlaced(picture(
+                         [this]() -> ui::PainterPtr {
+                             return std::make_shared<McFlaskPainter>(McFlaskView{
+                                 turbidityOf(m_controller->curve()), m_controller->clock()});
+                         },
+                         QStringLiteral("mc-flask")),
+                     [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
     // What is left of the food and how much waste has gathered in the closed flask: the two
     // reasons the curve levels off and falls.
+    auto* meters = new ui::Column;
+    meters->setCrossAlign(ui::CrossAlign::Stretch);
     const auto meter = [&](const QString& name, quint32 colour, const char* key, bool food) {
-        flask->addSpacing(3);
-        flask->add(title(name));
-        flask->addSpacing(2);
-        flask->add(bioSized(picture(
-                                [this, colour, food]() -> ui::PainterPtr {
-                                    const McCurveLab& lab = m_controller->curve();
-                                    const double value = !lab.run ? (food ? 1.0 : 0.0)
-                                                         : food   ? lab.run->now().foodLeft
-                                                                  : lab.run->now().waste;
-                                    return std::make_shared<BioFillBarPainter>(
-                                        std::clamp(value, 0.0, 1.0), colour);
-                                },
-                                QString::fromLatin1(key)),
-                            -1, 6));
+        meters->addSpacing(3);
+        meters->add(title(name));
+        meters->addSpacing(2);
+        meters->add(bioSized(picture(
+                                 [this, colour, food]() -> ui::PainterPtr {
+                                     const McCurveLab& lab = m_controller->curve();
+                                     const double value = !lab.run ? (food ? 1.0 : 0.0)
+                                                          : food   ? lab.run->now().foodLeft
+                                                                   : lab.run->now().waste;
+                                     return std::make_shared<BioFillBarPainter>(
+                                         std::clamp(value, 0.0, 1.0), colour);
+                                 },
+                                 QString::fromLatin1(key)),
+                             -1, 6));
     };
     meter(say("ТЭЖЭЭЛ"), kFoodMeter, "mc-food-meter", true);
     meter(say("ХАЯГДАЛ"), kWasteMeter, "mc-waste-meter", false);
+    flask->addPlaced(meters, [meters](QSizeF size) {
+        const double h = std::min(size.height(), ui::LayoutBox::measure(meters, {size.width(), -1}).height());
+        return QRectF(0, size.height() - h, size.width(), h);
+    });
     pictures->addFlex(flask, compact() ? 24 : 26);
     pictures->addSpacing(6);
     pictures->addFlex(picture(
@@ -600,15 +606,22 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discStage()
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     // A narrow stage gives the table the larger share: its words read at the larger size there.
-    row->addFlex(stack, compact() ? 38 : 46);
+    row->addFlex(stack, compact() ? 28 : 42);
     row->addSpacing(compact() ? 4 : 6);
-    row->addFlex(discTable(), compact() ? 62 : 54);
+    row->addFlex(discTable(), compact() ? 72 : 58);
     col->addFlex(row, 1);
-    col->addSpacing(3);
-    col->add(bioSized(note([this] { return mcDiscCaption(m_controller->discs()); },
-                           QStringLiteral("mc-disc-caption"), 2, 10),
-                      -1, compact() ? 32 : 28));
+    // A narrow stage keeps its height for the table's rows: there the caption joins the controls.
+    if (!compact()) {
+        col->addSpacing(3);
+        col->add(bioSized(discCaption(), -1, 28));
+    }
     return col;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::discCaption()
+{
+    return note([this] { return mcDiscCaption(m_controller->discs()); }, QStringLiteral("mc-disc-caption"),
+                compact() ? 4 : 2, 10);
 }
 
 QGraphicsWidget* BioMicrobeCultureSimulator::discTable()
@@ -616,13 +629,14 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discTable()
     // The discs in the order of their slots, each zone and verdict once measured, then empty
     // rows, so the table always has its five rows.
     const McDiscLab& lab = m_controller->discs();
-    const int nameShare = compact() ? 13 : 14;
-    const int zoneShare = compact() ? 8 : 7;
-    const int verdictShare = compact() ? 11 : 10;
-    const int lines = compact() ? 2 : 1;
+    const int nameShare = compact() ? 11 : 14;
+    const int zoneShare = compact() ? 5 : 7;
+    const int verdictShare = 11;
+    // A long name or verdict takes a second line rather than break a word.
+    const int lines = 2;
     const auto cell = [&](const QString& text, quint32 colour, Qt::Alignment align, const QString& key) {
         FitText* t = bioFitText(text, textSize(10), 800, colour, lines, minSize(6.5), align | Qt::AlignVCenter);
-        t->setWholeWords(compact());
+        t->setWholeWords(true);
         if (!key.isEmpty())
             t->setObjectName(key);
         return t;
@@ -631,9 +645,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discTable()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
-    // The heads shrink rather than break a word in the narrow columns.
+    // The heads are small titles, as the panels' are, and shrink rather than break a word in
+    // the narrow columns.
     const auto heading = [&](const QString& text, Qt::Alignment align) {
-        FitText* t = bioFitText(text, textSize(9.5), 900, kMuted, 2, minSize(6), align | Qt::AlignBottom);
+        FitText* t = bioFitText(text, 9.5, 900, kMuted, 2, 8, align | Qt::AlignBottom);
         t->setWholeWords(true);
         return t;
     };
@@ -663,13 +678,14 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discTable()
                             QStringLiteral("mc-verdict-") + name),
                        verdictShare);
         const bool picked = lab.lastMeasured == i;
-        auto* card = new BioCard(cells, QMarginsF(4, 1, 4, 1), picked ? kPicked : AppColors::white);
+        auto* card = new BioCard(cells, compact() ? QMarginsF(3, 0, 3, 0) : QMarginsF(4, 1, 4, 1),
+                                 picked ? kPicked : AppColors::white);
         card->setObjectName(QStringLiteral("mc-row-") + name + (picked ? QStringLiteral("-on") : QString()));
-        col->addSpacing(3);
+        col->addSpacing(compact() ? 2 : 3);
         col->addFlex(card, 1);
     }
     for (; shown < kMcDiscCount; ++shown) {
-        col->addSpacing(3);
+        col->addSpacing(compact() ? 2 : 3);
         col->addFlex(new BioCard(new QGraphicsWidget, QMarginsF(4, 1, 4, 1), AppColors::white, kFaint), 1);
     }
     return col;
@@ -862,6 +878,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discControls()
     }
     col->add(segRows(std::move(rows)));
     col->addSpacing(gap);
+    if (compact()) {
+        col->add(discCaption());
+        col->addSpacing(gap);
+    }
     addNote(col, note([this] { return mcDiscFootnote(m_controller->discs()); },
                       QStringLiteral("mc-disc-footnote"), 6, 9.5),
             1);

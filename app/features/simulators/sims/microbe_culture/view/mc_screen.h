@@ -35,6 +35,7 @@ private:
     QGraphicsWidget* phaseLegends();
     QGraphicsWidget* discStage();
     QGraphicsWidget* discTable();
+    QGraphicsWidget* discCaption();
     QGraphicsWidget* controls();
     QGraphicsWidget* cultureControls();
     QGraphicsWidget* curveControls();

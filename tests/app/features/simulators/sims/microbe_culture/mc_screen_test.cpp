@@ -353,6 +353,33 @@ TEST(McScreenTest, EveryLabReadsWholeInEveryLanguage)
     }
 }
 
+// The disc table filled with all five discs, each zone measured, and the curve run to its end
+// with the four phases seen, read whole in every language.
+TEST(McScreenTest, TheMeasuredTableAndTheFinishedCurveReadWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            McScreen discs;
+            discs.openSlug("bio-mc-antibiotik", size);
+            for (int disc = 0; disc < kMcDiscCount; ++disc)
+                discs.tap(QStringLiteral("mc-disc-%1").arg(disc));
+            discs.tap(QStringLiteral("mc-action"));
+            discs.frames(30000);
+            for (int slot = 0; slot < kMcDiscCount; ++slot)
+                discs.tap(QStringLiteral("mc-slot-%1").arg(slot));
+            ASSERT_TRUE(discs.c().discs().allMeasured());
+            EXPECT_EQ(discs.cut(), "");
+            McScreen curve;
+            curve.openSlug("bio-mc-muruj", size);
+            curve.tap(QStringLiteral("mc-action"));
+            curve.frames(40000);
+            EXPECT_EQ(curve.cut(), "");
+        }
+    }
+}
+
 namespace {
 
 class McEveryLanguage : public ::testing::TestWithParam<const char*> {};
