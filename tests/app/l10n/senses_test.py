@@ -118,6 +118,9 @@ ROWS = [
     ("ХАРАХ", "ru", "ВИД"),
     ("ХАРАХ @open", "ru", "СМОТРЕТЬ"),
     ("ХАРАХ @open", "de", "ANSEHEN"),
+    # the antibiotic discs' table head over each disc's verdict beside a lab's conclusion
+    ("ДҮГНЭЛТ @verdict", "en", "RESULT"),
+    ("ДҮГНЭЛТ @verdict", "de", "BEFUND"),
 ]
 
 # A field of the content in a language: (file, record, path of the field, language, text).

@@ -33,6 +33,9 @@ constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kNotice = 0xFFE05A24;
 constexpr quint32 kPicked = 0xFFFFF1DD;
 constexpr quint32 kColonyBar = 0xFFF0662B;
+constexpr quint32 kFaint = 0xFFD9CFC7;
+constexpr quint32 kFoodMeter = 0xFF4F9E53;
+constexpr quint32 kWasteMeter = 0xFF9E6B3A;
 
 QString say(const char* text)
 {
@@ -99,6 +102,48 @@ double turbidityOf(const McCurveLab& lab)
     return std::clamp(std::log(std::max(lab.run->now().n, 1.0)) / std::log(800.0), 0.0, 1.0);
 }
 
+// The hours of the run in the flask: none yet reads 0.
+QString curveHours(const McCurveLab& lab)
+{
+    return mcHours(lab.run ? lab.run->t : 0);
+}
+
+QString phaseKey(McPhase phase)
+{
+    static const char* names[] = {"lag", "exp", "stationary", "death"};
+    return QString::fromLatin1(names[int(phase)]);
+}
+
+QString discKey(McDisc disc)
+{
+    static const char* names[] = {"penicillin", "tetracycline", "erythromycin", "vancomycin", "water"};
+    return QString::fromLatin1(names[int(disc)]);
+}
+
+quint32 verdictColour(McVerdict verdict)
+{
+    switch (verdict) {
+    case McVerdict::sensitive:
+        return 0xFF1A7F5F;
+    case McVerdict::weak:
+        return 0xFF8A5E0E;
+    case McVerdict::resistant:
+        return 0xFFB23A2E;
+    case McVerdict::control:
+        break;
+    }
+    return kMuted;
+}
+
+// The disc whose zone was measured last, while its slot still holds it.
+std::optional<McDisc> lastMeasuredDisc(const McDiscLab& lab)
+{
+    if (!lab.lastMeasured || *lab.lastMeasured < 0 || *lab.lastMeasured >= kMcDiscCount ||
+        !lab.measured.count(*lab.lastMeasured))
+        return std::nullopt;
+    return lab.slots[size_t(*lab.lastMeasured)];
+}
+
 }  // namespace
 
 BioMicrobeCultureSimulator::BioMicrobeCultureSimulator(Simulator record, BioSoundSink sounds,
@@ -153,8 +198,12 @@ QString BioMicrobeCultureSimulator::layoutKey() const
         QString placed;
         for (const auto& slot : lab.slots)
             placed += slot ? QString::number(int(*slot)) : QStringLiteral("-");
+        QString measured;
+        for (int i : lab.measured)
+            measured += QString::number(i);
         parts << placed << QString::number(int(lab.stage)) << QString::number(lab.running)
-              << QString::number(c.discActionEnabled());
+              << QString::number(c.discActionEnabled()) << measured
+              << QString::number(lab.lastMeasured.value_or(-1));
         break;
     }
     }
@@ -291,7 +340,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
     const McController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(cultureSteps());
+    // setup, sealed, incubating, done
+    col->add(steps(mcCultureSteps(), int(c.culture().stage),
+                   [this] { return m_controller->culture().hours; }));
     col->addSpacing(4);
     auto* dishes = new ui::Row;
     dishes->setCrossAlign(ui::CrossAlign::Stretch);
@@ -355,11 +406,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
     return col;
 }
 
-QGraphicsWidget* BioMicrobeCultureSimulator::cultureSteps()
+QGraphicsWidget* BioMicrobeCultureSimulator::steps(const QStringList& names, int current,
+                                                   std::function<double()> hoursNow)
 {
-    const McCulture& culture = m_controller->culture();
-    const int current = int(culture.stage);  // setup, sealed, incubating, done
-    const QStringList names = mcCultureSteps();
     auto* pills = new ui::Row;
     pills->setSpacing(4);
     pills->setCrossAlign(ui::CrossAlign::Center);
@@ -375,10 +424,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureSteps()
     }
     auto* fit = new ui::FitBox(ui::FitBox::Fit::ScaleDown, pills);
     fit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* hours = new BioChip(mcHours(culture.hours), true, AppColors::ink, kPicked);
+    auto* hours = new BioChip(mcHours(hoursNow()), true, AppColors::ink, kPicked);
     hours->setObjectName(QStringLiteral("mc-time"));
     // The hours run on every frame of the incubation: the chip renews its words where it stands.
-    keepRenewed(hours, [this, hours] { hours->setLabel(mcHours(m_controller->culture().hours)); });
+    keepRenewed(hours, [hours, hoursNow] { hours->setLabel(mcHours(hoursNow())); });
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     row->addFlex(fit, 1);
@@ -395,23 +444,66 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()
     top->setCrossAlign(ui::CrossAlign::Center);
     top->addFlex(title(say("БАКТЕРИЙН ТОО")), 1);
     top->addSpacing(4);
+    if (!compact()) {
+        // Which scale the graph is drawn on, beside its title.
+        auto* scale = bioFitText(mcScaleNote(m_controller->curve().log), textSize(9.5), 700, kMuted, 1,
+                                 minSize(7), Qt::AlignRight | Qt::AlignVCenter);
+        scale->setObjectName(QStringLiteral("mc-scale-note"));
+        top->addFlex(scale, 1);
+        top->addSpacing(6);
+    }
     auto* chip = bioKeyed(new BioChip(mcPhaseChip(m_controller->curve()), true),
                           QStringLiteral("mc-phase-chip"));
     keepRenewed(chip, [this, chip] { chip->setLabel(mcPhaseChip(m_controller->curve())); });
     top->add(chip);
+    top->addSpacing(4);
+    // The hours the flask has grown, ticking through the run in place.
+    auto* hours = bioKeyed(new BioChip(curveHours(m_controller->curve()), true, AppColors::ink, kPicked),
+                           QStringLiteral("mc-ctime"));
+    keepRenewed(hours, [this, hours] { hours->setLabel(curveHours(m_controller->curve())); });
+    top->add(hours);
     col->add(bioSized(top, -1, 22));
     col->addSpacing(4);
 
     auto* pictures = new ui::Row;
     pictures->setCrossAlign(ui::CrossAlign::Stretch);
     const double labelSize = textSize(8.5);
-    pictures->addFlex(picture(
-                          [this]() -> ui::PainterPtr {
-                              return std::make_shared<McFlaskPainter>(McFlaskView{
-                                  turbidityOf(m_controller->curve()), m_controller->clock()});
-                          },
-                          QStringLiteral("mc-flask")),
-                      compact() ? 24 : 26);
+    // The flask fills its panel; the two meters stand one above the other over its foot.
+    auto* flask = new ui::PositionedStack;
+    flask->addPlaced(picture(
+                         [this]() -> ui::PainterPtr {
+                             return std::make_shared<McFlaskPainter>(McFlaskView{
+                                 turbidityOf(m_controller->curve()), m_controller->clock()});
+                         },
+                         QStringLiteral("mc-flask")),
+                     [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
+    // What is left of the food and how much waste has gathered in the closed flask: the two
+    // reasons the curve levels off and falls.
+    auto* meters = new ui::Column;
+    meters->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto meter = [&](const QString& name, quint32 colour, const char* key, bool food) {
+        meters->addSpacing(3);
+        meters->add(title(name));
+        meters->addSpacing(2);
+        meters->add(bioSized(picture(
+                                 [this, colour, food]() -> ui::PainterPtr {
+                                     const McCurveLab& lab = m_controller->curve();
+                                     const double value = !lab.run ? (food ? 1.0 : 0.0)
+                                                          : food   ? lab.run->now().foodLeft
+                                                                   : lab.run->now().waste;
+                                     return std::make_shared<BioFillBarPainter>(
+                                         std::clamp(value, 0.0, 1.0), colour);
+                                 },
+                                 QString::fromLatin1(key)),
+                             -1, 6));
+    };
+    meter(say("ТЭЖЭЭЛ"), kFoodMeter, "mc-food-meter", true);
+    meter(say("ХАЯГДАЛ"), kWasteMeter, "mc-waste-meter", false);
+    flask->addPlaced(meters, [meters](QSizeF size) {
+        const double h = std::min(size.height(), ui::LayoutBox::measure(meters, {size.width(), -1}).height());
+        return QRectF(0, size.height() - h, size.width(), h);
+    });
+    pictures->addFlex(flask, compact() ? 24 : 26);
     pictures->addSpacing(6);
     pictures->addFlex(picture(
                           [this, labelSize]() -> ui::PainterPtr {
@@ -422,6 +514,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()
                           QStringLiteral("mc-graph")),
                       compact() ? 76 : 74);
     col->addFlex(pictures, 1);
+    col->addSpacing(3);
+    col->add(phaseLegends());
     col->addSpacing(3);
     auto* legend = new ui::Row;
     legend->setCrossAlign(ui::CrossAlign::Center);
@@ -438,10 +532,42 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()
     return col;
 }
 
+QGraphicsWidget* BioMicrobeCultureSimulator::phaseLegends()
+{
+    // The four phases in the colours the graph shades them with; the phase the run is in now is
+    // outlined in ink. The run moves through them frame by frame, so each legend renews in place.
+    auto* row = new ui::Row;
+    row->setSpacing(4);
+    row->setCrossAlign(ui::CrossAlign::Center);
+    for (McPhase phase : {McPhase::lag, McPhase::exp, McPhase::stationary, McPhase::death}) {
+        const quint32 colour = mcPhaseColour(phase);
+        const quint32 tint = (colour & 0x00FFFFFF) | (quint32(0.28 * 255) << 24);
+        auto* legend = new BioChip(mcPhaseShort(phase), false, kMuted, tint);
+        const auto renew = [this, legend, phase, colour] {
+            const McCurveLab& lab = m_controller->curve();
+            const bool on = lab.run && lab.run->phase() == phase;
+            legend->setBorder(on ? std::nullopt : std::optional<quint32>(colour), on ? 2.5 : 1.5);
+            legend->setColours(on ? AppColors::ink : kMuted, legend->background());
+            legend->setObjectName(QStringLiteral("mc-phase-legend-") + phaseKey(phase) +
+                                  (on ? QStringLiteral("-on") : QString()));
+        };
+        renew();
+        keepRenewed(legend, renew);
+        row->add(legend);
+    }
+    auto* fit = new ui::FitBox(ui::FitBox::Fit::ScaleDown, row);
+    fit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return bioSized(fit, -1, compact() ? 26 : 20);
+}
+
 QGraphicsWidget* BioMicrobeCultureSimulator::discStage()
 {
+    const McDiscLab& lab = m_controller->discs();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
+    // placing, incubating, done
+    col->add(steps(mcDiscSteps(), int(lab.stage), [this] { return m_controller->discs().hours; }));
+    col->addSpacing(4);
     auto* stack = new ui::PositionedStack;
     auto* view = picture(
         [this]() -> ui::PainterPtr {
@@ -460,11 +586,108 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discStage()
             return QRectF(at.x() - side / 2, at.y() - side / 2, side, side);
         });
     }
-    col->addFlex(stack, 1);
-    col->addSpacing(3);
-    col->add(bioSized(note([this] { return mcDiscCaption(m_controller->discs()); },
-                           QStringLiteral("mc-disc-caption"), 2, 10),
-                      -1, compact() ? 32 : 28));
+    // The ruler's reading stands just above the zone measured last, kept inside the dish's box.
+    if (const std::optional<McDisc> measured = lastMeasuredDisc(lab)) {
+        const int slot = *lab.lastMeasured;
+        const double zone = mcZoneMm(*measured);
+        auto* ruler = bioKeyed(new BioChip(bioSayArgs("{0} мм", {QString::number(std::lround(zone))}),
+                                           true, AppColors::white, AppColors::ink),
+                               QStringLiteral("mc-ruler"));
+        stack->addPlaced(bioPassThrough(ruler), [ruler, slot, zone](QSizeF size) {
+            const QSizeF chip = ui::LayoutBox::measure(ruler, {-1, -1});
+            const QPointF at = slotCenter(size, slot);
+            const double top = at.y() - mmToPx(size, zone) / 2 - 2 - chip.height();
+            const double x = std::clamp(at.x() - chip.width() / 2, 0.0,
+                                        std::max(0.0, size.width() - chip.width()));
+            const double y = std::clamp(top, 0.0, std::max(0.0, size.height() - chip.height()));
+            return QRectF(QPointF(x, y), chip);
+        });
+    }
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    // A narrow stage gives the table the larger share: its words read at the larger size there.
+    row->addFlex(stack, compact() ? 28 : 42);
+    row->addSpacing(compact() ? 4 : 6);
+    row->addFlex(discTable(), compact() ? 72 : 58);
+    col->addFlex(row, 1);
+    // A narrow stage keeps its height for the table's rows: there the caption joins the controls.
+    if (!compact()) {
+        col->addSpacing(3);
+        col->add(bioSized(discCaption(), -1, 28));
+    }
+    return col;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::discCaption()
+{
+    return note([this] { return mcDiscCaption(m_controller->discs()); }, QStringLiteral("mc-disc-caption"),
+                compact() ? 4 : 2, 10);
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::discTable()
+{
+    // The discs in the order of their slots, each zone and verdict once measured, then empty
+    // rows, so the table always has its five rows.
+    const McDiscLab& lab = m_controller->discs();
+    const int nameShare = compact() ? 11 : 14;
+    const int zoneShare = compact() ? 5 : 7;
+    const int verdictShare = 11;
+    // A long name or verdict takes a second line rather than break a word.
+    const int lines = 2;
+    const auto cell = [&](const QString& text, quint32 colour, Qt::Alignment align, const QString& key) {
+        FitText* t = bioFitText(text, textSize(10), 800, colour, lines, minSize(6.5), align | Qt::AlignVCenter);
+        t->setWholeWords(true);
+        if (!key.isEmpty())
+            t->setObjectName(key);
+        return t;
+    };
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Center);
+    // The heads are small titles, as the panels' are, and shrink rather than break a word in
+    // the narrow columns.
+    const auto heading = [&](const QString& text, Qt::Alignment align) {
+        FitText* t = bioFitText(text, 9.5, 900, kMuted, 2, 8, align | Qt::AlignBottom);
+        t->setWholeWords(true);
+        return t;
+    };
+    head->addFlex(heading(say("ДУГУЙ"), Qt::AlignLeft), nameShare);
+    head->addFlex(heading(say("БҮС, ММ"), Qt::AlignHCenter), zoneShare);
+    head->addFlex(heading(say("ДҮГНЭЛТ @verdict"), Qt::AlignLeft), verdictShare);
+    col->add(bioSized(head, -1, compact() ? 34 : 26));
+    int shown = 0;
+    for (int i = 0; i < kMcDiscCount; ++i) {
+        const std::optional<McDisc>& disc = lab.slots[size_t(i)];
+        if (!disc)
+            continue;
+        ++shown;
+        const QString name = discKey(*disc);
+        const bool measured = lab.measured.count(i) > 0;
+        const McVerdict verdict = mcVerdict(*disc);
+        auto* cells = new ui::Row;
+        cells->setCrossAlign(ui::CrossAlign::Stretch);
+        cells->addFlex(cell(mcDiscLetter(*disc) + QStringLiteral(" · ") + mcDiscName(*disc), AppColors::ink,
+                            Qt::AlignLeft, {}),
+                       nameShare);
+        cells->addFlex(cell(measured ? QString::number(std::lround(mcZoneMm(*disc))) : QStringLiteral("—"),
+                            AppColors::ink, Qt::AlignHCenter, QStringLiteral("mc-zone-") + name),
+                       zoneShare);
+        cells->addFlex(cell(measured ? mcVerdictName(verdict) : QStringLiteral("—"),
+                            measured ? verdictColour(verdict) : kMuted, Qt::AlignLeft,
+                            QStringLiteral("mc-verdict-") + name),
+                       verdictShare);
+        const bool picked = lab.lastMeasured == i;
+        auto* card = new BioCard(cells, compact() ? QMarginsF(3, 0, 3, 0) : QMarginsF(4, 1, 4, 1),
+                                 picked ? kPicked : AppColors::white);
+        card->setObjectName(QStringLiteral("mc-row-") + name + (picked ? QStringLiteral("-on") : QString()));
+        col->addSpacing(compact() ? 2 : 3);
+        col->addFlex(card, 1);
+    }
+    for (; shown < kMcDiscCount; ++shown) {
+        col->addSpacing(compact() ? 2 : 3);
+        col->addFlex(new BioCard(new QGraphicsWidget, QMarginsF(4, 1, 4, 1), AppColors::white, kFaint), 1);
+    }
     return col;
 }
 
@@ -568,6 +791,12 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
     };
     col->add(segRows({{gen(McGen::min20, "20"), gen(McGen::min30, "30"), gen(McGen::hour1, "60")}}));
     col->addSpacing(gap);
+    // The law the doublings follow, over what it gives for the chosen generation time.
+    auto* formula = bioFitText(QStringLiteral("N = N₀ × 2ⁿ"), textSize(10.5), 900, AppColors::ink, 1,
+                               minSize(7));
+    formula->setObjectName(QStringLiteral("mc-formula"));
+    col->add(formula);
+    col->addSpacing(2);
     addNote(col, note([this] { return mcDoublingText(m_controller->curve().params); },
                       QStringLiteral("mc-doubling"), 4, 9.5),
             3);
@@ -649,6 +878,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discControls()
     }
     col->add(segRows(std::move(rows)));
     col->addSpacing(gap);
+    if (compact()) {
+        col->add(discCaption());
+        col->addSpacing(gap);
+    }
     addNote(col, note([this] { return mcDiscFootnote(m_controller->discs()); },
                       QStringLiteral("mc-disc-footnote"), 6, 9.5),
             1);
@@ -674,6 +907,19 @@ QGraphicsWidget* BioMicrobeCultureSimulator::bottomBar()
             break;
         }
         return mcDiscHint(c.discs());
+    };
+    // A ticked mark once there is a result to read: the dishes grown, or a zone measured.
+    hint.good = [this] {
+        const McController& c = *m_controller;
+        switch (c.mode()) {
+        case McMode::culture:
+            return c.culture().stage == McStage::done;
+        case McMode::curve:
+            return false;
+        case McMode::discs:
+            break;
+        }
+        return lastMeasuredDisc(c.discs()).has_value();
     };
     hint.size = 11.5;
     // The compact bar grows to six lines of its larger letters; the reading page opens the

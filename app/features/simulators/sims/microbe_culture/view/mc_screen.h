@@ -30,9 +30,12 @@ protected:
 private:
     QGraphicsWidget* stage();
     QGraphicsWidget* cultureStage();
-    QGraphicsWidget* cultureSteps();
+    QGraphicsWidget* steps(const QStringList& names, int current, std::function<double()> hoursNow);
     QGraphicsWidget* curveStage();
+    QGraphicsWidget* phaseLegends();
     QGraphicsWidget* discStage();
+    QGraphicsWidget* discTable();
+    QGraphicsWidget* discCaption();
     QGraphicsWidget* controls();
     QGraphicsWidget* cultureControls();
     QGraphicsWidget* curveControls();

@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "../small_windows.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/view/bio_fill_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
@@ -20,6 +21,12 @@ struct McScreen : SimScreenOf<BioMicrobeCultureSimulator> {
     std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
     bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
     QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+    // The mark before the hint: the info sign, or the ticked circle once there is a result.
+    std::optional<KitIcon> mark() const
+    {
+        const auto* icon = find<KitIconView>(QStringLiteral("mc-hint-mark"));
+        return icon ? std::optional<KitIcon>(icon->icon()) : std::nullopt;
+    }
 };
 
 }  // namespace
@@ -97,6 +104,7 @@ TEST(McScreenTest, TheCultureStageShowsItsStepItsHoursItsSamplesAndItsColonies)
         };
         expectStep(0);
         EXPECT_EQ(x.text("mc-time"), mcHours(0));
+        EXPECT_EQ(x.mark(), KitIcon::infoOutline);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(x.textOf(QStringLiteral("mc-plate-name-%1").arg(i)),
                       mcSampleName(x.c().culture().plates[size_t(i)].sample));
@@ -117,6 +125,7 @@ TEST(McScreenTest, TheCultureStageShowsItsStepItsHoursItsSamplesAndItsColonies)
         ASSERT_EQ(x.c().culture().stage, McStage::done);
         expectStep(3);
         EXPECT_EQ(x.text("mc-time"), mcHours(48));
+        EXPECT_EQ(x.mark(), KitIcon::checkCircle) << "the grown dishes are there to read";
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE("dish " + std::to_string(i));
             const double grown = double(x.c().culture().colonies(i).size());
@@ -143,6 +152,125 @@ TEST(McScreenTest, ARunningCurveRenewsInPlace)
     EXPECT_EQ(x.screen->buildCount(), builds) << "the curve grows in place";
     EXPECT_EQ(x.text("mc-phase-chip"), mcPhaseChip(x.c().curve()));
     EXPECT_TRUE(x.strayItems().isEmpty()) << x.strayItems().join(QStringLiteral(", ")).toStdString();
+}
+
+// The curve's stage reads how far the flask has grown: the hours chip, the food left and the
+// waste gathered beside the flask, and the phase legend of the phase the run is in, all renewed
+// frame by frame without a new layout.
+TEST(McScreenTest, TheCurveStageShowsItsHoursItsFoodAndWasteAndItsPhase)
+{
+    McScreen x;
+    x.openSlug("bio-mc-muruj");
+    const auto fraction = [&x](const char* key) {
+        const auto* view = x.find<platform::ui::PainterView>(QString::fromLatin1(key));
+        const auto* bar = view ? dynamic_cast<const BioFillBarPainter*>(view->painter().get()) : nullptr;
+        return bar ? bar->fraction() : -1.0;
+    };
+    const char* phases[] = {"lag", "exp", "stationary", "death"};
+    const auto expectPhase = [&](std::optional<McPhase> now) {
+        for (int i = 0; i < 4; ++i) {
+            const bool on = now && int(*now) == i;
+            const QString key = QStringLiteral("mc-phase-legend-") + QLatin1String(phases[i]);
+            EXPECT_EQ(x.find(key) != nullptr, !on) << phases[i];
+            EXPECT_EQ(x.find(key + QStringLiteral("-on")) != nullptr, on) << phases[i];
+            if (const QGraphicsWidget* legend = x.find(on ? key + QStringLiteral("-on") : key))
+                EXPECT_EQ(x.textOf(legend->objectName()), mcPhaseShort(McPhase(i)));
+        }
+    };
+    EXPECT_EQ(x.text("mc-formula"), QStringLiteral("N = N₀ × 2ⁿ")) << "the law over the doublings it gives";
+    EXPECT_EQ(x.text("mc-ctime"), mcHours(0));
+    EXPECT_EQ(fraction("mc-food-meter"), 1.0);
+    EXPECT_EQ(fraction("mc-waste-meter"), 0.0);
+    expectPhase(std::nullopt);
+
+    x.tap(QStringLiteral("mc-action"));
+    const int builds = x.screen->buildCount();
+    struct Case { int frames; const char* what; };
+    for (const Case& step : {Case{1500, "early"}, Case{6000, "later"}, Case{40000, "finished"}}) {
+        SCOPED_TRACE(step.what);
+        x.frames(step.frames);
+        const McCurveRun& run = *x.c().curve().run;
+        EXPECT_EQ(x.text("mc-ctime"), mcHours(run.t));
+        EXPECT_DOUBLE_EQ(fraction("mc-food-meter"), std::clamp(run.now().foodLeft, 0.0, 1.0));
+        EXPECT_DOUBLE_EQ(fraction("mc-waste-meter"), std::clamp(run.now().waste, 0.0, 1.0));
+        expectPhase(run.phase());
+        if (!run.finished())
+            EXPECT_EQ(x.screen->buildCount(), builds) << "the readings run in place";
+    }
+    EXPECT_EQ(x.text("mc-ctime"), mcHours(24));
+    EXPECT_LT(fraction("mc-food-meter"), 0.5) << "the broth is eaten up";
+
+    // The graph's scale is named beside its title, and the choice changes only that.
+    EXPECT_EQ(x.text("mc-scale-note"), mcScaleNote(false));
+    x.tap(QStringLiteral("mc-log"));
+    EXPECT_EQ(x.text("mc-scale-note"), mcScaleNote(true));
+    EXPECT_EQ(x.text("mc-ctime"), mcHours(24));
+}
+
+// The disc stage reads its step and hours, and its table lists the placed discs in the order of
+// their slots, each zone and verdict shown once the disc is tapped on the grown plate; the ruler
+// chip reads the zone tapped last. A new plate empties the table again.
+TEST(McScreenTest, TheDiscStageShowsItsStepsAndATableOfZonesAndVerdicts)
+{
+    McScreen x;
+    x.openSlug("bio-mc-antibiotik");
+    const QStringList steps = mcDiscSteps();
+    const auto expectStep = [&](int current) {
+        for (int i = 0; i < int(steps.size()); ++i) {
+            const QString key = QStringLiteral("mc-step-%1").arg(i) + (i == current ? QStringLiteral("-on") : QString());
+            EXPECT_TRUE(x.find(key)) << key.toStdString();
+        }
+    };
+    const auto top = [&x](const char* key) {
+        const QGraphicsWidget* w = x.find(QString::fromLatin1(key));
+        return w ? w->mapToScene(QPointF(0, 0)).y() : -1.0;
+    };
+    expectStep(0);
+    EXPECT_EQ(x.text("mc-time"), mcHours(0));
+    // Water first, so the table's order is that of the slots, not of the list.
+    for (int disc : {4, 0, 1, 3})
+        x.tap(QStringLiteral("mc-disc-%1").arg(disc));
+    for (const char* key : {"mc-row-water", "mc-row-penicillin", "mc-row-tetracycline", "mc-row-vancomycin"})
+        ASSERT_TRUE(x.shows(key)) << key;
+    EXPECT_FALSE(x.shows("mc-row-erythromycin"));
+    EXPECT_LT(top("mc-row-water"), top("mc-row-penicillin"));
+    EXPECT_LT(top("mc-row-penicillin"), top("mc-row-tetracycline"));
+    EXPECT_EQ(x.text("mc-zone-water"), QStringLiteral("—"));
+    EXPECT_EQ(x.text("mc-verdict-water"), QStringLiteral("—"));
+
+    x.tap(QStringLiteral("mc-action"));
+    expectStep(1);
+    x.frames(30000);
+    ASSERT_EQ(x.c().discs().stage, McDiscStage::done);
+    expectStep(2);
+    EXPECT_EQ(x.text("mc-time"), mcHours(24));
+    EXPECT_FALSE(x.shows("mc-ruler"));
+    EXPECT_EQ(x.mark(), KitIcon::infoOutline) << "nothing measured yet";
+
+    struct Case { int slot; const char* name; const char* zone; McVerdict verdict; };
+    for (const Case& c : {Case{2, "tetracycline", "14", McVerdict::weak},
+                          Case{1, "penicillin", "6", McVerdict::resistant},
+                          Case{3, "vancomycin", "26", McVerdict::sensitive},
+                          Case{0, "water", "6", McVerdict::control}}) {
+        SCOPED_TRACE(c.name);
+        x.tap(QStringLiteral("mc-slot-%1").arg(c.slot));
+        const QString row = QStringLiteral("mc-row-") + QLatin1String(c.name);
+        EXPECT_TRUE(x.find(row + QStringLiteral("-on"))) << "the row measured last stands out";
+        EXPECT_EQ(x.textOf(QStringLiteral("mc-zone-") + QLatin1String(c.name)), QLatin1String(c.zone));
+        EXPECT_EQ(x.textOf(QStringLiteral("mc-verdict-") + QLatin1String(c.name)), mcVerdictName(c.verdict));
+        EXPECT_EQ(x.text("mc-ruler"), QLatin1String(c.zone) + QStringLiteral(" мм"));
+        const QGraphicsWidget* ruler = x.find(QStringLiteral("mc-ruler"));
+        const QGraphicsWidget* plate = x.find(QStringLiteral("mc-disc-plate"));
+        const QRectF inside = plate->mapRectToScene(plate->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(inside.contains(ruler->mapRectToScene(ruler->rect()))) << "the chip stays on the dish";
+        EXPECT_EQ(x.mark(), KitIcon::checkCircle);
+    }
+    EXPECT_EQ(x.text("mc-zone-tetracycline"), QStringLiteral("14")) << "a measured zone stays shown";
+
+    x.tap(QStringLiteral("mc-action"));  // a new plate
+    expectStep(0);
+    EXPECT_FALSE(x.shows("mc-row-water"));
+    EXPECT_FALSE(x.shows("mc-ruler"));
 }
 
 // Placing discs, the slot taps and the action: the action stays off until a disc is placed.
@@ -221,6 +349,33 @@ TEST(McScreenTest, EveryLabReadsWholeInEveryLanguage)
                     EXPECT_EQ(x.cut(), "");
                 }
             }
+        }
+    }
+}
+
+// The disc table filled with all five discs, each zone measured, and the curve run to its end
+// with the four phases seen, read whole in every language.
+TEST(McScreenTest, TheMeasuredTableAndTheFinishedCurveReadWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            McScreen discs;
+            discs.openSlug("bio-mc-antibiotik", size);
+            for (int disc = 0; disc < kMcDiscCount; ++disc)
+                discs.tap(QStringLiteral("mc-disc-%1").arg(disc));
+            discs.tap(QStringLiteral("mc-action"));
+            discs.frames(30000);
+            for (int slot = 0; slot < kMcDiscCount; ++slot)
+                discs.tap(QStringLiteral("mc-slot-%1").arg(slot));
+            ASSERT_TRUE(discs.c().discs().allMeasured());
+            EXPECT_EQ(discs.cut(), "");
+            McScreen curve;
+            curve.openSlug("bio-mc-muruj", size);
+            curve.tap(QStringLiteral("mc-action"));
+            curve.frames(40000);
+            EXPECT_EQ(curve.cut(), "");
         }
     }
 }
