@@ -23,6 +23,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/scene/messenger.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneResizeEvent>
@@ -625,6 +626,8 @@ private:
                                     leaveBack(QStringLiteral("/race"));
                                 }));
         }
+        // A notice over the result (a sign-in's) leaves the places in sight.
+        keepInSightOfBars(col);
         return centred(col, 480, QStringLiteral("race-end"));
     }
 

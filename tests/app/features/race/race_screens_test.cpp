@@ -1,5 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/services/token_storage.h"
+#include "app/features/auth/auth_screen.h"
 #include "app/features/race/race_lobby_screen.h"
 #include "app/features/race/race_play_screen.h"
 #include "app/state/race/race_controller.h"
@@ -189,6 +191,53 @@ TEST_F(RaceScreensTest, PlayShowsCountdownCoverAndEndWithoutCover)
     EXPECT_TRUE(find(QStringLiteral("race-result-tournament-line")));
     tap(QStringLiteral("race-result-tournament"));
     EXPECT_EQ(location(), QStringLiteral("/tournament/cup"));
+}
+
+// A learner back after the app closed, on a computer without a keyring, reads «cannot store your
+// sign-in» over a race that ended meanwhile: what shows of the result lies clear of it (the page
+// makes room, and the result scrolls in what is left).
+TEST_F(RaceScreensTest, TheSessionNoticeLeavesTheRaceResultInSight)
+{
+    signIn(QStringLiteral("me"));
+    withOverlay = true;
+    QList<RaceRankEntry> ranking;
+    QStringList keys = {QStringLiteral("race-end-title"), QStringLiteral("race-result-exit")};
+    for (const char* id : {"me", "a", "b", "c"}) {
+        RaceRankEntry e;
+        e.id = QString::fromLatin1(id);
+        e.name = e.id.toUpper();
+        e.place = int(ranking.size()) + 1;
+        e.pos = 25 - 4 * e.place;
+        ranking.append(e);
+        keys << QStringLiteral("race-rank-") + e.id;
+    }
+    setRace({.phase = RacePhase::playing, .players = QList<RacePlayer>{person("me"), person("a")},
+             .tiles = QList<RaceTile>(25), .turnUserId = QStringLiteral("a")});
+    open(QStringLiteral("/race/play"), QStringLiteral("race-play"), QSize(800, 450));
+    setRace({.phase = RacePhase::ended, .ranking = ranking});
+    settle();
+    ASSERT_TRUE(find(QStringLiteral("race-end")));
+    secure->setFailing(true);
+    storeToken();
+    ASSERT_TRUE(service(tokenStorageProvider).tokenKeptForThisRunOnly());
+    noteSessionNotKept(find(QStringLiteral("race-play")));
+    settle();
+    const platform::ui::SnackBar* bar = overlay->messenger()->current();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->objectName(), QStringLiteral("auth-session-not-kept"));
+    const QRectF barRect = bar->sceneBoundingRect();
+    for (const QString& key : keys) {
+        QGraphicsWidget* row = find(key);
+        ASSERT_TRUE(row) << key.toStdString();
+        // What shows of it: the result scrolls where the page makes room for the notice.
+        QRectF rect = row->mapRectToScene(row->rect());
+        for (const QGraphicsItem* up = row->parentItem(); up; up = up->parentItem())
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                rect &= up->sceneBoundingRect();
+        EXPECT_FALSE(barRect.intersects(rect)) << key.toStdString() << " " << rect.top() << ".."
+                                              << rect.bottom() << ", bar " << barRect.top()
+                                              << ".." << barRect.bottom();
+    }
 }
 
 TEST_F(RaceScreensTest, TheWinnerOfTheLastRoundIsTheChampion)
