@@ -85,6 +85,42 @@ TEST_F(DuelPlayScreenTest, TheVeilShowsOnlyInCountdownOrPlayWhileDisconnected)
     EXPECT_FALSE(find("duel-veil"));
 }
 
+// While the connection is lost (a server restart) the words that say so stand in a place of their
+// own above the match: the question and its options lie clear of them, on a desktop window's
+// canvas and on a tall one, and come back to their place once connected.
+TEST_F(DuelPlayScreenTest, TheReconnectLineHasItsOwnPlaceAboveTheQuestion)
+{
+    const auto rectOf = [&](const char* key) {
+        QGraphicsWidget* item = find(QString::fromLatin1(key));
+        return item ? item->mapRectToScene(item->rect()) : QRectF();
+    };
+    for (const QSize window : {QSize(800, 450), QSize(1000, 700)}) {
+        SCOPED_TRACE(window.width() * 10000 + window.height());
+        connected(true);
+        set([](DuelState& s) {
+            s.phase = DuelPhase::playing;
+            s.rounds = {round({"a", "b", "c", "d"})};
+            s.rounds[0].q = QString::fromUtf8("Аль нь үелэх системийн 1-р бүлгийн элемент вэ?");
+        });
+        open(QStringLiteral("/duel/play"), QStringLiteral("duel-mcq-question"), window);
+        const QRectF before = rectOf("duel-mcq-question");
+        connected(false);
+        ASSERT_TRUE(find("duel-veil"));
+        const QRectF line = rectOf("duel-veil-text");
+        ASSERT_FALSE(line.isEmpty());
+        for (const char* key : {"duel-mcq-question", "duel-mcq-option-0", "duel-mcq-option-1"}) {
+            const QRectF rect = rectOf(key);
+            ASSERT_FALSE(rect.isEmpty()) << key;
+            EXPECT_FALSE(line.intersects(rect))
+                << key << " " << rect.top() << ".." << rect.bottom() << ", line " << line.top()
+                << ".." << line.bottom();
+        }
+        connected(true);
+        EXPECT_FALSE(find("duel-veil"));
+        EXPECT_EQ(rectOf("duel-mcq-question"), before);
+    }
+}
+
 TEST_F(DuelPlayScreenTest, BackInPlayAsksAndKeepingOnStaysInTheDuel)
 {
     connected(true);

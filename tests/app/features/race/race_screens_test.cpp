@@ -240,6 +240,41 @@ TEST_F(RaceScreensTest, TheSessionNoticeLeavesTheRaceResultInSight)
     }
 }
 
+// While the connection is lost (a server restart) the words that say so stand in a band of their
+// own at the top: the question asked and its options lie clear of them.
+TEST_F(RaceScreensTest, TheReconnectLineHasItsOwnPlaceAboveTheQuestion)
+{
+    signIn(QStringLiteral("me"));
+    RaceQuestion q;
+    q.userId = QStringLiteral("me");
+    q.q = QString::fromUtf8("Аль нь үелэх системийн 1-р бүлгийн элемент вэ?");
+    q.options = {QStringLiteral("Na"), QStringLiteral("Cl"), QStringLiteral("Fe"), QStringLiteral("Ne")};
+    q.deadline = platform::time::now().addSecs(20);
+    const auto rectOf = [&](const QString& key) {
+        QGraphicsWidget* item = find(key);
+        return item ? item->mapRectToScene(item->rect()) : QRectF();
+    };
+    for (const QSize window : {QSize(800, 450), QSize(1000, 700)}) {
+        SCOPED_TRACE(window.width() * 10000 + window.height());
+        setRace({.phase = RacePhase::playing, .players = QList<RacePlayer>{person("me"), person("a")},
+                 .tiles = QList<RaceTile>(25), .turnUserId = QStringLiteral("me"),
+                 .pendingQuestion = q});
+        // The realtime channel is not connected in this test: the cover shows while running.
+        open(QStringLiteral("/race/play"), QStringLiteral("race-question"), window);
+        ASSERT_TRUE(find(QStringLiteral("race-offline")));
+        const QRectF line = rectOf(QStringLiteral("race-offline-text"));
+        ASSERT_FALSE(line.isEmpty());
+        for (const QString& key : {QStringLiteral("race-question-text"), QStringLiteral("race-option-0"),
+                                   QStringLiteral("race-option-1")}) {
+            const QRectF rect = rectOf(key);
+            ASSERT_FALSE(rect.isEmpty()) << key.toStdString();
+            EXPECT_FALSE(line.intersects(rect))
+                << key.toStdString() << " " << rect.top() << ".." << rect.bottom() << ", line "
+                << line.top() << ".." << line.bottom();
+        }
+    }
+}
+
 TEST_F(RaceScreensTest, TheWinnerOfTheLastRoundIsTheChampion)
 {
     signIn(QStringLiteral("me"));
