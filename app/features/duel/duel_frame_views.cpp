@@ -23,6 +23,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/item_motion.h"
+#include "platform/ui/scene/messenger.h"
 #include "platform/ui/text/unicode.h"
 
 #include <QPainter>
@@ -686,6 +687,8 @@ QGraphicsWidget* makeDuelResultView(const DuelState& state, const DuelMe& me,
         buttons->add(rematch);
     }
     column->add(buttons);
+    // A notice over the result (a sign-in's) leaves all of it in sight, the experience row too.
+    keepInSightOfBars(column);
     auto* view = scaledDown(column);
     view->setObjectName(QStringLiteral("duel-result"));
     return view;

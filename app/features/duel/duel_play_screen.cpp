@@ -41,32 +41,52 @@ namespace state = platform::state;
 
 namespace {
 
+// Over a match while the connection is lost: the words that say so in a band of their own at the
+// top, which the screen lays the match out below, so they never lie over the question; the match
+// under it dimmed and out of reach of taps.
 class Veil : public LayoutBox {
 public:
+    static constexpr double kBandPad = 10;
+    static constexpr double kSidePad = 16;
+
     Veil()
     {
         setObjectName(QStringLiteral("duel-veil"));
         // It takes every tap while it shows.
         setAcceptedMouseButtons(Qt::AllButtons);
-        auto* text = kitText(QStringLiteral("Холболт тасарлаа…\nдахин холбогдож байна"),
-                             AppText::display(20, {.color = AppColors::white, .weight = 900}), 2);
-        text->setTextAlign(Qt::AlignHCenter);
-        m_text = new Align(Qt::AlignCenter, text, this);
+        m_text = kitText(QStringLiteral("Холболт тасарлаа…\nдахин холбогдож байна"),
+                         AppText::display(20, {.color = AppColors::white, .weight = 900}), 2);
+        m_text->setTextAlign(Qt::AlignHCenter);
+        m_text->setObjectName(QStringLiteral("duel-veil-text"));
+        adopt(m_text);
+    }
+    // The band's height on a screen this wide.
+    double bandHeight(double width) const
+    {
+        const double inner = std::max(0.0, width - 2 * kSidePad);
+        return measure(m_text, QSizeF(inner, -1)).height() + 2 * kBandPad;
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         QColor ink = QColor::fromRgba(AppColors::ink);
         ink.setAlphaF(0.6);
         p->fillRect(rect(), ink);
+        p->fillRect(QRectF(0, 0, rect().width(), bandHeight(rect().width())),
+                    QColor::fromRgba(AppColors::ink));
     }
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
     QSizeF measureContent(QSizeF constraint) const override { return constraint; }
-    void arrange(const QRectF& content) override { m_text->setGeometry(content); }
+    void arrange(const QRectF& content) override
+    {
+        const double band = bandHeight(content.width());
+        place(m_text, QRectF(content.left() + kSidePad, content.top() + kBandPad,
+                             std::max(0.0, content.width() - 2 * kSidePad), band - 2 * kBandPad));
+    }
 
 private:
-    QGraphicsWidget* m_text;
+    FitText* m_text;
 };
 
 // The rematch button's breath while the opponent waits for an answer: a green pill halo
@@ -551,8 +571,11 @@ private:
         const QRectF box(QPointF(0, 0), size());
         m_background->setGeometry(box);
         if (m_body) {
+            // The lost connection's words take a band at the top; the match is laid out below.
+            const auto* veil = dynamic_cast<const Veil*>(m_overlay.data());
+            const double top = veil ? std::min(veil->bandHeight(box.width()), box.height()) : 0;
             const double w = std::min(box.width(), 1000.0);
-            m_body->setGeometry(QRectF((box.width() - w) / 2, 0, w, box.height()));
+            m_body->setGeometry(QRectF((box.width() - w) / 2, top, w, box.height() - top));
         }
         if (m_overlay)
             m_overlay->setGeometry(box);

@@ -10,6 +10,7 @@
 #include "platform/router/router.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_into_view.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/text_input.h"
 
@@ -107,6 +108,16 @@ QGraphicsWidget* HeardFromForm::makeOther(const QString& fieldKey, bool dense, d
     row->add(send);
     column->add(row);
     return column;
+}
+
+void HeardFromForm::reveal(QGraphicsObject* otherRow)
+{
+    if (field)
+        field->focus();
+    // The row opens under the answers, below the visible part of a short window: it comes up,
+    // its send button too, once it has been laid out.
+    if (otherRow)
+        scrollIntoView(otherRow);
 }
 
 QString HeardFromForm::typed() const
@@ -218,8 +229,7 @@ void HeardFromScreen::choose(const QString& key)
     }
     m_form.otherOpen = true;
     refresh();
-    if (m_form.field)
-        m_form.field->focus();
+    m_form.reveal(m_otherRow);
 }
 
 void HeardFromScreen::submitOther()
@@ -355,8 +365,7 @@ void HeardFromCard::pick(const QString& key)
     }
     m_form.otherOpen = true;
     refresh();
-    if (m_form.field)
-        m_form.field->focus();
+    m_form.reveal(m_otherRow);
 }
 
 QCoro::Task<void> HeardFromCard::send(QPointer<HeardFromCard> self, QString key, QString text)

@@ -40,6 +40,8 @@ public:
     // The free-text answer: its label over the field (named `fieldKey`) and `send`.
     QGraphicsWidget* makeOther(const QString& fieldKey, bool dense, double spacing,
                                StickerButton* send);
+    // The opened free-text row: its field takes the focus and the row is scrolled into view.
+    void reveal(QGraphicsObject* otherRow);
     QString typed() const;
 };
 

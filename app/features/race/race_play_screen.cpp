@@ -23,6 +23,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/scene/messenger.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneResizeEvent>
@@ -426,6 +427,21 @@ private:
             help->setGeometry(QRectF(QPointF(12, box.height() - 14 - hs.height()), hs));
         }
 
+        // While the connection is lost its words take a band at the top of their own.
+        const bool cover = raceShowsConnectionCover(s.phase, m_connected);
+        FitText* coverLine = nullptr;
+        m_overlayTop = 0;
+        if (cover) {
+            coverLine = text(QStringLiteral("Холболт тасарлаа…\nдахин холбогдож байна"), 18,
+                             AppColors::white, 900, 2, Qt::AlignHCenter);
+            coverLine->setObjectName(QStringLiteral("race-offline-text"));
+            const QMarginsF pad = coverPadding();
+            const double inner = std::max(0.0, box.width() - pad.left() - pad.right());
+            m_overlayTop = std::min(box.height(),
+                                    coverLine->effectiveSizeHint(Qt::PreferredSize, QSizeF(inner, -1)).height()
+                                        + pad.top() + pad.bottom());
+        }
+
         // Overlays, bottom to top.
         if (s.pendingChoice && me && s.pendingChoice->byUserId == *me)
             addOverlay(choiceOverlay(*s.pendingChoice), 0.45);
@@ -441,21 +457,26 @@ private:
             addOverlay(endOverlay(s, me), 0.5);
         if (s.phase == RacePhase::idle)
             addOverlay(noRaceOverlay(), 0.35);
-        if (raceShowsConnectionCover(s.phase, m_connected)) {
-            auto* col = new Column;
-            col->setCrossAlign(CrossAlign::Center);
-            col->add(text(QStringLiteral("Холболт тасарлаа…\nдахин холбогдож байна"), 18,
-                          AppColors::white, 900, 2, Qt::AlignHCenter));
-            auto* cover = addOverlay(new Align(Qt::AlignCenter, col), 0.6);
-            cover->setObjectName(QStringLiteral("race-offline"));
+        if (cover) {
+            // The race under it dimmed and out of reach of taps; the words in their band at the
+            // top, which the overlays above are laid out below.
+            auto* dim = new Dim(0.6, new QGraphicsWidget);
+            dim->setObjectName(QStringLiteral("race-offline"));
+            dim->setParentItem(m_layer);
+            dim->setGeometry(m_layer->rect());
+            auto* band = new Dim(1.0, new Padding(coverPadding(), coverLine));
+            band->setParentItem(m_layer);
+            band->setGeometry(QRectF(0, 0, box.width(), m_overlayTop));
         }
     }
+
+    static QMarginsF coverPadding() { return QMarginsF(16, 10, 16, 10); }
 
     QGraphicsWidget* addOverlay(QGraphicsWidget* content, double alpha)
     {
         auto* dim = new Dim(alpha, content);
         dim->setParentItem(m_layer);
-        dim->setGeometry(m_layer->rect());
+        dim->setGeometry(m_layer->rect().adjusted(0, m_overlayTop, 0, 0));
         return dim;
     }
 
@@ -466,7 +487,8 @@ private:
         const double w = std::min(maxWidth, size().width() - 32);
         auto* scroll = new ScrollView(Qt::Vertical);
         scroll->setContent(card);
-        auto* sized = new SizedBox(QSizeF(w, std::min(size().height() - 24, card->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height())), scroll);
+        const double room = size().height() - m_overlayTop - 24;
+        auto* sized = new SizedBox(QSizeF(w, std::min(room, card->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height())), scroll);
         return new Align(Qt::AlignCenter, sized);
     }
 
@@ -509,6 +531,7 @@ private:
         col->add(text(QStringLiteral("❓ Зөв хариулбал дахин шоо хаяна!"), 12, AppColors::muted, 800, 1, Qt::AlignHCenter));
         auto* question = kitText(q.q, AppText::display(17, {.height = 1.25, .weight = 800}), 4);
         question->setTextAlign(Qt::AlignHCenter);
+        question->setObjectName(QStringLiteral("race-question-text"));
         col->add(question);
         if (const auto f = m_questionBar.fraction(q.deadline, platform::time::now()))
             col->add(new BarView(*f));
@@ -625,6 +648,8 @@ private:
                                     leaveBack(QStringLiteral("/race"));
                                 }));
         }
+        // A notice over the result (a sign-in's) leaves the places in sight.
+        keepInSightOfBars(col);
         return centred(col, 480, QStringLiteral("race-end"));
     }
 
@@ -704,6 +729,7 @@ private:
     QMetaObject::Connection m_stackSub;
     int m_backHandler = -1;
     bool m_connected = true;
+    double m_overlayTop = 0;  // the lost connection's band, which the overlays lie below
     RaceInFlight m_choosing;
     RacePlayCloser m_closer;
     RaceDeadlineBar m_questionBar;

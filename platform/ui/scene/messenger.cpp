@@ -29,6 +29,30 @@ constexpr double kHighestRaise = 0.6;
 // How often a shown bar looks again at what lies under it (a page that opens or lays out anew).
 constexpr auto kPlaceCheck = std::chrono::milliseconds(120);
 
+constexpr int kInSightKey = 0x5B0A;
+
+// Where the page's parts marked to stay in sight show, in scene coordinates, cut to the clips
+// around them; a marked part's own children are not looked at again.
+void gatherInSight(const QGraphicsItem* item, std::vector<QRectF>& areas)
+{
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (!child->data(kInSightKey).toBool()) {
+            gatherInSight(child, areas);
+            continue;
+        }
+        QRectF shown = child->sceneBoundingRect();
+        for (const QGraphicsItem* up = child->parentItem(); up && !shown.isEmpty();
+             up = up->parentItem()) {
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                shown &= up->sceneBoundingRect();
+        }
+        if (!shown.isEmpty())
+            areas.push_back(shown);
+    }
+}
+
 // A flat text (or close-cross) button inside a bar.
 class BarButton final : public QGraphicsWidget {
 public:
@@ -80,6 +104,12 @@ private:
 }  // namespace
 
 // --- SnackBar ---
+
+void keepInSightOfBars(QGraphicsItem* item, bool on)
+{
+    if (item)
+        item->setData(kInSightKey, on ? QVariant(true) : QVariant());
+}
 
 SnackBar::SnackBar(Messenger* messenger, QGraphicsItem* parent, SnackBarOptions options)
     : QGraphicsWidget(parent)
@@ -392,7 +422,9 @@ double Messenger::topFor(const SnackBar* bar, double width, double height, QSize
     const auto gather = [&](const QGraphicsItem* page) {
         if (!page)
             return;
-        for (const QRectF& area : shownControlAreas(page)) {
+        std::vector<QRectF> areas = shownControlAreas(page);
+        gatherInSight(page, areas);
+        for (const QRectF& area : areas) {
             const QRectF local = m_host->mapRectFromScene(area);
             if (local.right() > left && local.left() < left + width)
                 controls.push_back(local.adjusted(0, -kControlGap, 0, kControlGap));

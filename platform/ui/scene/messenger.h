@@ -1,7 +1,8 @@
 #pragma once
 // Floating snack bars and persistent banners at the bottom of an overlay host, one at a time,
 // raised over a control of the page that lies at the bottom so that none is ever covered (on a
-// page of controls from top to foot the page makes room for the bar under it).
+// page of controls from top to foot the page makes room for the bar under it); a part of the page
+// marked to stay in sight (keepInSightOfBars) counts as a control.
 // The messenger belongs to the host, so a pointer taken before an await stays good while the
 // window lives; a queued bar whose owner is gone by its turn is dropped.
 #include "platform/time/clock.h"
@@ -54,6 +55,11 @@ struct SnackBarOptions {
     std::optional<QPointer<QObject>> owner{};
     double maxWidth = std::numeric_limits<double>::infinity();
 };
+
+// Marks a part of a page that a bar must leave in sight though it is no control: what the page
+// is there to show (a result's score and rows). A bar stands clear of it as of a control, or the
+// page makes room.
+void keepInSightOfBars(QGraphicsItem* item, bool on = true);
 
 class SnackBar : public QGraphicsWidget {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <climits>
+#include <optional>
 #include <cmath>
 
 namespace platform::ui {
@@ -30,6 +31,41 @@ double pixelsPerPoint()
     // Fonts are resolved at the resolution of images and of the view, which Qt keeps equal.
     static const double dpi = QImage(1, 1, QImage::Format_ARGB32_Premultiplied).logicalDpiY();
     return dpi / 72.0;
+}
+
+// Where the last line, starting at `start`, holds a lone short word (one or two letters, with the
+// marks around it: «я», "of", «и,») that a line break at a plain space put there: that space's
+// index, unless the line before would be left with no word of its own.
+std::optional<qsizetype> loneLastWordTie(const QString& text, qsizetype start)
+{
+    if (start < 2 || text[start - 1] != u' ')
+        return std::nullopt;
+    qsizetype letters = 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isLetter()) {
+            if (++letters > 2)
+                return std::nullopt;
+        } else if (c.isSpace() || !(c.isPunct() || c.isSymbol()) || c == QChar(kIconMarker)) {
+            // Trailing spaces end the word; anything else (a digit, an icon) is no short word.
+            if (!c.isSpace())
+                return std::nullopt;
+            for (qsizetype j = i; j < text.size(); ++j)
+                if (!text[j].isSpace())
+                    return std::nullopt;
+            break;
+        }
+    }
+    if (letters == 0)
+        return std::nullopt;
+    // The word before it, on the line before (not a line of spaces or a line break).
+    const qsizetype space = start - 1;
+    qsizetype before = space;
+    while (before > 0 && text[before - 1] == u' ')
+        --before;
+    if (before == 0 || text[before - 1] == QChar::LineSeparator || before != space)
+        return std::nullopt;
+    return space;
 }
 
 }  // namespace
@@ -191,6 +227,29 @@ void TextBox::layout(const QString& text)
 
     bool more = false;
     s.lines = run(text, limit, more);
+    if (!more && s.lines >= 2 && std::isfinite(s.options.maxWidth)) {
+        // A short word alone on the last line («кто / я») takes the word before it along, where
+        // the two fit a line: the space between them is made a no-break one. Only the last line
+        // changes, so the text keeps its number of lines; where the pair does not fit, the text
+        // stays as it was rather than break inside a word.
+        if (const std::optional<qsizetype> tie = loneLastWordTie(text, s.layout->lineAt(s.lines - 1).textStart())) {
+            QString tied = text;
+            tied[*tie] = QChar(0x00A0);
+            const int lines = s.lines;
+            bool tiedMore = false;
+            const int tiedLines = run(tied, limit, tiedMore);
+            qsizetype pairStart = *tie;
+            while (pairStart > 0 && text[pairStart - 1] != u' '
+                   && text[pairStart - 1] != QChar::LineSeparator)
+                --pairStart;
+            if (!tiedMore && tiedLines == lines
+                && s.layout->lineAt(lines - 1).textStart() == pairStart) {
+                s.lines = tiedLines;
+            } else {
+                s.lines = run(text, limit, more);
+            }
+        }
+    }
     s.exceeded = more;
     if (more && s.options.ellipsis && s.lines > 0) {
         const int start = s.layout->lineAt(s.lines - 1).textStart();

@@ -18,6 +18,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
+#include "platform/ui/scene/messenger.h"
 
 #include <QFontMetricsF>
 #include <QUrl>
@@ -350,6 +351,8 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
     auto* left = new ui::Column;
     left->setSpacing(12);
     left->setCrossAlign(ui::CrossAlign::Stretch);
+    // A notice over the result (a sign-in's) leaves the score and the tally in sight.
+    ui::keepInSightOfBars(card);
     left->add(eeshCard(card, colour));
     // Why it ended and where the rematch stands read as on every other duel's result: one who
     // left that they lost for it, the one who stayed that the opponent left, after a whole match

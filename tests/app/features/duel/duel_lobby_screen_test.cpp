@@ -1,5 +1,8 @@
 #include "../catalogue_screen_fixture.h"
+#include "../simulators/sims/shipped_language.h"
+#include "support/ui/text_layout.h"
 
+#include "app/features/duel/duel_lobby_layout.h"
 #include "app/features/duel/duel_lobby_screen.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
@@ -34,6 +37,57 @@ protected:
             [](platform::state::Ref&) { return subjectById(QStringLiteral("bio")); }));
     }
 };
+
+// A card's name that wraps never leaves a short word (one or two letters) alone on its last line
+// («Угадайте, кто / я»): the word before it comes along. Every language, on the canvas desktop
+// windows are laid out on and on larger ones.
+TEST_F(DuelLobbyScreenTest, NoCardNameLeavesAShortWordAloneOnItsLastLine)
+{
+    const auto shortWord = [](const QString& line) {
+        int letters = 0;
+        for (const QChar c : line.trimmed()) {
+            if (c.isLetter())
+                ++letters;
+            else if (!c.isPunct() && !c.isSymbol())
+                return false;
+        }
+        return letters >= 1 && letters <= 2;
+    };
+    int wrapped = 0;
+    for (const char* language : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        zirvel::ShippedLanguage shipped(language);
+        for (const QSize window : {QSize(800, 450), QSize(1000, 700), QSize(1280, 720)})
+        for (const DuelLobbyGroup& group : duelLobbyGroups()) {
+            // Each group's cards, with guess-who's own panel where it is one of them.
+            const DuelMode chosen =
+                group.modes.contains(DuelMode::guessWho) ? DuelMode(DuelMode::guessWho) : group.modes.first();
+            open(QStringLiteral("/duel?mode=") + chosen.wire(), QStringLiteral("duel-lobby"), window);
+            QGraphicsWidget* lobby = find(QStringLiteral("duel-lobby"));
+            ASSERT_TRUE(lobby);
+            QList<FitText*> texts;
+            std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+                if (!item->isVisible())
+                    return;
+                if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()); t && t->maxLines() >= 2)
+                    texts << t;
+                for (QGraphicsItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(lobby);
+            for (FitText* text : texts) {
+                const QStringList lines = test_support::paintedTextLines(engine->view(), text);
+                if (lines.size() < 2)
+                    continue;
+                ++wrapped;
+                EXPECT_FALSE(shortWord(lines.last()))
+                    << language << " " << window.width() << "×" << window.height() << " "
+                    << chosen.wire().toStdString() << ": "
+                    << lines.join(QStringLiteral(" / ")).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(wrapped, 0) << "no card name wraps: the check reads nothing";
+}
 
 TEST_F(DuelLobbyScreenTest, AChemistryOnlyModeQueryInBiologyOffersTheSwitchToChemistry)
 {

@@ -2,6 +2,8 @@
 #include "support/ui/item_identity.h"
 
 #include "app/core/services/socket_service.h"
+#include "app/core/services/token_storage.h"
+#include "app/features/auth/auth_screen.h"
 #include "app/features/duel/duel_play_area.h"
 #include "app/features/duel/duel_play_screen.h"
 #include "app/state/duel/duel_providers.h"
@@ -81,6 +83,42 @@ TEST_F(DuelPlayScreenTest, TheVeilShowsOnlyInCountdownOrPlayWhileDisconnected)
     connected(false);
     set([](DuelState& s) { s.phase = DuelPhase::ended; s.result = QStringLiteral("win"); });
     EXPECT_FALSE(find("duel-veil"));
+}
+
+// While the connection is lost (a server restart) the words that say so stand in a place of their
+// own above the match: the question and its options lie clear of them, on a desktop window's
+// canvas and on a tall one, and come back to their place once connected.
+TEST_F(DuelPlayScreenTest, TheReconnectLineHasItsOwnPlaceAboveTheQuestion)
+{
+    const auto rectOf = [&](const char* key) {
+        QGraphicsWidget* item = find(QString::fromLatin1(key));
+        return item ? item->mapRectToScene(item->rect()) : QRectF();
+    };
+    for (const QSize window : {QSize(800, 450), QSize(1000, 700)}) {
+        SCOPED_TRACE(window.width() * 10000 + window.height());
+        connected(true);
+        set([](DuelState& s) {
+            s.phase = DuelPhase::playing;
+            s.rounds = {round({"a", "b", "c", "d"})};
+            s.rounds[0].q = QString::fromUtf8("Аль нь үелэх системийн 1-р бүлгийн элемент вэ?");
+        });
+        open(QStringLiteral("/duel/play"), QStringLiteral("duel-mcq-question"), window);
+        const QRectF before = rectOf("duel-mcq-question");
+        connected(false);
+        ASSERT_TRUE(find("duel-veil"));
+        const QRectF line = rectOf("duel-veil-text");
+        ASSERT_FALSE(line.isEmpty());
+        for (const char* key : {"duel-mcq-question", "duel-mcq-option-0", "duel-mcq-option-1"}) {
+            const QRectF rect = rectOf(key);
+            ASSERT_FALSE(rect.isEmpty()) << key;
+            EXPECT_FALSE(line.intersects(rect))
+                << key << " " << rect.top() << ".." << rect.bottom() << ", line " << line.top()
+                << ".." << line.bottom();
+        }
+        connected(true);
+        EXPECT_FALSE(find("duel-veil"));
+        EXPECT_EQ(rectOf("duel-mcq-question"), before);
+    }
 }
 
 TEST_F(DuelPlayScreenTest, BackInPlayAsksAndKeepingOnStaysInTheDuel)
@@ -332,6 +370,75 @@ TEST_F(DuelPlayScreenTest, ADuelFromAnActivityEndsWithTheActivitysBannerAndWaysO
             EXPECT_EQ(std::get<1>(*search), QStringLiteral("a1"));
             EXPECT_TRUE(std::get<2>(*search));
         }
+
+// A learner back in the app after it closed, on a computer without a keyring, signs in again and
+// reads «cannot store your sign-in» for eight seconds; a match ended meanwhile shows its result at
+// once. The notice leaves every row of the result in sight (the experience row under the score
+// included), on the canvas a desktop window is laid out on and on a tall one.
+TEST_F(DuelPlayScreenTest, TheSessionNoticeLeavesTheResultInSight)
+{
+    secure->setFailing(true);
+    storeToken();
+    ASSERT_TRUE(service(tokenStorageProvider).tokenKeptForThisRunOnly());
+    withOverlay = true;
+    connected(true);
+    const QStringList rows = {"duel-result-title", "duel-result-score", "duel-result-xp",
+                              "duel-result-total", "duel-result-rematch-line",
+                              "duel-result-exit", "duel-result-rematch"};
+    for (const QSize window : {QSize(800, 450), QSize(1000, 700)}) {
+        SCOPED_TRACE(window.width() * 10000 + window.height());
+        // Away past the grace time: lost, with the line that says why.
+        set([](DuelState& s) {
+            s.phase = DuelPhase::ended;
+            s.result = QStringLiteral("loss");
+            s.endReason = QStringLiteral("left");
+            s.leaverAway = true;
+            s.myScore = 2;
+            s.oppScore = 3;
+            s.xpGained = 0;
+            s.stats = DuelStats{};
+            s.stats->wins = 4;
+        });
+        open(QStringLiteral("/duel/play"), QStringLiteral("duel-result"), window);
+        noteSessionNotKept(find("duel-play"));
+        settle();
+        const platform::ui::SnackBar* bar = overlay->messenger()->current();
+        ASSERT_TRUE(bar);
+        ASSERT_EQ(bar->objectName(), QStringLiteral("auth-session-not-kept"));
+        const QRectF barRect = bar->sceneBoundingRect();
+        for (const QString& key : rows) {
+            QGraphicsWidget* row = find(key);
+            ASSERT_TRUE(row) << key.toStdString();
+            const QRectF rect = row->mapRectToScene(row->rect());
+            EXPECT_FALSE(barRect.intersects(rect))
+                << key.toStdString() << " " << rect.top() << ".." << rect.bottom() << ", bar "
+                << barRect.top() << ".." << barRect.bottom();
+        }
+        overlay->messenger()->clearAll();
+    }
+    // The exam duel's result card likewise.
+    set([](DuelState& s) {
+        s.phase = DuelPhase::ended;
+        s.mode = DuelMode::eesh;
+        s.result = QStringLiteral("loss");
+        s.endReason = QStringLiteral("left");
+        s.leaverAway = true;
+    });
+    open(QStringLiteral("/duel/play"), QStringLiteral("eesh-duel-result"), QSize(800, 450));
+    noteSessionNotKept(find("duel-play"));
+    settle();
+    const platform::ui::SnackBar* bar = overlay->messenger()->current();
+    ASSERT_TRUE(bar);
+    for (const char* key : {"eesh-duel-result", "eesh-duel-score", "eesh-duel-meta", "eesh-duel-summary"}) {
+        QGraphicsWidget* row = find(QString::fromLatin1(key));
+        ASSERT_TRUE(row) << key;
+        QRectF rect = row->mapRectToScene(row->rect());
+        for (const QGraphicsItem* up = row->parentItem(); up; up = up->parentItem())
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                rect &= up->sceneBoundingRect();
+        EXPECT_FALSE(bar->sceneBoundingRect().intersects(rect))
+            << key << " " << rect.top() << ".." << rect.bottom() << ", bar "
+            << bar->sceneBoundingRect().top() << ".." << bar->sceneBoundingRect().bottom();
     }
 }
 

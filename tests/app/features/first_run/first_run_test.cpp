@@ -1,6 +1,7 @@
 #include "../../state/state_fixture.h"
 
 #include "app/core/l10n/app_locale.h"
+#include "app/core/services/desktop_zoom.h"
 #include "app/core/services/first_run_prefs.h"
 #include "app/core/services/geo_country.h"
 #include "app/core/widgets/kit_icon.h"
@@ -436,6 +437,48 @@ TEST_F(HeardFromTest, AFailedSendSaysSoAndLeavesThePromptForLater)
     settle();
     EXPECT_EQ(path(), "/");
     EXPECT_TRUE(promptMarked());
+}
+
+// «Бусад» opens its field under the answers: on the canvas a 1280×720 screen's window is laid
+// out on at the desktop zoom (and on the smallest window) that is below the visible part, so
+// choosing it scrolls the field and its send button into view and gives the field the focus.
+TEST_F(HeardFromTest, OtherScrollsItsFieldIntoViewAndFocusesIt)
+{
+    signIn();
+    for (const QSizeF window : {QSizeF(1280, 720), QSizeF(1088, 612), QSizeF(854, 480)}) {
+        SCOPED_TRACE(window.width() * 10000 + window.height());
+        const double zoom = desktopZoomFor(window, 100);
+        start(QStringLiteral("/heard-from"));
+        overlays->resize(window / zoom);
+        auto* page = top<HeardFromScreen>();
+        ASSERT_TRUE(page);
+        settle();
+        page->choose(QStringLiteral("other"));
+        for (int frame = 0; frame < 4; ++frame) {
+            settle();
+            time.advanceMs(17);
+        }
+        platform::ui::LineInput* field = page->form().field;
+        ASSERT_TRUE(field);
+        EXPECT_EQ(scene.focusItem(), field);
+        auto* send = qobject_cast<QGraphicsWidget*>(
+            platform::ui::findByKey(page, QStringLiteral("heard-from-other-send"))->toGraphicsObject());
+        ASSERT_TRUE(send);
+        for (const QGraphicsWidget* item : {static_cast<QGraphicsWidget*>(field), send}) {
+            QRectF shown = page->sceneBoundingRect();
+            for (const QGraphicsItem* up = item->parentItem(); up; up = up->parentItem())
+                if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                    shown &= up->sceneBoundingRect();
+            const QRectF box = item->mapRectToScene(item->rect());
+            EXPECT_TRUE(shown.contains(box))
+                << "box " << box.top() << ".." << box.bottom() << ", shown " << shown.top() << ".."
+                << shown.bottom();
+        }
+        view.reset();
+        router.reset();
+        delete overlays;
+        overlays = nullptr;
+    }
 }
 
 // Where the flag cannot be stored, the answer and the skip are still kept for the run: the home

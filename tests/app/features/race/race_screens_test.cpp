@@ -1,5 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/services/token_storage.h"
+#include "app/features/auth/auth_screen.h"
 #include "app/features/race/race_lobby_screen.h"
 #include "app/features/race/race_play_screen.h"
 #include "app/state/race/race_controller.h"
@@ -189,6 +191,88 @@ TEST_F(RaceScreensTest, PlayShowsCountdownCoverAndEndWithoutCover)
     EXPECT_TRUE(find(QStringLiteral("race-result-tournament-line")));
     tap(QStringLiteral("race-result-tournament"));
     EXPECT_EQ(location(), QStringLiteral("/tournament/cup"));
+}
+
+// A learner back after the app closed, on a computer without a keyring, reads «cannot store your
+// sign-in» over a race that ended meanwhile: what shows of the result lies clear of it (the page
+// makes room, and the result scrolls in what is left).
+TEST_F(RaceScreensTest, TheSessionNoticeLeavesTheRaceResultInSight)
+{
+    signIn(QStringLiteral("me"));
+    withOverlay = true;
+    QList<RaceRankEntry> ranking;
+    QStringList keys = {QStringLiteral("race-end-title"), QStringLiteral("race-result-exit")};
+    for (const char* id : {"me", "a", "b", "c"}) {
+        RaceRankEntry e;
+        e.id = QString::fromLatin1(id);
+        e.name = e.id.toUpper();
+        e.place = int(ranking.size()) + 1;
+        e.pos = 25 - 4 * e.place;
+        ranking.append(e);
+        keys << QStringLiteral("race-rank-") + e.id;
+    }
+    setRace({.phase = RacePhase::playing, .players = QList<RacePlayer>{person("me"), person("a")},
+             .tiles = QList<RaceTile>(25), .turnUserId = QStringLiteral("a")});
+    open(QStringLiteral("/race/play"), QStringLiteral("race-play"), QSize(800, 450));
+    setRace({.phase = RacePhase::ended, .ranking = ranking});
+    settle();
+    ASSERT_TRUE(find(QStringLiteral("race-end")));
+    secure->setFailing(true);
+    storeToken();
+    ASSERT_TRUE(service(tokenStorageProvider).tokenKeptForThisRunOnly());
+    noteSessionNotKept(find(QStringLiteral("race-play")));
+    settle();
+    const platform::ui::SnackBar* bar = overlay->messenger()->current();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->objectName(), QStringLiteral("auth-session-not-kept"));
+    const QRectF barRect = bar->sceneBoundingRect();
+    for (const QString& key : keys) {
+        QGraphicsWidget* row = find(key);
+        ASSERT_TRUE(row) << key.toStdString();
+        // What shows of it: the result scrolls where the page makes room for the notice.
+        QRectF rect = row->mapRectToScene(row->rect());
+        for (const QGraphicsItem* up = row->parentItem(); up; up = up->parentItem())
+            if (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                rect &= up->sceneBoundingRect();
+        EXPECT_FALSE(barRect.intersects(rect)) << key.toStdString() << " " << rect.top() << ".."
+                                              << rect.bottom() << ", bar " << barRect.top()
+                                              << ".." << barRect.bottom();
+    }
+}
+
+// While the connection is lost (a server restart) the words that say so stand in a band of their
+// own at the top: the question asked and its options lie clear of them.
+TEST_F(RaceScreensTest, TheReconnectLineHasItsOwnPlaceAboveTheQuestion)
+{
+    signIn(QStringLiteral("me"));
+    RaceQuestion q;
+    q.userId = QStringLiteral("me");
+    q.q = QString::fromUtf8("Аль нь үелэх системийн 1-р бүлгийн элемент вэ?");
+    q.options = {QStringLiteral("Na"), QStringLiteral("Cl"), QStringLiteral("Fe"), QStringLiteral("Ne")};
+    q.deadline = platform::time::now().addSecs(20);
+    const auto rectOf = [&](const QString& key) {
+        QGraphicsWidget* item = find(key);
+        return item ? item->mapRectToScene(item->rect()) : QRectF();
+    };
+    for (const QSize window : {QSize(800, 450), QSize(1000, 700)}) {
+        SCOPED_TRACE(window.width() * 10000 + window.height());
+        setRace({.phase = RacePhase::playing, .players = QList<RacePlayer>{person("me"), person("a")},
+                 .tiles = QList<RaceTile>(25), .turnUserId = QStringLiteral("me"),
+                 .pendingQuestion = q});
+        // The realtime channel is not connected in this test: the cover shows while running.
+        open(QStringLiteral("/race/play"), QStringLiteral("race-question"), window);
+        ASSERT_TRUE(find(QStringLiteral("race-offline")));
+        const QRectF line = rectOf(QStringLiteral("race-offline-text"));
+        ASSERT_FALSE(line.isEmpty());
+        for (const QString& key : {QStringLiteral("race-question-text"), QStringLiteral("race-option-0"),
+                                   QStringLiteral("race-option-1")}) {
+            const QRectF rect = rectOf(key);
+            ASSERT_FALSE(rect.isEmpty()) << key.toStdString();
+            EXPECT_FALSE(line.intersects(rect))
+                << key.toStdString() << " " << rect.top() << ".." << rect.bottom() << ", line "
+                << line.top() << ".." << line.bottom();
+        }
+    }
 }
 
 TEST_F(RaceScreensTest, TheWinnerOfTheLastRoundIsTheChampion)

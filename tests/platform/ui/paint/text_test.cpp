@@ -74,6 +74,56 @@ TEST(TextBox, LineLimitSetsTheFlagAndEndsWithAnEllipsis)
         TextBox(QStringLiteral("alpha beta gamma delta"), nunito(18), options).didExceedMaxLines());
 }
 
+// A short word (one or two letters) left alone on the last line takes the word before it along
+// where the two fit a line; the text keeps its number of lines. Where the pair does not fit, after
+// an explicit line break and for a longer word, the lines stay as they were.
+TEST(TextBox, ALoneShortLastWordTakesTheWordBeforeItAlong)
+{
+    const TextStyle style = nunito(16);
+    const auto width = [&](const char* text) {
+        return TextBox(QString::fromUtf8(text), style).naturalWidth();
+    };
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* firstLine;  // the width is this line's and a little more, short of the rest
+        double expectedWidth;   // the widest line's
+    };
+    const std::vector<Case> cases = {
+        {"«я» takes «кто» along", "Угадайте, кто я", "Угадайте, кто",
+         std::max(width("Угадайте,"), width("кто я"))},
+        {"a word and its marks", "Что такое «я»", "Что такое",
+         std::max(width("Что"), width("такое «я»"))},
+        {"two letters", "Where did you hear of us", "Where did you hear of",
+         std::max(width("Where did you hear"), width("of us"))},
+        {"the pair would not fit", "Электроотрицательность я", "Электроотрицательность",
+         width("Электроотрицательность")},
+        {"a line break of the text's own", "Угадайте, кто\nя", "Угадайте, кто",
+         width("Угадайте, кто")},
+        {"a word of three letters", "Угадайте, кто она", "Угадайте, кто",
+         width("Угадайте, кто")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBoxOptions options;
+        options.maxWidth = width(c.firstLine) + 2;
+        const TextBox box(QString::fromUtf8(c.text), style, options);
+        EXPECT_EQ(box.lineCount(), 2);
+        EXPECT_NEAR(box.naturalWidth(), c.expectedWidth, 0.01);
+        // The same lines when laid out again at the width they take (a text shrunk to its lines).
+        options.maxWidth = box.naturalWidth();
+        const TextBox again(QString::fromUtf8(c.text), style, options);
+        EXPECT_EQ(again.lineCount(), 2);
+        EXPECT_NEAR(again.naturalWidth(), box.naturalWidth(), 0.01);
+    }
+    // On one line, or cut to its lines, nothing is tied.
+    TextBoxOptions cut;
+    cut.maxWidth = width("Угадайте, кто") + 2;
+    cut.maxLines = 1;
+    const TextBox one(QString::fromUtf8("Угадайте, кто я"), style, cut);
+    EXPECT_TRUE(one.didExceedMaxLines());
+}
+
 TEST(TextBox, InlineIconsTakeTheirWidthAndAreNotDrawnAsText)
 {
     TextBoxOptions options;

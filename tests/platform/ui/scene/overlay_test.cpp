@@ -404,7 +404,8 @@ TEST_F(MessengerTest, PersistentBannerWithActionIsReplacedByTheNext)
 }
 
 // A bar never lies over a control of the page: one at the foot under the bar's columns raises
-// it just clear, one beside them or a mere picture leaves it at the foot; a control that comes
+// it just clear, one beside them or a mere picture leaves it at the foot, a part the page keeps
+// in sight counts as a control; a control that comes
 // under a shown bar (a page laid out anew) moves it on; a page of controls from top to foot
 // makes room for it.
 TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
@@ -412,6 +413,7 @@ TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
     struct Box {
         QRectF rect;
         bool control = true;
+        bool inSight = false;  // what the page is there to show (a result's rows)
     };
     struct Case {
         const char* name;
@@ -425,10 +427,13 @@ TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
         {"a button beside the bar", {{{788, 540, 12, 60}}}, foot},
         {"a picture, no control", {{{0, 500, 800, 100}, false}}, foot},
         {"a tab bar over a row of tiles", {{{0, 540, 800, 60}}, {{100, 400, 600, 120}}}, 400 - 6},
+        {"a result's row kept in sight", {{{100, 540, 600, 40}, false, true}}, 540 - 6},
+        {"a row kept in sight beside the bar", {{{790, 500, 10, 100}, false, true}}, foot},
     };
     // Where the only free place is high on the page (over its heading), the page makes room.
     const std::vector<Case> roomCases = {
         {"a tall card at the foot", {{{100, 150, 600, 440}}}, foot},
+        {"a tall result kept in sight", {{{100, 150, 600, 440}, false, true}}, foot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,6 +443,7 @@ TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
             item->setGeometry(box.rect);
             if (box.control)
                 markInteractive(item);
+            keepInSightOfBars(item, box.inSight);
         }
         scene.screens->setStack({page}, Transition::None);
         QPointer<SnackBar> bar = show("note", SnackPolicy::ClearAll, 2000);
@@ -451,7 +457,9 @@ TEST_F(MessengerTest, BarStandsClearOfThePagesControls)
         for (const Box& box : c.boxes) {
             auto* item = new TapItem(box.rect.size(), page);
             item->setGeometry(box.rect);
-            markInteractive(item);
+            if (box.control)
+                markInteractive(item);
+            keepInSightOfBars(item, box.inSight);
         }
         scene.screens->setStack({page}, Transition::None);
         QPointer<SnackBar> bar = show("note", SnackPolicy::ClearAll, 2000);
