@@ -129,17 +129,30 @@ IonFrame ionFrame(const IonPair& pair, QSizeF size, double v)
 {
     namespace curves = platform::time::curves;
     IonFrame f;
-    const double w = size.width(), h = size.height(), s = std::min(w, h);
+    const double w = size.width(), h = size.height();
     f.flightPhase = std::clamp(v / kFlightShare, 0.0, 1.0);
     f.pullPhase = curves::easeInOut(std::clamp((v - kFlightShare) / (1 - kFlightShare), 0.0, 1.0));
     const int most = std::max(pair.metalCount, pair.nonMetalCount);
-    f.atomRadius = s * (most == 1 ? 0.2 : most == 2 ? 0.15 : 0.115);
-    f.electronRadius = s * (most < 3 ? 0.03 : 0.024);
+    const double atom = most == 1 ? 0.2 : most == 2 ? 0.15 : 0.115, electron = most < 3 ? 0.03 : 0.024;
+    const double metalX = pair.metalCount == 1 ? 0.28 : 0.26, nonMetalX = pair.nonMetalCount == 1 ? 0.72 : 0.74;
+    double s = std::min(w, h);
+    if (pair.metalCount % 2 == 1 && pair.nonMetalCount % 2 == 1) {
+        // A metal and a non-metal on one height face each other. Sized by the shorter side
+        // alone, on a stage about as tall as it is wide the metal's outer electron sat on the
+        // non-metal's left one, and after the pull the cation covered the electrons it gave:
+        // the atoms shrink until the two electrons stay half an electron apart and the cation
+        // stays clear of its partner's shell.
+        const double before = (nonMetalX - metalX) * w, after = before - 2 * kPull * w;
+        s = std::min({s, (before - 8) / (2 * atom + 5 * electron), (after - 4) / (2 * atom + 2 * electron)});
+        s = std::max(s, 0.0);
+    }
+    f.atomRadius = s * atom;
+    f.electronRadius = s * electron;
     f.shellRadius = f.atomRadius + f.electronRadius + 4;
 
     const double pull = kPull * w * f.pullPhase;
-    f.metals = column(pair.metalCount, pair.metalCount == 1 ? 0.28 : 0.26, size);
-    f.nonMetals = column(pair.nonMetalCount, pair.nonMetalCount == 1 ? 0.72 : 0.74, size);
+    f.metals = column(pair.metalCount, metalX, size);
+    f.nonMetals = column(pair.nonMetalCount, nonMetalX, size);
     for (QPointF& c : f.metals)
         c.rx() += pull;
     for (QPointF& c : f.nonMetals)

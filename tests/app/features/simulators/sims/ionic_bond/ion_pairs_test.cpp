@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/ionic_bond/model/ion_pairs.h"
 
+#include <QLineF>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -187,5 +188,32 @@ TEST(IonFrames, ElectronsStartOnTheMetalAndEndInTheirSlotsAsTheIonsDrawTogether)
             EXPECT_NEAR(end.metals[i].x() - start.metals[i].x(), 0.06 * 600, 1e-9);
         for (size_t i = 0; i < start.nonMetals.size(); ++i)
             EXPECT_NEAR(end.nonMetals[i].x() - start.nonMetals[i].x(), -0.06 * 600, 1e-9);
+    }
+}
+
+// A metal and a non-metal on one height face each other across the stage: the metal's outer
+// electron must not sit on the non-metal's left one before the flight, nor the ion on the landed
+// electrons after the pull. On a stage about as tall as it is wide both were drawn as one.
+TEST(IonFrames, AtomsFacingEachOtherKeepTheirElectronsApartAtAnyStageShape)
+{
+    const QSizeF sizes[] = {{600, 400}, {610, 630}, {400, 700}, {420, 300}, {900, 900}};
+    for (const QSizeF size : sizes) {
+        for (const IonPair& pair : ionPairs()) {
+            if (pair.metalCount % 2 == 0 || pair.nonMetalCount % 2 == 0)
+                continue;  // no two atoms on one height
+            SCOPED_TRACE(pair.formula.toStdString() + " at " + std::to_string(int(size.width())) + "×" +
+                         std::to_string(int(size.height())));
+            const int middle = pair.nonMetalCount / 2;
+            const IonFrame start = ionFrame(pair, size, 0);
+            const IonFrame end = ionFrame(pair, size, 1);
+            const double r = start.electronRadius;
+            const QPointF left = ionSlotPoint(start.nonMetals[size_t(middle)], start.shellRadius, 6);
+            for (const IonFlight& f : start.flights)
+                EXPECT_GE(QLineF(f.from, left).length(), 3 * r) << "an outer electron touches the non-metal's";
+            const QPointF landed = ionSlotPoint(end.nonMetals[size_t(middle)], end.shellRadius, 6);
+            EXPECT_GE(QLineF(end.metals[0], landed).length(), end.atomRadius + end.electronRadius)
+                << "the ion covers an electron of its partner";
+            EXPECT_LE(start.atomRadius, 0.2 * std::min(size.width(), size.height()) + 1e-9);
+        }
     }
 }
