@@ -370,6 +370,8 @@ TEST_F(DuelPlayScreenTest, ADuelFromAnActivityEndsWithTheActivitysBannerAndWaysO
             EXPECT_EQ(std::get<1>(*search), QStringLiteral("a1"));
             EXPECT_TRUE(std::get<2>(*search));
         }
+    }
+}
 
 // A learner back in the app after it closed, on a computer without a keyring, signs in again and
 // reads «cannot store your sign-in» for eight seconds; a match ended meanwhile shows its result at
