@@ -113,8 +113,8 @@ QGraphicsWidget* resultRow(const QString& key, quint32 color, const MeasureSide&
     line->add(new ui::SizedBox(QSizeF(11, 11), dot));
     const QString text =
         side.submitted && side.volume
-            ? zirvel::trCount(mine ? QStringLiteral("Та: {0} мл · {1} оноо")
-                                   : QStringLiteral("Өрсөлдөгч: {0} мл · {1} оноо"),
+            ? zirvel::trCount(mine ? QStringLiteral("Та: {0} мл · {1} оноо")  // l10n: count
+                                   : QStringLiteral("Өрсөлдөгч: {0} мл · {1} оноо"),  // l10n: count
                               side.points,
                               {measureReading(*side.volume, division), QString::number(side.points)})
             : zirvel::trArgs(mine ? QStringLiteral("Та: {0}") : QStringLiteral("Өрсөлдөгч: {0}"),

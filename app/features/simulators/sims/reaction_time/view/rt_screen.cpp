@@ -314,8 +314,12 @@ QGraphicsWidget* BioReactionTimeSimulator::mainBody()
                                 .maxLines = 2,
                                 .key = QStringLiteral("rt-path-open"),
                                 .wholeWords = true});
-    if (action)
-        strip = new BioBarRow(strip, action, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
+    if (action) {
+        auto* bar = new BioBarRow(strip, action, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
+        // The foot grows to the task and its hint where the window is small.
+        bar->setFollowsMessage(true);
+        strip = bar;
+    }
     auto* column = new BioFootColumn(workColumn(), strip, 0.13, 40, 54);
     column->setFootGrowsTo(0.3);
     row->addFlex(column, 70);
