@@ -444,14 +444,6 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()
     top->setCrossAlign(ui::CrossAlign::Center);
     top->addFlex(title(say("БАКТЕРИЙН ТОО")), 1);
     top->addSpacing(4);
-    if (!compact()) {
-        // Which scale the graph is drawn on, beside its title.
-        auto* scale = bioFitText(mcScaleNote(m_controller->curve().log), textSize(9.5), 700, kMuted, 1,
-                                 minSize(7), Qt::AlignRight | Qt::AlignVCenter);
-        scale->setObjectName(QStringLiteral("mc-scale-note"));
-        top->addFlex(scale, 1);
-        top->addSpacing(6);
-    }
     auto* chip = bioKeyed(new BioChip(mcPhaseChip(m_controller->curve()), true),
                           QStringLiteral("mc-phase-chip"));
     keepRenewed(chip, [this, chip] { chip->setLabel(mcPhaseChip(m_controller->curve())); });
@@ -463,6 +455,14 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()
     keepRenewed(hours, [this, hours] { hours->setLabel(curveHours(m_controller->curve())); });
     top->add(hours);
     col->add(bioSized(top, -1, 22));
+    if (!compact()) {
+        // Which scale the graph is drawn on, under its title: beside it the title would have to
+        // shrink below a readable size in the longer languages.
+        auto* scale = bioFitText(mcScaleNote(m_controller->curve().log), textSize(9.5), 700, kMuted, 1,
+                                 minSize(8), Qt::AlignRight | Qt::AlignVCenter);
+        scale->setObjectName(QStringLiteral("mc-scale-note"));
+        col->add(bioSized(scale, -1, 13));
+    }
     col->addSpacing(4);
 
     auto* pictures = new ui::Row;
