@@ -222,6 +222,11 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawPolygon(QPolygonF({QPointF(14, 2), QPointF(5, 13.5), QPointF(11.2, 13.5),
                                         QPointF(9.5, 22), QPointF(19, 10), QPointF(12.8, 10)}));
         break;
+    case KitIcon::stop:
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawRoundedRect(QRectF(6, 6, 12, 12), 2, 2);
+        break;
     }
     painter->restore();
 }

@@ -45,6 +45,8 @@ enum class KitIcon {
     cancelCircle,
     // A filled lightning bolt: a stimulus, a spark.
     bolt,
+    // A filled square with rounded corners: stop what runs.
+    stop,
 };
 
 class KitIconView : public QGraphicsWidget {
