@@ -261,6 +261,11 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(5, 16), QPointF(20, 16));
         painter->drawPolyline(QPolygonF({QPointF(9, 12), QPointF(5, 16), QPointF(9, 20)}));
         break;
+    case KitIcon::stop:
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawRoundedRect(QRectF(6, 6, 12, 12), 2, 2);
+        break;
     }
     painter->restore();
 }

@@ -55,6 +55,8 @@ enum class KitIcon {
     timer,
     // Two arrows pointing opposite ways, one over the other: set side by side, compare.
     compare,
+    // A filled square with rounded corners: stop what runs.
+    stop,
 };
 
 class KitIconView : public QGraphicsWidget {

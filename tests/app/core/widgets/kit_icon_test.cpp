@@ -70,7 +70,8 @@ TEST(KitIcon, TheBoltIsFilledAndStaysInItsBox)
 
 // Play and fast-forward stand side by side on the fast button: play is one filled triangle,
 // fast-forward two, each filled, with the ground showing between the first one's back and the
-// second one's tip and outside both.
+// second one's tip and outside both. Stop, which takes play's place on a running button, is a
+// filled square clear of the box's edges.
 TEST(KitIcon, FastForwardIsTwoFilledTrianglesWherePlayIsOne)
 {
     struct Case {
@@ -81,6 +82,7 @@ TEST(KitIcon, FastForwardIsTwoFilledTrianglesWherePlayIsOne)
     const Case cases[] = {
         {KitIcon::play, {{11, 12}, {9, 8}}, {{4, 12}, {21, 12}, {12, 3}, {12, 21}}},
         {KitIcon::fastForward, {{6, 12}, {14.5, 12}}, {{8.5, 7}, {1.5, 12}, {22.5, 12}, {12, 3}, {12, 21}}},
+        {KitIcon::stop, {{12, 12}, {7.5, 7.5}, {16.5, 16.5}}, {{3, 12}, {21, 12}, {12, 3}, {12, 21}}},
     };
     for (const Case& k : cases)
         for (const int side : {24, 48}) {

@@ -145,6 +145,7 @@ public:
     // The same, keeping the lines the label may take.
     void setLabel(const QString& label) { setLabel(label, m_params.maxLines); }
     const QString& label() const { return m_params.label; }
+    const std::optional<KitIcon>& icon() const { return m_params.icon; }
     // A new action (none: disabled) for a button that opens and closes with what runs (a wait
     // button while it waits): painted in place in its new state, so nothing is laid out again.
     void setOnTap(std::function<void()> onTap);

@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -778,4 +779,66 @@ void PgBarPainter::paint(QPainter& p, QSizeF size) const
     p.restore();
 }
 
+// Drawn on a 24-unit grid scaled to the box.
+void PgFairMarkPainter::paint(QPainter& p, QSizeF size) const
+{
+    const double side = std::min(size.width(), size.height());
+    if (side <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate((size.width() - side) / 2, (size.height() - side) / 2);
+    p.scale(side / 24, side / 24);
+    const QColor c = QColor::fromRgba(colour);
+    QPainterPathStroker cut;
+    cut.setWidth(2.8);
+    cut.setCapStyle(Qt::RoundCap);
+    cut.setJoinStyle(Qt::RoundJoin);
+    switch (mark) {
+    case PgFairMark::check: {
+        QPainterPath disc;
+        disc.addEllipse(QPointF(12, 12), 10.5, 10.5);
+        QPainterPath tick;
+        tick.moveTo(7, 12.5);
+        tick.lineTo(10.5, 16);
+        tick.lineTo(17, 8.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawPath(disc.subtracted(cut.createStroke(tick)));
+        break;
+    }
+    case PgFairMark::warning: {
+        QPainterPath triangle;
+        triangle.addPolygon(QPolygonF({QPointF(12, 1.5), QPointF(23, 21.5), QPointF(1, 21.5)}));
+        triangle.closeSubpath();
+        QPainterPath bang;
+        bang.moveTo(12, 8.5);
+        bang.lineTo(12, 14);
+        bang.addEllipse(QPointF(12, 17.8), 0.4, 0.4);
+        p.setPen(QPen(c, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(c);
+        p.drawPath(triangle.subtracted(cut.createStroke(bang)));
+        break;
+    }
+    case PgFairMark::compare: {
+        QPen pen(c, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(3, 8), QPointF(20, 8));
+        p.drawPolyline(QPolygonF({QPointF(16, 4), QPointF(20, 8), QPointF(16, 12)}));
+        p.drawLine(QPointF(21, 16), QPointF(4, 16));
+        p.drawPolyline(QPolygonF({QPointF(8, 12), QPointF(4, 16), QPointF(8, 20)}));
+        break;
+    }
+    }
+    p.restore();
+}
+
+bool PgFairMarkPainter::shouldRepaint(const Painter& old) const
+{
+    const auto& was = static_cast<const PgFairMarkPainter&>(old);
+    return was.mark != mark || was.colour != colour;
+}
+
 }  // namespace zirvel::plant_growth
+

@@ -44,6 +44,8 @@ const char* solutionKey(PgSolution s)
 // The strip's look for the pair as it stands: fill, border, text colour.
 struct StripLook {
     quint32 fill, border, text;
+    PgFairMark mark;
+    quint32 markColour;
 };
 
 StripLook stripLook(const PgController& c)
@@ -53,14 +55,14 @@ StripLook stripLook(const PgController& c)
             c.isGerm() ? c.germ().pairDiff().size() : c.mineral().pairDiff().size();
         switch (pgFairness(int(differs))) {
         case PgFairness::fair:
-            return {0xFFDFF2E6, 0xFF1A936F, 0xFF155F49};
+            return {0xFFDFF2E6, 0xFF1A936F, 0xFF155F49, PgFairMark::check, 0xFF1A936F};
         case PgFairness::unfair:
-            return {0xFFFDEBD3, 0xFFC9771F, 0xFF7A4210};
+            return {0xFFFDEBD3, 0xFFC9771F, 0xFF7A4210, PgFairMark::warning, 0xFFC9771F};
         case PgFairness::same:
             break;
         }
     }
-    return {AppColors::white, 0x59000000u | (AppColors::ink & 0xFFFFFF), kBody};
+    return {AppColors::white, 0x59000000u | (AppColors::ink & 0xFFFFFF), kBody, PgFairMark::compare, kMuted};
 }
 
 }  // namespace
@@ -348,8 +350,19 @@ QGraphicsWidget* BioPlantGrowthSimulator::verdictStrip()
     text->setWholeWords(true);
     text->setObjectName(QStringLiteral("pg-verdict"));
     live(text, [this] { return m_controller->verdict(); });
+    auto* mark = picture(
+        [this]() -> ui::PainterPtr {
+            const StripLook now = stripLook(*m_controller);
+            return std::make_shared<PgFairMarkPainter>(now.mark, now.markColour);
+        },
+        QStringLiteral("pg-verdict-mark"));
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(bioSized(mark, 15, 15));
+    row->addSpacing(5);
+    row->addFlex(text, 1);
     QColor border = bioColour(look.border);
-    return bioSized(bioBoxed(text, bioColour(look.fill), border, 1.6, 10, QMarginsF(10, 1, 10, 1)), -1,
+    return bioSized(bioBoxed(row, bioColour(look.fill), border, 1.6, 10, QMarginsF(10, 1, 10, 1)), -1,
                     compact() ? 34 : 30);
 }
 

@@ -947,7 +947,7 @@ QGraphicsWidget* BioSelectionSimulator::actions()
         return button(hunting ? say("Ан дуусгах") : say("Ан эхлүүлэх"),
                       when(c.canHunt(), [this] { m_controller->huntAction(); }),
                       QStringLiteral("sl-hunt"),
-                      hunting ? std::optional<KitIcon>() : std::optional<KitIcon>(KitIcon::play));
+                      hunting ? KitIcon::stop : KitIcon::play);
     }
     return pair(button(say("1 үе ›"), when(c.canRunGens(), [this] { m_controller->runGens(1); }),
                        QStringLiteral("sl-gen1")),

@@ -69,6 +69,38 @@ TEST(PgScreenTest, BothLabsOpenOnAFairPairWithTheSecondContainerSetUp)
     EXPECT_EQ(minerals.c().pair(), (std::vector<int>{1, 3}));
 }
 
+// The mark before the verdict tells the kind of comparison at a glance: a green tick for a fair
+// pair, an orange warning for an unfair one, grey opposed arrows while two are not yet chosen.
+TEST(PgScreenTest, TheVerdictStripMarksAFairAnUnfairAndAnOpenComparison)
+{
+    PgScreen x;
+    x.openSlug("bio-pg");
+    const auto mark = [&x]() -> std::pair<int, QRgb> {
+        auto* view = x.find<platform::ui::PainterView>(QStringLiteral("pg-verdict-mark"));
+        if (!view || !view->painter())
+            return {-1, 0};
+        const auto& painter = static_cast<const PgFairMarkPainter&>(*view->painter());
+        return {int(painter.mark), painter.colour};
+    };
+    struct Case {
+        const char* tap;  // none: the screen as it opens
+        PgFairMark mark;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {nullptr, PgFairMark::check, 0xFF1A936F},      // cups 1 and 2 differ in water only
+        {"pg-pair-0", PgFairMark::compare, 0xFF7A6B63},  // one cup left: choose two
+        {"pg-pair-0", PgFairMark::check, 0xFF1A936F},    // the pair again
+        {"pg-warm-1", PgFairMark::warning, 0xFFC9771F},  // cup 2 in the fridge: water and warmth
+        {"pg-warm-0", PgFairMark::check, 0xFF1A936F},
+    };
+    for (const Case& c : cases) {
+        if (c.tap)
+            x.tap(QString::fromLatin1(c.tap));
+        EXPECT_EQ(mark(), std::make_pair(int(c.mark), c.colour)) << (c.tap ? c.tap : "start");
+    }
+}
+
 // A running day renews the drawings, the counts, the time chip and the slider in place; the set-up
 // locks once the run has begun, and the table shows the same counts as the cells.
 TEST(PgScreenTest, ADayRunsInPlaceAndLocksTheSetUp)

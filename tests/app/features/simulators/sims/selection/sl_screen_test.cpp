@@ -149,6 +149,25 @@ TEST(SlScreenTest, TheScreenIsCompactBelowABodyOf592)
     EXPECT_FALSE(wide.screen->compact());
 }
 
+// The hunt button shows what a press does: a play mark to start the hunt, a stop mark to end it.
+TEST(SlScreenTest, TheHuntButtonPlaysAndStops)
+{
+    SlScreen x;
+    x.openSlug("");
+    const auto icon = [&x] {
+        auto* button = x.find<BioButton>(QStringLiteral("sl-hunt"));
+        return button ? button->icon() : std::nullopt;
+    };
+    EXPECT_EQ(x.text("sl-hunt"), QString::fromUtf8("Ан эхлүүлэх"));
+    EXPECT_EQ(icon(), KitIcon::play);
+    x.tapKey("sl-hunt");
+    ASSERT_TRUE(x.c().hunting());
+    EXPECT_EQ(x.text("sl-hunt"), QString::fromUtf8("Ан дуусгах"));
+    EXPECT_EQ(icon(), KitIcon::stop);
+    x.tapKey("sl-hunt");
+    EXPECT_EQ(icon(), KitIcon::play);
+}
+
 TEST(SlScreenTest, ATapDownOnTheTrunkCatchesDuringAHuntOnly)
 {
     SlScreen x;
