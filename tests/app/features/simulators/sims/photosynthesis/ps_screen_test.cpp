@@ -227,7 +227,8 @@ TEST(PsScreenTest, TheCatalogueRecordsOpenOnTheirStarts)
 
 // Both labs read whole in each shipped language at the wide, the small and the phone-sized
 // window, at a size a learner reads without a squint: with a count in the table and tasks on,
-// with counts at two distances, with a tube listed, and with the help card.
+// with counts at two distances, with every condition varied, with a tube listed, and with the
+// help card.
 class PsEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PsEveryLanguage, BothLabsReadWhole)
@@ -251,6 +252,14 @@ TEST_P(PsEveryLanguage, BothLabsReadWhole)
         x.tap(QStringLiteral("ps-count"));
         x.frames(10200);
         expectReadable("two distances");
+        // Soda, water and light varied too: four columns of conditions, whose heads still keep
+        // their words («Distance (cm)», not «Distanc/e (cm)»).
+        x.c().change({.light = PsLight::red, .soda = 6, .temp = 30});
+        x.frames(50);
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        for (const QString& fault : x.layoutFaults())
+            EXPECT_FALSE(fault.contains(QStringLiteral("breaks a word"))) << "four columns: " << fault.toStdString();
         x.tap(QStringLiteral("ps-lab-1"));
         x.tap(QStringLiteral("ps-task"));
         x.frames(100);
