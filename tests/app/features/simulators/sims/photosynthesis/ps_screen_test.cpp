@@ -273,6 +273,36 @@ TEST_P(PsEveryLanguage, BothLabsReadWhole)
     }
 }
 
+// Distance, soda, water and light all varied between two counts: the table shows four columns
+// of conditions, and each heading keeps its words whole at every window the app shows it in
+// («Distance (cm)» and «Baking soda» broke as «Distan/ce (cm)» and «Bakin/g» in a window of
+// 1088×612).
+TEST_P(PsEveryLanguage, TheFourColumnTableKeepsItsHeadingsWordsWhole)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    // As the app zooms them: 720 / 450, 612 / 450 and 480 / 450.
+    for (const Window window : {Window{{1280, 720}, 1.6}, Window{{1088, 612}, 612 / 450.0},
+                                Window{{854, 480}, 480 / 450.0}, Window{{1280, 720}, 1.0}, Window{{667, 375}, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << " at " << window.size.width() << " ×" << window.zoom);
+        PsScreen x;
+        x.openSeeded("bio-fotosintez-gerel", QSizeF(window.size) / window.zoom);
+        x.zoom(x.screen, window.size, window.zoom);
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        x.c().change({.distance = 18, .soda = 6, .temp = 41, .light = PsLight::red});
+        x.frames(50);
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        ASSERT_TRUE(x.shows("ps-row-1"));
+        for (const QString& fault : x.layoutFaults())
+            EXPECT_FALSE(fault.contains(QStringLiteral("breaks a word"))) << fault.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PsScreenTest, PsEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
 
