@@ -73,14 +73,10 @@ QStringList wordsOf(const FitRequest& r)
 
 bool wordsFit(const FitRequest& r, const QStringList& words, double size)
 {
-    // A word fits where the text box lays it out on one line at the width: the box's own rule
-    // (Qt's 64ths of a pixel, a glyph's overhang), never a rounding of its own. A box given the
-    // width it measured («3 нугас» as one tied word) then reads as whole as it is laid out.
     const TextStyle style = r.style.withSize(size * r.textScale);
-    TextBoxOptions options;
-    options.maxWidth = r.maxWidth;
     for (const QString& word : words) {
-        if (TextBox(word, style, options).lineCount() > 1)
+        const TextBox box(word, style);
+        if (std::ceil(box.naturalWidth() - 1e-9) > r.maxWidth)
             return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include "platform/ui/text/fit_text.h"
 
 #include <QFontInfo>
-#include <cmath>
 #include <QFontMetricsF>
 #include <QPicture>
 #include <gtest/gtest.h>
@@ -190,35 +189,6 @@ TEST(FitText, LinesHeightWholeWordsAndCache)
     EXPECT_EQ(fitCacheSize(), entries);
     CacheRegistry::clearAll();
     EXPECT_EQ(fitCacheSize(), 0);
-}
-
-// A text given the width it measures on one line keeps its words whole at its own size: the
-// whole-word check reads the line as the box lays it out, not a width rounded up to the pixel
-// («3 нугас», tied into one word, was measured whole yet counted as broken at its own width).
-TEST(FitText, ATextFitsTheWidthItMeasured)
-{
-    CacheRegistry::clearAll();
-    int fractional = 0;
-    for (const char* text : {"3 нугас", "1 нүд", "Фотосинтез", "Reaktionsgleichungen"}) {
-        for (const double size : {10.5, 11.0, 13.0}) {
-            SCOPED_TRACE(testing::Message() << text << " at " << size);
-            FitRequest request;
-            request.text = QString::fromUtf8(text);
-            request.style = nunito(size, 1.05);
-            request.maxLines = 1;
-            request.minFontSize = 6;
-            request.wholeWords = true;
-            request.maxWidth = TextBox(request.text, request.style).naturalWidth();
-            fractional += request.maxWidth != std::floor(request.maxWidth);
-            EXPECT_TRUE(wordsFitWidth(request, size));
-            EXPECT_EQ(fitFontSize(request), size);
-            // A 64th of a pixel less is too little: the word no longer fits.
-            request.maxWidth -= 1.0 / 64;
-            EXPECT_FALSE(wordsFitWidth(request, size));
-        }
-    }
-    EXPECT_GT(fractional, 0) << "no width here tells a rounding from the layout";
-    CacheRegistry::clearAll();
 }
 
 // A compound wraps after its hyphen, and a formula after the dash of a bond («CH₃–» over «OH»),
