@@ -1,5 +1,6 @@
 #include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
 
 #include "app/features/activities/content/arrow_map/arrow_map_game.h"
 #include "app/shell/zirvel_app.h"
@@ -107,6 +108,23 @@ TEST(JourneyArrowMap, AGuestFillsTheWaterCycleToItsStar)
     app.click("bio-done");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().join(' ').contains("⭐"); }))
         << app.visibleTexts().join(" | ").toStdString();
+}
+
+// Both maps of the content read whole in every language at the smallest window, each node's
+// words whole: the states map's Russian «Температура» no longer breaks as «Температур/а».
+TEST(JourneyArrowMap, EveryMapReadsWholeInEveryLanguageAtTheSmallWindow)
+{
+    for (const char* code : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        for (const char* map : {"act-states-arrows", "act-states-cycle"}) {
+            JourneyApp app;
+            ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(code)));
+            app.resizeView({854, 480});
+            ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + QLatin1String(map)));
+            ASSERT_TRUE(app.waitFor("arrow-map-game"));
+            app.run(300);
+            expectReadable(app, QStringLiteral("%1 in %2").arg(QLatin1String(map), QLatin1String(code)));
+        }
+    }
 }
 
 }  // namespace

@@ -297,15 +297,22 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
         {"S-\u2060\u0438\u0439\u043D", "S-", "S-"},
         {"\u0441\u043C-\u2060\u044D\u044D\u0441 \u0443\u0440\u0442", "\u0441\u043C-\u2060\u044D\u044D\u0441", ""},
         {"Fits on one line", "Fits on one line", ""},
-        // A number before a word may end a line.
-        {"Stage 2 begins now", "Stage 2", ""},
+        // A number takes the word after it down with it.
+        {"Stage 2 begins now", "Stage 2 begi", ""},
     };
-    // A number parted from its unit: the app's text boxes keep them together, so these are
-    // drawn as a plain Qt text item would draw them.
+    // A number parted from its unit or from the word it counts, «pH» from its value, a unit
+    // broken at its slash: the app's text boxes keep them together, so these are drawn as a
+    // plain Qt text item would draw them. A slash between two words is a place to break.
     const Case unitCases[] = {
         {"Water temperature 25 \u00B0C", "Water temperature 25", "25"},
         {"Phosphoric acid 1 mol/L", "Phosphoric acid 1", "1"},
         {"\u0417\u0430\u0439 20 \u0441\u043C", "\u0417\u0430\u0439 20", "20"},
+        {"Liczba: 0 pęcherzyków", "Liczba: 0", "0"},
+        {"Add 2 cups of hot water", "Add 2", "2"},
+        {"Vers pH 3,5, le lait prend", "Vers pH", "pH"},
+        {"Soda 2.8 g/L", "Soda 2.8 g/", "g/"},
+        {"ҮР ДҮН · БӨМБӨЛӨГ/МИН", "ҮР ДҮН · БӨМБӨЛӨГ/", "БӨМБӨЛӨГ/"},
+        {"red and/or green", "red and/", ""},
     };
     double y = 0;
     for (const Case& c : cases) {
@@ -328,7 +335,7 @@ TEST(JourneyLayoutCheck, NamesAWordBrokenAcrossTwoLinesAndLinesABoxHides)
         item->setTextWidth(QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(c.room)) + 6);
         item->setScale(1 / zoom);
         item->setPos(250 / zoom, unitY / zoom);
-        unitY += 95;
+        unitY += 60;
     }
     auto* fit = new FitText(QStringLiteral("A fitted text of three lines in a box of one"),
                             AppText::body(16), panel.get());

@@ -174,7 +174,10 @@ QGraphicsWidget* gainRow(const Topic& topic, const TopicTestResult& result)
 {
     auto* titles = new Column;
     titles->setCrossAlign(CrossAlign::Stretch);
-    titles->add(text(zirvel::tr(topic.title), head(14), 2, 11));
+    // A topic's title shrinks rather than break a word («Reaktionsgleichungen»).
+    FitText* title = text(zirvel::tr(topic.title), head(14), 2, 11);
+    title->setWholeWords(true);
+    titles->add(title);
     auto* line = text(testGainScoreLine(result), bodyText(11));
     line->setObjectName(QStringLiteral("test-gain-line"));
     titles->add(line);
@@ -278,6 +281,7 @@ QGraphicsWidget* topicRow(const Topic& topic, const TopicsCardInput& in, bool co
     rest->add(new CountBox(counts));
 
     auto* title = text(zirvel::tr(topic.title), head(15, 1.15), 2, 10);
+    title->setWholeWords(true);
     auto* row = new SharedRow(title, rest, compact ? 0.42 : 0.36, 240, 46);
     auto* area = new GestureArea;
     auto* ruled = new RuledRow(row);

@@ -148,8 +148,22 @@ TextBox::TextBox(const QString& text, const TextStyle& style, const TextBoxOptio
         d->iconPositions.append(int(at));
     }
     // A number keeps its unit on its line, an icon after the unit included («300 bar.■»). The tie
-    // changes no length, so the icons stay where they were found.
-    layout(tieNumbersToUnits(shown));
+    // adds a joiner after a unit's slash, which moves the icons after it on.
+    const QString tied = tieNumbersToUnits(shown);
+    if (tied.size() != shown.size()) {
+        // A joiner in `tied` where `shown` has none is one the tie put in.
+        const auto added = [&](qsizetype at, qsizetype from) {
+            return tied[at] == QChar(0x2060) && shown[from] != QChar(0x2060);
+        };
+        qsizetype from = 0, at = 0;  // in `shown` and in `tied`
+        for (int& position : d->iconPositions) {
+            for (; from <= position; ++from, ++at)
+                while (added(at, from))
+                    ++at;
+            position = int(at - 1);
+        }
+    }
+    layout(tied);
 }
 
 TextBox::~TextBox() = default;

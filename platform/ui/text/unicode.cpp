@@ -102,8 +102,30 @@ bool isUnicodeSpace(char32_t c)
 
 namespace {
 
-// A unit a number may stand before: metric units and the school's others, in Latin and Cyrillic
-// letters; a unit that starts with °, % or ‰ counts by that sign.
+constexpr char16_t kWordJoiner = 0x2060;
+
+// The metric units and the school's others, in Latin and Cyrillic letters.
+bool isUnitWord(QStringView word)
+{
+    static const QSet<QString> units = [] {
+        QSet<QString> out;
+        for (const char* u : {"nm", "µm", "μm", "mm", "cm", "dm", "m", "km", "mg", "g", "kg", "t", "mL", "ml", "dL",
+                              "L", "l", "mol", "mmol", "M", "ms", "s", "min", "h", "Pa", "hPa", "kPa", "atm", "bar",
+                              "mmHg", "mV", "V", "A", "J", "kJ", "cal", "kcal", "W", "Hz", "K", "daq", "нм", "мкм",  // l10n: source only
+                              "мм", "см", "дм", "м", "км", "мг", "г", "кг", "т", "мл", "л", "моль", "ммоль", "мс",
+                              "с", "мин", "мүн", "сек", "ц", "ч", "Па", "кПа", "атм", "бар", "мВ", "В", "Дж", "кДж",  // l10n: source only
+                              "ккал", "Вт", "Гц", "К"})
+            out.insert(QString::fromUtf8(u));
+        return out;
+    }();
+    if (units.contains(word.toString()))
+        return true;
+    // A heading in capitals writes its units so too («БӨМБӨЛӨГ/МИН», «BUBBLES/MIN»).
+    const QString lower = word.toString().toLower();
+    return word.size() > 1 && word.toString() == word.toString().toUpper() && units.contains(lower);
+}
+
+// A unit a number may stand before; a unit that starts with °, % or ‰ counts by that sign.
 bool isUnit(QStringView word)
 {
     // Punctuation after the unit, and the marker of an inline icon drawn after the text.
@@ -119,42 +141,127 @@ bool isUnit(QStringView word)
             word = word.left(i);
             break;
         }
-    static const QSet<QString> units = [] {
-        QSet<QString> out;
-        for (const char* u : {"nm", "µm", "μm", "mm", "cm", "dm", "m", "km", "mg", "g", "kg", "t", "mL", "ml", "dL",
-                              "L", "l", "mol", "mmol", "M", "ms", "s", "min", "h", "Pa", "hPa", "kPa", "atm", "bar",
-                              "mmHg", "mV", "V", "A", "J", "kJ", "cal", "kcal", "W", "Hz", "K", "нм", "мкм", "мм",  // l10n: source only
-                              "см", "дм", "м", "км", "мг", "г", "кг", "т", "мл", "л", "моль", "ммоль", "мс", "с",
-                              "мин", "ц", "ч", "Па", "кПа", "атм", "бар", "мВ", "В", "Дж", "кДж", "ккал", "Вт",  // l10n: source only
-                              "Гц", "К"})
-            out.insert(QString::fromUtf8(u));
-        return out;
-    }();
-    return units.contains(word.toString());
+    return isUnitWord(word);
+}
+
+// The word that ends at `end` (exclusive) and the one that starts at `from`, between blanks.
+QStringView wordBefore(QStringView text, qsizetype end)
+{
+    qsizetype start = end;
+    while (start > 0 && !text[start - 1].isSpace())
+        --start;
+    return text.mid(start, end - start);
+}
+
+QStringView wordAfter(QStringView text, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < text.size() && !text[end].isSpace())
+        ++end;
+    return text.mid(from, end - from);
+}
+
+// A number as a text writes it: digits with their separators («2.8», «0,5», «1/4»), after an
+// opening bracket or a sign.
+bool isNumber(QStringView word)
+{
+    while (!word.isEmpty() && QStringView(u"(«[−+±~≈-–").contains(word.front()))
+        word = word.mid(1);
+    if (word.isEmpty() || !word.front().isDigit() || !word.back().isDigit())
+        return false;
+    for (const QChar c : word)
+        if (!c.isDigit() && c != u'.' && c != u',' && c != u'/')
+            return false;
+    return true;
+}
+
+// Whether the slash at `at` stands inside a unit: what follows it is one («mol/L», «г/моль»,
+// «BUBBLES/MIN»), so the line may not end there. «and/or» may break after its slash.
+bool slashOfUnit(QStringView text, qsizetype at)
+{
+    if (at <= 0 || at + 1 >= text.size() || text[at] != u'/' || text[at - 1].isSpace())
+        return false;
+    qsizetype from = at + 1;
+    while (from < text.size() && text[from] == QChar(kWordJoiner))
+        ++from;
+    qsizetype end = from;
+    while (end < text.size() && text[end].isLetter())
+        ++end;
+    return end > from && isUnitWord(text.mid(from, end - from));
 }
 
 }  // namespace
 
+bool lineHeldAt(QStringView text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    if (text[at - 1] == u'/' || (text[at - 1] == QChar(kWordJoiner) && at > 1 && text[at - 2] == u'/'))
+        return slashOfUnit(text, text[at - 1] == u'/' ? at - 1 : at - 2);
+    if (!text[at].isSpace() || text[at - 1].isSpace())
+        return false;
+    qsizetype from = at + 1;
+    while (from < text.size() && text[from].isSpace())
+        ++from;
+    const QStringView before = wordBefore(text, at);
+    const QStringView after = wordAfter(text, from);
+    if (after.isEmpty())
+        return false;
+    // «pH 3,5», «pH −1»: the scale's name keeps its value.
+    const auto isPh = [](QStringView word) {
+        return word.endsWith(u"pH") && (word.size() == 2 || !word[word.size() - 3].isLetterOrNumber());
+    };
+    if (isPh(before))
+        return after.front().isDigit() || (after.size() > 1 && QStringView(u"−-").contains(after.front())
+                                            && after[1].isDigit());
+    // A number keeps its unit («25 °C», «+5 °C»).
+    if (!before.back().isDigit() || !isNumber(before))
+        return false;
+    if (isUnit(after))
+        return true;
+    // An unsigned number keeps the word it counts («2 cups», «5 różnych»); a signed one is a change
+    // («+5 outside»), a value after «pH» is none, and a number that opens the text before a capital
+    // numbers a step («1 Mix», «2 Отфильтровать»).
+    QStringView count = before;
+    while (!count.isEmpty() && QStringView(u"(«[").contains(count.front()))
+        count = count.mid(1);
+    if (!after.front().isLetter() || count.isEmpty() || !count.front().isDigit())
+        return false;
+    const qsizetype start = at - before.size();
+    qsizetype previous = start;
+    while (previous > 0 && text[previous - 1].isSpace())
+        --previous;
+    if (previous > 0 && isPh(wordBefore(text, previous)))
+        return false;
+    return !(previous == 0 && after.front().isUpper());
+}
+
 QString tieNumbersToUnits(const QString& text)
 {
     QString out;
+    qsizetype shift = 0;  // joiners put into `out` so far
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
-        if (text[i] != u' ' || !text[i - 1].isDigit())
+        const QChar c = text[i];
+        if (c == u'/') {
+            if (text[i + 1] == QChar(kWordJoiner) || !slashOfUnit(text, i))
+                continue;
+            if (out.isNull())
+                out = text;
+            out.insert(i + 1 + shift, QChar(kWordJoiner));
+            ++shift;
             continue;
-        // The number: digits with their separators, from a space or the text's start.
-        qsizetype start = i - 1;
-        while (start > 0 && (text[start - 1].isDigit() || text[start - 1] == u'.' || text[start - 1] == u','))
-            --start;
-        if (start > 0 && !text[start - 1].isSpace() && !QStringView(u"(«[−+±~≈-–").contains(text[start - 1]))
+        }
+        if (c != u' ')
             continue;
-        qsizetype end = i + 1;
-        while (end < text.size() && !text[end].isSpace())
-            ++end;
-        if (!isUnit(QStringView(text).mid(i + 1, end - i - 1)))
+        // Only after a digit or «pH»: the test stays off every other space.
+        const QChar last = text[i - 1];
+        if (!last.isDigit() && last != u'H')
+            continue;
+        if (!lineHeldAt(text, i))
             continue;
         if (out.isNull())
             out = text;
-        out[i] = QChar(0x00A0);
+        out[i + shift] = QChar(0x00A0);
     }
     return out.isNull() ? text : out;
 }

@@ -29,8 +29,14 @@ QString foldSpaces(const QString& text);
 // The text on two lines, broken at the space (U+0020) that leaves the two closest in length, the
 // first such space on a tie; a text with no space as it is. For a name on a two-line chip.
 QString twoBalancedLines(const QString& text);
-// The text with each space between a number and the unit after it («25 °C», «1 mol/L», «7 см»)
-// made a no-break space, so that a line never ends between them; every other character kept.
+// Whether a line may not end at `at`: at the space between a number and the unit or the word it
+// counts («25 °C», «2 cups», «przy 5 różnych»), between «pH» and its value («pH 3,5»), or before
+// `at` after the slash of a unit («mol/L», «г/моль», «БӨМБӨЛӨГ/МИН»). The line breaker's ties
+// below and the tests' layout check read this one rule.
+bool lineHeldAt(QStringView text, qsizetype at);
+// The text with each space where a line may not end (lineHeldAt) made a no-break space and a
+// word joiner after the slash of each unit, so that a line never ends there; every other
+// character kept. Tied once, where a text is laid out, never per paint.
 QString tieNumbersToUnits(const QString& text);
 // Answers compared as typed: spaces folded, and lower case unless caseSensitive.
 QString normalizeAnswer(const QString& text, bool caseSensitive = false);

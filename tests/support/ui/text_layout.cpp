@@ -10,6 +10,7 @@
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/text/paragraph.h"
 #include "platform/ui/text/text_box.h"
+#include "platform/ui/text/unicode.h"
 #include "platform/ui/view/layer.h"
 
 #include <QGraphicsScene>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionGraphicsItem>
 #include <algorithm>
@@ -558,51 +558,11 @@ bool shortPieceAtHyphen(const QString& text, qsizetype at)
     return before > 0 && after > 0 && std::min(before, after) <= 2;
 }
 
-// Whether the space at `at` stands between a number and the unit that follows it («25 °C»,
-// «1 mol/L», «20 см»): a line may not end there, the unit would stand alone on the next line.
-bool numberBeforeUnit(const QString& text, qsizetype at)
-{
-    if (at <= 0 || at >= text.size() || !text[at].isSpace())
-        return false;
-    qsizetype start = at;
-    while (start > 0 && !text[start - 1].isSpace())
-        --start;
-    qsizetype from = at;
-    while (from < text.size() && text[from].isSpace())
-        ++from;
-    qsizetype end = from;
-    while (end < text.size() && !text[end].isSpace())
-        ++end;
-    static const QRegularExpression number(QStringLiteral("^[(\\[«]?[−+±~≈-]?\\d[\\d.,–-]*$"));
-    const QString before = text.mid(start, at - start);
-    if (!before.back().isDigit() || !number.match(before).hasMatch())
-        return false;
-    QString unit = text.mid(from, end - from);
-    while (!unit.isEmpty() && QStringLiteral(".,;:)]»\"!?").contains(unit.back()))
-        unit.chop(1);
-    if (unit.isEmpty())
-        return false;
-    if (unit[0] == u'°' || unit[0] == u'%' || unit[0] == QChar(0x2030))
-        return true;
-    unit = unit.section(u'/', 0, 0).section(QChar(0x00B7), 0, 0);
-    static const QSet<QString> units = [] {
-        QSet<QString> out;
-        for (const char* u : {"nm", "µm", "μm", "mm", "cm", "dm", "m", "km", "mg", "g", "kg", "t", "mL", "ml", "dL",
-                              "L", "l", "mol", "mmol", "M", "ms", "s", "min", "h", "Pa", "hPa", "kPa", "atm", "bar",
-                              "mmHg", "mV", "V", "A", "J", "kJ", "cal", "kcal", "W", "Hz", "K", "нм", "мкм", "мм",
-                              "см", "дм", "м", "км", "мг", "г", "кг", "т", "мл", "л", "моль", "ммоль", "мс", "с",
-                              "мин", "ц", "ч", "Па", "кПа", "атм", "бар", "мВ", "В", "Дж", "кДж", "ккал", "Вт",
-                              "Гц", "К"})
-            out.insert(QString::fromUtf8(u));
-        return out;
-    }();
-    return units.contains(unit);
-}
-
 // The first word the lines break where the text has no place to break (no space, no soft hyphen,
 // no dash, no hyphen between two longer parts), as «methylcyclopent/ane» or «2-methylpropan-2-/ol»,
-// or a number the lines part from its unit («25/°C»); "" when there is none or the lines are not the
-// text's (an ellipsis, a text shaped into other letters).
+// a unit broken at its slash («mol//L»), or a number the lines part from its unit or from the word
+// it counts («25/°C», «2/cups»), «pH» from its value («pH/3,5»); "" when there is none or the lines
+// are not the text's (an ellipsis, a text shaped into other letters).
 QString brokenWord(const QString& text, const QStringList& lines)
 {
     qsizetype pos = 0;
@@ -626,7 +586,8 @@ QString brokenWord(const QString& text, const QStringList& lines)
         if (k + 1 == lines.size() || pos == 0 || pos >= text.size())
             break;
         const bool joined = joiner(text[pos]);
-        if (numberBeforeUnit(text, pos)) {
+        // A number and its unit or the word it counts, «pH» and its value (the app's own rule).
+        if (text[pos].isSpace() && platform::ui::lineHeldAt(text, pos)) {
             qsizetype start = pos, end = pos;
             while (start > 0 && !text[start - 1].isSpace())
                 --start;
@@ -638,7 +599,8 @@ QString brokenWord(const QString& text, const QStringList& lines)
         }
         if (!joined
             && (softBreak(text[pos]) || breaksBefore(text[pos])
-                || (breaksAfter(text[pos - 1]) && !shortPieceAtHyphen(text, pos - 1))))
+                || (breaksAfter(text[pos - 1]) && !shortPieceAtHyphen(text, pos - 1)
+                    && !platform::ui::lineHeldAt(text, pos))))
             continue;
         qsizetype start = pos - 1, end = pos;
         while (start > 0 && !softBreak(text[start - 1]))

@@ -368,6 +368,52 @@ TEST_F(ProgressScreenTest, BadgeTitlesKeepTheirWordsWholeWhicheverTitlesShareThe
     }
 }
 
+// A started topic's title and a topic test's gain row keep their words whole at every window: the
+// longest words of the shipped titles («Reaktionsgleichungen», «Aggregationsformer») shrink their
+// title rather than break («Reaktionsgleichunge/n» at 1280 × 720).
+TEST_F(ProgressScreenTest, TopicTitlesKeepTheirWordsWhole)
+{
+    catalogue.put("topics.json", R"([
+      {"_id":"t1","title":"Reaktionsgleichungen","slug":"tuluv","group":{"_ref":"g1"},"order":1},
+      {"_id":"t2","title":"Aggregationsformer","slug":"holits","group":{"_ref":"g1"},"order":2}])");
+    catalogue.put("activities.json", R"([
+      {"_id":"a1","title":"A","topic":{"_ref":"t1"},"type":"game","order":1},
+      {"_id":"a2","title":"B","topic":{"_ref":"t1"},"type":"game","order":2},
+      {"_id":"a3","title":"C","topic":{"_ref":"t2"},"type":"game","order":1}])");
+    progressJson = R"({"completedActivities":[
+          {"activityId":"a1","topicId":"t1","stars":1,"completedAt":"2026-03-01T10:00:00Z"},
+          {"activityId":"a3","topicId":"t2","stars":1,"completedAt":"2026-03-02T10:00:00Z"}],
+        "unlockedBadges":[],"unlockedStickers":[],
+        "topicTests":[{"topicId":"t1","pre":{"score":2,"total":8},"post":{"score":5,"total":8}},
+                      {"topicId":"t2","pre":{"score":4,"total":8},"post":{"score":6,"total":8}}]})";
+    storeToken();
+    storeCachedUser();
+    restored();
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window w : {Window{{1280, 720}, 1.6}, Window{{854, 480}, 480 / 450.0},
+                           Window{{1334, 750}, 2.0}, Window{{1000, 700}, 1.0}, Window{{1040, 720}, 1.6},
+                           Window{{1140, 720}, 1.6}, Window{{1220, 720}, 1.6}}) {
+        open(QStringLiteral("/progress"), QStringLiteral("progress-topic-tuluv"), w.size);
+        engine->setZoom(w.zoom);
+        settle();
+        const QString place = QStringLiteral("%1×%2 ×%3").arg(w.size.width()).arg(w.size.height()).arg(w.zoom);
+        test_support::LayoutView host;
+        host.view = engine->view();
+        host.place = [place] { return place; };
+        host.run = [this](int) { settle(); };
+        int broken = 0;
+        for (const QString& fault : test_support::scrollLayoutFaults(host) + test_support::textLayoutFaults(host))
+            if (fault.contains(QStringLiteral("breaks a word"))) {
+                ADD_FAILURE() << fault.toStdString();
+                ++broken;
+            }
+        EXPECT_EQ(broken, 0) << place.toStdString();
+    }
+}
+
 // After a restart where no keyring kept the session the learner is a guest with zeros: a profile
 // that kept an account's progress says where it is and offers the sign-in; a guest who never
 // signed in here, and a signed-in learner, see no such note.

@@ -1,3 +1,4 @@
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/text/text_box.h"
 #include "platform/ui/text/unicode.h"
 
@@ -63,24 +64,71 @@ TEST(Unicode, TwoBalancedLinesBreakAtTheSpaceThatEvensThem)
         EXPECT_EQ(twoBalancedLines(u(text)), u(lines)) << text;
 }
 
-// A number and the unit after it stay on one line: the space between them becomes a no-break
-// space, and a box too narrow for both takes the number down with its unit. A number before a
-// word, a unit-like word with no number, and a word that only starts like a unit keep their space.
+// The lines a box paints, top to bottom, without the invisible joiners.
+QStringList paintedLines(const TextBox& box)
+{
+    RecordingDevice device(QSize(2000, 1000));
+    {
+        QPainter painter(&device);
+        box.paint(&painter, QPointF(0, 0), Qt::black);
+    }
+    QStringList lines;
+    double baseline = -1e9;
+    for (const PaintRecord* run : device.ofKind(PaintRecord::Kind::Text)) {
+        if (std::abs(run->position.y() - baseline) > 2)
+            lines << QString();
+        baseline = run->position.y();
+        lines.last() += run->text;
+    }
+    for (QString& line : lines)
+        line = line.remove(QChar(0x2060)).replace(QChar(0x00A0), u' ').trimmed();
+    return lines;
+}
+
+// A line never ends where it would part a number from its unit or from the word it counts, «pH»
+// from its value, or a unit at its slash: the space becomes a no-break space and the slash takes
+// a word joiner after it, and a box too narrow for both takes the whole pair down. A word with no
+// number before it, a formula's digit, a word that only starts like a unit and a slash between
+// words keep their breaks.
 TEST(Unicode, ANumberKeepsItsUnitOnItsLine)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"Water temperature 25 °C", "Water temperature 25\u00A0°C"},
-        {"phosphoric acid · 1 mol/L", "phosphoric acid · 1\u00A0mol/L"},
+        {"phosphoric acid · 1 mol/L", "phosphoric acid · 1\u00A0mol/\u2060L"},
         {"ближе 7 см, дальше 15 см", "ближе 7\u00A0см, дальше 15\u00A0см"},
         {"0,5 g (12 %)", "0,5\u00A0g (12\u00A0%)"},
         {"−164 °C", "−164\u00A0°C"},
-        {"Stage 2 begins", "Stage 2 begins"},
-        {"3 drops", "3 drops"},
+        {"vid 300 bar.\u25A0", "vid 300\u00A0bar.\u25A0"},  // an inline icon after the unit
+        {"25 °C", "25\u00A0°C"},
+        // A count and the word it counts.
+        {"Stage 2 begins", "Stage 2\u00A0begins"},
+        {"3 drops", "3\u00A0drops"},
+        {"0 pęcherzyków", "0\u00A0pęcherzyków"},
+        {"przy 5 różnych odległościach", "przy 5\u00A0różnych odległościach"},
+        {"1/4 of a cabbage + 2 cups of hot water, 10 minutes.",
+         "1/4\u00A0of a cabbage + 2\u00A0cups of hot water, 10\u00A0minutes."},
+        {"mit 5 Reaktionsgleichungen", "mit 5\u00A0Reaktionsgleichungen"},
+        // A number that opens the text before a capital numbers a step; a signed number is a
+        // change and a value after «pH» no count: their words may go to the next line.
+        {"2 Отфильтровать", "2 Отфильтровать"},
+        {"+5 ichkariga", "+5 ichkariga"},
+        {"+5 °C", "+5\u00A0°C"},
+        {"pH 7 шамасында", "pH\u00A07 шамасында"},
+        // A slashed unit, in capitals too; «and/or» is no unit.
+        {"CO₂ 2.8 g/L", "CO₂ 2.8\u00A0g/\u2060L"},
+        {"ҮР ДҮН · БӨМБӨЛӨГ/МИН", "ҮР ДҮН · БӨМБӨЛӨГ/\u2060МИН"},
+        {"ЖЫЙЫНТЫК · КӨБҮКЧӨ/МҮН", "ЖЫЙЫНТЫК · КӨБҮКЧӨ/\u2060МҮН"},
+        {"г/моль", "г/\u2060моль"},
+        {"and/or", "and/or"},
+        {"1 mol/\u2060L", "1\u00A0mol/\u2060L"},  // tied once
+        // «pH» and its value.
+        {"Vers pH 3,5, le lait prend", "Vers pH\u00A03,5, le lait prend"},
+        {"pH −1", "pH\u00A0−1"},
+        {"the pH rises", "the pH rises"},
         {"cm and °C", "cm and °C"},
         {"H2 mol", "H2 mol"},  // a formula's digit is no number
-        {"7 cmx", "7 cmx"},
-        {"25 °C", "25\u00A0°C"},
-        {"vid 300 bar.\u25A0", "vid 300\u00A0bar.\u25A0"},  // an inline icon after the unit
+        {"CO2 emissions", "CO2 emissions"},
+        {"2 + 3", "2 + 3"},
     };
     for (const auto& [text, tied] : cases)
         EXPECT_EQ(tieNumbersToUnits(u(text)), u(tied)) << text;
@@ -93,6 +141,33 @@ TEST(Unicode, ANumberKeepsItsUnitOnItsLine)
     EXPECT_EQ(box.lineCount(), 2);
     // The lines are «Water temperature» and «25 °C», not «Water temperature 25» and «°C».
     EXPECT_NEAR(box.size().width(), QFontMetricsF(style.resolvedFont()).horizontalAdvance(u("Water temperature")), 1);
+
+    // A box as wide as the text up to the break it must not take: the pair goes down whole.
+    struct Lines {
+        const char* text;
+        const char* room;
+        std::vector<const char*> lines;
+    };
+    const Lines boxes[] = {
+        {"phosphoric acid 1 mol/L", "phosphoric acid 1 mol/", {"phosphoric acid", "1 mol/L"}},
+        {"RESULTS · BUBBLES/MIN", "RESULTS · BUBBLES/", {"RESULTS ·", "BUBBLES/MIN"}},
+        {"hot water + 2 cups", "hot water + 2", {"hot water +", "2 cups"}},
+        {"le lait a atteint pH 3,5", "le lait a atteint pH", {"le lait a atteint", "pH 3,5"}},
+        {"colour/red", "colour/", {"colour/", "red"}},
+    };
+    const QFontMetricsF metrics(style.resolvedFont());
+    for (const Lines& c : boxes) {
+        const TextBox narrow(u(c.text), style, {.maxWidth = metrics.horizontalAdvance(u(c.room)) + 2});
+        QStringList expected;
+        for (const char* l : c.lines)
+            expected << u(l);
+        EXPECT_EQ(paintedLines(narrow), expected) << c.text;
+    }
+
+    // An icon after a tied unit keeps its place behind it.
+    const TextBox iconed(u("1 mol/L {icon}"), style, {.iconSizes = {QSizeF(12, 12)}});
+    ASSERT_EQ(iconed.iconRects().size(), 1);
+    EXPECT_NEAR(iconed.iconRects()[0].left(), metrics.horizontalAdvance(u("1 mol/L ")), 1);
 }
 
 bool hasColour(const RichText& text)

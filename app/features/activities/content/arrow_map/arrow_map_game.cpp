@@ -13,11 +13,13 @@
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/render_image.h"
+#include "platform/ui/text/text_box.h"
 #include "platform/ui/text/text_scale.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPicture>
+#include <cmath>
 #include <numeric>
 
 namespace zirvel {
@@ -35,6 +37,8 @@ constexpr QRgb kBlue = 0xFF3D84C6;
 constexpr QRgb kYellow = 0xFFFFD166;
 constexpr QRgb kRed = 0xFFD94B3D;
 constexpr QRgb kGreen = 0xFF1A936F;
+// The least size of a node's label.
+constexpr double kNodeLeastSize = 9;
 
 QColor over(QRgb colour, double alpha)
 {
@@ -56,7 +60,7 @@ public:
         double fontSize = 14;
         QPointF arrow;  // an arrow icon along this direction instead of a mark
         int lines = 0;
-        double minFontSize = 9;
+        double minFontSize = kNodeLeastSize;
         QMarginsF margins{6, 2, 6, 2};
         std::optional<QString> figure;
         bool wide = true;
@@ -287,6 +291,20 @@ private:
         return tappable(target, key, [game, item] { game->tapSlot(item); });
     }
 
+    // The width a node needs for its label's longest word at the label's least size, with the
+    // label's margins («Температура» broke as «Температур/а» in a node the tags had narrowed).
+    double leastNodeWidth(const ArrowMapDef& def) const
+    {
+        const double scale = platform::ui::TextScale::at(this);
+        const platform::ui::TextStyle style =
+            AppText::body(kNodeLeastSize * scale, {.color = kInk, .weight = 800}).toUi();
+        double widest = 0;
+        for (const AmNode& n : def.nodes)
+            for (const QString& word : zirvel::tr(n.label).split(u' ', Qt::SkipEmptyParts))
+                widest = std::max(widest, platform::ui::TextBox(word, style).naturalWidth());
+        return std::ceil(widest) + 1 + (m_wide ? 20 : 12);
+    }
+
     void build(const QRectF& content)
     {
         const ArrowMapPlay& p = m_game->play();
@@ -294,7 +312,7 @@ private:
         const bool legend = !def.meaning.isEmpty();
         const double L = legend ? (m_wide ? 15 : 12.5) * 1.45 + (m_wide ? 16 : 12) : 0;
         const QSizeF mapSize(content.width(), std::max(40.0, content.height() - L));
-        const AmGeometry geo = amLayout(def, mapSize, m_wide);
+        const AmGeometry geo = amLayout(def, mapSize, m_wide, leastNodeWidth(def));
         const QPointF o = content.topLeft() + QPointF(0, L);
         const bool solvedLook = m_solved && !m_exam && !m_reviewing;
 

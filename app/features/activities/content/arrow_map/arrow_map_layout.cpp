@@ -152,7 +152,7 @@ std::vector<QPointF> amFlowGrid(const ArrowMapDef& def)
     return out;
 }
 
-AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide)
+AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide, double leastNodeWidth)
 {
     const Look& lk = wide ? kWide : kCompact;
     const double W = size.width(), H = size.height();
@@ -209,6 +209,7 @@ AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide)
         }
         const double cw = W / C, rh = H / R;
         w = std::min(MW, cw - lk.baseGap);
+        const double column = w;
         for (const AmEdge& e : def.edges) {
             const int a = def.nodeIndex(e.from), b = def.nodeIndex(e.to);
             if (e.label.isEmpty() || a < 0 || b < 0 || std::abs(grid[a].y() - grid[b].y()) > 1e-6)
@@ -216,6 +217,9 @@ AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide)
             const QSizeF t = amTagSize(int(e.label.size()), wide, longestWord(e.label));
             w = std::min(w, std::abs(grid[a].x() - grid[b].x()) * cw - t.width() - lk.flowMargin);
         }
+        // A label's word stays whole where the node's column has the room: the tags between
+        // the nodes give way first.
+        w = std::max(w, std::min(leastNodeWidth, column));
         const double free = figures ? 12 : lk.flowFree;
         h = std::clamp(std::min(MH, labels ? 0.62 * rh : rh - free), kMinH, MH);
         for (int i = 0; i < n; ++i)

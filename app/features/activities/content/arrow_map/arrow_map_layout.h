@@ -30,7 +30,9 @@ struct AmGeometry {
     std::map<int, QRectF> tagRects;  // arrow index → label tag
 };
 
-AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide);
+// `leastNodeWidth`: the width under which a node's label would break a word at its least size;
+// the nodes take it where their columns have the room.
+AmGeometry amLayout(const ArrowMapDef& def, const QSizeF& size, bool wide, double leastNodeWidth = 0);
 // Grid cell (column, row) of every node of a flow map; rows may be halves so short columns
 // centre against the tallest.
 std::vector<QPointF> amFlowGrid(const ArrowMapDef& def);

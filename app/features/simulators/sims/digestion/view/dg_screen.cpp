@@ -580,7 +580,9 @@ QGraphicsWidget* BioDigestionSimulator::absorbBoxes()
     const QString blood = dgAbsorbText(in, reached, true);
     const QString lymph = dgAbsorbText(in, reached, false);
     const auto box = [this](const QString& text, quint32 border, const QString& key) {
-        auto* t = bioFitText(text, compact() ? 10.8 : 10, 900, AppColors::ink, 2, 6.5);
+        // Three lines where a count keeps its word («16 amino acids»): two would shrink it under
+        // a readable size.
+        auto* t = bioFitText(text, compact() ? 10.8 : 10, 900, AppColors::ink, 3, 6.5);
         t->setObjectName(key);
         return bioBoxed(t, bioColour(AppColors::white), bioColour(border), 1.8, 8, QMarginsF(6, 1, 4, 1));
     };
@@ -599,7 +601,7 @@ QGraphicsWidget* BioDigestionSimulator::absorbBoxes()
             page.heading = zirvel::tr(src("ШИМЭГДСЭН · ТОО — ЗАГВАРЫН ЖИШЭЭ"));
             return page;
         },
-        new BioSlot(compact() ? 40 : 28, pair), QStringLiteral("dg-absorb-open"));
+        new BioSlot(compact() ? 40 : 34, pair), QStringLiteral("dg-absorb-open"));
 }
 
 QGraphicsWidget* BioDigestionSimulator::table()

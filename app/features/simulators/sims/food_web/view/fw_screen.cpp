@@ -398,7 +398,9 @@ QGraphicsWidget* BioFoodWebSimulator::webStage(bool toxin)
     const QString legendText = toxin ? tArgs("Нэг бодгаль · 1 цэг = {0} ppm", {fwPpm(kFwPpmPerDot)})
                                : small ? t("Сум: идэгдэгчээс\nидэгч рүү")
                                        : t("Сум: идэгдэгчээс идэгч рүү");
-    auto* legend = bioPassThrough(chip(chipText(legendText, QStringLiteral("fw-legend"), false, 2), false));
+    // The poison's legend keeps «1 чекит» together, so the Kyrgyz line takes a third line
+    // at twice the size rather than end in an ellipsis.
+    auto* legend = bioPassThrough(chip(chipText(legendText, QStringLiteral("fw-legend"), false, toxin ? 3 : 2), false));
     const QStringList yearWidest{tArgs("{0}-р жил", {QStringLiteral("60")}), tArgs("{0}-р жил", {QStringLiteral("48")}),
                                  t("Эхлэл")};
     auto* year = bioPassThrough(chip(live(chipText(c.yearText(), QStringLiteral("fw-year"), true),

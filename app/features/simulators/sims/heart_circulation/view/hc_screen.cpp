@@ -941,6 +941,9 @@ QGraphicsWidget* BioHeartCirculationSimulator::pulseControls()
           seg(t("1 минут гүйх"), ran, unlessBusy([this] { m_controller->run(); }), QStringLiteral("hc-run"))}},
         compact() ? 44 : 34);
     body->setKeepsWordsWhole(true);
+    // A row grows to its labels' lines: beside «Correr 1 minuto», whose count keeps its word,
+    // «Sentarse en reposo» takes three lines zoomed in.
+    body->setGrowsToLabels(true);
     col->add(body);
     col->addSpacing(6);
     col->add(bioSized(new BioButton({.label = t("Тоолж эхлэх · 15 с"),

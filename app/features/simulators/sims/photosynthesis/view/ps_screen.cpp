@@ -20,8 +20,10 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace zirvel {
 
@@ -854,6 +856,111 @@ int flexOf(double factor)
     return int(std::lround(factor * 100));
 }
 
+// The widths of the results table's columns: each its weight's share of the row, and a column
+// whose heading's longest word needs more («Distance», «Baking» at the heading's least size) that
+// much, the others sharing what is left by their weights. The heading row and every value row
+// read the same widths, so the columns stay one above the other.
+class PsColumnRoom {
+public:
+    PsColumnRoom(std::vector<double> weights, double headHeight)
+        : m_weights(std::move(weights))
+        , m_heads(m_weights.size())
+        , m_headHeight(headHeight)
+    {
+    }
+    void setHead(std::size_t column, FitText* head) { m_heads[column] = head; }
+    std::size_t size() const { return m_weights.size(); }
+
+    const std::vector<double>& widths(double total) const
+    {
+        if (total == m_total && !m_widths.empty())
+            return m_widths;
+        m_total = total;
+        std::vector<double> least(size(), 0);
+        for (std::size_t i = 0; i < size(); ++i)
+            if (m_heads[i])
+                least[i] = leastWidth(*m_heads[i], total);
+        // Columns held at their least width leave the rest to the others, until none is below.
+        std::vector<bool> held(size(), false);
+        m_widths.assign(size(), 0);
+        for (bool again = true; again;) {
+            again = false;
+            double free = total, weight = 0;
+            for (std::size_t i = 0; i < size(); ++i)
+                held[i] ? void(free -= least[i]) : void(weight += m_weights[i]);
+            for (std::size_t i = 0; i < size(); ++i) {
+                if (held[i]) {
+                    m_widths[i] = least[i];
+                    continue;
+                }
+                m_widths[i] = weight > 0 ? std::max(0.0, free) * m_weights[i] / weight : 0;
+                if (m_widths[i] + 1e-6 < least[i]) {
+                    held[i] = true;
+                    again = true;
+                }
+            }
+        }
+        return m_widths;
+    }
+
+private:
+    // The least width at which the heading breaks none of its words (it shrinks to its least
+    // size first): found by halving, to the quarter pixel.
+    double leastWidth(const FitText& head, double most) const
+    {
+        if (!head.breaksWordAt({most, m_headHeight}))
+            for (double low = 0, high = most;;) {
+                if (high - low < 0.25)
+                    return high;
+                const double mid = (low + high) / 2;
+                (head.breaksWordAt({mid, m_headHeight}) ? low : high) = mid;
+            }
+        return 0;  // no width of the row holds it: the weights decide
+    }
+
+    std::vector<double> m_weights;
+    std::vector<QPointer<FitText>> m_heads;
+    double m_headHeight;
+    mutable double m_total = -1;
+    mutable std::vector<double> m_widths;
+};
+
+// A row of the results table: its cells side by side at the widths of their columns.
+class PsCellRow final : public ui::LayoutBox {
+public:
+    PsCellRow(std::shared_ptr<const PsColumnRoom> room, const std::vector<QGraphicsWidget*>& cells)
+        : m_room(std::move(room))
+    {
+        for (QGraphicsWidget* cell : cells)
+            m_cells.push_back(adopted(cell));
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        double width = 0, height = 0;
+        for (const QGraphicsWidget* cell : m_cells) {
+            const QSizeF size = measure(cell, {-1, constraint.height()});
+            width += size.width();
+            height = std::max(height, size.height());
+        }
+        return {constraint.width() < 0 ? width : constraint.width(), constraint.height() < 0 ? height : constraint.height()};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const std::vector<double>& widths = m_room->widths(content.width());
+        double x = content.left();
+        for (std::size_t i = 0; i < m_cells.size() && i < widths.size(); ++i) {
+            place(m_cells[i], QRectF(x, content.top(), widths[i], content.height()));
+            x += widths[i];
+        }
+    }
+
+private:
+    std::shared_ptr<const PsColumnRoom> m_room;
+    std::vector<QGraphicsWidget*> m_cells;
+};
+
 }  // namespace
 
 QGraphicsWidget* BioPhotosynthesisSimulator::results()
@@ -892,14 +999,24 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
     }
     col->addSpacing(4);
     const std::vector<PsCol> columns = psColumns(table);
-    auto* heads = cellRow();
+    std::vector<double> weights;
     for (PsCol column : columns)
-        heads->addFlex(cell(psColTitle(column), psColFlex(column, small), std::nullopt, true), flexOf(psColFlex(column, small)));
-    for (const char* n : {"1", "2", "3"})
-        heads->addFlex(cell(QString::fromLatin1(n), psCountFlex(small), std::nullopt, true), flexOf(psCountFlex(small)));
-    heads->addFlex(cell(bioSay("Дундаж"), psMeanFlex(small), std::nullopt, true), flexOf(psMeanFlex(small)));
+        weights.push_back(psColFlex(column, small));
+    for (int k = 0; k < kPsMaxCounts; ++k)
+        weights.push_back(psCountFlex(small));
+    weights.push_back(psMeanFlex(small));
     // Two lines of headings at the compact layout's larger letters.
-    col->add(bioSized(heads, -1, small ? 30 : 26));
+    const double headHeight = small ? 30 : 26;
+    auto room = std::make_shared<PsColumnRoom>(weights, headHeight);
+    std::vector<QGraphicsWidget*> headCells;
+    for (PsCol column : columns)
+        headCells.push_back(cell(psColTitle(column), psColFlex(column, small), std::nullopt, true));
+    for (const char* n : {"1", "2", "3"})
+        headCells.push_back(cell(QString::fromLatin1(n), psCountFlex(small), std::nullopt, true));
+    headCells.push_back(cell(bioSay("Дундаж"), psMeanFlex(small), std::nullopt, true));
+    for (std::size_t i = 0; i < headCells.size(); ++i)
+        room->setHead(i, qobject_cast<FitText*>(headCells[i]));
+    col->add(bioSized(new PsCellRow(room, headCells), -1, headHeight));
 
     QGraphicsWidget* list = nullptr;
     if (table.rows().empty()) {
@@ -912,17 +1029,16 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
         rows->setCrossAlign(ui::CrossAlign::Stretch);
         int i = 0;
         for (const PsRow& row : table.rows()) {
-            auto* line = cellRow();
+            std::vector<QGraphicsWidget*> cells;
             for (PsCol column : columns)
-                line->addFlex(cell(psColValue(row, column), psColFlex(column, small)), flexOf(psColFlex(column, small)));
+                cells.push_back(cell(psColValue(row, column), psColFlex(column, small)));
             for (int k = 0; k < kPsMaxCounts; ++k)
-                line->addFlex(cell(k < int(row.counts.size()) ? QString::number(row.counts[k]) : QStringLiteral("—"),
-                                   psCountFlex(small)),
-                              flexOf(psCountFlex(small)));
+                cells.push_back(cell(k < int(row.counts.size()) ? QString::number(row.counts[k]) : QStringLiteral("—"),
+                                     psCountFlex(small)));
             const std::optional<int> mean = row.mean();
-            line->addFlex(cell(mean ? QString::number(*mean) : QStringLiteral("—"), psMeanFlex(small), kMeanGreen, false,
-                               QStringLiteral("ps-mean-%1").arg(i)),
-                          flexOf(psMeanFlex(small)));
+            cells.push_back(cell(mean ? QString::number(*mean) : QStringLiteral("—"), psMeanFlex(small), kMeanGreen, false,
+                                 QStringLiteral("ps-mean-%1").arg(i)));
+            auto* line = new PsCellRow(room, cells);
             QGraphicsWidget* shown = &row == current
                                          ? static_cast<QGraphicsWidget*>(new PsFill(line, kCream, std::nullopt, 4, {}))
                                          : line;

@@ -141,8 +141,11 @@ protected:
         };
         double subHeight = content.height() / 2;
         double best = -1;
-        for (int step = 0; step <= 8; ++step) {
-            const double h = content.height() * (0.3 + 0.05 * step);
+        // The fifths of the height, and the split the two measure at their own sizes (a box grown
+        // to hold a sub text of three lines).
+        const double own = measure(m_sub, {content.width(), -1}).height();
+        for (int step = 0; step <= 9; ++step) {
+            const double h = step < 9 ? content.height() * (0.3 + 0.05 * step) : std::min(own, content.height());
             const QSizeF subBox(content.width(), h);
             const QSizeF statusBox(content.width(), content.height() - h);
             const bool both = whole(m_sub, subBox) && whole(m_status, statusBox);
@@ -694,8 +697,9 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
     live(statusText, std::move(status));
     FitText* subText = nullptr;
     if (hasSub) {
-        // Two lines when it stands under the status on a narrow box.
-        subText = bioFitText(sub(), textSize(11), 800, kMuted, 2, minSize(7),
+        // Two lines when it stands under the status on a narrow box, three on the compact one: a
+        // count that keeps its word («5 minutos de adaptación») leaves it fewer places to break.
+        subText = bioFitText(sub(), textSize(11), 800, kMuted, compact() ? 3 : 2, minSize(7),
                              (compact() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         subText->setWholeWords(true);
         subText->setObjectName(QStringLiteral("pt-sub"));
@@ -703,11 +707,12 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
     }
     line->addFlex(new PtStatusTexts(statusText, subText), 1);
     line->addSpacing(6);
-    // Room for the status on two lines, when a long language needs them.
+    // Room for the status on two lines, when a long language needs them; the compact box grows
+    // where the status and the sub text under it need more at their letters' floor.
     const double boxHeight = compact() ? (hasSub ? 58 : 44) : 40;
-    auto* box = bioSized(bioBoxed(line, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6,
-                                  10, QMarginsF(2, 2, 2, 2)),
-                         -1, boxHeight);
+    QGraphicsWidget* boxed = bioBoxed(line, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6, 10,
+                                      QMarginsF(2, 2, 2, 2));
+    auto* box = compact() && hasSub ? bioAtLeast(boxed, boxHeight) : bioSized(boxed, -1, boxHeight);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(box);

@@ -79,7 +79,10 @@ protected:
             placed.push_back(m_note->geometry().translated(-content.topLeft()).adjusted(-1, -1, 1, 1));
         for (std::size_t i = 0; i < m_chips.size(); ++i) {
             const QSizeF natural = measure(m_chips[i], {-1, -1});
-            const double w = std::min({natural.width(), kRtPathLabelWidth, std::max(0.0, card.width() - 8)});
+            // The label's width to the whole pixel: a text keeps its words whole where each word's
+            // width rounded up to the pixel fits, so a numbered label tied into one word («3 нугас»)
+            // given its bare measured width would read as broken.
+            const double w = std::min({std::ceil(natural.width()), kRtPathLabelWidth, std::max(0.0, card.width() - 8)});
             const double h = natural.height();
             const QPointF corner = i < at.size() ? at[i].topLeft : QPointF(4, 36);
             QRectF box(corner.x() + std::max(0.0, (kRtPathLabelWidth - w) / 2), std::max(corner.y(), top), w, h);

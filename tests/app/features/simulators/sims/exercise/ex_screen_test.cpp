@@ -83,6 +83,9 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
         int labels = 0;
         const QRectF inside = QRectF(QPointF(), size).adjusted(-0.5, -0.5, 0.5, 0.5);
         for (const platform::ui::PaintRecord& r : device.records()) {
+            // A word joiner that keeps a unit's slash («kcal/min») is drawn as nothing.
+            if (r.kind == platform::ui::PaintRecord::Kind::Text && QString(r.text).remove(QChar(0x2060)).trimmed().isEmpty())
+                continue;
             const bool pill = r.kind == platform::ui::PaintRecord::Kind::Path && r.filled()
                               && r.fillColor().rgb() == QColor(0xEAB308).rgb();
             if (r.kind == platform::ui::PaintRecord::Kind::Text) {
@@ -125,6 +128,9 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
             std::vector<std::pair<QString, QRectF>> labels;
             const QRectF inside = QRectF(QPointF(), size).adjusted(-0.5, -0.5, 0.5, 0.5);
             for (const platform::ui::PaintRecord& r : device.records()) {
+            // A word joiner that keeps a unit's slash («kcal/min») is drawn as nothing.
+            if (r.kind == platform::ui::PaintRecord::Kind::Text && QString(r.text).remove(QChar(0x2060)).trimmed().isEmpty())
+                continue;
                 if (r.kind != platform::ui::PaintRecord::Kind::Text)
                     continue;
                 const double points = r.font.pointSizeF() * device.logicalDpiY() / 72.0;

@@ -220,14 +220,15 @@ TEST(HcScreenTest, EveryEntryReadsWholeAtTheSweptWindows)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// The lessons in German, Mongolian, Kazakh, Swedish and Uzbek at the small window and zoomed in
-// twice: the chip over the wrist gives its name in whole words, two lines at most; the rest
-// button keeps «Тыныштық» whole, the route's «Stora kroppspulsådern (aorta)» shows all its lines,
-// and no panel title shrinks under 9 px.
+// The lessons in German, Mongolian, Kazakh, Swedish, Uzbek and Spanish at the small window and
+// zoomed in twice: the chip over the wrist gives its name in whole words, two lines at most; the
+// rest button keeps «Тыныштық» whole, the route's «Stora kroppspulsådern (aorta)» shows all its
+// lines, «Sentarse en reposo» all of its own beside «Correr 1 minuto», and no panel title shrinks
+// under 9 px.
 TEST(HcScreenTest, TheLessonsReadWholeInTheLongerLanguages)
 {
     const QStringList faults = entryFaultsOfKind<BioHeartCirculationSimulator>(
-        "bio_heart_circulation", {"de", "mn", "kk", "sv", "uz"});
+        "bio_heart_circulation", {"de", "mn", "kk", "sv", "uz", "es"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -227,7 +227,8 @@ TEST(PsScreenTest, TheCatalogueRecordsOpenOnTheirStarts)
 
 // Both labs read whole in each shipped language at the wide, the small and the phone-sized
 // window, at a size a learner reads without a squint: with a count in the table and tasks on,
-// with counts at two distances, with a tube listed, and with the help card.
+// with counts at two distances, with every condition varied, with a tube listed, and with the
+// help card.
 class PsEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PsEveryLanguage, BothLabsReadWhole)
@@ -251,6 +252,14 @@ TEST_P(PsEveryLanguage, BothLabsReadWhole)
         x.tap(QStringLiteral("ps-count"));
         x.frames(10200);
         expectReadable("two distances");
+        // Soda, water and light varied too: four columns of conditions, whose heads still keep
+        // their words («Distance (cm)», not «Distanc/e (cm)»).
+        x.c().change({.light = PsLight::red, .soda = 6, .temp = 30});
+        x.frames(50);
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        for (const QString& fault : x.layoutFaults())
+            EXPECT_FALSE(fault.contains(QStringLiteral("breaks a word"))) << "four columns: " << fault.toStdString();
         x.tap(QStringLiteral("ps-lab-1"));
         x.tap(QStringLiteral("ps-task"));
         x.frames(100);
@@ -261,6 +270,36 @@ TEST_P(PsEveryLanguage, BothLabsReadWhole)
         x.tap(QStringLiteral("ps-help"));
         x.frames(100);
         expectReadable("help");
+    }
+}
+
+// Distance, soda, water and light all varied between two counts: the table shows four columns
+// of conditions, and each heading keeps its words whole at every window the app shows it in
+// («Distance (cm)» and «Baking soda» broke as «Distan/ce (cm)» and «Bakin/g» in a window of
+// 1088×612).
+TEST_P(PsEveryLanguage, TheFourColumnTableKeepsItsHeadingsWordsWhole)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    // As the app zooms them: 720 / 450, 612 / 450 and 480 / 450.
+    for (const Window window : {Window{{1280, 720}, 1.6}, Window{{1088, 612}, 612 / 450.0},
+                                Window{{854, 480}, 480 / 450.0}, Window{{1280, 720}, 1.0}, Window{{667, 375}, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << " at " << window.size.width() << " ×" << window.zoom);
+        PsScreen x;
+        x.openSeeded("bio-fotosintez-gerel", QSizeF(window.size) / window.zoom);
+        x.zoom(x.screen, window.size, window.zoom);
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        x.c().change({.distance = 18, .soda = 6, .temp = 41, .light = PsLight::red});
+        x.frames(50);
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        ASSERT_TRUE(x.shows("ps-row-1"));
+        for (const QString& fault : x.layoutFaults())
+            EXPECT_FALSE(fault.contains(QStringLiteral("breaks a word"))) << fault.toStdString();
     }
 }
 

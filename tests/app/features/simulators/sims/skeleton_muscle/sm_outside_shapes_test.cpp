@@ -66,7 +66,9 @@ QJsonArray polygons(const QPainterPath& path)
     return out;
 }
 
-// The drawn text runs joined into lines: runs on one baseline, in order, are one line.
+// The drawn text runs joined into lines: runs on one baseline, in order, are one line. Each as a
+// reader sees it: the text box keeps a number with its unit through a no-break space («12,5 Н»)
+// and a unit's slash through a word joiner.
 QJsonArray textLines(const std::vector<PaintRecord>& records)
 {
     QStringList lines;
@@ -74,11 +76,12 @@ QJsonArray textLines(const std::vector<PaintRecord>& records)
     for (const PaintRecord& r : records) {
         if (r.kind != PaintRecord::Kind::Text)
             continue;
+        const QString text = QString(r.text).replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
         const double y = r.transform.map(r.position).y();
         if (!lines.isEmpty() && std::abs(y - baseline) < 0.5)
-            lines.back() += r.text;
+            lines.back() += text;
         else
-            lines << r.text;
+            lines << text;
         baseline = y;
     }
     QJsonArray out;
