@@ -23,6 +23,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/item_motion.h"
+#include "platform/ui/paint/colour.h"
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/text/unicode.h"
 
@@ -112,11 +113,7 @@ QGraphicsWidget* activityBanner(bool won, const DuelIntroLook& look)
     text->setObjectName(QStringLiteral("duel-result-activity-banner-text"));
     row->addFlex(text);
     // White under the green at 16 %.
-    const QColor tinted = [] {
-        const QColor g = QColor::fromRgba(AppColors::green);
-        const auto mix = [](int c) { return int(std::lround(255 * 0.84 + c * 0.16)); };
-        return QColor(mix(g.red()), mix(g.green()), mix(g.blue()));
-    }();
+    const QColor tinted = overWhite(QColor::fromRgba(AppColors::green), 0.16);
     auto* banner = new DecoratedBox(row);
     BoxStyle style;
     style.fill = won ? tinted : QColor::fromRgba(AppColors::white);

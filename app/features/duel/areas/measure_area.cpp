@@ -15,6 +15,7 @@
 #include "platform/time/ticker.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/paint/colour.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
@@ -80,8 +81,7 @@ QGraphicsWidget* tag(const QString& key, const QString& source, quint32 color)
     auto* box = new DecoratedBox(text);
     ui::BoxStyle style;
     const QColor c = QColor::fromRgba(color);
-    const auto mix = [](int v) { return int(std::lround(255 * 0.84 + v * 0.16)); };
-    style.fill = QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
+    style.fill = ui::overWhite(c, 0.16);
     style.borderColor = c;
     style.borderWidth = 1.8;
     style.radius = 999;
