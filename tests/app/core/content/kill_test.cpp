@@ -148,6 +148,9 @@ protected:
         if (qEnvironmentVariableIsEmpty(kDirVar))
             GTEST_SKIP() << "runs as a child of ContentKill";
         m_root = qEnvironmentVariable(kDirVar);
+        // The child works in its parent's folder and is stopped with _exit, which
+        // runs no destructor: drop its own empty folder now so none is left behind.
+        m_dir.remove();
         const int at = qEnvironmentVariableIntValue(kAtVar);
         setContentStepHook([at, n = 0](const char* step) mutable {
             if (++n == at) {
