@@ -190,6 +190,12 @@ bool slashOfUnit(QStringView text, qsizetype at)
     return end > from && isUnitWord(text.mid(from, end - from));
 }
 
+// An em or en dash standing alone between spaces, as a sentence's dash («название — найдите»).
+bool isSpacedDash(QStringView word)
+{
+    return word.size() == 1 && (word[0] == QChar(0x2014) || word[0] == QChar(0x2013));
+}
+
 }  // namespace
 
 bool lineHeldAt(QStringView text, qsizetype at)
@@ -207,6 +213,9 @@ bool lineHeldAt(QStringView text, qsizetype at)
     const QStringView after = wordAfter(text, from);
     if (after.isEmpty())
         return false;
+    // A dash set off by spaces stays with the words before it: a line never opens with «— …».
+    if (isSpacedDash(after))
+        return true;
     // «pH 3,5», «pH −1»: the scale's name keeps its value.
     const auto isPh = [](QStringView word) {
         return word.endsWith(u"pH") && (word.size() == 2 || !word[word.size() - 3].isLetterOrNumber());
@@ -253,9 +262,10 @@ QString tieNumbersToUnits(const QString& text)
         }
         if (c != u' ')
             continue;
-        // Only after a digit or «pH»: the test stays off every other space.
+        // Only after a digit or «pH», or before a dash: the test stays off every other space.
         const QChar last = text[i - 1];
-        if (!last.isDigit() && last != u'H')
+        const QChar next = text[i + 1];
+        if (!last.isDigit() && last != u'H' && next != QChar(0x2014) && next != QChar(0x2013))
             continue;
         if (!lineHeldAt(text, i))
             continue;

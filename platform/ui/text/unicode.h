@@ -31,7 +31,8 @@ QString foldSpaces(const QString& text);
 QString twoBalancedLines(const QString& text);
 // Whether a line may not end at `at`: at the space between a number and the unit or the word it
 // counts («25 °C», «2 cups», «przy 5 różnych»), between «pH» and its value («pH 3,5»), or before
-// `at` after the slash of a unit («mol/L», «г/моль», «БӨМБӨЛӨГ/МИН»). The line breaker's ties
+// `at` after the slash of a unit («mol/L», «г/моль», «БӨМБӨЛӨГ/МИН»), or before a dash set off by
+// spaces («название — найдите»: no line opens with the dash). The line breaker's ties
 // below and the tests' layout check read this one rule.
 bool lineHeldAt(QStringView text, qsizetype at);
 // The text with each space where a line may not end (lineHeldAt) made a no-break space and a

@@ -129,6 +129,12 @@ TEST(Unicode, ANumberKeepsItsUnitOnItsLine)
         {"H2 mol", "H2 mol"},  // a formula's digit is no number
         {"CO2 emissions", "CO2 emissions"},
         {"2 + 3", "2 + 3"},
+        // A dash between spaces stays at the end of its line; a hyphen or a dash inside a word
+        // is left to the line breaker.
+        {"Угадай название — найдите символ", "Угадай название\u00A0— найдите символ"},
+        {"5 – 10 мл", "5\u00A0– 10\u00A0мл"},
+        {"well - known", "well - known"},
+        {"A—B и C–D", "A—B и C–D"},
     };
     for (const auto& [text, tied] : cases)
         EXPECT_EQ(tieNumbersToUnits(u(text)), u(tied)) << text;
@@ -154,6 +160,8 @@ TEST(Unicode, ANumberKeepsItsUnitOnItsLine)
         {"hot water + 2 cups", "hot water + 2", {"hot water +", "2 cups"}},
         {"le lait a atteint pH 3,5", "le lait a atteint pH", {"le lait a atteint", "pH 3,5"}},
         {"colour/red", "colour/", {"colour/", "red"}},
+        {"Угадай название — найдите символ", "Угадай название",
+         {"Угадай", "название —", "найдите символ"}},
     };
     const QFontMetricsF metrics(style.resolvedFont());
     for (const Lines& c : boxes) {
