@@ -1,6 +1,7 @@
 #include "platform/ui/layout/text_block.h"
 
 #include "platform/ui/text/text_scale.h"
+#include "platform/ui/text/unicode.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -9,9 +10,20 @@
 
 namespace platform::ui {
 
+namespace {
+
+QString laidText(QString text)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return tieNumbersToUnits(text);
+}
+
+}  // namespace
+
 TextBlock::TextBlock(const QString& text, QGraphicsItem* parent)
     : LayoutBox(parent)
     , m_text(text)
+    , m_laid(laidText(text))
     , m_shownFont(m_font)
 {
     connect(&TextScale::instance(), &TextScale::changed, this, [this] { rescale(); });
@@ -52,6 +64,7 @@ void TextBlock::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    m_laid = laidText(text);
     changed();
 }
 
@@ -119,9 +132,7 @@ const TextBlock::Layout& TextBlock::layoutFor(qreal width) const
     QTextOption option;
     option.setWrapMode(width >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                   : QTextOption::ManualWrap);
-    QString text = m_text;
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, m_shownFont);
+    QTextLayout layout(m_laid, m_shownFont);
     layout.setTextOption(option);
     layout.beginLayout();
     for (;;) {
@@ -182,8 +193,7 @@ void TextBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const qreal baseline0 = (step - metrics.height()) / 2 + metrics.ascent();
     painter->setFont(m_shownFont);
     painter->setPen(m_color);
-    QString text = m_text;
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QString& text = m_laid;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const Line& line = layout.lines[i];
         QString part = text.mid(line.start, line.length);

@@ -67,6 +67,9 @@ private:
     void rescale();
 
     QString m_text;
+    // The text as laid out and painted: line breaks made line separators, and each number tied to
+    // its unit (tieNumbersToUnits), as every text box does.
+    QString m_laid;
     QFont m_font;
     QFont m_shownFont;
     double m_scale = 1.0;
