@@ -434,8 +434,14 @@ QGraphicsWidget* BioPopulationSimulator::bottomBar()
     HintRow hint;
     hint.key = QStringLiteral("pop-info");
     hint.text = [this] { return m_controller->infoText(); };
+    // A run that has ended tells how it ended: the green tick instead of the info sign.
+    hint.good = [this] { return m_controller->finished(); };
     hint.size = 11.5;
-    hint.page = [this] { return simReadablePage({m_controller->infoText()}); };
+    hint.page = [this] {
+        SimReadableContent page = simReadablePage({m_controller->infoText()});
+        page.heading = bioSay("ЯВЦ");
+        return page;
+    };
     hint.pageKey = QStringLiteral("pop-info-open");
     return bioTaskBottomBar(
         m_controller->tasks(), compact(),

@@ -3,6 +3,8 @@
 #include "../small_windows.h"
 #include "app/core/services/desktop_zoom.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/population/model/pop_panel.h"
 #include "app/features/simulators/sims/population/model/pop_texts.h"
 #include "app/features/simulators/sims/population/view/pop_screen.h"
@@ -218,4 +220,34 @@ TEST(PopScreenTest, EveryEntryReadsWholeInTheOtherLanguages)
     const QStringList faults =
         entryFaultsOfKind<BioPopulationSimulator>("bio_population", {"kk", "uz", "fr", "es", "pl", "sv"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// With the tasks closed the bar tells how the run goes: the blue info mark while it runs, the
+// green tick once it has ended, and a tap opens the same words under the heading of the run's
+// course.
+TEST(PopScreenTest, TheInfoBarMarksAnEndedRunAndOpensItsPage)
+{
+    PopScreen x;
+    x.openSlug("bio-populyats");
+    const auto mark = [&] {
+        const auto* icon = x.find<KitIconView>(QStringLiteral("pop-info-mark"));
+        return icon ? std::pair{icon->icon(), icon->color()} : std::pair{KitIcon::close, 0u};
+    };
+    EXPECT_EQ(mark(), (std::pair{KitIcon::infoOutline, 0xFF3D84C6u}));
+    auto* tap = x.find<SimReadableTap>(QStringLiteral("pop-info-open"));
+    ASSERT_TRUE(tap);
+    SimReadableContent page = tap->content();
+    EXPECT_EQ(page.heading.value_or(QString()), QStringLiteral("ЯВЦ"));
+    EXPECT_EQ(page.paragraphs, QStringList{x.c().infoText()});
+
+    x.press("pop-action");
+    for (int i = 0; i < 60 && !x.c().finished(); ++i)
+        x.frames(1000);
+    ASSERT_TRUE(x.c().finished());
+    EXPECT_EQ(mark(), (std::pair{KitIcon::checkCircle, 0xFF1A936Fu}));
+    tap = x.find<SimReadableTap>(QStringLiteral("pop-info-open"));
+    ASSERT_TRUE(tap);
+    page = tap->content();
+    EXPECT_EQ(page.heading.value_or(QString()), QStringLiteral("ЯВЦ"));
+    EXPECT_EQ(page.paragraphs, QStringList{x.c().infoText()});
 }
