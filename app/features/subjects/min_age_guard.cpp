@@ -7,6 +7,7 @@
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"
 #include "platform/state/providers.h"
+#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -20,23 +21,32 @@ MinAgeHiddenView::MinAgeHiddenView(platform::router::Router* router, QGraphicsIt
     : QGraphicsWidget(parent)
 {
     setObjectName(QStringLiteral("min-age-hidden"));
+    QPointer<platform::router::Router> r(router);
+    const auto leave = [r] {
+        if (r)
+            r->popOrGo(QStringLiteral("/"));
+    };
     auto* column = new platform::ui::Column;
     column->setSpacing(18);
     column->setCrossAlign(platform::ui::CrossAlign::Center);
     column->add(kitText(QStringLiteral("Сэдэв олдсонгүй"), AppText::display(26, {.weight = 900})));
-    QPointer<platform::router::Router> r(router);
-    auto* back =
-        new StickerButton(kitText(QStringLiteral("БУЦАХ"),
-                                  AppText::body(15, {.color = AppColors::ink, .weight = 900})),
-                          [r] {
-                              if (r)
-                                  r->popOrGo(QStringLiteral("/"));
-                          });
+    auto* back = new StickerButton(
+        kitText(QStringLiteral("БУЦАХ"), AppText::body(15, {.color = AppColors::ink, .weight = 900})),
+        leave);
     back->setBackground(AppColors::yellow);
     back->setPadding(QMarginsF(20, 10, 20, 10));
     back->setObjectName(QStringLiteral("min-age-back"));
     column->add(back);
-    m_body = new platform::ui::Align(Qt::AlignCenter, column, this);
+    auto* card = new DecoratedBox(column);
+    card->setBoxStyle(sheetBoxStyle());
+    card->setPadding(28);
+    card->setObjectName(QStringLiteral("min-age-hidden-card"));
+    m_body = new platform::ui::Align(Qt::AlignCenter, new platform::ui::Padding(24, card), this);
+    // The same way back as every page's, where every page has it: the top-left corner.
+    m_cornerBack = makeStickerIconButton(QString::fromUtf8("←"), leave, AppColors::white,
+                                         AppColors::ink, 54, this);
+    m_cornerBack->setObjectName(QStringLiteral("min-age-hidden-corner-back"));
+    m_cornerBack->setZValue(1);
 }
 
 void MinAgeHiddenView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -48,6 +58,8 @@ void MinAgeHiddenView::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
     m_body->setGeometry(QRectF(QPointF(0, 0), event->newSize()));
+    m_cornerBack->setGeometry(
+        QRectF(QPointF(28, 24), platform::ui::LayoutBox::measure(m_cornerBack)));
 }
 
 MinAgeAskView::MinAgeAskView(platform::state::ProviderContainer& container,

@@ -14,7 +14,7 @@ class Router;
 
 namespace zirvel {
 
-// "Сэдэв олдсонгүй" with a back button.
+// "Сэдэв олдсонгүй" on a card with a back button, and the page's back arrow in its corner.
 class MinAgeHiddenView : public QGraphicsWidget {
     Q_OBJECT
 public:
@@ -26,6 +26,7 @@ protected:
 
 private:
     QGraphicsWidget* m_body;
+    QGraphicsWidget* m_cornerBack;
 };
 
 // Asked of a guest before content with a minimum age opens: three age bands and a way back.

@@ -210,6 +210,54 @@ TEST_F(Guards, AGuestIsAskedTheirAgeBeforeAChapterWithAMinimumAgeOpens)
     EXPECT_TRUE(member.child->isVisible());
 }
 
+// The page standing in for a chapter hidden by age: a back arrow in its top-left corner and,
+// in the middle, a card with the title and "БУЦАХ". Either way back leaves the hidden page.
+TEST_F(Guards, TheHiddenChapterPageLeadsBackFromItsCornerAndFromItsCard)
+{
+    platform::time::FakeTime time;
+    signIn(std::nullopt);
+    std::unique_ptr<platform::router::Router> router;
+    router = std::make_unique<platform::router::Router>(
+        buildRouterConfig(c(), [&] { return router.get(); }));
+    router->start();
+    router->go("/");
+    auto* page = new MinAgeHiddenView(router.get());
+    scene.addItem(page);
+    page->resize(854, 480);
+    const QRectF whole = page->sceneBoundingRect();
+
+    auto* corner = platform::ui::findByKey<QGraphicsWidget>(page, "min-age-hidden-corner-back");
+    ASSERT_NE(corner, nullptr);
+    const QRectF at = corner->mapRectToScene(corner->rect());
+    EXPECT_LT(at.right(), whole.left() + whole.width() / 4);
+    EXPECT_LT(at.bottom(), whole.top() + whole.height() / 4);
+
+    auto* card = platform::ui::findByKey<QGraphicsWidget>(page, "min-age-hidden-card");
+    ASSERT_NE(card, nullptr);
+    const QRectF box = card->mapRectToScene(card->rect());
+    EXPECT_NEAR(box.center().x(), whole.center().x(), 1);
+    EXPECT_NEAR(box.center().y(), whole.center().y(), 1);
+    auto* cardBack = platform::ui::findByKey<QGraphicsWidget>(card, "min-age-back");
+    ASSERT_NE(cardBack, nullptr);
+
+    for (QGraphicsWidget* button : {corner, cardBack}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        router->push("/simulator/bio-sim-heart");
+        ASSERT_EQ(router->currentPath(), "/simulator/bio-sim-heart");
+        for (QEvent::Type type :
+             {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent e(type);
+            e.setButton(Qt::LeftButton);
+            e.setPos(button->rect().center());
+            e.setScenePos(button->mapToScene(button->rect().center()));
+            scene.sendEvent(button, &e);
+        }
+        EXPECT_EQ(router->currentPath(), "/");
+    }
+    delete page;
+    router.reset();
+}
+
 TEST_F(Guards, BackFromTheUnavailablePageLeavesTheRoute)
 {
     platform::time::FakeTime time;
