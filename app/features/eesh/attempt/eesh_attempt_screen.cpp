@@ -612,9 +612,11 @@ QGraphicsWidget* EeshAttemptScreen::buildTopBar(const EeshAttempt& attempt, bool
         const QString label = sheets ? QStringLiteral("Томьёо, хүснэгт") : QStringLiteral("Үелэх хүснэгт");
         auto* pill = eeshPill(
             {.label = compact ? std::nullopt : std::optional<QString>(label),
-             .icon = EeshIcon::info,
-             .onTap = [r = m_router, sheets] {
-                 if (r && !sheets)
+             .icon = sheets ? EeshIcon::book : EeshIcon::grid,
+             .onTap = [self = QPointer<EeshAttemptScreen>(this), r = m_router, sheets] {
+                 if (sheets && self)
+                     self->openSheets();
+                 else if (r)
                      (void)r->push(QStringLiteral("/periodic"));
              },
              .height = 40,
@@ -852,6 +854,21 @@ void EeshAttemptScreen::confirmFinish()
             co_await self->m_controller->finish().wait();
         if (self)
             self->maybeShowResult();
+    });
+}
+
+void EeshAttemptScreen::openSheets()
+{
+    if (!m_controller->attempt() || m_controller->attempt()->sheets.empty())
+        return;
+    EeshImageSource source = [h = m_container]() -> std::shared_ptr<EeshImageLoader> {
+        auto* container = h.get();
+        return container ? container->read(eeshImageLoaderProvider) : nullptr;
+    };
+    platform::ui::launch([self = QPointer<EeshAttemptScreen>(this), sheets = m_controller->attempt()->sheets,
+                          source] {
+        return showEeshImageViewer(self.data(), sheets, zirvel::tr(QStringLiteral("Томьёо, үелэх хүснэгт")),
+                                   0, source);
     });
 }
 
