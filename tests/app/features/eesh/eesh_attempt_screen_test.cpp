@@ -265,6 +265,20 @@ TEST_F(EeshAttemptScreenTest, NavigatorAnswersAndFlagsThenTheResultHandsOver)
     EXPECT_EQ(platform::ui::semanticsOf(key("eesh-nav-cell-1"))->label,
               QString::fromUtf8("2-р даалгавар, хариулсан"));
     shot("eesh-navigator");
+    // The legend shows the cells' own fills: green for answered, yellow for flagged.
+    ui(400);
+    const struct {
+        const char* key;
+        QRgb fill;
+    } legend[] = {{"eesh-nav-legend-answered", 0xFF12755A}, {"eesh-nav-legend-flagged", 0xFFFFD166}};
+    for (const auto& swatch : legend) {
+        QGraphicsWidget* item = key(QString::fromUtf8(swatch.key));
+        ASSERT_TRUE(item) << swatch.key;
+        // A point of the fill clear of the badge and the border.
+        const QPointF at = item->mapToScene(QPointF(4.5, item->size().height() - 4.5));
+        const QImage drawn = platform::ui::renderSceneArea(engine->scene(), QRectF(at, QSizeF(1, 1)));
+        EXPECT_EQ(drawn.pixelColor(0, 0).rgb(), swatch.fill) << swatch.key;
+    }
     tap("eesh-nav-cell-43");
     EXPECT_EQ(controller->index(), 43);
     ASSERT_TRUE(key("eesh-open-pad"));
