@@ -136,7 +136,11 @@ public:
     {
         setObjectName(QStringLiteral("duel-play"));
         setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-        m_background = new DotPaperBackground(AppColors::ink, 28, 1.4, this);
+        // Dotted paper with a soft orange blob out of the top-left corner and a purple one out of
+        // the bottom-right.
+        m_background = new CornerBlobsBackdrop({{.color = AppColors::orange, .seed = 0.27, .size = 300}},
+                                               {{.color = AppColors::purple, .seed = 0.72, .size = 320}},
+                                               0.4, this);
         m_controller = container.notifier(duelControllerProvider);
         m_controller->attachScreen();
         m_previous = m_controller->state();

@@ -198,6 +198,42 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
 };
 
+// A legend swatch of the navigator: the fill of a cell with the badge it carries.
+class LegendSwatch : public QGraphicsWidget {
+public:
+    LegendSwatch(quint32 fill, bool flag)
+        : m_fill(fill)
+        , m_flag(flag)
+    {
+        setObjectName(flag ? QStringLiteral("eesh-nav-legend-flagged") : QStringLiteral("eesh-nav-legend-answered"));
+        setPreferredSize(20, 20);
+        setMinimumSize(20, 20);
+        setMaximumSize(20, 20);
+    }
+    quint32 fill() const { return m_fill; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(QColor::fromRgba(kInk), 1.5));
+        p->setBrush(QColor::fromRgba(m_fill));
+        p->drawRoundedRect(rect().adjusted(1, 1, -1, -1), 5, 5);
+        if (m_flag) {
+            p->setPen(QPen(QColor::fromRgba(kInk), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p->drawLine(QPointF(7, 5), QPointF(7, 15.5));
+            p->setBrush(QColor::fromRgba(kInk));
+            p->drawPolygon(QPolygonF({QPointF(7, 5), QPointF(14.5, 7.2), QPointF(7, 10)}));
+        } else {
+            p->setPen(QPen(QColor::fromRgba(kWhite), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p->setBrush(Qt::NoBrush);
+            p->drawPolyline(QPolygonF({QPointF(5.5, 10.5), QPointF(8.5, 13.5), QPointF(14.5, 6.5)}));
+        }
+    }
+
+private:
+    quint32 m_fill;
+    bool m_flag;
+};
+
 // One cell of the navigator.
 QGraphicsWidget* navCell(const QString& number, bool answered, bool flagged, bool current,
                          std::function<void()> onTap, int index)
@@ -239,13 +275,14 @@ QGraphicsWidget* navigatorPanel(const EeshExamController& c, std::function<void(
                     platform::ui::FlexFit::Loose);
     auto* answeredLegend = new Row;
     answeredLegend->setSpacing(4);
-    answeredLegend->add(kitText(QStringLiteral("✓"), eeshHead(13, kGreen)));
+    answeredLegend->setCrossAlign(CrossAlign::Center);
+    answeredLegend->add(new LegendSwatch(kGreen, false));
     answeredLegend->add(kitText(QStringLiteral("Хариулсан"), eeshText(13)));
     header->add(answeredLegend);
     auto* flaggedLegend = new Row;
     flaggedLegend->setSpacing(4);
     flaggedLegend->setCrossAlign(CrossAlign::Center);
-    flaggedLegend->add(new FlagIcon(true, kInk, 14));
+    flaggedLegend->add(new LegendSwatch(kYellow, true));
     flaggedLegend->add(kitText(QStringLiteral("Тэмдэглэсэн"), eeshText(13)));
     header->add(flaggedLegend);
     auto* closePill = eeshPill({.icon = EeshIcon::close,
@@ -612,9 +649,11 @@ QGraphicsWidget* EeshAttemptScreen::buildTopBar(const EeshAttempt& attempt, bool
         const QString label = sheets ? QStringLiteral("Томьёо, хүснэгт") : QStringLiteral("Үелэх хүснэгт");
         auto* pill = eeshPill(
             {.label = compact ? std::nullopt : std::optional<QString>(label),
-             .icon = EeshIcon::info,
-             .onTap = [r = m_router, sheets] {
-                 if (r && !sheets)
+             .icon = sheets ? EeshIcon::book : EeshIcon::grid,
+             .onTap = [self = QPointer<EeshAttemptScreen>(this), r = m_router, sheets] {
+                 if (sheets && self)
+                     self->openSheets();
+                 else if (r)
                      (void)r->push(QStringLiteral("/periodic"));
              },
              .height = 40,
@@ -852,6 +891,21 @@ void EeshAttemptScreen::confirmFinish()
             co_await self->m_controller->finish().wait();
         if (self)
             self->maybeShowResult();
+    });
+}
+
+void EeshAttemptScreen::openSheets()
+{
+    if (!m_controller->attempt() || m_controller->attempt()->sheets.empty())
+        return;
+    EeshImageSource source = [h = m_container]() -> std::shared_ptr<EeshImageLoader> {
+        auto* container = h.get();
+        return container ? container->read(eeshImageLoaderProvider) : nullptr;
+    };
+    platform::ui::launch([self = QPointer<EeshAttemptScreen>(this), sheets = m_controller->attempt()->sheets,
+                          source] {
+        return showEeshImageViewer(self.data(), sheets, zirvel::tr(QStringLiteral("Томьёо, үелэх хүснэгт")),
+                                   0, source);
     });
 }
 

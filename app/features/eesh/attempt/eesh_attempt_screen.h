@@ -38,6 +38,8 @@ public:
     // The back action: asks, saves for at most 3 s, and leaves.
     void leave();
     void openNavigator();
+    // The paper's reference sheets in the image viewer.
+    void openSheets();
     void confirmFinish();
 
 private:

@@ -174,6 +174,12 @@ void EeshIconView::paintIcon(QPainter* p, EeshIcon icon, const QRectF& box, quin
                                    QPointF(21, 5.5), QPointF(17, 5), QPointF(12, 7)}));
         p->drawLine(QPointF(12, 7), QPointF(12, 20));
         break;
+    case EeshIcon::grid:
+        // The periodic table: a grid of cells.
+        for (double x : {3.0, 9.0, 15.0})
+            for (double y : {3.0, 9.0, 15.0})
+                p->drawRect(QRectF(x, y, 6, 6));
+        break;
     case EeshIcon::notes:
         p->drawRoundedRect(QRectF(5, 3, 14, 18), 2, 2);
         for (double y : {8.0, 12.0, 16.0})

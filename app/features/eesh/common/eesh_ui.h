@@ -29,7 +29,9 @@ enum class EeshIcon { none, back, close, wifiOff, errorOutline, info, trophy, ti
                       check, cross, minus, chevronLeft, book, notes, play, flask, checkCircle,
                       cancel,
                       // the plan's target steps
-                      plus };
+                      plus,
+                      // the attempt's periodic-table pill
+                      grid };
 
 class EeshIconView : public QGraphicsWidget {
     Q_OBJECT

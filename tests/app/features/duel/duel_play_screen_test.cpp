@@ -1,6 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 #include "support/ui/item_identity.h"
 
+#include "app/core/decorations/decorations.h"
 #include "app/core/services/socket_service.h"
 #include "app/core/services/token_storage.h"
 #include "app/features/auth/auth_screen.h"
@@ -83,6 +84,42 @@ TEST_F(DuelPlayScreenTest, TheVeilShowsOnlyInCountdownOrPlayWhileDisconnected)
     connected(false);
     set([](DuelState& s) { s.phase = DuelPhase::ended; s.result = QStringLiteral("win"); });
     EXPECT_FALSE(find("duel-veil"));
+}
+
+// Behind every phase the page shows an orange blob out of its top-left corner and a purple one out
+// of its bottom-right corner.
+TEST_F(DuelPlayScreenTest, ThePageHasAnOrangeAndAPurpleCornerBlobInEveryPhase)
+{
+    connected(true);
+    openOnPhase([](DuelState& s) { s.phase = DuelPhase::searching; });
+    for (DuelPhase phase : {DuelPhase::searching, DuelPhase::playing, DuelPhase::ended}) {
+        SCOPED_TRACE(int(phase));
+        set([phase](DuelState& s) {
+            s.phase = phase;
+            s.rounds = {round({"a", "b", "c", "d"})};
+            if (phase == DuelPhase::ended)
+                s.result = QStringLiteral("win");
+        });
+        QGraphicsWidget* page = find("duel-play");
+        ASSERT_TRUE(page);
+        const QRectF box = page->mapRectToScene(page->rect());
+        std::optional<QRgb> topLeft, bottomRight;
+        QList<QGraphicsItem*> todo = page->childItems();
+        while (!todo.isEmpty()) {
+            QGraphicsItem* item = todo.takeFirst();
+            todo.append(item->childItems());
+            auto* blob = qobject_cast<Blob*>(item->toGraphicsObject());
+            if (!blob || !blob->isVisible())
+                continue;
+            const QRectF at = blob->mapRectToScene(blob->rect());
+            if (at.contains(box.topLeft()))
+                topLeft = blob->fillColor().rgb();
+            else if (at.contains(box.bottomRight() - QPointF(1, 1)))
+                bottomRight = blob->fillColor().rgb();
+        }
+        EXPECT_EQ(topLeft, std::optional<QRgb>(0xFFF0662B));
+        EXPECT_EQ(bottomRight, std::optional<QRgb>(0xFF8E5CD4));
+    }
 }
 
 // While the connection is lost (a server restart) the words that say so stand in a place of their

@@ -81,6 +81,7 @@ protected:
         config.routes = {
             route(QStringLiteral("/eesh"), page(QStringLiteral("hub-page"))),
             route(QStringLiteral("/eesh/result/:id"), page(QStringLiteral("result-page"))),
+            route(QStringLiteral("/periodic"), page(QStringLiteral("periodic-page"))),
             route(QStringLiteral("/eesh/attempt/:id"),
                   [this](const platform::router::RouteMatch&) {
                       controller = EeshExamController::create("at1", server, store);
@@ -147,6 +148,20 @@ protected:
             todo.append(next->childItems());
         }
         return {};
+    }
+    QStringList textsIn(const QString& k) const
+    {
+        QStringList out;
+        QList<QGraphicsItem*> todo{key(k)};
+        while (!todo.isEmpty()) {
+            QGraphicsItem* next = todo.takeFirst();
+            if (!next)
+                continue;
+            if (auto* fit = qobject_cast<FitText*>(next->toGraphicsObject()))
+                out << fit->shownText();
+            todo.append(next->childItems());
+        }
+        return out;
     }
     // Saves the scene when ZIRVEL_EESH_SHOTS names a folder.
     void shot(const QString& name)
@@ -250,6 +265,20 @@ TEST_F(EeshAttemptScreenTest, NavigatorAnswersAndFlagsThenTheResultHandsOver)
     EXPECT_EQ(platform::ui::semanticsOf(key("eesh-nav-cell-1"))->label,
               QString::fromUtf8("2-р даалгавар, хариулсан"));
     shot("eesh-navigator");
+    // The legend shows the cells' own fills: green for answered, yellow for flagged.
+    ui(400);
+    const struct {
+        const char* key;
+        QRgb fill;
+    } legend[] = {{"eesh-nav-legend-answered", 0xFF12755A}, {"eesh-nav-legend-flagged", 0xFFFFD166}};
+    for (const auto& swatch : legend) {
+        QGraphicsWidget* item = key(QString::fromUtf8(swatch.key));
+        ASSERT_TRUE(item) << swatch.key;
+        // A point of the fill clear of the badge and the border.
+        const QPointF at = item->mapToScene(QPointF(4.5, item->size().height() - 4.5));
+        const QImage drawn = platform::ui::renderSceneArea(engine->scene(), QRectF(at, QSizeF(1, 1)));
+        EXPECT_EQ(drawn.pixelColor(0, 0).rgb(), swatch.fill) << swatch.key;
+    }
     tap("eesh-nav-cell-43");
     EXPECT_EQ(controller->index(), 43);
     ASSERT_TRUE(key("eesh-open-pad"));
@@ -288,6 +317,54 @@ TEST_F(EeshAttemptScreenTest, AFailedFinishAfterTheTimeShowsTheOfflineForm)
     ui();
     EXPECT_TRUE(key("eesh-finish-retry"));  // offline wins over the time being up
     EXPECT_FALSE(key("eesh-nav-finish"));
+}
+
+// The reference pill: the paper's own sheets open in the viewer, a chemistry paper without
+// them goes to the periodic table, and a biology paper without them has no pill.
+TEST_F(EeshAttemptScreenTest, TheReferencePillOpensTheSheetsOrThePeriodicTable)
+{
+    struct Case {
+        const char* extra;
+        bool pill;
+        const char* label;
+        bool viewer;
+        const char* page;
+    };
+    const Case cases[] = {
+        {R"(,"sheets":[{"url":"sheet-1.png"},{"url":"sheet-2.png"}])", true, "Томьёо, хүснэгт", true,
+         nullptr},
+        {R"(,"subject":"bio","sheets":[{"url":"sheet-1.png"}])", true, "Томьёо, хүснэгт", true, nullptr},
+        {"", true, "Үелэх хүснэгт", false, "periodic-page"},
+        {R"(,"subject":"bio")", false, "", false, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.extra);
+        EeshAttemptScreen* s = open(paper(k.extra));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(bool(key("eesh-sheets")), k.pill);
+        if (k.pill) {
+            EXPECT_EQ(labelIn("eesh-sheets"), QString::fromUtf8(k.label));
+            tap("eesh-sheets");
+            ui(400);
+            EXPECT_EQ(bool(key("eesh-viewer")), k.viewer);
+            if (k.viewer) {
+                EXPECT_TRUE(textsIn("eesh-viewer").contains(QString::fromUtf8("Томьёо, үелэх хүснэгт")));
+                tap("eesh-viewer-close");
+                ui(400);
+                EXPECT_FALSE(key("eesh-viewer"));
+            }
+            ASSERT_TRUE(router->top());
+            EXPECT_EQ(router->top()->item->objectName(),
+                      k.page ? QString::fromUtf8(k.page) : s->objectName());
+        }
+        router->go(QStringLiteral("/eesh"));
+        ui(400);
+        server->fetches.clear();
+        for (int i = 0; i < 3; ++i) {
+            server->release();
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 }  // namespace
