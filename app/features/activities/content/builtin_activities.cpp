@@ -127,12 +127,14 @@ void registerBuiltInActivities()
              {pair("C", "C", 0xFF90A4AE, QStringLiteral("44%")),
               pair("H", "H", 0xFFF4F7FB, QStringLiteral("6%")),
               pair("O", "O", 0xFFFF8A80, QStringLiteral("50%"))});
+    // Shares of the mass: wood as its cellulose (C₆H₁₀O₅), the plastic as that of a bottle, PET
+    // (C₁₀H₈O₄), whose carbon outweighs its oxygen.
     matchSet("d91b5681-94de-4881-be43-63a601942008",
              QStringLiteral("Хуванцарын найрлагыг холбоорой"),
              QStringLiteral("Баяр хүргэе! Хуванцарын найрлага ✨"),
-             {pair("C", "C", 0xFF90A4AE, QStringLiteral("45%")),
+             {pair("C", "C", 0xFF90A4AE, QStringLiteral("63%")),
               pair("H", "H", 0xFFF4F7FB, QStringLiteral("4%")),
-              pair("O", "O", 0xFFFF8A80, QStringLiteral("51%"))});
+              pair("O", "O", 0xFFFF8A80, QStringLiteral("33%"))});
 
     sortSet("6907c311-f80d-4762-8361-584d624bd74b", QStringLiteral("Бодисын гурван төлөв"),
             QStringLiteral("Баяр хүргэе! Бодисын гурван төлөвийг зөв ангиллаа ✨"),

@@ -21,7 +21,7 @@ using namespace solubility;
 
 namespace {
 const QString kExplored = QStringLiteral("Судалгаа хийгдлээ — ✓ товчийг дараарай!");
-const QString kNotYet = QStringLiteral("Хоёроос олон бодис, 3 өөр температур туршаад ✓ товчийг дараарай.");
+const QString kNotYet = QStringLiteral("Дор хаяж 2 бодис, 3 өөр температур туршаад ✓ товчийг дараарай.");
 }  // namespace
 
 SolubilityCurveGame::SolubilityCurveGame(const QString& title, const QString& successLabel,

@@ -123,7 +123,7 @@ QString PrecipMixModel::hint() const
     if (explored())
         return tr(QStringLiteral("Хангалттай туршлаа — ✓ товчийг дараарай!"));
     // The text says "more than 4"; the rule is 4 pairs and 2 precipitates.
-    return tr(QStringLiteral("4-өөс олон хослол туршиж, 2 тунадас олоорой."));
+    return tr(QStringLiteral("Дор хаяж 4 хослол туршиж, 2 тунадас олоорой."));
 }
 
 }  // namespace zirvel

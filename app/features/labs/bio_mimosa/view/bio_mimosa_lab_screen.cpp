@@ -94,7 +94,7 @@ BioMimosaLabScreen::BioMimosaLabScreen(SimShell shell, QGraphicsItem* parent)
                 .next = MimosaStep::wait,
                 .back = MimosaStep::hold,
                 .ready = [this] { return m_lab.shaken; },
-                .notReady = "Эхлээд утсаа сэгсэр!"},
+                .notReady = "Эхлээд ургамлаа сэгсэр!"},
                {.step = MimosaStep::wait,
                 .next = MimosaStep::result,
                 .back = MimosaStep::shake,

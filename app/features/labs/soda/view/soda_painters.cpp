@@ -8,6 +8,7 @@
 #include "platform/time/curves.h"
 #include "platform/ui/paint/disc_sprites.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +34,12 @@ constexpr quint32 kGasFill = 0xFFDDEFFB;
 constexpr quint32 kGasText = 0xFF2F6FA8;
 constexpr quint32 kCylinder = 0xFF9AA7B4;
 constexpr quint32 kCapRed = 0xFFD94B3D;
+constexpr quint32 kValve = 0xFF5A3E2B;
+
+// The droplets the pop throws out of the neck: their travel in bottle units over the spray.
+constexpr QPointF kSpray[] = {{-60, -70}, {-36, -104}, {-12, -120}, {14, -116},
+                              {40, -100}, {64, -66},   {-78, -34},  {80, -30}};
+constexpr double kSprayTime = 0.75;  // s
 
 QColor rgba(quint32 c, double alpha = 1)
 {
@@ -95,6 +102,8 @@ SodaStagePainter::Show SodaStagePainter::show() const
         if (s < 4)
             for (int i = 0; i < 14; ++i)
                 out.geyser += (s >= 0.05 * i && s < 1.2 + 0.05 * i + 2.5) ? 1 : 0;
+        if (s < kSprayTime)
+            out.spray = int(std::size(kSpray));
     }
     if (m_view.opened && m_view.gasPuffs > 0)
         for (int i = 0; i < m_view.gasPuffs; ++i)
@@ -126,14 +135,34 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     // Cylinder and hose (gas step).
     if (g.step == SodaStep::gas) {
         const QRectF cyl = g.cylRect();
-        p.setBrush(rgba(kCylinder));
+        // The valve on top, square where it meets the cylinder.
+        QPainterPath valve;
+        valve.addRoundedRect(QRectF(cyl.center().x() - 13 * u, cyl.top() - 16 * u, 26 * u, 17 * u), 6 * u,
+                             6 * u);
+        valve.addRect(QRectF(cyl.center().x() - 13 * u, cyl.top() - 8 * u, 26 * u, 9 * u));
+        p.setBrush(rgba(kValve));
         p.setPen(labStroke(2.5));
+        p.drawPath(valve.simplified());
+        p.setBrush(rgba(kCylinder));
         p.drawRoundedRect(cyl, 18 * u, 18 * u);
+        // The label says what the cylinder holds.
+        QFont font = p.font();
+        font.setPixelSize(int(std::clamp(15 * u, 12.5, 16.0)));
+        font.setWeight(QFont::Black);
+        const QString label = QStringLiteral("CO₂");
+        const QFontMetricsF metrics(font);
+        const QSizeF text(metrics.horizontalAdvance(label), metrics.height());
+        const QRectF pill(cyl.center().x() - (text.width() + 14 * u) / 2,
+                          cyl.center().y() - (text.height() + 6 * u) / 2, text.width() + 14 * u,
+                          text.height() + 6 * u);
         p.setBrush(rgba(0xFFFFFFFF));
-        p.drawRoundedRect(QRectF(cyl.left() + 10 * u, cyl.top() + 40 * u, cyl.width() - 20 * u, 30 * u),
-                          6 * u, 6 * u);
+        p.setPen(labStroke(2.5));
+        p.drawRoundedRect(pill, 7 * u, 7 * u);
+        p.setFont(font);
+        p.setPen(QColor::fromRgba(kInk));
+        p.drawText(pill, Qt::AlignCenter, label);
         QPainterPath hose;
-        hose.moveTo(cyl.center().x(), cyl.top());
+        hose.moveTo(cyl.center().x(), cyl.top() - 16 * u);
         hose.cubicTo(cyl.center().x(), cyl.top() - 50 * u, g.cx, g.capTop() - 50 * u, g.cx,
                      g.capTop());
         p.setBrush(Qt::NoBrush);
@@ -340,6 +369,16 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
         p.setPen(labStroke(2.5));
         p.drawRoundedRect(QRectF(-g.capW() / 2, -g.capH() / 2 - u, g.capW(), 24 * u), 6 * u, 6 * u);
         p.restore();
+        // Foam droplets thrown out by the pop, fading as they fly.
+        if (v.opened && v.foam > 0 && s < kSprayTime) {
+            const double e = CubicBezier(0, 0, 0.58, 1)(s / kSprayTime);
+            for (int i = 0; i < int(std::size(kSpray)); ++i) {
+                const QPointF start(g.cx + (-4 + std::round(8 * hash(i, 19))) * u, g.neckTop() - 6 * u);
+                p.setBrush(rgba(kFoam, 1 - e));
+                p.setPen(QPen(rgba(kInk, 1 - e), 1.5));
+                p.drawEllipse(start + kSpray[i] * u * e, (2 + 1.5 * hash(i, 20)) * u, (2 + 1.5 * hash(i, 20)) * u);
+            }
+        }
         // Pop rings right after opening.
         if (v.opened && s < 0.6) {
             for (int i = 0; i < 2; ++i) {

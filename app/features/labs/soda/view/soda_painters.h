@@ -34,6 +34,7 @@ public:
         int drips = 0;
         int escaping = 0;     // CO₂ bubbles drawn
         int geyser = 0;       // geyser drops drawn
+        int spray = 0;        // droplets thrown out by the pop
         QPointF cap;          // the cap's centre
         double capAngle = 0;  // degrees
     };

@@ -5,7 +5,9 @@
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -89,6 +91,46 @@ TEST(BuiltInActivities, EveryMatchingAndSortingSetCanBeWon)
             EXPECT_TRUE(game->board().allCorrect());
         }
         EXPECT_FALSE(waitingBuiltInActivityIds().contains(QString::fromLatin1(r.id)));
+    }
+}
+
+// The composition sets show each element's share of the mass of the material they name: wood as
+// its cellulose (C₆H₁₀O₅), the plastic of a bottle as PET (C₁₀H₈O₄). Each share a learner matches
+// lies within a point of the formula's, and the shares add up to 100.
+TEST(BuiltInActivities, CompositionSharesAreThoseOfTheirFormula)
+{
+    const std::map<QString, double> mass = {{"C", 12.011}, {"H", 1.008}, {"O", 15.999}};
+    struct Row {
+        const char* name;
+        const char* id;
+        std::map<QString, int> formula;
+    };
+    const Row rows[] = {
+        {"wood", "9280cbad-4c9b-4a77-b399-f6d653e10ea9", {{"C", 6}, {"H", 10}, {"O", 5}}},
+        {"plastic", "d91b5681-94de-4881-be43-63a601942008", {{"C", 10}, {"H", 8}, {"O", 4}}},
+    };
+    test_support::TestEnv env;
+    registerBuiltInActivities();
+    QGraphicsScene scene;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto* game = qobject_cast<MatchElementsActivity*>(
+            (*builtInContentFor(QString::fromLatin1(r.id)))({false, false, [] {}}, {}));
+        ASSERT_TRUE(game);
+        scene.addItem(game);
+        double total = 0;
+        for (const auto& [element, count] : r.formula)
+            total += count * mass.at(element);
+        int shown = 0;
+        ASSERT_EQ(game->board().pairs().size(), r.formula.size());
+        for (const MatchPair& p : game->board().pairs()) {
+            ASSERT_TRUE(r.formula.contains(p.id)) << p.id.toStdString();
+            ASSERT_TRUE(p.right.endsWith(u'%')) << p.right.toStdString();
+            const int percent = p.right.chopped(1).toInt();
+            shown += percent;
+            EXPECT_NEAR(percent, 100 * r.formula.at(p.id) * mass.at(p.id) / total, 1.0) << p.id.toStdString();
+        }
+        EXPECT_EQ(shown, 100);
     }
 }
 

@@ -186,6 +186,11 @@ TEST_F(MimosaScreenTest, AShakeFoldsThePlantOnce)
     EXPECT_FALSE(mimosa()->lab().shaken);
     toStep(MimosaStep::shake);
     EXPECT_TRUE(mimosa()->shakerRunning());
+    // Going on unshaken asks for the plant to be shaken, as the step's title does: a desktop
+    // learner holds no phone.
+    tap("bio-mimosa-next");
+    EXPECT_EQ(mimosa()->step(), MimosaStep::shake);
+    EXPECT_EQ(text("bio-mimosa-warning"), QString::fromUtf8("Эхлээд ургамлаа сэгсэр!"));
     clearLogs();
     mimosa()->onPhoneShake();
     settle(20);

@@ -1,6 +1,7 @@
 #include "app/features/labs/kit/lab_kit.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app/features/simulators/sims/common/model/mol_struct.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -64,6 +65,34 @@ TEST(SodaStage, TheOpeningShowKeepsItsTimetable)
     const auto flat = openedAt(1, 3, 2).show();
     EXPECT_FALSE(flat.foamHead);
     EXPECT_EQ(flat.drips + flat.escaping + flat.geyser, 0);
+}
+
+// The pop throws eight foam droplets out of the neck, gone after three quarters of a second; a
+// drink with no gas above one atmosphere has nothing to throw.
+TEST(SodaStage, ThePopSpraysDropletsBriefly)
+{
+    struct Case {
+        double atm, since;
+        int spray;
+    } cases[] = {{4, 0, 8}, {4, 0.4, 8}, {4, 0.74, 8}, {4, 0.75, 0}, {4, 3, 0}, {1, 0.2, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(openedAt(c.atm, 0, c.since).show().spray, c.spray) << c.atm << " atm, " << c.since;
+}
+
+// The gas step's cylinder says what it holds.
+TEST(SodaStage, TheCylinderIsLabelledCo2)
+{
+    SodaRun run;
+    run.lab.pump();
+    run.go(SodaStep::gas);
+    const QSizeF size(640, 400);
+    const SodaStageGeo geo(size, SodaStep::gas);
+    platform::ui::RecordingDevice device(size.toSize());
+    {
+        QPainter painter(&device);
+        SodaStagePainter(geo, sodaViewFor(run, geo), {1, 0.2, 0}).paint(painter, size);
+    }
+    EXPECT_TRUE(device.texts().contains(QStringLiteral("CO₂"))) << device.texts().join('|').toStdString();
 }
 
 TEST(SodaStage, TheCapFliesToItsRestAndStays)

@@ -219,7 +219,8 @@ TEST_F(SolubilityCurveGameTest, OneDragFromTwentyToThirtyCountsTwoTemperatures)
     release(sliderAt(30));
     settle(100);
     EXPECT_EQ(game->exploration().temperaturesTried(), (std::set<int>{20, 25, 30}));
-    EXPECT_EQ(game->hint(), QStringLiteral("Хоёроос олон бодис, 3 өөр температур туршаад ✓ товчийг дараарай."));
+    // The note asks for what the rule needs: two substances are enough, as the next tap shows.
+    EXPECT_EQ(game->hint(), QStringLiteral("Дор хаяж 2 бодис, 3 өөр температур туршаад ✓ товчийг дараарай."));
     tap(QStringLiteral("solubility-substance-2"));
     EXPECT_EQ(game->hint(), QStringLiteral("Судалгаа хийгдлээ — ✓ товчийг дараарай!"));
     tap(QStringLiteral("solubility-done"));

@@ -86,7 +86,8 @@ TEST(PrecipMixModelTest, FourPairsAndTwoPrecipitatesExploreIt)
     EXPECT_EQ(one.tried().size(), 4);
     EXPECT_FALSE(one.explored());
     EXPECT_EQ(one.examScore(), 5);
-    EXPECT_EQ(one.hint(), QStringLiteral("4-өөс олон хослол туршиж, 2 тунадас олоорой."));
+    // The note asks for what the rule counts: four pairs are enough, as the first model shows.
+    EXPECT_EQ(one.hint(), QStringLiteral("Дор хаяж 4 хослол туршиж, 2 тунадас олоорой."));
 }
 
 class PrecipMixTest : public ::testing::Test {
