@@ -519,7 +519,10 @@ protected:
         if (!m_text->isVisible())
             return {width, line};
         const QSizeF text = measure(m_text, constraint);
-        return {std::max(width, text.width()), std::max(line, text.height())};
+        // An error of one line keeps to the room of one line, though its letters may stand a
+        // pixel taller than the probe's: the card keeps its height and nothing moves.
+        const double height = text.height() < 1.5 * line ? line : text.height();
+        return {std::max(width, text.width()), height};
     }
     void arrange(const QRectF& content) override
     {
@@ -557,10 +560,21 @@ void AuthStepCard::setError(std::optional<QString> error)
         build();
         return;
     }
+    QGraphicsWidget* line = m_errorText->parentWidget();
+    const auto lineHeight = [&] {
+        return line ? measure(line, {line->size().width(), -1}).height() : 0.0;
+    };
+    const double before = lineHeight();
     m_errorText->setText(m_parts.error.value_or(QString()));
     m_errorText->setVisible(m_parts.error.has_value());
     // Its line measures it again (shown or not, and how many lines).
     m_errorText->updateGeometry();
+    // An error of more lines than the room kept for it (or one that gives such room back) changes
+    // the card's height, which the switcher sets: told nothing, it would keep the old height and
+    // the buttons under a two-line error would stand out through the card's bottom.
+    if (lineHeight() != before)
+        if (auto* switcher = ancestorOf<AuthStepSwitcher>(this))
+            switcher->contentChanged();
 }
 
 void AuthStepCard::syncCompact()

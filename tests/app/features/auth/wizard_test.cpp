@@ -567,6 +567,46 @@ TEST_F(WizardTest, ShortWindowUsesTheCompactLayout)
     EXPECT_EQ(link->padding(), QMarginsF(8, 4, 8, 4));
 }
 
+// An error of two lines grows the card: the back and action buttons under it stay inside the
+// card's paper, at the usual window and at the smallest one, and again when the error goes.
+TEST_F(WizardTest, ALongErrorGrowsTheCardAroundItsButtons)
+{
+    GeoCountry::setCurrent(QStringLiteral("DE"));
+    serve(R"({"exists":false})");
+    AuthScreen* w = openWizard();
+    type(QStringLiteral("new@b.mn"));
+    ASSERT_TRUE(until([&] { return w->step() == Step::name; }));
+    type({});
+    type(QStringLiteral("1990"));
+    w->chooseRole(SignupRole::teacher);
+    ui();
+    ASSERT_EQ(w->step(), Step::phone);
+    const auto buttonsInsideCard = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QGraphicsWidget* card = key(QStringLiteral("auth-step-phone"));
+        ASSERT_TRUE(card);
+        const QRectF paper = card->mapRectToScene(card->rect());
+        for (const QString k : {QStringLiteral("auth-back"), QStringLiteral("auth-action")}) {
+            QGraphicsWidget* button = key(k);
+            ASSERT_TRUE(button) << k.toStdString();
+            const QRectF r = button->mapRectToScene(button->rect());
+            EXPECT_LE(r.bottom(), paper.bottom() - 8) << k.toStdString();
+        }
+    };
+    for (const QSize window : {QSize(1280, 720), QSize(854, 480)}) {
+        SCOPED_TRACE(window.width());
+        resize(window.width(), window.height());
+        type(QStringLiteral("12"));
+        ASSERT_EQ(w->shownError(),
+                  QStringLiteral("Утасны дугаараа улсын кодтой оруулна уу (ж: +7 701 123 4567)"));
+        buttonsInsideCard("with the error");
+        shot(QStringLiteral("17-phone-error"));
+        w->currentField()->setText(QStringLiteral("+7"));
+        ui();
+        buttonsInsideCard("after an edit");
+    }
+}
+
 TEST_F(WizardTest, DotsAreDenseAboveSixSteps)
 {
     AuthStepDots nine(3, 9, AppColors::green);
