@@ -152,5 +152,62 @@ TEST_F(BubblesAreaTest, TheBannerPulsesOnceForEachNewPhase)
     EXPECT_DOUBLE_EQ(banner->scale(), 1.0);
 }
 
+QGraphicsWidget* namedIn(QGraphicsItem* root, const QString& name)
+{
+    for (QGraphicsItem* child : root->childItems()) {
+        if (auto* w = child->isWidget() ? static_cast<QGraphicsWidget*>(child) : nullptr;
+            w && w->objectName() == name)
+            return w;
+        if (QGraphicsWidget* found = namedIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The scoring hint stays in sight during a phase, beside the rule when the banner has room for
+// it; before the first phase the sky shows the balloon picture over it.
+TEST_F(BubblesAreaTest, TheScoringHintShowsBesideTheRuleWhereItFitsAndUnderTheBalloonBeforePlay)
+{
+    struct Case {
+        const char* name;
+        int phase;
+        double width;
+        bool bannerHint, readyPicture;
+    };
+    for (const Case& c : std::vector<Case>{{"a wide banner in play", 0, 900, true, false},
+                                           {"a narrow banner in play", 0, 330, false, false},
+                                           {"before the first phase", -1, 900, false, true}}) {
+        auto ext = std::make_shared<BubblesExt>();
+        ext->phase = c.phase;
+        ext->phaseCount = 3;
+        if (c.phase >= 0)
+            ext->rule = DuelRule{QStringLiteral("metal"), {}};
+        DuelState s;
+        s.duelId = QStringLiteral("d1");
+        s.mode = DuelMode::bubbles;
+        s.phase = DuelPhase::playing;
+        s.ext = ext;
+        std::unique_ptr<DuelLiveView> area(makeBubblesArea(s, std::function<void(int)>()));
+        scene.addItem(area.get());
+        area->resize(c.width, 400);
+        QCoreApplication::processEvents();
+        QGraphicsWidget* hint = namedIn(area.get(), QStringLiteral("bubbles-hint"));
+        EXPECT_EQ(hint && hint->isVisible() && hint->size().width() >= 90, c.bannerHint) << c.name;
+        if (hint && hint->isVisible()) {
+            QGraphicsWidget* rule = namedIn(area.get(), QStringLiteral("bubbles-rule"));
+            ASSERT_TRUE(rule) << c.name;
+            EXPECT_LE(rule->sceneBoundingRect().right(), hint->sceneBoundingRect().left()) << c.name;
+        }
+        QGraphicsWidget* picture = namedIn(area.get(), QStringLiteral("bubbles-ready-picture"));
+        EXPECT_EQ(picture && picture->isVisible(), c.readyPicture) << c.name;
+        if (c.readyPicture) {
+            QGraphicsWidget* ready = namedIn(area.get(), QStringLiteral("bubbles-ready"));
+            ASSERT_TRUE(ready) << c.name;
+            EXPECT_LE(picture->sceneBoundingRect().bottom(), ready->sceneBoundingRect().top() + 0.5) << c.name;
+        }
+        scene.removeItem(area.get());
+    }
+}
+
 }  // namespace
 }  // namespace zirvel
