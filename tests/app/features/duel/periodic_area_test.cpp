@@ -219,6 +219,7 @@ TEST_F(PeriodicAreaTest, TapsAnswerOnlyOnOpenCellsInScopeWhileNoAnswerIsAwaited)
     area->setState(s);
     EXPECT_FALSE(named(area, QStringLiteral("duel-periodic-prompt")));
     EXPECT_TRUE(named(area, QStringLiteral("duel-periodic-done")));
+    EXPECT_TRUE(named(area, QStringLiteral("duel-periodic-done-picture")));
     EXPECT_FALSE(tap(1));
     EXPECT_EQ(answers.size(), 2u);
 }
