@@ -387,6 +387,9 @@ protected:
         const QRectF sky(r.left(), r.top() + b.banner + b.gap, r.width(), b.sky);
         m_sky->setGeometry(sky);
         // Before the first phase: the balloon picture over the scoring hint, the pair centred.
+        const double hintSize = sky.height() > 400 ? 20 : 15;
+        if (m_ready->style().size != hintSize)
+            m_ready->setStyle(AppText::body(hintSize, {.color = AppColors::ink, .weight = 800}));
         const double picture = std::clamp(0.32 * sky.height(), 36.0, 96.0);
         const double gap = 0.04 * sky.height();
         const QRectF textRoom = sky.adjusted(20, 0, -20, 0);

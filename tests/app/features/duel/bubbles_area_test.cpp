@@ -2,6 +2,7 @@
 // happens while popping is not allowed, balloon images are kept per balloon and size, and the
 // frame ticker runs only while something moves.
 #include "app/features/duel/areas/bubbles_area.h"
+#include "app/core/widgets/fit_text.h"
 
 #include "tests/support/ui/pointer_scene_fixture.h"
 
@@ -173,10 +174,13 @@ TEST_F(BubblesAreaTest, TheScoringHintShowsBesideTheRuleWhereItFitsAndUnderTheBa
         int phase;
         double width;
         bool bannerHint, readyPicture;
+        double height = 400;
+        double readySize = 0;  // the ready hint's size before it fits, when it shows
     };
     for (const Case& c : std::vector<Case>{{"a wide banner in play", 0, 900, true, false},
                                            {"a narrow banner in play", 0, 330, false, false},
-                                           {"before the first phase", -1, 900, false, true}}) {
+                                           {"before the first phase", -1, 900, false, true, 400, 15},
+                                           {"before the first phase, a tall sky", -1, 900, false, true, 520, 20}}) {
         auto ext = std::make_shared<BubblesExt>();
         ext->phase = c.phase;
         ext->phaseCount = 3;
@@ -189,7 +193,7 @@ TEST_F(BubblesAreaTest, TheScoringHintShowsBesideTheRuleWhereItFitsAndUnderTheBa
         s.ext = ext;
         std::unique_ptr<DuelLiveView> area(makeBubblesArea(s, std::function<void(int)>()));
         scene.addItem(area.get());
-        area->resize(c.width, 400);
+        area->resize(c.width, c.height);
         QCoreApplication::processEvents();
         QGraphicsWidget* hint = namedIn(area.get(), QStringLiteral("bubbles-hint"));
         EXPECT_EQ(hint && hint->isVisible() && hint->size().width() >= 90, c.bannerHint) << c.name;
@@ -204,6 +208,9 @@ TEST_F(BubblesAreaTest, TheScoringHintShowsBesideTheRuleWhereItFitsAndUnderTheBa
             QGraphicsWidget* ready = namedIn(area.get(), QStringLiteral("bubbles-ready"));
             ASSERT_TRUE(ready) << c.name;
             EXPECT_LE(picture->sceneBoundingRect().bottom(), ready->sceneBoundingRect().top() + 0.5) << c.name;
+            auto* text = qobject_cast<FitText*>(ready);
+            ASSERT_TRUE(text) << c.name;
+            EXPECT_EQ(text->style().size, c.readySize) << c.name;
         }
         scene.removeItem(area.get());
     }
