@@ -7,6 +7,7 @@
 #include "app/features/duel/areas/balloon_sky_frame.h"
 #include "app/features/duel/areas/duel_area_look.h"
 #include "app/features/duel/areas/duel_area_rules.h"
+#include "app/features/duel/duel_mode_icon.h"
 #include "app/features/periodic/periodic_paint.h"
 #include "app/state/duel/duel_controller.h"
 #include "app/state/duel/duel_mode_hooks.h"
@@ -344,8 +345,8 @@ public:
         m_ready->setMinFontSize(10);
         m_ready->setObjectName(QStringLiteral("bubbles-ready"));
         adopt(m_ready);
-        // The mode's own balloon: the picture token of the mode list has no picture in this build.
-        m_readyPicture = new EmojiIcon(QStringLiteral("🎈"), 96);
+        // The mode's own picture, as the lobby draws it (its emoji where the picture is missing).
+        m_readyPicture = new EmojiIcon(DuelModeIcon::tokenOf(DuelMode::bubbles), 96);
         m_readyPicture->setObjectName(QStringLiteral("bubbles-ready-picture"));
         adopt(m_readyPicture);
         setState(state);

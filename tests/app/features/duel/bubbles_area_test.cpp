@@ -2,6 +2,7 @@
 // happens while popping is not allowed, balloon images are kept per balloon and size, and the
 // frame ticker runs only while something moves.
 #include "app/features/duel/areas/bubbles_area.h"
+#include "app/core/icons/emoji_icon.h"
 #include "app/core/widgets/fit_text.h"
 
 #include "tests/support/ui/pointer_scene_fixture.h"
@@ -208,6 +209,10 @@ TEST_F(BubblesAreaTest, TheScoringHintShowsBesideTheRuleWhereItFitsAndUnderTheBa
             QGraphicsWidget* ready = namedIn(area.get(), QStringLiteral("bubbles-ready"));
             ASSERT_TRUE(ready) << c.name;
             EXPECT_LE(picture->sceneBoundingRect().bottom(), ready->sceneBoundingRect().top() + 0.5) << c.name;
+            // A picture the learner sees, never the placeholder of a picture this build lacks.
+            auto* icon = qobject_cast<EmojiIcon*>(picture);
+            ASSERT_TRUE(icon) << c.name;
+            EXPECT_FALSE(icon->shownText().startsWith(QChar(0x26A0))) << c.name;
             auto* text = qobject_cast<FitText*>(ready);
             ASSERT_TRUE(text) << c.name;
             EXPECT_EQ(text->style().size, c.readySize) << c.name;
