@@ -138,6 +138,11 @@ public:
     {
         setObjectName(QStringLiteral("race-lobby"));
         m_background = new DotPaperBackground(AppColors::ink, 28, 1.4, this);
+        // Two soft blobs behind the page: orange out of the top right, purple out of the bottom left.
+        m_blobTop = new Blob(280, AppColors::tangerine, 0.27, 0.16, this);
+        m_blobTop->setObjectName(QStringLiteral("race-lobby-blob-top"));
+        m_blobBottom = new Blob(300, AppColors::purple, 0.64, 0.16, this);
+        m_blobBottom->setObjectName(QStringLiteral("race-lobby-blob-bottom"));
         m_controller = container.notifier(raceControllerProvider);
         m_phase = m_controller->state().phase;
         m_stateSub = container.listen(raceControllerProvider, [this](const RaceState& next) {
@@ -235,6 +240,8 @@ private:
     {
         const QRectF box = rect();
         m_background->setGeometry(box);
+        m_blobTop->setPos(box.right() + 80 - 280, box.top() - 110);
+        m_blobBottom->setPos(box.left() - 90, box.bottom() + 120 - 300);
         if (!m_page)
             return;
         const double w = std::min(1100.0, box.width() - 56);
@@ -525,6 +532,8 @@ private:
     int m_goal = 50;
     RaceTheme m_theme = RaceTheme::lab;
     QGraphicsWidget* m_background = nullptr;
+    Blob* m_blobTop = nullptr;
+    Blob* m_blobBottom = nullptr;
     QGraphicsWidget* m_page = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

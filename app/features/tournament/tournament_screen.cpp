@@ -5,6 +5,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/tournament/tour_actions.h"
 #include "app/features/tournament/tour_big_view.h"
@@ -230,9 +231,16 @@ private:
             used += 60;
         }
         if (me && t.missedCheckIn(me)) {
-            column->add(strip(text(QStringLiteral("«Би бэлэн» товчоо дараагүй тул энэ тэмцээнд ороогүй."),
-                                   AppText::body(13, {.weight = 700}), 2),
-                              0xFFFFFFFF, QStringLiteral("tour-not-checked-in")));
+            // A note: the information mark beside its text.
+            auto* note = new Row;
+            note->setSpacing(8);
+            note->setCrossAlign(CrossAlign::Center);
+            QGraphicsWidget* mark = kitIcon(KitIcon::infoOutline, 20, AppColors::inkSoft);
+            mark->setObjectName(QStringLiteral("tour-not-checked-in-icon"));
+            note->add(mark);
+            note->addFlex(text(QStringLiteral("«Би бэлэн» товчоо дараагүй тул энэ тэмцээнд ороогүй."),
+                               AppText::body(13, {.weight = 700}), 2));
+            column->add(strip(note, 0xFFFFFFFF, QStringLiteral("tour-not-checked-in")));
             used += 50;
         }
         if (const auto champion = tourChampionText(t, me, myName(auth))) {

@@ -2,10 +2,12 @@
 
 #include "app/core/format/formatting.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/icons/emoji_icon.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/balloon_sky_frame.h"
 #include "app/features/duel/areas/duel_area_look.h"
 #include "app/features/duel/areas/duel_area_rules.h"
+#include "app/features/duel/duel_mode_icon.h"
 #include "app/features/periodic/periodic_paint.h"
 #include "app/state/duel/duel_controller.h"
 #include "app/state/duel/duel_mode_hooks.h"
@@ -339,9 +341,14 @@ public:
         m_sky = new BalloonSky(this);
         m_ready = kitText(QStringLiteral("Дүрэмд таарахыг хагал: +1 · буруу: −1"),
                           AppText::body(18, {.color = AppColors::ink, .weight = 800}), 2);
-        m_ready->setTextAlign(Qt::AlignCenter);
+        m_ready->setTextAlign(Qt::AlignHCenter);
+        m_ready->setMinFontSize(10);
         m_ready->setObjectName(QStringLiteral("bubbles-ready"));
         adopt(m_ready);
+        // The mode's own picture, as the lobby draws it (its emoji where the picture is missing).
+        m_readyPicture = new EmojiIcon(DuelModeIcon::tokenOf(DuelMode::bubbles), 96);
+        m_readyPicture->setObjectName(QStringLiteral("bubbles-ready-picture"));
+        adopt(m_readyPicture);
         setState(state);
     }
 
@@ -352,6 +359,7 @@ public:
         const bool canPop = s.phase == DuelPhase::playing && s.remaining > 0ms;
         m_sky->set(m_ext, canPop ? m_onPop : std::function<void(int)>());
         m_ready->setVisible(m_ext->phase < 0);
+        m_readyPicture->setVisible(m_ext->phase < 0);
         // Each new phase makes the banner pulse once, over a second.
         if (m_ext->phase >= 0 && m_ext->phase != m_pulsedPhase) {
             m_pulsedPhase = m_ext->phase;
@@ -379,7 +387,19 @@ protected:
         applyPulse();
         const QRectF sky(r.left(), r.top() + b.banner + b.gap, r.width(), b.sky);
         m_sky->setGeometry(sky);
-        place(m_ready, sky.adjusted(20, 20, -20, -20));
+        // Before the first phase: the balloon picture over the scoring hint, the pair centred.
+        const double hintSize = sky.height() > 400 ? 20 : 15;
+        if (m_ready->style().size != hintSize)
+            m_ready->setStyle(AppText::body(hintSize, {.color = AppColors::ink, .weight = 800}));
+        const double picture = std::clamp(0.32 * sky.height(), 36.0, 96.0);
+        const double gap = 0.04 * sky.height();
+        const QRectF textRoom = sky.adjusted(20, 0, -20, 0);
+        const double textH = std::min(measure(m_ready, QSizeF(textRoom.width(), -1)).height(),
+                                      std::max(0.0, sky.height() - picture - gap));
+        const double top = sky.top() + std::max(0.0, (sky.height() - picture - gap - textH) / 2);
+        m_readyPicture->setScale(picture / 96);
+        m_readyPicture->setPos(sky.center().x() - picture / 2, top);
+        place(m_ready, QRectF(textRoom.left(), top + picture + gap, textRoom.width(), textH));
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -426,7 +446,13 @@ private:
             auto* rule = kitText(duelRuleLabel(*e.rule),
                                  AppText::display(0.5 * B, {.color = AppColors::ink, .weight = 900}));
             rule->setObjectName(QStringLiteral("bubbles-rule"));
-            m_banner->addFlex(rule);
+            rule->setMinFontSize(10);
+            auto* hint = kitText(QStringLiteral("Дүрэмд таарахыг хагал: +1 · буруу: −1"),
+                                 AppText::body(0.25 * B, {.color = AppColors::inkSoft, .weight = 800}), 2);
+            hint->setObjectName(QStringLiteral("bubbles-hint"));
+            hint->setMinFontSize(8);
+            hint->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
+            m_banner->addFlex(new RuleAndHint(rule, hint, B));
         }
         auto* dots = new Dots(e.phaseCount, e.phase, 0.24 * B);
         m_banner->add(dots);
@@ -439,6 +465,40 @@ private:
         if (!m_banner->geometry().isEmpty())
             place(m_banner, m_banner->geometry());
     }
+
+    // The rule at its own width (never wider than the room), and to its right the scoring hint
+    // when at least 90 are left for it.
+    class RuleAndHint : public ui::LayoutBox {
+    public:
+        RuleAndHint(FitText* rule, FitText* hint, double banner) : m_rule(rule), m_hint(hint), m_banner(banner)
+        {
+            adopt(rule);
+            adopt(hint);
+        }
+
+    protected:
+        QSizeF measureContent(QSizeF cst) const override
+        {
+            const QSizeF rule = measure(m_rule, QSizeF(-1, cst.height()));
+            return QSizeF(cst.width() < 0 ? rule.width() : cst.width(), rule.height());
+        }
+        void arrange(const QRectF& r) override
+        {
+            const double natural = measure(m_rule, QSizeF(-1, r.height())).width();
+            const double ruleW = std::min(r.width(), 1.1 * natural + 4);
+            place(m_rule, QRectF(r.left(), r.top(), ruleW, r.height()));
+            const double gap = 0.3 * m_banner;
+            const double room = r.width() - ruleW - gap;
+            m_hint->setVisible(room >= 90);
+            if (room >= 90)
+                place(m_hint, QRectF(r.right() - room, r.top(), room, r.height()));
+        }
+
+    private:
+        FitText* m_rule;
+        FitText* m_hint;
+        double m_banner;
+    };
 
     // The mode colour behind the "pop" word.
     class PillBack : public ui::LayoutBox {
@@ -495,6 +555,7 @@ private:
     ui::Row* m_banner = nullptr;
     BalloonSky* m_sky = nullptr;
     FitText* m_ready = nullptr;
+    EmojiIcon* m_readyPicture = nullptr;
     QString m_bannerKey;
     double m_bandsBanner = 48;
     std::unique_ptr<platform::time::AnimationController> m_pulse;

@@ -76,6 +76,37 @@ private:
     QGraphicsWidget* m_letters;
 };
 
+// The result's left column, a third of the width held to 220…300, beside the table card.
+class ResultRow : public ui::LayoutBox {
+public:
+    ResultRow(QGraphicsWidget* left, QGraphicsWidget* table)
+        : m_left(left)
+        , m_table(table)
+    {
+        left->setParentItem(this);
+        table->setParentItem(this);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {constraint.width() > 0 ? constraint.width() : 900,
+                constraint.height() > 0 ? constraint.height() : 480};
+    }
+    void arrange(const QRectF& content) override
+    {
+        constexpr double kGap = 16;
+        const double side = std::clamp(0.33 * content.width(), 220.0, 300.0);
+        m_left->setGeometry(QRectF(content.left(), content.top(), side, content.height()));
+        m_table->setGeometry(QRectF(content.left() + side + kGap, content.top(),
+                                    std::max(0.0, content.width() - side - kGap), content.height()));
+    }
+
+private:
+    QGraphicsWidget* m_left;
+    QGraphicsWidget* m_table;
+};
+
 class EeshDuelBody : public DuelLiveView {
 public:
     EeshDuelBody(const DuelState& state, EeshDuelActions actions)
@@ -431,11 +462,8 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
     }
     table->addStretch();
 
-    auto* page = new ui::Row;
-    page->setSpacing(16);
-    page->setCrossAlign(ui::CrossAlign::Stretch);
-    page->add(new ui::SizedBox(QSizeF(260, -1), left));
-    page->addFlex(eeshCard(table));
+    left->setObjectName(QStringLiteral("eesh-duel-result-left"));
+    auto* page = new ResultRow(left, eeshCard(table));
     auto* view = new ui::Padding(QMarginsF(0, 4, 0, 4), page);
     view->setObjectName(QStringLiteral("eesh-duel-result-view"));
     return view;

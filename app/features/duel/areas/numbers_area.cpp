@@ -9,6 +9,8 @@
 #include "app/state/duel/duel_mode_hooks.h"
 #include "app/state/duel_ext/numbers_ext.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/input/progress.h"
+#include "platform/ui/layout/stack.h"
 #include "platform/ui/input/keyboard.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/linear_box.h"
@@ -41,10 +43,102 @@ QString keyFace(const QString& key)
     return key;
 }
 
+// The number over the keypad in one of its looks, the unit after it in grey, and on the right a
+// check or a cross in a circle once the number is judged.
+class NumberDisplay : public QGraphicsWidget {
+public:
+    NumberDisplay() { setObjectName(QStringLiteral("num-display")); }
+    void set(NumberFace face, QString unit)
+    {
+        if (face == m_face && unit == m_unit)
+            return;
+        m_face = std::move(face);
+        m_unit = std::move(unit);
+        update();
+    }
+    const NumberFace& face() const { return m_face; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        using Look = NumberFace::Look;
+        constexpr quint32 green = 0xFF1A936F, red = 0xFFD94B3D, grey = 0xFF7A6B63;
+        const bool judged = m_face.look == Look::answer || m_face.look == Look::right;
+        const bool wrong = m_face.look == Look::wrong;
+        const quint32 tone = judged ? green : wrong ? red : AppColors::ink;
+        QColor text = QColor::fromRgba(tone);
+        if (m_face.look == Look::empty) {
+            text = QColor::fromRgba(grey);
+            text.setAlphaF(0.6);
+        }
+        const QColor fill = judged ? periodic::tintOverWhite(green, 0.16)
+                            : wrong ? periodic::tintOverWhite(red, 0.12)
+                                    : QColor(Qt::white);
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect().adjusted(1.5, 1.5, -1.5, -1.5);
+        const double h = r.height();
+        p->setPen(QPen(QColor::fromRgba(tone), 2.5));
+        p->setBrush(fill);
+        p->drawRoundedRect(r, 14, 14);
+
+        const bool mark = judged || wrong;
+        const double markSide = mark ? 0.5 * h : 0;
+        const QRectF room = r.adjusted(10, 0, -(10 + (mark ? markSide + 6 : 0)), 0);
+        QFont number = AppText::display(0.62 * h, {.weight = 900}).font();
+        QFont unit = AppText::body(0.28 * h, {.weight = 800}).font();
+        const QFontMetricsF nm(number), um(unit);
+        const double unitW = m_unit.isEmpty() ? 0 : um.horizontalAdvance(m_unit) + 0.12 * h;
+        const double numberW = nm.horizontalAdvance(m_face.text);
+        const double total = numberW + unitW;
+        const double k = total > room.width() && total > 0 ? room.width() / total : 1.0;
+        p->save();
+        p->translate(room.center());
+        p->scale(k, k);
+        double x = -total / 2;
+        const QRectF numberBox(x, -h / (2 * k), numberW, h / k);
+        number.setStrikeOut(wrong);
+        p->setFont(number);
+        p->setPen(text);
+        p->drawText(numberBox, Qt::AlignCenter, m_face.text);
+        if (wrong) {
+            // The strike in red over the red number, thick enough to read at a glance.
+            const double y = numberBox.center().y() + 0.02 * h;
+            p->setPen(QPen(QColor::fromRgba(red), std::max(2.0, 0.05 * h)));
+            p->drawLine(QPointF(x - 2, y), QPointF(x + numberW + 2, y));
+        }
+        if (!m_unit.isEmpty()) {
+            p->setFont(unit);
+            p->setPen(QColor::fromRgba(grey));
+            p->drawText(QRectF(x + numberW + 0.12 * h, -h / (2 * k), unitW, h / k),
+                        Qt::AlignLeft | Qt::AlignVCenter, m_unit);
+        }
+        p->restore();
+        if (mark) {
+            const QRectF circle(r.right() - 8 - markSide, r.center().y() - markSide / 2, markSide, markSide);
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor::fromRgba(tone));
+            p->drawEllipse(circle);
+            p->setPen(QPen(Qt::white, std::max(2.0, 0.11 * markSide), Qt::SolidLine, Qt::RoundCap,
+                           Qt::RoundJoin));
+            const QPointF c = circle.center();
+            const double a = 0.22 * markSide;
+            if (judged) {
+                p->drawPolyline(QPolygonF{c + QPointF(-a, 0), c + QPointF(-0.3 * a, 0.7 * a),
+                                          c + QPointF(a, -0.6 * a)});
+            } else {
+                p->drawLine(c + QPointF(-a, -a), c + QPointF(a, a));
+                p->drawLine(c + QPointF(-a, a), c + QPointF(a, -a));
+            }
+        }
+    }
+
+private:
+    NumberFace m_face;
+    QString m_unit;
+};
+
 // The display over the twelve keys, placed by the keypad's layout for the box it gets.
 class KeypadBox : public ui::LayoutBox {
 public:
-    KeypadBox(FitText* display, std::vector<QGraphicsWidget*> keys, QGraphicsWidget* question)
+    KeypadBox(QGraphicsWidget* display, std::vector<QGraphicsWidget*> keys, QGraphicsWidget* question)
         : m_display(display)
         , m_keys(std::move(keys))
         , m_question(question)
@@ -80,7 +174,7 @@ protected:
     }
 
 private:
-    FitText* m_display;
+    QGraphicsWidget* m_display;
     std::vector<QGraphicsWidget*> m_keys;
     QGraphicsWidget* m_question;
 };
@@ -312,9 +406,7 @@ public:
         : m_actions(std::move(actions))
     {
         setObjectName(QStringLiteral("duel-numbers-area"));
-        m_display = kitText(QString(), AppText::display(44, {.color = AppColors::ink, .weight = 900}));
-        m_display->setObjectName(QStringLiteral("duel-numbers-display"));
-        m_display->setTextAlign(Qt::AlignHCenter);
+        m_display = new NumberDisplay;
         std::vector<QGraphicsWidget*> keys;
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
@@ -356,10 +448,13 @@ public:
     {
         const auto* n = extAs<NumbersExt>(s);
         // The lock after a wrong answer holds back the submit only: digits can be typed.
-        m_canType = n && n->canType();
+        // With the duel's time up the whole keypad stops, though the round has no result yet.
+        m_canType = n && n->canType() && s.remaining > std::chrono::milliseconds(0);
         m_locked = n && n->locked();
         const QString input = n ? n->input : QString();
-        m_display->setText(input.isEmpty() ? QStringLiteral("–") : input);
+        m_display->set(n ? numbersDisplayFace(*n) : NumberFace{},
+                       n && n->q ? zirvel::tr(numbersUnit(*n->q)) : QString());
+        showKeys(n, input);
         m_state = n ? std::make_shared<NumbersExt>(*n) : nullptr;
         showQuestion();
     }
@@ -375,15 +470,48 @@ private:
         auto* label = kitText(keyFace(key), AppText::display(28, {.color = AppColors::ink, .weight = 900}));
         label->setTextAlign(Qt::AlignHCenter);
         auto* face = new StickerButton(label, {});
-        face->setBackground(key == QLatin1String("submit") ? AppColors::green : AppColors::white);
+        face->setBackground(key == QLatin1String("submit") ? AppColors::green
+                            : key == QLatin1String("back") ? AppColors::cream
+                                                           : AppColors::white);
         face->setAcceptedMouseButtons(Qt::NoButton);
+        if (key == QLatin1String("submit"))
+            m_submitFace = face;
         auto* area = new ui::GestureArea;
         area->setObjectName(numbersKeyId(key));
         area->setContent(face);
         area->setOnTap([this, key] { press(key); });
         if (key == QLatin1String("back"))
             area->setOnLongPress([this](QPointF) { press(QStringLiteral("clear")); });
+        m_keys.insert(key, area);
         return area;
+    }
+    // A key that would do nothing now is drawn faded; the submit key shows a spinner while the
+    // answer is on its way and an hourglass while the lock after a wrong try runs.
+    void showKeys(const NumbersExt* n, const QString& input)
+    {
+        const bool submit = m_canType && !m_locked && !input.isEmpty();
+        for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it) {
+            const bool on = it.key() == u"submit" ? submit
+                            : it.key() == u"back" ? m_canType && !input.isEmpty()
+                                                  : m_canType;
+            it.value()->setOpacity(on ? 1.0 : 0.42);
+        }
+        const SubmitFace face = n && n->awaiting ? SubmitFace::sending
+                                : m_locked && n->triesLeft() > 0 ? SubmitFace::locked
+                                                                 : SubmitFace::check;
+        if (!m_submitFace || face == m_submitShown)
+            return;
+        m_submitShown = face;
+        if (face == SubmitFace::sending) {
+            auto* spinner = new ui::Spinner(QColor(Qt::white), 30);
+            spinner->setObjectName(QStringLiteral("num-key-submit-spinner"));
+            m_submitFace->setChild(new ui::Align(Qt::AlignCenter, spinner));
+            return;
+        }
+        auto* label = kitText(face == SubmitFace::locked ? QStringLiteral("⌛") : keyFace(QStringLiteral("submit")),
+                              AppText::display(28, {.color = AppColors::ink, .weight = 900}));
+        label->setTextAlign(Qt::AlignHCenter);
+        m_submitFace->setChild(label);
     }
     void press(const QString& key)
     {
@@ -450,12 +578,16 @@ private:
     FitText* m_seconds = nullptr;
     FitText* m_sentence = nullptr;
     FitText* m_hint = nullptr;
+    enum class SubmitFace { check, locked, sending };
+    QHash<QString, QGraphicsWidget*> m_keys;
+    StickerButton* m_submitFace = nullptr;
+    SubmitFace m_submitShown = SubmitFace::check;
     bool m_canType = false;
     bool m_locked = false;
     EquationLine* m_equation = nullptr;
     StatusLine* m_status = nullptr;
     QuestionColumn* m_column = nullptr;
-    FitText* m_display = nullptr;
+    NumberDisplay* m_display = nullptr;
     ui::KeyFocusArea* m_focus = nullptr;
 };
 

@@ -45,6 +45,25 @@ QString numbersHint(const NumQuestion& q)
     return q.kind == u"mass" ? QStringLiteral("Бүхэл тоогоор") : QString();
 }
 
+QString numbersUnit(const NumQuestion& q)
+{
+    return q.kind == u"molar" ? QStringLiteral("г/моль") : QString();
+}
+
+NumberFace numbersDisplayFace(const NumbersExt& n)
+{
+    using Look = NumberFace::Look;
+    if (n.resolved())
+        return {Look::answer, QString::number(n.result->answer)};
+    if (n.correct)
+        return {Look::right, n.input};
+    if (!n.input.isEmpty())
+        return {Look::typed, n.input};
+    if (n.lastWrong)
+        return {Look::wrong, QString::number(*n.lastWrong)};
+    return {Look::empty, QStringLiteral("?")};
+}
+
 std::optional<MarkedEntry> numbersMarkedEntry(const NumQuestion& q)
 {
     if (q.side != u"r" && q.side != u"p")

@@ -41,6 +41,19 @@ struct EquationToken {
 };
 QList<EquationToken> numbersEquationTokens(const NumQuestion& q, const std::optional<int>& answer);
 
+// What the number display over the keypad shows, the first that applies: the right answer once
+// the round is decided, the player's own right number, the digits typed, "?" before any, and
+// after a wrong try with nothing typed the wrong number (struck through).
+struct NumberFace {
+    enum class Look { answer, right, typed, empty, wrong };
+    Look look = Look::empty;
+    QString text;
+    bool operator==(const NumberFace&) const = default;
+};
+NumberFace numbersDisplayFace(const NumbersExt& n);
+// The unit after the number: "г/моль" for a "molar" question, empty otherwise (a source text).
+QString numbersUnit(const NumQuestion& q);
+
 // The one-line status under the question card: translated segments with their colours, in order.
 struct StatusSegment {
     QString text;

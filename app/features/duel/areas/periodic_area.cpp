@@ -1,5 +1,7 @@
 #include "app/features/duel/areas/periodic_area.h"
 
+#include "app/core/icons/emoji_icon.h"
+
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/duel/areas/duel_board_geometry.h"
@@ -107,6 +109,9 @@ public:
         auto* wait = kitText(QStringLiteral("Хугацаа дуусахыг хүлээнэ…"),
                              AppText::body(16, {.color = AppColors::muted, .weight = 700}), 2);
         wait->setTextAlign(Qt::AlignHCenter);
+        auto* picture = new EmojiIcon(QStringLiteral("🎆"), 30);
+        picture->setObjectName(QStringLiteral("duel-periodic-done-picture"));
+        column->add(picture);
         column->add(title);
         column->add(wait);
         column->setParentItem(this);

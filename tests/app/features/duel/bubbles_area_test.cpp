@@ -2,6 +2,8 @@
 // happens while popping is not allowed, balloon images are kept per balloon and size, and the
 // frame ticker runs only while something moves.
 #include "app/features/duel/areas/bubbles_area.h"
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/widgets/fit_text.h"
 
 #include "tests/support/ui/pointer_scene_fixture.h"
 
@@ -150,6 +152,73 @@ TEST_F(BubblesAreaTest, TheBannerPulsesOnceForEachNewPhase)
     EXPECT_GT(banner->scale(), 1.03);
     time.advanceMs(800);
     EXPECT_DOUBLE_EQ(banner->scale(), 1.0);
+}
+
+QGraphicsWidget* namedIn(QGraphicsItem* root, const QString& name)
+{
+    for (QGraphicsItem* child : root->childItems()) {
+        if (auto* w = child->isWidget() ? static_cast<QGraphicsWidget*>(child) : nullptr;
+            w && w->objectName() == name)
+            return w;
+        if (QGraphicsWidget* found = namedIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The scoring hint stays in sight during a phase, beside the rule when the banner has room for
+// it; before the first phase the sky shows the balloon picture over it.
+TEST_F(BubblesAreaTest, TheScoringHintShowsBesideTheRuleWhereItFitsAndUnderTheBalloonBeforePlay)
+{
+    struct Case {
+        const char* name;
+        int phase;
+        double width;
+        bool bannerHint, readyPicture;
+        double height = 400;
+        double readySize = 0;  // the ready hint's size before it fits, when it shows
+    };
+    for (const Case& c : std::vector<Case>{{"a wide banner in play", 0, 900, true, false},
+                                           {"a narrow banner in play", 0, 330, false, false},
+                                           {"before the first phase", -1, 900, false, true, 400, 15},
+                                           {"before the first phase, a tall sky", -1, 900, false, true, 520, 20}}) {
+        auto ext = std::make_shared<BubblesExt>();
+        ext->phase = c.phase;
+        ext->phaseCount = 3;
+        if (c.phase >= 0)
+            ext->rule = DuelRule{QStringLiteral("metal"), {}};
+        DuelState s;
+        s.duelId = QStringLiteral("d1");
+        s.mode = DuelMode::bubbles;
+        s.phase = DuelPhase::playing;
+        s.ext = ext;
+        std::unique_ptr<DuelLiveView> area(makeBubblesArea(s, std::function<void(int)>()));
+        scene.addItem(area.get());
+        area->resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        QGraphicsWidget* hint = namedIn(area.get(), QStringLiteral("bubbles-hint"));
+        EXPECT_EQ(hint && hint->isVisible() && hint->size().width() >= 90, c.bannerHint) << c.name;
+        if (hint && hint->isVisible()) {
+            QGraphicsWidget* rule = namedIn(area.get(), QStringLiteral("bubbles-rule"));
+            ASSERT_TRUE(rule) << c.name;
+            EXPECT_LE(rule->sceneBoundingRect().right(), hint->sceneBoundingRect().left()) << c.name;
+        }
+        QGraphicsWidget* picture = namedIn(area.get(), QStringLiteral("bubbles-ready-picture"));
+        EXPECT_EQ(picture && picture->isVisible(), c.readyPicture) << c.name;
+        if (c.readyPicture) {
+            QGraphicsWidget* ready = namedIn(area.get(), QStringLiteral("bubbles-ready"));
+            ASSERT_TRUE(ready) << c.name;
+            EXPECT_LE(picture->sceneBoundingRect().bottom(), ready->sceneBoundingRect().top() + 0.5) << c.name;
+            // A picture the learner sees, never the placeholder of a picture this build lacks.
+            auto* icon = qobject_cast<EmojiIcon*>(picture);
+            ASSERT_TRUE(icon) << c.name;
+            EXPECT_FALSE(icon->shownText().startsWith(QChar(0x26A0))) << c.name;
+            auto* text = qobject_cast<FitText*>(ready);
+            ASSERT_TRUE(text) << c.name;
+            EXPECT_EQ(text->style().size, c.readySize) << c.name;
+        }
+        scene.removeItem(area.get());
+    }
 }
 
 }  // namespace

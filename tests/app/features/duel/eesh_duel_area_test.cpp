@@ -192,5 +192,23 @@ TEST_F(EeshDuelAreaTest, TheResultTableTheSummaryAndTheSolutionLink)
     EXPECT_EQ(rematches, 2);
 }
 
+// The result's left column takes a third of the width, held to 220…300; the table the rest.
+TEST_F(EeshDuelAreaTest, TheResultColumnIsAThirdOfTheWidthHeldTo220To300)
+{
+    DuelState s = exam();
+    s.phase = DuelPhase::ended;
+    s.result = QStringLiteral("loss");
+    for (const auto& [width, column] : {std::pair{1200.0, 300.0}, std::pair{800.0, 264.0}, std::pair{600.0, 220.0}}) {
+        delete area;
+        area = nullptr;
+        show(makeEeshDuelResult(s, {}), {width, 520});
+        QGraphicsWidget* left = part(QStringLiteral("eesh-duel-result-left"));
+        QGraphicsWidget* table = part(QStringLiteral("eesh-duel-table"));
+        ASSERT_TRUE(left && table) << width;
+        EXPECT_NEAR(left->size().width(), column, 0.5) << width;
+        EXPECT_GT(table->sceneBoundingRect().left(), left->sceneBoundingRect().right()) << width;
+    }
+}
+
 }  // namespace
 }  // namespace zirvel::test

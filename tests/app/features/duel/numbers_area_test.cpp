@@ -12,7 +12,8 @@
 namespace zirvel {
 namespace {
 
-DuelState numbersState(const std::function<void(NumbersExt&)>& edit)
+DuelState numbersState(const std::function<void(NumbersExt&)>& edit,
+                       std::chrono::milliseconds remaining = std::chrono::seconds(20))
 {
     NumbersExt n;
     NumQuestion q;
@@ -24,6 +25,7 @@ DuelState numbersState(const std::function<void(NumbersExt&)>& edit)
     s.duelId = QStringLiteral("d1");
     s.mode = DuelMode::numbers;
     s.phase = DuelPhase::playing;
+    s.remaining = remaining;
     s.ext = std::make_shared<NumbersExt>(n);
     return s;
 }
@@ -118,6 +120,56 @@ TEST_F(NumbersAreaTest, NothingIsSentOnceTheTriesAreUsedUpAndOnlyDigitsWhileLock
         scene.removeItem(area);
         delete area;
     }
+}
+
+// Keys that would do nothing now are faded: back and submit with nothing typed, submit under the
+// lock, and every key once the tries are used up or the duel's time has run out.
+TEST_F(NumbersAreaTest, KeysThatWouldDoNothingAreFadedAndTheTimeUpStopsThemAll)
+{
+    struct Case {
+        const char* name;
+        std::function<void(NumbersExt&)> edit;
+        std::chrono::milliseconds remaining;
+        bool digits, back, submit;
+        const char* sent;
+    };
+    const auto typed = [](NumbersExt& n) { n.input = QStringLiteral("4"); };
+    for (const Case& c : std::vector<Case>{
+             {"nothing typed", [](NumbersExt&) {}, std::chrono::seconds(20), true, false, false, "3"},
+             {"a digit typed", typed, std::chrono::seconds(20), true, true, true, "3"},
+             {"locked after a wrong try",
+              [](NumbersExt& n) { n.input = "4"; n.tries = 1; n.lockedUntil = std::numeric_limits<qint64>::max(); },
+              std::chrono::seconds(20), true, true, false, "3"},
+             {"tries used up", [](NumbersExt& n) { n.input = "4"; n.tries = n.maxTries; }, std::chrono::seconds(20),
+              false, false, false, ""},
+             {"the duel's time is up", typed, std::chrono::milliseconds(0), false, false, false, ""}}) {
+        sent.clear();
+        show(numbersState(c.edit, c.remaining));
+        const auto lit = [&](const char* key) {
+            return named(area, QStringLiteral("num-key-") + QLatin1String(key))->opacity() == 1.0;
+        };
+        EXPECT_EQ(lit("3"), c.digits) << c.name;
+        EXPECT_EQ(lit("0"), c.digits) << c.name;
+        EXPECT_EQ(lit("back"), c.back) << c.name;
+        EXPECT_EQ(lit("submit"), c.submit) << c.name;
+        EXPECT_TRUE(named(area, QStringLiteral("num-display"))) << c.name;
+        click(centre(QStringLiteral("num-key-3")));
+        EXPECT_EQ(sent.join(","), QString::fromLatin1(c.sent)) << c.name;
+        scene.removeItem(area);
+        delete area;
+    }
+}
+
+// The submit key's face: a spinner while the answer is on its way, else no spinner.
+TEST_F(NumbersAreaTest, TheSubmitKeySpinsWhileTheAnswerIsOnItsWay)
+{
+    show(numbersState([](NumbersExt& n) { n.input = "4"; n.awaiting = true; }));
+    EXPECT_TRUE(named(area, QStringLiteral("num-key-submit-spinner")));
+    area->setState(numbersState([](NumbersExt& n) { n.input = "4"; }));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QGraphicsWidget* spinner = named(area, QStringLiteral("num-key-submit-spinner"));
+    EXPECT_TRUE(!spinner || !spinner->isVisible() || !spinner->scene());
 }
 
 TEST(DuelPlayArea, TheNumberDuelPlaysOnItsKeypad)

@@ -167,5 +167,39 @@ TEST(NumbersQuestion, TheStatusLineTellsTriesLockAndResult)
     }
 }
 
+// The display keeps the number the learner is judged on: the right answer once the round is
+// decided, the own right number, the digits typed, "?" before any, and a wrong try's number.
+TEST(NumbersQuestion, TheDisplayShowsTheNumberOfItsCase)
+{
+    using Look = NumberFace::Look;
+    struct Case {
+        const char* name;
+        std::function<void(NumbersExt&)> edit;
+        NumberFace face;
+    };
+    const auto decided = [](NumbersExt& n) {
+        n.input = QStringLiteral("16");
+        n.lastWrong = 16;
+        n.result = NumResult{0, QStringLiteral("opp"), 17};
+    };
+    for (const Case& c : std::vector<Case>{
+             {"nothing typed", [](NumbersExt&) {}, {Look::empty, "?"}},
+             {"digits typed", [](NumbersExt& n) { n.input = "12"; }, {Look::typed, "12"}},
+             {"a wrong try, nothing typed since", [](NumbersExt& n) { n.lastWrong = 16; }, {Look::wrong, "16"}},
+             {"typing again after a wrong try", [](NumbersExt& n) { n.lastWrong = 16; n.input = "1"; }, {Look::typed, "1"}},
+             {"own answer right", [](NumbersExt& n) { n.input = "17"; n.correct = true; }, {Look::right, "17"}},
+             {"round decided", decided, {Look::answer, "17"}},
+             {"an earlier round's result", [](NumbersExt& n) { n.result = NumResult{3, "you", 9}; }, {Look::empty, "?"}}}) {
+        NumbersExt n;
+        n.q = element("protons", "Cl");
+        c.edit(n);
+        EXPECT_EQ(numbersDisplayFace(n), c.face) << c.name;
+    }
+    NumQuestion molar;
+    molar.kind = QStringLiteral("molar");
+    EXPECT_EQ(numbersUnit(molar), u"г/моль");
+    EXPECT_EQ(numbersUnit(element("mass", "Cl")), u"");
+}
+
 }  // namespace
 }  // namespace zirvel

@@ -3,6 +3,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/data/elements/element_data.h"
 #include "app/features/duel/areas/periodic_area.h"
+#include "app/core/icons/emoji_icon.h"
 #include "app/features/periodic/periodic_quiz_board.h"
 
 #include "tests/support/ui/pointer_scene_fixture.h"
@@ -219,6 +220,9 @@ TEST_F(PeriodicAreaTest, TapsAnswerOnlyOnOpenCellsInScopeWhileNoAnswerIsAwaited)
     area->setState(s);
     EXPECT_FALSE(named(area, QStringLiteral("duel-periodic-prompt")));
     EXPECT_TRUE(named(area, QStringLiteral("duel-periodic-done")));
+    auto* firework = qobject_cast<EmojiIcon*>(named(area, QStringLiteral("duel-periodic-done-picture")));
+    ASSERT_TRUE(firework);
+    EXPECT_FALSE(firework->shownText().startsWith(QChar(0x26A0)));
     EXPECT_FALSE(tap(1));
     EXPECT_EQ(answers.size(), 2u);
 }

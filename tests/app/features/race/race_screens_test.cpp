@@ -1,5 +1,6 @@
 #include "../catalogue_screen_fixture.h"
 
+#include "app/core/decorations/decorations.h"
 #include "app/core/services/token_storage.h"
 #include "app/features/auth/auth_screen.h"
 #include "app/features/race/race_lobby_screen.h"
@@ -104,6 +105,29 @@ TEST_F(RaceScreensTest, LobbyShowsSetUpThenRoomControlsAndHandsOverOnceOnStart)
                              [](const auto& page) { return page.dialog; }));
     setRace({.phase = RacePhase::playing});
     EXPECT_EQ(pagesAt(QStringLiteral("/race/play")), 1);
+}
+
+// The lobby's page lies between a soft orange blob out of its top right corner and a purple one
+// out of its bottom left, in the set-up view and in the room alike.
+TEST_F(RaceScreensTest, TheLobbyPageHasAnOrangeBlobTopRightAndAPurpleOneBottomLeft)
+{
+    signIn(QStringLiteral("me"));
+    open(QStringLiteral("/race"), QStringLiteral("race-lobby"));
+    for (const char* view : {"set-up", "room"}) {
+        if (QLatin1String(view) == QLatin1String("room"))
+            setRace({.phase = RacePhase::lobby, .hostId = QStringLiteral("me"), .players = QList<RacePlayer>{person("me")}});
+        QGraphicsWidget* page = find(QStringLiteral("race-lobby"));
+        auto* top = qobject_cast<Blob*>(find(QStringLiteral("race-lobby-blob-top")));
+        auto* bottom = qobject_cast<Blob*>(find(QStringLiteral("race-lobby-blob-bottom")));
+        ASSERT_TRUE(page && top && bottom) << view;
+        const QRectF box = page->sceneBoundingRect();
+        const QPointF t = top->sceneBoundingRect().center(), b = bottom->sceneBoundingRect().center();
+        EXPECT_GT(t.x(), box.center().x()) << view;
+        EXPECT_LT(t.y(), box.center().y()) << view;
+        EXPECT_LT(b.x(), box.center().x()) << view;
+        EXPECT_GT(b.y(), box.center().y()) << view;
+        EXPECT_TRUE(box.intersects(top->sceneBoundingRect()) && box.intersects(bottom->sceneBoundingRect())) << view;
+    }
 }
 
 TEST_F(RaceScreensTest, InviteOffersTheFriendsOutsideTheRoomOrSaysThereIsNobody)

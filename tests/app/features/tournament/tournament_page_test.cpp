@@ -302,6 +302,26 @@ TEST_F(TournamentPageTest, ChampionIsTheUserAndTheBodyFollowsTheState)
     EXPECT_FALSE(find(QStringLiteral("tour-champion")));
 }
 
+// A registered learner who did not confirm attendance stands in no match: the note says why, with
+// the information mark beside it; one who is in the bracket sees no note.
+TEST_F(TournamentPageTest, AMissedCheckInIsANoteWithItsInformationMark)
+{
+    signIn();
+    Tournament t = duelCup(2);
+    t.checkInMin = 10;
+    t.registered = true;
+    show(t);
+    ASSERT_TRUE(find(QStringLiteral("tour-not-checked-in")));
+    EXPECT_EQ(textsIn(QStringLiteral("tour-not-checked-in")).join(QString()),
+              QString::fromUtf8("«Би бэлэн» товчоо дараагүй тул энэ тэмцээнд ороогүй."));
+    QGraphicsWidget* mark = find(QStringLiteral("tour-not-checked-in-icon"));
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(find(QStringLiteral("tour-not-checked-in"))->sceneBoundingRect().contains(mark->sceneBoundingRect()));
+    t.matches[0].players[0] = player("me", "Bat");
+    show(t);
+    EXPECT_FALSE(find(QStringLiteral("tour-not-checked-in")));
+}
+
 // A first round taller than the page scrolls down inside the sideways scroller, so its last match
 // can be brought into view; a short one shows it at once.
 TEST_F(TournamentPageTest, ATallFirstRoundScrollsDownToItsLastMatch)
