@@ -478,9 +478,10 @@ void FriendsScreen::rebuild(platform::state::Consumer& consumer)
         row->add(avatarWithPresence(f));
         auto* names = new Column;
         names->add(verbatimText(f.displayName(), AppText::body(15, {.weight = 800}), 1));
+        // The presence may take a second line: a long lesson title reads whole rather than cut.
         auto* presence = names->add(verbatimText(
             f.statusLabel(), AppText::body(12, {.color = f.online ? kOnline : kGrey, .weight = 700}),
-            1));
+            2));
         presence->setObjectName(QStringLiteral("friend-status-") + f.id);
         row->addFlex(names);
         auto* chat = makeStickerIconButton(

@@ -19,6 +19,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zirvel {
 
 using namespace platform::ui;
@@ -174,7 +177,11 @@ QGraphicsWidget* makeDuelBracketView(const Tournament& t, const std::optional<QS
                                      const QMap<int, TourLiveSnap>& live, double offeredHeight,
                                      TourOpenMatch onOpen)
 {
-    const TourBracketLayout l = TourBracketLayout::of(t, offeredHeight);
+    // The bracket keeps 8 of room above and below its rounds, so they are laid out in the offered
+    // height less those 16: a bracket that fits its room fills it without scrolling.
+    const double inside = offeredHeight >= 0 && std::isfinite(offeredHeight) ? std::max(0.0, offeredHeight - 16)
+                                                                             : offeredHeight;
+    const TourBracketLayout l = TourBracketLayout::of(t, inside);
     auto* canvas = new QGraphicsWidget;
     canvas->setObjectName(QStringLiteral("tour-bracket"));
     const QSizeF size = l.size();

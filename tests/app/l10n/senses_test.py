@@ -111,6 +111,9 @@ ROWS = [
     # beside the exercise lab's activity
     ("Тэмдэг @badge", "en", "Badges"),
     ("Шингэн @tubule", "ru", "Жидкость"),
+    # the homeostasis lab's humid air beside the microbe culture's moist agar
+    ("Чийглэг", "en", "Humid"),
+    ("Чийглэг @agar", "en", "Moist"),
     ("Тод @lamp", "en", "Brightness"),
     ("Тод @lamp", "de", "Helligkeit"),
     ("ҮЙЛДЭЛ @actions", "en", "ACTIONS"),

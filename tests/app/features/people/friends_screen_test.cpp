@@ -2,6 +2,7 @@
 // out, and the requests sheet lists both directions or says that none wait.
 #include "../../state/state_fixture.h"
 #include "pull_down.h"
+#include "support/ui/text_layout.h"
 
 #include "app/features/people/friends_screen.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 
 namespace zirvel::test {
 namespace {
@@ -380,6 +382,45 @@ TEST_F(FriendsScreenTest, TheOwnAvatarTheRowsLongPressAndTheEmptyListsMascot)
         delete host;
         settle(50);
     }
+}
+
+// A friend's presence under the name has the room of the row left of its buttons: a long lesson
+// title («Хольцыг ялгах нь» тоглож байна) reads whole, its line broken rather than cut, in every
+// language at both windows.
+TEST_F(FriendsScreenTest, AFriendsPresenceReadsWholeBesideTheButtons)
+{
+    friendsBody = R"({"friendCode":"ZRV-AB12CD","friends":[{"id":"f1","name":"Dorj","className":"8б",
+        "online":true,"screen":{"type":"activity","title":"Хольцыг ялгах нь"}}],
+        "pendingIncoming":[],"pendingOutgoing":[]})";
+    for (const char* language : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        runTask(L10n::current().load(QString::fromLatin1(language)));
+        container.reset();
+        openHosted();
+        QGraphicsView view(&scene);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setFrameShape(QFrame::NoFrame);
+        const QString presence = trArgs(QStringLiteral("«{0}» тоглож байна"), {QStringLiteral("Хольцыг ялгах нь")});
+        for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+            SCOPED_TRACE(std::string(language) + " at " + std::to_string(size.width()));
+            host->resize(size);
+            view.resize(size);
+            view.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+            settle(50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QGraphicsWidget* status = find(QStringLiteral("friend-status-f1"));
+            ASSERT_TRUE(status);
+            EXPECT_EQ(test_support::paintedTextLines(&view, status).join(u' ').toStdString(), presence.toStdString());
+            // Nor does the longer presence push the name or the buttons out of their places.
+            const test_support::LayoutView check{
+                &view, [] { return QStringLiteral("friends"); }, [this](int ms) { settle(ms); }, true, true};
+            const QStringList faults = test_support::textLayoutFaults(check);
+            EXPECT_EQ((faults.filter(QStringLiteral("Хольцыг")) + faults.filter(QStringLiteral("Dorj"))).join(u'\n').toStdString(), "");
+        }
+        delete host;
+        settle(50);
+    }
+    runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 // The body by the state of the list: a list that cannot be loaded says so in the middle of the

@@ -323,7 +323,7 @@ TEST_F(TournamentPageTest, AMissedCheckInIsANoteWithItsInformationMark)
 }
 
 // A first round taller than the page scrolls down inside the sideways scroller, so its last match
-// can be brought into view; a short one shows it at once.
+// can be brought into view; a short one shows it at once and does not scroll at all.
 TEST_F(TournamentPageTest, ATallFirstRoundScrollsDownToItsLastMatch)
 {
     struct Case {
@@ -343,6 +343,8 @@ TEST_F(TournamentPageTest, ATallFirstRoundScrollsDownToItsLastMatch)
             return body->mapRectToScene(body->rect()).contains(last->mapRectToScene(last->rect()));
         };
         EXPECT_EQ(inView(), !k.tall) << "before scrolling";
+        if (!k.tall)
+            EXPECT_EQ(down->maxOffset(), 0) << "a bracket that fits has nothing to scroll";
         down->jumpTo(down->maxOffset());
         settle();
         EXPECT_TRUE(inView()) << "the last match lies inside the body once scrolled down";

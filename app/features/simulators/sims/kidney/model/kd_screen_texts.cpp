@@ -6,14 +6,22 @@
 
 namespace zirvel::kidney {
 
+namespace {
+
+// The ADH scale every reading shares: the bar's word, the day's result line and the duct's note.
+// Below kLowAdh it reads «бага» and the duct's pores are withdrawn; above kHighAdh «их». The resting
+// blood (ADH 0.35) and a day of much water read low, a hot day on little water high.
+constexpr double kLowAdh = 0.45;
+constexpr double kHighAdh = 0.75;
+
+}  // namespace
+
 QStringList kdResultLines(const KdWaterDay& day)
 {
     QStringList lines;
     if (day.started()) {
         lines.append(day.bloodDeviationPercent() >= 2 ? bioSay("Цус: бага зэрэг өтгөрсөн") : bioSay("Цус: бараг тогтмол"));
-        const double a = day.adhMax();
-        const QString word = a > 0.75 ? bioSay("их") : a >= 0.45 ? bioSay("дунд") : bioSay("бага");
-        lines.append(QStringLiteral("ADH: ") + word);
+        lines.append(QStringLiteral("ADH: ") + kdAdhLevel(day.adhMax()));
     }
     if (day.bloodMax() >= 305)
         lines.append(bioSay("Ам цангана"));
@@ -29,16 +37,9 @@ QString kdHypoText(double blood)
     return bioSay("цус шингэрлээ");
 }
 
-namespace {
-
-// Below this the bar reads «бага» and the duct's pores are withdrawn; the one line both read.
-constexpr double kLowAdh = 0.25;
-
-}  // namespace
-
 QString kdAdhLevel(double adh)
 {
-    if (adh > 0.75)
+    if (adh > kHighAdh)
         return bioSay("их");
     if (adh >= kLowAdh)
         return bioSay("дунд");

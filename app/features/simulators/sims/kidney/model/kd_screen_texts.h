@@ -12,7 +12,7 @@ namespace zirvel::kidney {
 QStringList kdResultLines(const KdWaterDay& day);
 // What the hypothalamus reads in the blood's concentration.
 QString kdHypoText(double blood);
-// The word beside the ADH bar.
+// The word for an ADH level: beside the bar, and for the day's peak in the result line.
 QString kdAdhLevel(double adh);
 // What the collecting duct's pores do at this ADH: withdrawn where the bar reads low, in the
 // membrane from medium up.

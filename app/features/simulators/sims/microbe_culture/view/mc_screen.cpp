@@ -735,7 +735,7 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
     col->add(title(say("ОРЧИН")));
     col->addSpacing(gap);
     const auto agar = [&](bool moist) {
-        return seg(say(moist ? "Чийглэг" : "Хуурай"), plate.moist == moist,
+        return seg(say(moist ? "Чийглэг @agar" : "Хуурай"), plate.moist == moist,
                    editable ? std::function<void()>([this, moist] { m_controller->setMoist(moist); })
                             : std::function<void()>(),
                    moist ? QStringLiteral("mc-moist") : QStringLiteral("mc-dry"), 1);

@@ -135,8 +135,7 @@ TEST_F(KdTexts, ResultLinesFollowTheDay)
     hot.run(24);
     EXPECT_EQ(kdResultLines(hot), (QStringList{u("Цус: бага зэрэг өтгөрсөн"), u("ADH: их"), u("Ам цангана")}));
     EXPECT_EQ(kdAdhLevel(0.5), u("дунд"));
-    // The duct's note never tells the low-ADH story beside a bar that reads medium or high: at the
-    // resting blood before the day starts (ADH 0.35) the pores are in the membrane.
+    // The duct's note never tells the low-ADH story beside a bar that reads medium or high.
     for (int i = 0; i <= 100; ++i) {
         const double adh = i / 100.0;
         const bool low = kdAdhLevel(adh) == u("бага");
@@ -144,11 +143,45 @@ TEST_F(KdTexts, ResultLinesFollowTheDay)
                                        : u("Аквапорин мембранд нийлж, ус цус руу буцна."))
             << adh;
     }
+    // At the resting blood before the day starts (ADH 0.35) the bar reads low, as the result of a
+    // day that never strays from it does.
     const KdWaterDay before(KdDrink::normal);
-    EXPECT_EQ(kdAdhLevel(before.adh()), u("дунд"));
-    EXPECT_EQ(kdDuctNote(before.adh()), u("Аквапорин мембранд нийлж, ус цус руу буцна."));
+    EXPECT_EQ(kdAdhLevel(before.adh()), u("бага"));
+    EXPECT_EQ(kdDuctNote(before.adh()), u("Аквапорин эсэд татагдаж, ус шээсэнд үлдэнэ."));
     EXPECT_EQ(kdHypoText(301.5), u("цус өтгөрлөө"));
     EXPECT_EQ(kdHypoText(299), u("цус хэвийн"));
+}
+
+// One ADH scale: the bar's word and the day's result line name the same level for the same value,
+// at and on either side of each threshold; and a finished day's result names its peak as the bar
+// would have read it.
+TEST_F(KdTexts, TheBarAndTheResultLineShareOneAdhScale)
+{
+    const std::pair<double, const char*> words[] = {
+        {0, "бага"},     {0.25, "бага"}, {0.3, "бага"}, {0.35, "бага"}, {0.44, "бага"}, {0.45, "дунд"},
+        {0.46, "дунд"},  {0.6, "дунд"},  {0.75, "дунд"}, {0.76, "их"},  {1, "их"},
+    };
+    for (const auto& [adh, word] : words)
+        EXPECT_EQ(kdAdhLevel(adh), u(word)) << adh;
+
+    struct Day {
+        KdDrink drink;
+        bool hot, salty;
+        const char* word;
+    };
+    const Day days[] = {
+        {KdDrink::much, false, false, "бага"},   {KdDrink::normal, false, false, "бага"},
+        {KdDrink::normal, false, true, "дунд"},  {KdDrink::much, true, true, "дунд"},
+        {KdDrink::little, false, false, "их"},   {KdDrink::little, true, false, "их"},
+    };
+    for (const Day& d : days) {
+        KdWaterDay day(d.drink, d.hot, d.salty);
+        day.run(24);
+        const QStringList lines = kdResultLines(day);
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[1], u("ADH: ") + kdAdhLevel(day.adhMax())) << day.adhMax();
+        EXPECT_EQ(lines[1], u("ADH: ") + u(d.word)) << kdDrinkKey(d.drink) << d.hot << d.salty;
+    }
 }
 
 TEST_F(KdTexts, DialysisResultAndButtons)

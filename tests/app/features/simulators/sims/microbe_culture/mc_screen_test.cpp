@@ -440,3 +440,24 @@ TEST(McScreenTest, TheHintReadsWholeWhenZoomedIn)
         }
     }
 }
+
+// The agar's pills and a dish's caption name its condition with one word in every language
+// (the English pill read «Humid» over a caption «moist»); only a language's endings may differ.
+TEST(McScreenTest, TheAgarPillsAndTheDishCaptionNameTheConditionAlike)
+{
+    const auto stem = [](const QString& word) { return word.toCaseFolded().left(4); };
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        McScreen x;
+        x.openSlug("bio-mc");
+        for (const bool moist : {true, false}) {
+            x.tap(QStringLiteral("mc-plate-0"));
+            x.tap(moist ? QStringLiteral("mc-moist") : QStringLiteral("mc-dry"));
+            ASSERT_EQ(x.c().plate().moist, moist);
+            const QString pill = x.text(moist ? "mc-moist" : "mc-dry");
+            const QString caption = x.text("mc-plate-cap-0");
+            const QString word = caption.section(QStringLiteral(" · "), -1);
+            EXPECT_EQ(stem(pill), stem(word)) << code << ": " << pill.toStdString() << " / " << caption.toStdString();
+        }
+    }
+}
