@@ -19,6 +19,7 @@
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -223,7 +224,9 @@ private:
         const RaceState s = c.watch(raceControllerProvider);
         const AuthState auth = c.watch(authControllerProvider);
         const std::optional<QString> myId = auth.user ? std::optional<QString>(auth.user->id) : std::nullopt;
-        delete m_page;
+        // The rebuild may come from a tap on the old page's own chip: it is retired, not deleted.
+        if (m_page)
+            m_retired.retire(m_page);
         m_page = nullptr;
         QGraphicsWidget* view = nullptr;
         switch (raceLobbyViewOf(s.phase)) {
@@ -535,6 +538,7 @@ private:
     Blob* m_blobTop = nullptr;
     Blob* m_blobBottom = nullptr;
     QGraphicsWidget* m_page = nullptr;
+    platform::ui::RetiredParts m_retired;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -8,6 +8,9 @@
 #include "app/state/race/race_controller.h"
 #include "app/state/tournament/tournament_view_controller.h"
 
+#include <QPointer>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +108,28 @@ TEST_F(RaceScreensTest, LobbyShowsSetUpThenRoomControlsAndHandsOverOnceOnStart)
                              [](const auto& page) { return page.dialog; }));
     setRace({.phase = RacePhase::playing});
     EXPECT_EQ(pagesAt(QStringLiteral("/race/play")), 1);
+}
+
+// A goal or a theme chosen in the set-up view rebuilds the page from the chip's own tap: the old
+// chip leaves the scene at once but is deleted only after the tap's event, never inside it, and
+// the new page shows the choice.
+TEST_F(RaceScreensTest, AChoiceInTheSetUpViewRetiresTheTappedChipAfterItsTap)
+{
+    signIn(QStringLiteral("me"));
+    open(QStringLiteral("/race"), QStringLiteral("race-lobby"));
+    for (const char* key : {"race-goal-25", "race-theme-space", "race-goal-100", "race-theme-lab"}) {
+        SCOPED_TRACE(key);
+        QPointer<QGraphicsWidget> old = find(QString::fromLatin1(key));
+        ASSERT_TRUE(old);
+        const QPoint at = engine->view()->mapFromScene(old->mapToScene(old->rect().center()));
+        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(old) << "deleted inside its own tap";
+        EXPECT_FALSE(old->scene());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(old);
+        settle();
+        ASSERT_TRUE(find(QString::fromLatin1(key)));
+    }
 }
 
 // The lobby's page lies between a soft orange blob out of its top right corner and a purple one
