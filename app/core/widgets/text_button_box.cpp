@@ -89,4 +89,32 @@ void TextButtonBox::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
+UnderlinedText::UnderlinedText(FitText* text, quint32 colour, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_text(text)
+    , m_colour(colour)
+{
+    adopt(m_text);
+}
+
+void UnderlinedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setPen(QPen(QColor::fromRgba(m_colour), 1.5));
+    const QRectF r = m_text->geometry();
+    painter->drawLine(QPointF(r.left(), r.bottom() + 1), QPointF(r.right(), r.bottom() + 1));
+}
+
+QSizeF UnderlinedText::measureContent(QSizeF constraint) const
+{
+    const QSizeF s = measure(m_text, constraint.height() >= 0 ? QSizeF(constraint.width(), constraint.height() - 3)
+                                                                : constraint);
+    return {s.width(), s.height() + 3};
+}
+
+void UnderlinedText::arrange(const QRectF& content)
+{
+    place(m_text, QRectF(content.topLeft(), QSizeF(content.width(), std::max(0.0, content.height() - 3))));
+}
+
 }  // namespace zirvel
+

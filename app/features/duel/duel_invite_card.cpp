@@ -29,36 +29,6 @@ StickerButton* answerButton(const QString& key, const QString& label, quint32 ba
     return button;
 }
 
-// A text with a line under it, as a link reads.
-class Underlined : public platform::ui::LayoutBox {
-public:
-    explicit Underlined(FitText* text)
-        : m_text(text)
-    {
-        text->setParentItem(this);
-    }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        p->setPen(QPen(QColor::fromRgba(kDark), 1.5));
-        const QRectF r = m_text->geometry();
-        p->drawLine(QPointF(r.left(), r.bottom() + 1), QPointF(r.right(), r.bottom() + 1));
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        const QSizeF s = m_text->effectiveSizeHint(Qt::PreferredSize, constraint);
-        return {s.width(), s.height() + 3};
-    }
-    void arrange(const QRectF& content) override
-    {
-        m_text->setGeometry(QRectF(content.topLeft(), QSizeF(content.width(), content.height() - 3)));
-    }
-
-private:
-    FitText* m_text;
-};
-
 }  // namespace
 
 QString DuelInviteCard::detailLine(const DuelInvite& invite,
@@ -119,9 +89,10 @@ DuelInviteCard::DuelInviteCard(const DuelInvite& invite, std::optional<QString> 
     if (invite.stranger) {
         auto* report =
             new TextButtonBox(QStringLiteral("duel-invite-report"),
-                              new Underlined(kitText(QStringLiteral("Мэдээлэх, блоклох"),
-                                                     AppText::body(12.5, {.color = kDark,
-                                                                          .weight = 800}))),
+                              new UnderlinedText(kitText(QStringLiteral("Мэдээлэх, блоклох"),
+                                                         AppText::body(12.5, {.color = kDark,
+                                                                              .weight = 800})),
+                                                 kDark),
                               std::move(onReport));
         column->add(report);
     }

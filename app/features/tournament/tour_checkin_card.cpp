@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/text_button_box.h"
 #include "app/features/tournament/tour_rules.h"
 #include "app/features/tournament/tour_ticker.h"
 #include "app/features/tournament/tour_views.h"
@@ -117,9 +118,11 @@ QGraphicsWidget* TourCheckInCard::buildCard()
         col->add(makeTourButton(QStringLiteral("tour-checkin"), *m_busy ? QStringLiteral("…") : QStringLiteral("БИ БЭЛЭН"),
                                 press, orange, 0xFFFFFFFF, compact ? 42 : 54, 20));
         if (face.unregisterLink) {
-            auto* link = new StickerButton(kitText(QStringLiteral("Бүртгэлээ цуцлах"),
-                                                   AppText::body(12, {.color = muted, .weight = 700})),
-                                           m_onUnregister);
+            auto* link = new StickerButton(
+                new UnderlinedText(kitText(QStringLiteral("Бүртгэлээ цуцлах"),
+                                           AppText::body(12, {.color = muted, .weight = 700})),
+                                   muted),
+                m_onUnregister);
             link->setObjectName(QStringLiteral("tour-unregister"));
             link->setDepth(0);
             link->setBorderWidth(0);

@@ -4,6 +4,7 @@
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/text_button_box.h"
 #include "app/data/eesh/eesh_image_cache.h"
 #include "app/features/duel/areas/older_area_parts.h"
 #include "app/features/duel/areas/older_area_rules.h"
@@ -447,7 +448,7 @@ QGraphicsWidget* makeEeshDuelResult(const DuelState& s, EeshDuelResultActions ac
                                                                 letterCell(r.theirs, r.correct, false))));
         row->add(new ui::SizedBox(QSizeF(rightW, 30), new ui::Align(Qt::AlignCenter, letterCell(r.correct, r.correct, true))));
         const QString location = eeshDuelSolutionLocation(r.taskId);
-        auto* link = new StickerButton(areaText(QStringLiteral("Бодолт"), linkStyle),
+        auto* link = new StickerButton(new UnderlinedText(areaText(QStringLiteral("Бодолт"), linkStyle), AppColors::blue),
                                        [open, location] {
                                            if (open)
                                                open(location);

@@ -4,6 +4,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/text_button_box.h"
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_styles.h"
 #include "app/features/eesh/common/eesh_texts.h"
@@ -289,12 +290,17 @@ QGraphicsWidget* EeshContestScreen::buildPrevious(const EeshContestCurrent& curr
     if (current.previousId && !current.previousId->isEmpty()) {
         col->addSpacing(8);
         QPointer<EeshContestScreen> self(this);
-        col->add(eeshPill({.label = QStringLiteral("Бүтэн жагсаалт, хариу"),
-                           .onTap = [self, loc = eeshBoardLocation(*current.previousId)] {
-                               if (self)
-                                   self->open(loc);
-                           },
-                           .height = 40, .key = QStringLiteral("eesh-contest-previous-board")}));
+        // A bold text button that reads as a link, underlined.
+        auto* board = new TextButtonBox(
+            QStringLiteral("eesh-contest-previous-board"),
+            new UnderlinedText(eeshLabel(QStringLiteral("Бүтэн жагсаалт, хариу"), eeshText(14, kInk, std::nullopt, 900)),
+                               kInk),
+            [self, loc = eeshBoardLocation(*current.previousId)] {
+                if (self)
+                    self->open(loc);
+            });
+        board->setMinHeight(40);
+        col->add(board, platform::ui::CrossAlign::Start);
     }
     auto* card = eeshCard(col);
     card->setObjectName(QStringLiteral("eesh-contest-previous"));

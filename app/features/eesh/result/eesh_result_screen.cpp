@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/text_button_box.h"
 #include "app/features/eesh/common/eesh_styles.h"
 #include "app/features/eesh/eesh_subject.h"
 #include "app/features/eesh/common/eesh_texts.h"
@@ -394,13 +395,16 @@ QGraphicsWidget* EeshResultScreen::buildTiming(const EeshAttempt& a, double widt
                         eeshText(14), 11);
     picked->setObjectName(QStringLiteral("eesh-timing-selected"));
     line->addFlex(picked);
-    line->add(eeshPill({.label = QStringLiteral("Хариу, бодолт"),
-                        .onTap = [this, id = a.id, task = bar.task.id] {
-                            push(QStringLiteral("/eesh/review/") + encoded(id) + QStringLiteral("?task=") +
-                                 encoded(task));
-                        },
-                        .height = 30,
-                        .key = QStringLiteral("eesh-timing-review")}));
+    // A text button that reads as a link, underlined.
+    auto* review = new TextButtonBox(
+        QStringLiteral("eesh-timing-review"),
+        new UnderlinedText(eeshLabel(QStringLiteral("Хариу, бодолт"), eeshText(14, kInk, std::nullopt, 800)), kInk),
+        [this, id = a.id, task = bar.task.id] {
+            push(QStringLiteral("/eesh/review/") + encoded(id) + QStringLiteral("?task=") + encoded(task));
+        });
+    review->setPadding(QMarginsF(8, 4, 8, 4));
+    review->setMinHeight(30);
+    line->add(review);
     chart->add(line);
     auto* card = eeshCard(chart);
     card->setObjectName(QStringLiteral("eesh-timing-chart"));

@@ -3,6 +3,7 @@
 #include "app/data/eesh/eesh_image_cache.h"
 #include "app/features/duel/areas/eesh_duel_area.h"
 #include "older_area_fixture.h"
+#include "support/ui/underlined_link.h"
 
 #include <QCoroTask>
 #include <boost/json/parse.hpp>
@@ -140,6 +141,8 @@ TEST_F(EeshDuelAreaTest, TheResultTableTheSummaryAndTheSolutionLink)
     EXPECT_TRUE(shows(QStringLiteral("2 даалгавар бодсон, 1 нь зөв")));
     EXPECT_TRUE(shows(QStringLiteral("1. 2021 A №17")));
     EXPECT_TRUE(shows(QStringLiteral("2. X/1")));
+    // Each task's solution is a text button that reads as a link.
+    EXPECT_EQ(test_support::underlinedLinkLabel(area, QStringLiteral("eesh-duel-solution-0")), QStringLiteral("Бодолт"));
     tap(QStringLiteral("eesh-duel-solution-1"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("/eesh/task/X%2F1")});
     tap(QStringLiteral("eesh-duel-rematch"));

@@ -18,6 +18,7 @@
 #include "platform/ui/paint/path_measure.h"
 #include "platform/time/fake_time.h"
 #include "platform/time/shared_tick.h"
+#include "support/ui/underlined_link.h"
 
 #include <QGraphicsScene>
 #include <QPicture>
@@ -569,7 +570,9 @@ TEST(TourCheckInCardView, OpensWithinASecondOfTheOpeningAndClosesAtTheStart)
     EXPECT_EQ(text(QStringLiteral("tour-checkin-caption")), QString::fromUtf8("«БИ БЭЛЭН» НЭЭГДЭХЭД"));
     EXPECT_EQ(text(QStringLiteral("tour-checkin-clock")), QStringLiteral("0:05"));
     EXPECT_FALSE(active());
-    EXPECT_TRUE(keyed(&card, QStringLiteral("tour-unregister")));
+    // Cancelling is an underlined grey link.
+    EXPECT_EQ(test_support::underlinedLinkLabel(&card, QStringLiteral("tour-unregister")),
+              QString::fromUtf8("Бүртгэлээ цуцлах"));
     time.advanceMs(5000);  // the opening; the card follows by its next tick
     time.advanceMs(1000);
     EXPECT_EQ(text(QStringLiteral("tour-checkin-caption")), QString::fromUtf8("ЭХЛЭХЭД"));

@@ -1,6 +1,7 @@
 // The contest page and the board page over replies the test gives, at a clock the test sets.
 #include "../../../state/state_fixture.h"
 #include "../../zone_scope.h"
+#include "support/ui/underlined_link.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/subjects/subject.h"
@@ -271,12 +272,14 @@ TEST_F(EeshContestPagesTest, WithoutAContestThePreviousWeekShowsItsFirstSeven)
     current.previousId = QStringLiteral("c0");
     for (int i = 1; i <= 9; ++i)
         current.previousTop.push_back(row(i, "Сараа", 20 - i));
-    open<EeshContestScreen>();
+    auto* screen = open<EeshContestScreen>();
     EXPECT_TRUE(shown("eesh-contest-none"));
     EXPECT_FALSE(shown("eesh-contest-start"));
     EXPECT_TRUE(shown("eesh-board-row-7"));
     EXPECT_FALSE(shown("eesh-board-row-8"));
-    EXPECT_TRUE(shown("eesh-contest-previous-board"));
+    // The whole board is a bold text button that reads as a link.
+    EXPECT_EQ(test_support::underlinedLinkLabel(screen, QStringLiteral("eesh-contest-previous-board")),
+              QString::fromUtf8("Бүтэн жагсаалт, хариу"));
 
     current.previousId.reset();
     current.previousTop.clear();

@@ -1,5 +1,6 @@
 // The result page over provider values the test sets, in a plain scene.
 #include "../../../state/state_fixture.h"
+#include "support/ui/underlined_link.h"
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
@@ -230,6 +231,8 @@ TEST_F(EeshResultScreenTest, TimingTabShowsTheChart)
     EXPECT_TRUE(shown("eesh-timing-chart"));
     EXPECT_TRUE(shown("eesh-timing-legend"));  // 1280 wide: the swatches fit
     EXPECT_EQ(textOf("eesh-timing-selected"), QString::fromUtf8("1-р даалгавар · 1.6 мин · зөв"));
+    EXPECT_EQ(test_support::underlinedLinkLabel(screen, QStringLiteral("eesh-timing-review")),
+              QString::fromUtf8("Хариу, бодолт"));
     EXPECT_TRUE(shown("eesh-timing-slowest"));
     EXPECT_TRUE(shown("eesh-timing-rushed"));
     // Task 5 was wrong in 20 s, task 4 (0 s) too.
