@@ -10,6 +10,7 @@
 #include "app/state/tournament/tournament_view_controller.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -384,10 +385,10 @@ TEST_F(RaceScreensTest, ARollRetiresTheTappedButtonAfterItsTap)
              .tiles = QList<RaceTile>(25), .turnUserId = QStringLiteral("me")});
     auto& socket = service(socketServiceProvider);
     socket.connected.setValue(true);  // no cover over the board
+    const auto disconnect = qScopeGuard([&] { socket.connected.setValue(false); });
     open(QStringLiteral("/race/play"), QStringLiteral("race-roll"));
     ASSERT_FALSE(find(QStringLiteral("race-offline")));
     tapRetiring(QStringLiteral("race-roll"));
-    socket.connected.setValue(false);
 }
 
 TEST_F(RaceScreensTest, TheChoiceOverlayShowsOnlyForTheChooser)
