@@ -19,6 +19,7 @@
 #include "platform/router/router.h"
 #include "platform/state/services.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -310,7 +311,10 @@ private:
 
         // The dice keeps its tumble across rebuilds; it leaves the old layer before that goes.
         m_dice->setParentItem(nullptr);
-        delete m_layer;
+        // The rebuild may come from a tap on the old layer's own button (a roll): it is retired,
+        // not deleted.
+        if (m_layer)
+            m_retired.retire(m_layer);
         m_layer = new QGraphicsWidget(this);
         m_layer->setGeometry(box);
         m_layer->setZValue(5);
@@ -738,6 +742,7 @@ private:
     RaceBoardView* m_board = nullptr;
     DiceView* m_dice = nullptr;
     QGraphicsWidget* m_layer = nullptr;
+    platform::ui::RetiredParts m_retired;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

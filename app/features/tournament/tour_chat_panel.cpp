@@ -20,6 +20,7 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -138,7 +139,10 @@ private:
         // Out of the scene until the composer shows it again.
         if (m_input->scene())
             m_input->scene()->removeItem(m_input);
-        delete m_page;
+        // The rebuild may come from a tap on the old page's own button (a send marks the room as
+        // sending): it is retired, not deleted.
+        if (m_page)
+            m_retired.retire(m_page);
         m_list = nullptr;
         auto* column = new Column;
         column->setCrossAlign(CrossAlign::Stretch);
@@ -312,6 +316,7 @@ private:
     std::unique_ptr<state::Consumer> m_consumer;
     platform::time::Timer m_muteTick;
     QGraphicsWidget* m_page = nullptr;
+    platform::ui::RetiredParts m_retired;
     QPointer<ScrollView> m_list;
     AliveToken m_alive;
 };

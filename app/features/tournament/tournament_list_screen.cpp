@@ -16,6 +16,7 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/input/progress.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -100,7 +101,9 @@ private:
             for (QGraphicsItem* item : m_page->childItems())
                 if (auto* list = findScroll(item))
                     scrolled = list->offset();
-        delete m_page;
+        // The rebuild may come from a tap on the old page's own button: it is retired, not deleted.
+        if (m_page)
+            m_retired.retire(m_page);
         const double width = std::min(1180.0, box.width() - 32);
         const bool compact = box.height() < 320;
         auto* page = new Column;
@@ -182,6 +185,7 @@ private:
     std::optional<bool> m_signedIn;
     QGraphicsWidget* m_background = nullptr;
     QGraphicsWidget* m_page = nullptr;
+    platform::ui::RetiredParts m_retired;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/shared_tick.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -167,7 +168,9 @@ private:
         const bool chat = m_id && t && tourChatShown(m_chatChoice, wide);
         const double chatWidth = chat ? tourChatWidth(area.width()) : 0;
         const double rightPad = chat ? 14 + chatWidth : 16;
-        delete m_page;
+        // The rebuild may come from a tap on the old page's own button: it is retired, not deleted.
+        if (m_page)
+            m_retired.retire(m_page);
         auto* page = new Column;
         page->setCrossAlign(CrossAlign::Stretch);
         page->setSpacing(shortPage ? 6 : 10);
@@ -501,6 +504,7 @@ private:
     std::unique_ptr<state::Consumer> m_consumer;
     QGraphicsWidget* m_background = nullptr;
     QGraphicsWidget* m_page = nullptr;
+    platform::ui::RetiredParts m_retired;
     // The user's chat choice; unset follows the screen's width.
     std::optional<bool> m_chatChoice;
     QGraphicsWidget* m_chat = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/router/router.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -139,7 +140,9 @@ private:
         const bool chat = t && tourChatShown(m_chatChoice, wide);
         const double chatWidth = chat ? tourChatWidth(area.width()) : 0;
 
-        delete m_page;
+        // The rebuild may come from a tap on the old page's own button: it is retired, not deleted.
+        if (m_page)
+            m_retired.retire(m_page);
         m_page = nullptr;
 
         const bool compact = area.height() < 320;
@@ -370,6 +373,7 @@ private:
     std::unique_ptr<state::Consumer> m_consumer;
     QGraphicsWidget* m_background = nullptr;
     QGraphicsWidget* m_page = nullptr;
+    platform::ui::RetiredParts m_retired;
     QGraphicsWidget* m_chat = nullptr;
 };
 

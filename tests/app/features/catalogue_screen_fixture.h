@@ -18,6 +18,7 @@
 #include "platform/ui/scene/screen_host.h"
 
 #include <QGraphicsView>
+#include <QPointer>
 #include <QTest>
 
 namespace catalogue_screen_test {
@@ -150,6 +151,22 @@ protected:
         ASSERT_TRUE(item) << key.toStdString();
         const QPoint at = engine->view()->mapFromScene(item->mapToScene(item->rect().center()));
         QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+        settle();
+    }
+    // Taps `key` on a page that rebuilds from that very tap: the tapped part outlives its own
+    // tap (deleted inside its handler, the rest of the press would run on a destroyed object),
+    // leaves the scene at once, and is gone once the event's deferred deletes have run.
+    void tapRetiring(const QString& key)
+    {
+        const std::string name = key.toStdString();
+        QPointer<QGraphicsWidget> old = find(key);
+        ASSERT_TRUE(old) << name;
+        const QPoint at = engine->view()->mapFromScene(old->mapToScene(old->rect().center()));
+        QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(old) << name << " was deleted inside its own tap";
+        EXPECT_FALSE(old->scene()) << name << " stayed in the scene after the page was rebuilt";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(old) << name << " outlived the event that let it go";
         settle();
     }
     QString location() const { return router->currentLocation().format(); }

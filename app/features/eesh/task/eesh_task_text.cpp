@@ -816,9 +816,12 @@ QGraphicsWidget* EeshTaskText::options(double width)
 
 void EeshTaskText::build(double width)
 {
-    if (m_root)
+    // A choice rebuilds the text from the tapped option's own handler: the old tree is retired,
+    // not deleted.
+    if (m_root) {
         release(m_root);
-    delete m_root;
+        m_retired.retire(m_root);
+    }
     m_root = nullptr;
     m_marked.clear();
     m_options.clear();

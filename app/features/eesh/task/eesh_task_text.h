@@ -8,6 +8,7 @@
 #include "app/data/models/eesh_task.h"
 #include "app/features/eesh/task/eesh_task_image.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/text/rich_text.h"
 
 #include <functional>
@@ -104,6 +105,7 @@ private:
     EeshImageSource m_images;
     std::vector<EeshImage> m_figures;
     QGraphicsWidget* m_root = nullptr;
+    platform::ui::RetiredParts m_retired;
     double m_builtWidth = -2;
     bool m_measuring = false;  // a tree of another width is being measured
     mutable std::vector<std::pair<double, QSizeF>> m_sizes;  // measured, by width

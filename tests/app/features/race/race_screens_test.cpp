@@ -1,6 +1,7 @@
 #include "../catalogue_screen_fixture.h"
 
 #include "app/core/decorations/decorations.h"
+#include "app/core/services/socket_service.h"
 #include "app/core/services/token_storage.h"
 #include "app/features/auth/auth_screen.h"
 #include "app/features/race/race_lobby_screen.h"
@@ -9,6 +10,7 @@
 #include "app/state/tournament/tournament_view_controller.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -372,6 +374,21 @@ TEST_F(RaceScreensTest, PlayClosesWhenItComesBackOnTopAfterTheRaceWasGivenUp)
     router->pop();  // "Үргэлжлүүлэх"
     settle();
     EXPECT_EQ(location(), QStringLiteral("/home-stub"));
+}
+
+// A roll marks the race as waiting for the dice, which rebuilds the play layer from the roll
+// button's own tap.
+TEST_F(RaceScreensTest, ARollRetiresTheTappedButtonAfterItsTap)
+{
+    signIn(QStringLiteral("me"));
+    setRace({.phase = RacePhase::playing, .players = QList<RacePlayer>{person("me"), person("bo")},
+             .tiles = QList<RaceTile>(25), .turnUserId = QStringLiteral("me")});
+    auto& socket = service(socketServiceProvider);
+    socket.connected.setValue(true);  // no cover over the board
+    const auto disconnect = qScopeGuard([&] { socket.connected.setValue(false); });
+    open(QStringLiteral("/race/play"), QStringLiteral("race-roll"));
+    ASSERT_FALSE(find(QStringLiteral("race-offline")));
+    tapRetiring(QStringLiteral("race-roll"));
 }
 
 TEST_F(RaceScreensTest, TheChoiceOverlayShowsOnlyForTheChooser)

@@ -157,6 +157,19 @@ TEST_F(TournamentLiveTest, AnIndexNotANumberStillFocusesAndShowsNoMatch)
     EXPECT_EQ(v->focusedMatch(), std::nullopt);
 }
 
+// On a narrow page the chat opens from a button of the page the opening rebuilds.
+TEST_F(TournamentLiveTest, OpeningTheChatRetiresTheTappedButtonAfterItsTap)
+{
+    auto v = view();
+    v->setState(v->state().copyWith({.tournament = liveCup(), .loading = false}));
+    open(QStringLiteral("/"), QStringLiteral("page:/"), {600, 600});
+    (void)router->push(QStringLiteral("/tournament/cup/live/3"));
+    settle();
+    ASSERT_FALSE(find(QStringLiteral("tour-chat")));
+    tapRetiring(QStringLiteral("tour-chat-open"));
+    EXPECT_TRUE(find(QStringLiteral("tour-chat")));
+}
+
 TEST_F(TournamentLiveTest, DuelBoardAndRaceLanes)
 {
     auto v = view();

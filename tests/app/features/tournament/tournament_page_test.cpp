@@ -245,6 +245,22 @@ TEST_F(TournamentPageTest, ChatBesideTheBracketByWidth)
     EXPECT_TRUE(find(QStringLiteral("tour-big-view")));
 }
 
+// The page and its chat rebuild from their own buttons: opening the chat on a narrow page, and
+// a send that marks the room as sending. The tapped button outlives its tap in both.
+TEST_F(TournamentPageTest, ButtonsThatRebuildThePageOrTheChatRetireThemselvesAfterTheTap)
+{
+    signIn();
+    show(duelCup(4), {600, 600});
+    ASSERT_FALSE(find(QStringLiteral("tour-chat")));
+    tapRetiring(QStringLiteral("tour-chat-open"));
+    ASSERT_TRUE(find(QStringLiteral("tour-chat")));
+    auto* input = dynamic_cast<platform::ui::LineInput*>(find(QStringLiteral("tour-chat-input")));
+    ASSERT_TRUE(input);
+    input->setText(QStringLiteral("good luck"));
+    tapRetiring(QStringLiteral("tour-chat-send"));
+    EXPECT_TRUE(find(QStringLiteral("tour-chat-send")));
+}
+
 TEST_F(TournamentPageTest, ReadyBannerBeatsTheNextOpponentStripAndGuestsSeeNeither)
 {
     // Won match 0, the final 2 pending; and match 3 of another branch ready with the user.

@@ -59,7 +59,7 @@ protected:
     zirvel::test::ApiReply reply(const zirvel::test::ApiCall& call) override
     {
         if (call.path == QLatin1String("/api/tournaments"))
-            return {200, listBody};
+            return {listStatus, listBody};
         if (call.path.endsWith(QLatin1String("/register")))
             return {200, R"({"ok":true})"};
         return {404, "{}"};
@@ -75,6 +75,7 @@ protected:
         controller()->publish(s);
     }
     std::string listBody = kList;
+    int listStatus = 200;
     QStringList events;
 };
 
@@ -156,6 +157,16 @@ TEST_F(TournamentScreensTest, AnUnexpectedRegistrationFailureReachesTheErrorHook
     EXPECT_FALSE(find(QStringLiteral("tour-snack-bad")));
     EXPECT_EQ(events.count(QStringLiteral("tournament_register")), 0);
     EXPECT_EQ(location(), QStringLiteral("/tournaments"));
+}
+
+// A retry after a failed load rebuilds the list from the retry's own tap.
+TEST_F(TournamentScreensTest, ARetryRetiresTheTappedButtonAfterItsTapAndBringsTheList)
+{
+    listStatus = 500;
+    open(QStringLiteral("/tournaments"), QStringLiteral("tour-list-retry"));
+    listStatus = 200;
+    tapRetiring(QStringLiteral("tour-list-retry"));
+    EXPECT_TRUE(waitUntil([&] { return find(QStringLiteral("tour-card-t1")) != nullptr; }, 4000));
 }
 
 TEST_F(TournamentScreensTest, AnEmptyListSaysSo)

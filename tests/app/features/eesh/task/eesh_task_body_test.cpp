@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 
 #include <QBuffer>
@@ -270,6 +271,32 @@ TEST_F(EeshTaskBodyTest, OptionsFollowTheWidthAndTapsChoose)
     place(text, QRectF(0, 0, 700, 400));
     window.tap("eesh-opt-D");
     EXPECT_EQ(chosen, QStringList{"D"});
+}
+
+// The attempt screen answers a choice with new marks at once, so the text is built again from
+// the option's own tap: the tapped option outlives its tap, out of the scene, and the new text
+// shows the choice.
+TEST_F(EeshTaskBodyTest, AChoiceThatRebuildsTheTextRetiresTheTappedOptionAfterItsTap)
+{
+    const EeshTask task = taskFrom(R"({"id":"2023-A-1","no":"1","text":{"blocks":[{"t":"p","s":"?"}],
+        "options":[{"k":"A","s":"1"},{"k":"B","s":"2"},{"k":"C","s":"3"}]}})");
+    EeshTaskText* text = nullptr;
+    std::function<void(const QString&)> choose = [&](const QString& l) {
+        text->setMarks({.chosen = l, .onChoose = choose});
+    };
+    text = place(new EeshTaskText(task, {.onChoose = choose}), QRectF(0, 0, 700, 400));
+    for (const char* key : {"eesh-opt-B", "eesh-opt-C"}) {
+        SCOPED_TRACE(key);
+        QPointer<QGraphicsWidget> old = window.find(QString::fromLatin1(key));
+        ASSERT_TRUE(old);
+        window.click(old->mapToScene(old->rect().center()));
+        ASSERT_TRUE(old) << "deleted inside its own tap";
+        EXPECT_FALSE(old->scene());
+        window.flushDeletes();
+        EXPECT_FALSE(old);
+        window.settle();
+        EXPECT_TRUE(window.find(QString::fromLatin1(key)));
+    }
 }
 
 // A last row that is not full (options in rows, the labelled choices grid) is filled with empty
