@@ -843,6 +843,9 @@ QGraphicsWidget* BioPhotosynthesisSimulator::taskBar()
 
 namespace {
 
+// The height of a value row of the results table.
+constexpr double kRowHeight = 20;
+
 // A row of cells, each taking its width factor's share.
 ui::Row* cellRow()
 {
@@ -857,7 +860,8 @@ int flexOf(double factor)
 }
 
 // The widths of the results table's columns: each its weight's share of the row, and a column
-// whose heading's longest word needs more («Distance», «Baking» at the heading's least size) that
+// whose heading's longest word needs more («Distance», «Baking» at the heading's least size), or
+// one of whose values does on its one line («Czerwony», «20» at the value's least size), that
 // much, the others sharing what is left by their weights. The heading row and every value row
 // read the same widths, so the columns stay one above the other.
 class PsColumnRoom {
@@ -869,6 +873,11 @@ public:
     {
     }
     void setHead(std::size_t column, FitText* head) { m_heads[column] = head; }
+    void addValue(std::size_t column, FitText* value)
+    {
+        if (value && column < size())
+            m_values.push_back({column, value});
+    }
     std::size_t size() const { return m_weights.size(); }
 
     const std::vector<double>& widths(double total) const
@@ -880,6 +889,9 @@ public:
         for (std::size_t i = 0; i < size(); ++i)
             if (m_heads[i])
                 least[i] = leastWidth(*m_heads[i], total);
+        for (const auto& [column, value] : m_values)
+            if (value)
+                least[column] = std::max(least[column], leastValueWidth(*value, total));
         // Columns held at their least width leave the rest to the others, until none is below.
         std::vector<bool> held(size(), false);
         m_widths.assign(size(), 0);
@@ -918,8 +930,24 @@ private:
         return 0;  // no width of the row holds it: the weights decide
     }
 
+    // The least width at which a value stands whole on its line at its least size, found as the
+    // heading's is.
+    static double leastValueWidth(const FitText& value, double most)
+    {
+        const double height = kRowHeight;
+        if (value.exceedsAt({most, height}))
+            return 0;  // no width of the row holds it: the weights decide
+        for (double low = 0, high = most;;) {
+            if (high - low < 0.25)
+                return high;
+            const double mid = (low + high) / 2;
+            (value.exceedsAt({mid, height}) ? low : high) = mid;
+        }
+    }
+
     std::vector<double> m_weights;
     std::vector<QPointer<FitText>> m_heads;
+    std::vector<std::pair<std::size_t, QPointer<FitText>>> m_values;
     double m_headHeight;
     mutable double m_total = -1;
     mutable std::vector<double> m_widths;
@@ -1035,6 +1063,8 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
             for (int k = 0; k < kPsMaxCounts; ++k)
                 cells.push_back(cell(k < int(row.counts.size()) ? QString::number(row.counts[k]) : QStringLiteral("—"),
                                      psCountFlex(small)));
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                room->addValue(k, qobject_cast<FitText*>(cells[k]));
             const std::optional<int> mean = row.mean();
             cells.push_back(cell(mean ? QString::number(*mean) : QStringLiteral("—"), psMeanFlex(small), kMeanGreen, false,
                                  QStringLiteral("ps-mean-%1").arg(i)));
@@ -1043,7 +1073,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
                                          ? static_cast<QGraphicsWidget*>(new PsFill(line, kCream, std::nullopt, 4, {}))
                                          : line;
             shown->setObjectName(QStringLiteral("ps-row-%1").arg(i++));
-            rows->add(bioSized(shown, -1, 20));
+            rows->add(bioSized(shown, -1, kRowHeight));
             rows->addSpacing(1);
         }
         auto* scroll = new ui::ScrollView;
