@@ -802,11 +802,12 @@ QGraphicsWidget* BioPhotosynthesisSimulator::taskBar()
         auto* text = new ui::Column;
         text->setCrossAlign(ui::CrossAlign::Stretch);
         const std::optional<PsTask> task = c.currentTask();
-        // At no less than 9 px at the small window: a title longer than its two lines there is cut
-        // at a word and reads whole on the task's page.
+        // At no less than 9 px at the small window the task reads whole: two lines hold it in
+        // Mongolian, a third holds the longer languages («…przy 5 różnych odległościach. Gdzie
+        // tempo się wyrównuje?»); the stage above gives up that line.
         text->add(simBarText(task ? psTaskTitle(*task) : QString(),
-                             AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 2, minSize(8.5), 1,
-                             QStringLiteral("ps-task-title")));
+                             AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}),
+                             3, minSize(8.5), 1, QStringLiteral("ps-task-title")));
         text->add(simBarText(c.taskProgress(), AppText::body(textSize(10), {.color = kGrey, .weight = 700}), 2,
                              minSize(7), 3, QStringLiteral("ps-task-progress")));
         row->addFlex(text, 1);

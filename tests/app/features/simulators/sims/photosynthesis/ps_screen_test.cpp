@@ -311,6 +311,9 @@ namespace {
 std::string tableAndTaskCuts(const PsScreen& x)
 {
     QStringList out;
+    // The task's title is a bar text, which the shared check of fitted texts does not read.
+    if (const auto* title = x.find<SimFittedText>(QStringLiteral("ps-task-title")); title && title->isCut())
+        out << QStringLiteral("ps-task-title: ") + title->fullText();
     for (const QString& cut : x.cutTexts(true))
         if (cut.startsWith(QStringLiteral("ps-cell")) || cut.startsWith(QStringLiteral("ps-task")))
             out << cut;
@@ -321,8 +324,8 @@ std::string tableAndTaskCuts(const PsScreen& x)
 
 // In the app's wide and smallest windows, as the app zooms them, with tasks on and every condition
 // varied between two counts: the task strip's title, each heading and each cell of the table read
-// whole («Czerw…» and «20…» did), and the water heading keeps its unit on the line of its word
-// («Woda, / °C» did).
+// whole («…odległościach....», «Czerw…» and «20…» did), and the water heading keeps its unit on the
+// line of its word («Woda, / °C» did).
 TEST_P(PsEveryLanguage, TheTaskStripAndTheTableReadWholeInTheAppsWindows)
 {
     ShippedLanguage language(GetParam());
