@@ -1019,7 +1019,10 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
     const PsFair fair = psFair(table);
     if (fair.state == PsFairState::fair || fair.state == PsFairState::fairMulti || fair.state == PsFairState::unfair) {
         const bool ok = fair.state != PsFairState::unfair;
-        auto* text = bioFitText(fair.text(), textSize(9.5), 800, ok ? 0xFF0F5C45 : 0xFF8E2219, 2, minSize(6.5));
+        // Three lines: with four conditions changed together the verdict names them all before it
+        // says the test is not fair, and two lines cut that last word off.
+        auto* text = bioFitText(fair.text(), textSize(9.5), 800, ok ? 0xFF0F5C45 : 0xFF8E2219, 3,
+                                minSize(6.5));
         text->setWholeWords(true);
         text->setObjectName(QStringLiteral("ps-fair-text"));
         col->addSpacing(3);

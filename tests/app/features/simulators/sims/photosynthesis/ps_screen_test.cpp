@@ -307,7 +307,8 @@ TEST_P(PsEveryLanguage, TheFourColumnTableKeepsItsHeadingsWordsWhole)
 
 namespace {
 
-// The cut texts of the task strip and of the results table: its headings and its value cells.
+// The cut texts of the task strip and of the results table: its fair-test verdict, its headings and
+// its value cells.
 std::string tableAndTaskCuts(const PsScreen& x)
 {
     QStringList out;
@@ -315,7 +316,8 @@ std::string tableAndTaskCuts(const PsScreen& x)
     if (const auto* title = x.find<SimFittedText>(QStringLiteral("ps-task-title")); title && title->isCut())
         out << QStringLiteral("ps-task-title: ") + title->fullText();
     for (const QString& cut : x.cutTexts(true))
-        if (cut.startsWith(QStringLiteral("ps-cell")) || cut.startsWith(QStringLiteral("ps-task")))
+        if (cut.startsWith(QStringLiteral("ps-cell")) || cut.startsWith(QStringLiteral("ps-task"))
+            || cut.startsWith(QStringLiteral("ps-fair")))
             out << cut;
     return out.join(QStringLiteral(" | ")).toStdString();
 }
@@ -323,9 +325,9 @@ std::string tableAndTaskCuts(const PsScreen& x)
 }  // namespace
 
 // In the app's wide and smallest windows, as the app zooms them, with tasks on and every condition
-// varied between two counts: the task strip's title, each heading and each cell of the table read
-// whole («…odległościach....», «Czerw…» and «20…» did), and the water heading keeps its unit on the
-// line of its word («Woda, / °C» did).
+// varied between two counts: the task strip's title, the fair-test verdict, each heading and each
+// cell of the table read whole («…odległościach....», «… to nie …», «Czerw…» and «20…» did), and
+// the water heading keeps its unit on the line of its word («Woda, / °C» did).
 TEST_P(PsEveryLanguage, TheTaskStripAndTheTableReadWholeInTheAppsWindows)
 {
     ShippedLanguage language(GetParam());
