@@ -266,6 +266,28 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->setBrush(c);
         painter->drawRoundedRect(QRectF(6, 6, 12, 12), 2, 2);
         break;
+    case KitIcon::warning: {
+        // Rounded corners: the triangle stroked round its own edge, filled with it.
+        QPainterPath edge;
+        edge.addPolygon(QPolygonF({QPointF(12, 3.2), QPointF(21.6, 20), QPointF(2.4, 20)}));
+        edge.closeSubpath();
+        QPainterPathStroker round;
+        round.setWidth(2.6);
+        round.setJoinStyle(Qt::RoundJoin);
+        QPainterPath triangle = edge.united(round.createStroke(edge)).simplified();
+        QPainterPath bang;
+        bang.moveTo(12, 9.2);
+        bang.lineTo(12, 13.6);
+        QPainterPathStroker cut;
+        cut.setWidth(2.6);
+        cut.setCapStyle(Qt::RoundCap);
+        QPainterPath mark = cut.createStroke(bang);
+        mark.addEllipse(QPointF(12, 17.2), 1.5, 1.5);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawPath(triangle.subtracted(mark));
+        break;
+    }
     }
     painter->restore();
 }

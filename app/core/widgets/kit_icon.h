@@ -57,6 +57,8 @@ enum class KitIcon {
     compare,
     // A filled square with rounded corners: stop what runs.
     stop,
+    // A filled triangle with rounded corners and an exclamation mark cut out of it: take care.
+    warning,
 };
 
 class KitIconView : public QGraphicsWidget {

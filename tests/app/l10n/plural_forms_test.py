@@ -114,6 +114,8 @@ NOT_COUNTS = {
     "Тайван: {0} л/мин, дасгалын дараа: {1} л/мин — {2} дахин их. Дасгалын дараа амьсгал түргэн, гүн болдог.",  # a ratio, a decimal
     "Ачаанаас {0} дахин их",  # a ratio, a decimal
     "хавар төл +{0}",  # the count after its label
+    "35 °C-д хамгийн их хий ялгарав. 60 °C-д {1} минутын дараа зогсов, 4 °C-д бараг гарсангүй — "
+    "хөрөнгө мөөгийн энзим бүлээнд хамгийн хурдан ажиллана.",  # a decimal
     "5-аар бүлэг",  # groups of five: a size, no count of groups
     # axis titles and captions over lists of numbers: the things in general
     "жил", "өдөр", "хромосом", "лонхонцор",

@@ -138,3 +138,22 @@ TEST(KitIcon, TheStepPicturesHaveTheirStrokesWhereTheirShapesAre)
                 EXPECT_LT(at(image, p.x(), p.y()).red(), 40) << p.x() << "," << p.y();
         }
 }
+
+// The warning mark of an unfair comparison is a filled triangle with its exclamation mark cut out,
+// as the done mark cuts out its tick: the stroke and the dot show the ground, the triangle beside
+// them the icon's colour, and the box's upper corners stay ground.
+TEST(KitIcon, AWarningIsAFilledTriangleWithItsMarkCutOut)
+{
+    for (const int side : {22, 44}) {
+        SCOPED_TRACE(side);
+        const QImage image = paintedOnGreen(KitIcon::warning, AppColors::white, side);
+        for (const QPointF cut : {QPointF(12, 10), QPointF(12, 13), QPointF(12, 17.5)})
+            EXPECT_LT(at(image, cut.x(), cut.y()).red(), 120) << cut.x() << "," << cut.y();
+        for (const QPointF body :
+             {QPointF(12, 5), QPointF(8, 15), QPointF(16, 15), QPointF(12, 20.5)})
+            EXPECT_GT(at(image, body.x(), body.y()).red(), 230) << body.x() << "," << body.y();
+        for (const QPointF ground : {QPointF(2, 3), QPointF(22, 3), QPointF(12, 23.5)})
+            EXPECT_LT(at(image, ground.x(), ground.y()).red(), 40)
+                << ground.x() << "," << ground.y();
+    }
+}

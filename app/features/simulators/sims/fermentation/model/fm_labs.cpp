@@ -84,7 +84,8 @@ FmCurve fmGasCurve(const FmFlask& flask, double mult)
     for (int i = 0; i < intervals; ++i) {
         const int temp = flask.tempAt(i * kFmCurveStep + kFmCurveStep / 2);
         if (temp >= 60 && activity > 0) {
-            const double next = std::max(0.0, activity - 1.0 / 70);
+            const double next =
+                std::max(0.0, activity - 1.0 / 70);  // kFmCurveStep / kFmKillMinutes
             volume += 1.75 * k * (activity + next) / 2 * kFmCurveStep;
             activity = next;
         } else {
@@ -389,7 +390,7 @@ bool FmYeastLab::killed(int i) const
         if (f.tempAt(k * kFmCurveStep + kFmCurveStep / 2) >= 60)
             hot += kFmCurveStep;
     }
-    return hot >= 3.499999;
+    return hot >= kFmKillMinutes - 1e-6;
 }
 
 bool FmYeastLab::alcohol(int i) const

@@ -84,6 +84,9 @@ using FmCurve = std::vector<double>;
 inline constexpr int kFmCurveSamples = 401;
 inline constexpr double kFmCurveStep = 0.05;
 
+// Minutes at the killing heat (60 °C and above) after which live yeast makes no more gas: its
+// activity falls linearly to nothing over them.
+inline constexpr double kFmKillMinutes = 3.5;
 // Gas in ml per minute of live, fed yeast in a bath of this temperature, below the killing heat.
 double fmGasRate(int temp);
 // Sample k is the collected gas in ml at k × 0.05 min, 0 … 20 min.

@@ -541,7 +541,8 @@ QString fmTaskSuccess(FmTask task)
     static const char* const k[] = {
         "Элсэн чихэргүй колбонд хий гарсангүй, элсэн чихэртэй колбоны хий шохойн усыг "
         "булингартуулав — хөрөнгө мөөг элсэн чихрээр хооллож нүүрсхүчлийн хий ялгаруулна.",
-        "35 °C-д хамгийн их хий ялгарав. 60 °C-д 3 минутын дараа зогсов, 4 °C-д бараг гарсангүй — "
+        "35 °C-д хамгийн их хий ялгарав. 60 °C-д {1} минутын дараа зогсов, 4 °C-д бараг гарсангүй "
+        "— "
         "хөрөнгө мөөгийн энзим бүлээнд хамгийн хурдан ажиллана.",
         "Хүйтнээс шилжүүлсэн хөрөнгө мөөг дахин хий ялгаруулав, 60 °C-д байсных ялгаруулсангүй — "
         "халуунд энзим денатурацад орж, буцаж засрахгүй.",
@@ -550,8 +551,9 @@ QString fmTaskSuccess(FmTask task)
         "42 °C-д 5 цагт pH {0} болж сүү өтгөрөв, 4 °C-д бараг өөрчлөгдсөнгүй — тарагны бактери "
         "дулаанд хурдан сүүний хүчил үүсгэнэ.",
     };
-    // The yogurt task's text holds the pH at which milk sets.
-    return fmTextArgs(k[int(task)], {fmNum(kFmSetPh, 1)});
+    // The yogurt task's text holds the pH at which milk sets, the temperature task's the minutes
+    // after which the killing heat stops the gas.
+    return fmTextArgs(k[int(task)], {fmNum(kFmSetPh, 1), fmNum(kFmKillMinutes, 1)});
 }
 
 namespace {

@@ -370,9 +370,14 @@ double ftLabelLeft(int i, int n, double width, double pillWidth)
     return std::clamp(centre - pillWidth / 2, 0.0, std::max(0.0, width - pillWidth));
 }
 
-double ftTubeHeight(double rackHeight, double labelHeight, bool answerRoom)
+double ftAnswerBarHeight(bool compact)
 {
-    const double t = rackHeight - labelHeight - 7 - 4 - (answerRoom ? 32 : 0);
+    return compact ? 48 : 38;
+}
+
+double ftTubeHeight(double rackHeight, double labelHeight, double answerBar)
+{
+    const double t = rackHeight - labelHeight - 7 - 4 - answerBar;
     return std::isfinite(t) ? std::clamp(t, 30.0, 170.0) : 30.0;
 }
 

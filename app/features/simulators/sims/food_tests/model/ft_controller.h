@@ -126,9 +126,14 @@ struct FtRackLayout {
 FtRackLayout ftRackLayout(double width, int tubes, double widestName);
 // Where a label pill of `pillWidth` stands under tube i of n in a rack `width` wide.
 double ftLabelLeft(int i, int n, double width, double pillWidth);
+// The height of the answers bar at the stage's foot, which the rack and the bath keep free: room
+// for two lines of an option at its least size (9; compact 12.1), as «Алимны / шүүс» needs in a
+// third of the stage.
+double ftAnswerBarHeight(bool compact);
 // The height of the row of tubes in a rack `rackHeight` high: what the label strip (its
-// `labelHeight`), the rack's wood (7), a gap and the answers bar's room leave, between 30 and 170.
-double ftTubeHeight(double rackHeight, double labelHeight, bool answerRoom);
+// `labelHeight`), the rack's wood (7), a gap and the answers bar (`answerBar` high, 0 without one)
+// leave, between 30 and 170.
+double ftTubeHeight(double rackHeight, double labelHeight, double answerBar);
 // Where the middle of the word standing in for a tube in the bath lies below its slot's top:
 // 22.5 % of the slot's height, moved as little as keeps a word `extent` long (along the slot's
 // height) inside the slot.

@@ -531,7 +531,8 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     auto* band = new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget* previous) -> QGraphicsWidget* {
         const FtController& c = *m_controller;
         const double rackWidth = space.width() - 14 - (c.hasBath() ? c.bathWidth(compact()) + 6 : 0);
-        const double h = (c.answerRoom() ? 37 : 5) + rackLayout(rackWidth).labelHeight + 3 + 7 + 14;
+        const double h = (c.answerRoom() ? ftAnswerBarHeight(compact()) : 0) + 5
+                         + rackLayout(rackWidth).labelHeight + 3 + 7 + 14;
         if (previous && previous->property("ft-band").toDouble() == h)
             return previous;
         auto* bench = ftView(std::make_shared<FtBenchPainter>(13.5), QStringLiteral("ft-bench"));
@@ -603,7 +604,8 @@ QGraphicsWidget* BioFoodTestsSimulator::rackContent(QSizeF space)
     col->addStretch(1);
     // The tube row and the rack drawn behind and over it, standing on the labels at the foot of
     // the stage.
-    const double tubeHeight = ftTubeHeight(space.height(), layout.labelHeight, c.answerRoom());
+    const double tubeHeight = ftTubeHeight(space.height(), layout.labelHeight,
+                                           c.answerRoom() ? ftAnswerBarHeight(compact()) : 0);
     auto* tubes = new ui::Row;
     tubes->setCrossAlign(ui::CrossAlign::Stretch);
     for (int i = 0; i < n; ++i) {
@@ -657,7 +659,7 @@ QGraphicsWidget* BioFoodTestsSimulator::rackContent(QSizeF space)
     }
     col->add(bioSized(new FtLabelStrip(std::move(pills), layout.staggered), -1, layout.labelHeight));
     if (c.answerRoom())
-        col->addSpacing(32);
+        col->addSpacing(ftAnswerBarHeight(compact()));
     auto* centred = new ui::Row;
     centred->setCrossAlign(ui::CrossAlign::Stretch);
     centred->addStretch(1);
@@ -679,7 +681,7 @@ QGraphicsWidget* BioFoodTestsSimulator::bath()
     col->addFlex(view, 1);
     col->add(bioSized(bioFitText(src("Усан банн"), compact() ? 12.1 : 10.5, 800, kNote, 1, 9, Qt::AlignCenter), -1, 16));
     if (c.answerRoom())
-        col->addSpacing(32);
+        col->addSpacing(ftAnswerBarHeight(compact()));
     refreshBath();
     const bool any = !c.bathTubes().empty();
     return bioTappable(col, QStringLiteral("ft-bath"), any ? std::function<void()>([this] { m_controller->tapBath(); })
@@ -839,9 +841,18 @@ QGraphicsWidget* BioFoodTestsSimulator::answers()
                                     .onTap = [this, i] { m_controller->pickAnswer(i); },
                                     .fontSize = compact() ? 12.1 : 11,
                                     .maxLines = 2,
-                                    .key = QStringLiteral("ft-answer-") + QString::number(i)}),
+                                    .key = QStringLiteral("ft-answer-") + QString::number(i),
+                                    // «Алимны шүүс» keeps its words and its 9 (compact 12.1) on
+                                    // two lines that take the button's whole height, and most of
+                                    // its width in a small window.
+                                    .wholeWords = true,
+                                    .leastSize = 9,
+                                    .sideRoom = 4,
+                                    .endRoom = 0}),
                      1);
-    return bioSized(bioBoxed(row, bioColour(kCream), bioColour(AppColors::ink), 1.2, 9, QMarginsF(5, 2, 5, 2)), -1, 32);
+    return bioSized(
+        bioBoxed(row, bioColour(kCream), bioColour(AppColors::ink), 1.2, 9, QMarginsF(5, 2, 5, 2)),
+        -1, ftAnswerBarHeight(compact()));
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::table()

@@ -90,7 +90,9 @@ QString psColTitle(PsCol col)
     case PsCol::distance: return bioSay("Зай (см)");
     case PsCol::inv: return QStringLiteral("1/d²");
     case PsCol::soda: return bioSay("Сода");
-    case PsCol::temp: return bioSay("Ус, °C");
+    // The unit stays on the line of the word before it («Woda, °C», not «Woda, / °C»).
+    case PsCol::temp:
+        return bioSay("Ус, °C").replace(QStringLiteral(" °C"), QStringLiteral("\u00A0°C"));
     case PsCol::colour: return bioSay("Өнгө");
     }
     return {};

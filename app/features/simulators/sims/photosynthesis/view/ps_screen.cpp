@@ -802,11 +802,12 @@ QGraphicsWidget* BioPhotosynthesisSimulator::taskBar()
         auto* text = new ui::Column;
         text->setCrossAlign(ui::CrossAlign::Stretch);
         const std::optional<PsTask> task = c.currentTask();
-        // At no less than 9 px at the small window: a title longer than its two lines there is cut
-        // at a word and reads whole on the task's page.
+        // At no less than 9 px at the small window the task reads whole: two lines hold it in
+        // Mongolian, a third holds the longer languages («…przy 5 różnych odległościach. Gdzie
+        // tempo się wyrównuje?»); the stage above gives up that line.
         text->add(simBarText(task ? psTaskTitle(*task) : QString(),
-                             AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 2, minSize(8.5), 1,
-                             QStringLiteral("ps-task-title")));
+                             AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}),
+                             3, minSize(8.5), 1, QStringLiteral("ps-task-title")));
         text->add(simBarText(c.taskProgress(), AppText::body(textSize(10), {.color = kGrey, .weight = 700}), 2,
                              minSize(7), 3, QStringLiteral("ps-task-progress")));
         row->addFlex(text, 1);
@@ -843,6 +844,9 @@ QGraphicsWidget* BioPhotosynthesisSimulator::taskBar()
 
 namespace {
 
+// The height of a value row of the results table.
+constexpr double kRowHeight = 20;
+
 // A row of cells, each taking its width factor's share.
 ui::Row* cellRow()
 {
@@ -857,7 +861,8 @@ int flexOf(double factor)
 }
 
 // The widths of the results table's columns: each its weight's share of the row, and a column
-// whose heading's longest word needs more («Distance», «Baking» at the heading's least size) that
+// whose heading's longest word needs more («Distance», «Baking» at the heading's least size), or
+// one of whose values does on its one line («Czerwony», «20» at the value's least size), that
 // much, the others sharing what is left by their weights. The heading row and every value row
 // read the same widths, so the columns stay one above the other.
 class PsColumnRoom {
@@ -869,6 +874,11 @@ public:
     {
     }
     void setHead(std::size_t column, FitText* head) { m_heads[column] = head; }
+    void addValue(std::size_t column, FitText* value)
+    {
+        if (value && column < size())
+            m_values.push_back({column, value});
+    }
     std::size_t size() const { return m_weights.size(); }
 
     const std::vector<double>& widths(double total) const
@@ -880,6 +890,9 @@ public:
         for (std::size_t i = 0; i < size(); ++i)
             if (m_heads[i])
                 least[i] = leastWidth(*m_heads[i], total);
+        for (const auto& [column, value] : m_values)
+            if (value)
+                least[column] = std::max(least[column], leastValueWidth(*value, total));
         // Columns held at their least width leave the rest to the others, until none is below.
         std::vector<bool> held(size(), false);
         m_widths.assign(size(), 0);
@@ -918,8 +931,24 @@ private:
         return 0;  // no width of the row holds it: the weights decide
     }
 
+    // The least width at which a value stands whole on its line at its least size, found as the
+    // heading's is.
+    static double leastValueWidth(const FitText& value, double most)
+    {
+        const double height = kRowHeight;
+        if (value.exceedsAt({most, height}))
+            return 0;  // no width of the row holds it: the weights decide
+        for (double low = 0, high = most;;) {
+            if (high - low < 0.25)
+                return high;
+            const double mid = (low + high) / 2;
+            (value.exceedsAt({mid, height}) ? low : high) = mid;
+        }
+    }
+
     std::vector<double> m_weights;
     std::vector<QPointer<FitText>> m_heads;
+    std::vector<std::pair<std::size_t, QPointer<FitText>>> m_values;
     double m_headHeight;
     mutable double m_total = -1;
     mutable std::vector<double> m_widths;
@@ -990,7 +1019,10 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
     const PsFair fair = psFair(table);
     if (fair.state == PsFairState::fair || fair.state == PsFairState::fairMulti || fair.state == PsFairState::unfair) {
         const bool ok = fair.state != PsFairState::unfair;
-        auto* text = bioFitText(fair.text(), textSize(9.5), 800, ok ? 0xFF0F5C45 : 0xFF8E2219, 2, minSize(6.5));
+        // Three lines: with four conditions changed together the verdict names them all before it
+        // says the test is not fair, and two lines cut that last word off.
+        auto* text = bioFitText(fair.text(), textSize(9.5), 800, ok ? 0xFF0F5C45 : 0xFF8E2219, 3,
+                                minSize(6.5));
         text->setWholeWords(true);
         text->setObjectName(QStringLiteral("ps-fair-text"));
         col->addSpacing(3);
@@ -1035,6 +1067,8 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
             for (int k = 0; k < kPsMaxCounts; ++k)
                 cells.push_back(cell(k < int(row.counts.size()) ? QString::number(row.counts[k]) : QStringLiteral("—"),
                                      psCountFlex(small)));
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                room->addValue(k, qobject_cast<FitText*>(cells[k]));
             const std::optional<int> mean = row.mean();
             cells.push_back(cell(mean ? QString::number(*mean) : QStringLiteral("—"), psMeanFlex(small), kMeanGreen, false,
                                  QStringLiteral("ps-mean-%1").arg(i)));
@@ -1043,7 +1077,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
                                          ? static_cast<QGraphicsWidget*>(new PsFill(line, kCream, std::nullopt, 4, {}))
                                          : line;
             shown->setObjectName(QStringLiteral("ps-row-%1").arg(i++));
-            rows->add(bioSized(shown, -1, 20));
+            rows->add(bioSized(shown, -1, kRowHeight));
             rows->addSpacing(1);
         }
         auto* scroll = new ui::ScrollView;

@@ -115,19 +115,4 @@ public:
     QRgb colour;
 };
 
-// The mark before the comparison's verdict: a ticked disc for a fair pair, a warning triangle for
-// an unfair one, two opposed arrows while the pair is still to be chosen or its containers are
-// alike.
-enum class PgFairMark { check, warning, compare };
-
-class PgFairMarkPainter : public platform::ui::Painter {
-public:
-    PgFairMarkPainter(PgFairMark mark, QRgb colour) : mark(mark), colour(colour) {}
-    void paint(QPainter& painter, QSizeF size) const override;
-    bool shouldRepaint(const Painter& old) const override;
-
-    PgFairMark mark;
-    QRgb colour;
-};
-
 }  // namespace zirvel::plant_growth

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -41,10 +42,12 @@ const char* solutionKey(PgSolution s)
     return keys[int(s)];
 }
 
-// The strip's look for the pair as it stands: fill, border, text colour.
+// The strip's look for the pair as it stands: fill, border, text colour, and the mark before the
+// text, which says the fairness without its colour: a ticked disc for a fair pair, a warning
+// triangle for an unfair one, two opposed arrows while the pair is still to be chosen or alike.
 struct StripLook {
     quint32 fill, border, text;
-    PgFairMark mark;
+    KitIcon mark;
     quint32 markColour;
 };
 
@@ -55,14 +58,15 @@ StripLook stripLook(const PgController& c)
             c.isGerm() ? c.germ().pairDiff().size() : c.mineral().pairDiff().size();
         switch (pgFairness(int(differs))) {
         case PgFairness::fair:
-            return {0xFFDFF2E6, 0xFF1A936F, 0xFF155F49, PgFairMark::check, 0xFF1A936F};
+            return {0xFFDFF2E6, 0xFF1A936F, 0xFF155F49, KitIcon::checkCircle, 0xFF1A936F};
         case PgFairness::unfair:
-            return {0xFFFDEBD3, 0xFFC9771F, 0xFF7A4210, PgFairMark::warning, 0xFFC9771F};
+            return {0xFFFDEBD3, 0xFFC9771F, 0xFF7A4210, KitIcon::warning, 0xFFC9771F};
         case PgFairness::same:
             break;
         }
     }
-    return {AppColors::white, 0x59000000u | (AppColors::ink & 0xFFFFFF), kBody, PgFairMark::compare, kMuted};
+    return {AppColors::white, 0x59000000u | (AppColors::ink & 0xFFFFFF), kBody, KitIcon::compare,
+            kMuted};
 }
 
 }  // namespace
@@ -350,12 +354,13 @@ QGraphicsWidget* BioPlantGrowthSimulator::verdictStrip()
     text->setWholeWords(true);
     text->setObjectName(QStringLiteral("pg-verdict"));
     live(text, [this] { return m_controller->verdict(); });
-    auto* mark = picture(
-        [this]() -> ui::PainterPtr {
-            const StripLook now = stripLook(*m_controller);
-            return std::make_shared<PgFairMarkPainter>(now.mark, now.markColour);
-        },
-        QStringLiteral("pg-verdict-mark"));
+    auto* mark = new KitIconView(look.mark, 15, look.markColour);
+    mark->setObjectName(QStringLiteral("pg-verdict-mark"));
+    keepRenewed(mark, [this, mark] {
+        const StripLook now = stripLook(*m_controller);
+        mark->setIcon(now.mark);
+        mark->setColor(now.markColour);
+    });
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(bioSized(mark, 15, 15));

@@ -253,6 +253,25 @@ TEST_F(FmTextTest, TemperatureAndRecoveryTasks)
     EXPECT_TRUE(check(FmTask::recovery).ok);
 }
 
+// The temperature task's finding tells the learner when the gas at 60 °C stopped: the minute the
+// flask's own curve stops rising, not a rounder number beside it.
+TEST_F(FmTextTest, TheTemperatureFindingNamesTheMinuteTheHotFlaskStops)
+{
+    FmFlask hot;
+    hot.steps = {FmTempStep{0, 60}};
+    const FmCurve curve = fmGasCurve(hot, 1);
+    std::size_t last = 0;
+    for (std::size_t k = 1; k < curve.size(); ++k)
+        if (curve[k] > curve[k - 1])
+            last = k;
+    ASSERT_GT(last, 0u);
+    const double stops = double(last) * kFmCurveStep;
+    const QString finding = fmTaskSuccess(FmTask::temperature);
+    EXPECT_TRUE(
+        finding.contains(QStringLiteral("60 °C-д ") + fmNum(stops, 1) + s(" минутын дараа зогсов")))
+        << stops << ": " << finding.toStdString();
+}
+
 TEST_F(FmTextTest, ThermosAndYogurtTasksAndTheOpeningLab)
 {
     FmThermosLab thermos;

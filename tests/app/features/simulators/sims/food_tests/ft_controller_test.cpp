@@ -259,19 +259,20 @@ TEST(FtRackLayoutTest, TubeHeightAndBathWordPlace)
     struct Tube {
         const char* name;
         double rackHeight, labelHeight;
-        bool answerRoom;
+        double answerBar;
         double tube;
     } const tubes[] = {
-        {"the space left by labels and wood", 150, 18, false, 121},
-        {"staggered labels take more", 150, 34, false, 105},
-        {"the answers bar keeps its room", 150, 18, true, 89},
-        {"a tall stage stops at 170", 600, 18, false, 170},
-        {"a short stage keeps 30", 40, 34, true, 30},
-        {"a height that is not a number", std::nan(""), 18, false, 30},
+        {"the space left by labels and wood", 150, 18, 0, 121},
+        {"staggered labels take more", 150, 34, 0, 105},
+        {"the answers bar keeps its room", 150, 18, ftAnswerBarHeight(false), 83},
+        {"and more when compact", 150, 18, ftAnswerBarHeight(true), 73},
+        {"a tall stage stops at 170", 600, 18, 0, 170},
+        {"a short stage keeps 30", 40, 34, 32, 30},
+        {"a height that is not a number", std::nan(""), 18, 0, 30},
     };
     for (const Tube& c : tubes) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ftTubeHeight(c.rackHeight, c.labelHeight, c.answerRoom), c.tube);
+        EXPECT_EQ(ftTubeHeight(c.rackHeight, c.labelHeight, c.answerBar), c.tube);
     }
     struct Word {
         const char* name;

@@ -2,6 +2,7 @@
 #include "../sim_screen_host.h"
 #include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/food_tests/model/ft_text.h"
 #include "app/features/simulators/sims/food_tests/view/ft_paint.h"
 #include "app/features/simulators/sims/food_tests/view/ft_screen.h"
 #include "support/ui/item_identity.h"
@@ -245,6 +246,57 @@ TEST_P(FtEveryLanguage, TableAndRackFitTheirTexts)
             }
             platform::ui::TextScale::setApp(1);
         }
+}
+
+namespace {
+
+// What keeps the shown answers bar from reading as the learner needs it: a word broken or cut, and
+// an option's letters below 9 of the screen's units.
+std::string answerFaults(const FtScreen& x)
+{
+    QStringList faults = x.cutTexts(true);
+    for (int i = 0;
+         const QGraphicsWidget* option = x.find(QStringLiteral("ft-answer-") + QString::number(i));
+         ++i) {
+        QList<QGraphicsItem*> items{const_cast<QGraphicsWidget*>(option)};
+        while (!items.isEmpty()) {
+            QGraphicsItem* item = items.takeLast();
+            items += item->childItems();
+            if (const auto* text = dynamic_cast<const FitText*>(item);
+                text && text->isVisible() && text->fittedSize() < 9)
+                faults << QStringLiteral("%1 at %2").arg(text->shownText()).arg(text->fittedSize());
+        }
+    }
+    return faults.join(QStringLiteral(" | ")).toStdString();
+}
+
+}  // namespace
+
+// The answers of the three tasks that ask for one, in each language, in the app's wide and smallest
+// windows: every option keeps its words whole and at least 9 («Яблочный сок» shrank to 7 and broke
+// inside a word).
+TEST_P(FtEveryLanguage, TheAnswersKeepTheirWordsAndTheirSize)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{1280, 720}, 1.6}, Window{{854, 480}, 480 / 450.0}}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << " at " << window.size.width());
+        FtScreen x;
+        x.open(QSizeF(window.size) / window.zoom);
+        x.zoom(x.screen, window.size, window.zoom);
+        x.c().setMode(true);
+        x.c().nextTask();
+        for (const FtTask task : {FtTask::unknown, FtTask::mostSugar, FtTask::vitaminC}) {
+            x.c().nextTask();
+            x.settle();
+            ASSERT_EQ(x.c().currentTask(), task);
+            ASSERT_TRUE(x.shown(QStringLiteral("ft-answer-0")));
+            EXPECT_EQ(answerFaults(x), "") << int(task);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FtScreenTest, FtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
@@ -551,4 +603,143 @@ TEST(FtScreenTest, TheLessonsReadWholeInSpanish)
 {
     const QStringList faults = entryFaultsOfKind<BioFoodTestsSimulator>("bio_food_tests", {"es"});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The task overlays are pressed where they stand: the answers bar along the stage's foot with its
+// options, the success badge with its next button over the stage's foot (4 in from its sides),
+// the all-done badge centred just above the foot; each press reaches its control through whatever
+// else the stage draws, in the wide window and in the compact one.
+TEST(FtScreenTest, TheTaskOverlaysAreReachedWhereTheyStand)
+{
+    using F = FtFood;
+    using T = FtTest;
+    using A = FtAction;
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    // As the app zooms them (720 / 450, 480 / 450), and a small window.
+    for (const Window window :
+         {Window{{1280, 720}, 1.6}, Window{{854, 480}, 480 / 450.0}, Window{{667, 375}, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << window.size.width() << " ×" << window.zoom);
+        FtScreen x;
+        x.open(QSizeF(window.size) / window.zoom);
+        x.zoom(x.screen, window.size, window.zoom);
+        x.settle();
+        const auto rectOf = [&x](const char* key) {
+            const QGraphicsWidget* w = x.find(QString::fromLatin1(key));
+            return w ? w->mapRectToScene(w->rect()) : QRectF();
+        };
+        const auto readsWhole = [&x](const char* state) {
+            EXPECT_EQ(x.cutTexts(true).join(QStringLiteral(" | ")).toStdString(), "") << state;
+        };
+        const auto hisses = [&x] {
+            return int(std::count(x.sounds.begin(), x.sounds.end(), LabSound::hiss));
+        };
+        // The stage's foot: the bath column stands on it, beside the rack. Distances in the
+        // screen's own units, as the window zooms them.
+        const auto stageFoot = [&] { return rectOf("ft-bath").bottom(); };
+        const double unit = x.find(QStringLiteral("ft-bath"))->sceneTransform().m22();
+        x.tap(QStringLiteral("ft-mode-1"));
+        x.settle();
+        ASSERT_EQ(x.c().currentTask(), FtTask::milk);
+        EXPECT_FALSE(x.shown(QStringLiteral("ft-answer-0"))) << "the milk task asks for no answer";
+
+        // The milk task is solved at the bench; its badge and next button stand at the foot.
+        x.c().selectFood(F::milk);
+        for (const T t : {T::iodine, T::biuret, T::emulsion}) {
+            x.c().selectTest(t);
+            for (const A a : ftStepsOf(t))
+                if (a != A::heat)
+                    x.c().act(a);
+            if (t == T::biuret)
+                x.c().act(A::addCuSO4);
+        }
+        x.c().selectTest(T::benedict);
+        for (const A a : {A::addSample, A::addBenedict, A::heat})
+            x.c().act(a);
+        x.frames(200);
+        x.settle();
+        ASSERT_TRUE(x.c().taskSolved()) << x.c().taskHint().value_or(QString()).toStdString();
+        ASSERT_TRUE(x.shown(QStringLiteral("ft-task-success")));
+        ASSERT_TRUE(x.shown(QStringLiteral("ft-task-next")));
+        EXPECT_EQ(x.textOf(QStringLiteral("ft-task-next")), ftText("Дараагийн даалгавар ›"));
+        readsWhole("milk solved");
+        const QRectF next = rectOf("ft-task-next");
+        EXPECT_LT(rectOf("ft-task-success").bottom(), next.top());
+        EXPECT_NEAR(next.bottom(), stageFoot(), 4 * unit) << "at the stage's foot";
+        x.tap(QStringLiteral("ft-task-next"));
+        x.settle();
+        EXPECT_EQ(x.c().currentTask(), FtTask::sucrose);
+        EXPECT_FALSE(x.shown(QStringLiteral("ft-task-success")));
+
+        // Two skips bring the most-sugar task and its answers bar, the full width of the stage.
+        x.tap(QStringLiteral("ft-task-skip"));
+        x.settle();
+        x.tap(QStringLiteral("ft-task-skip"));
+        x.settle();
+        ASSERT_EQ(x.c().currentTask(), FtTask::mostSugar);
+        for (const char* key : {"ft-answer-0", "ft-answer-1", "ft-answer-2"}) {
+            ASSERT_TRUE(x.shown(QString::fromLatin1(key))) << key;
+            EXPECT_NEAR(rectOf(key).bottom(), stageFoot(), 4 * unit) << key;
+        }
+        EXPECT_LT(rectOf("ft-answer-0").right(), rectOf("ft-answer-1").left());
+        EXPECT_LT(rectOf("ft-answer-1").right(), rectOf("ft-answer-2").left());
+        EXPECT_GT(rectOf("ft-answer-2").right(), rectOf("ft-bath").left())
+            << "the bar spans the bath too";
+        // The rack's labels and the bath's picture stand clear above the bar.
+        const double bar = rectOf("ft-answer-0").top();
+        for (const FtTest t : kFtTests)
+            if (const QGraphicsWidget* label = x.find(QStringLiteral("ft-label-") + ftTestId(t)))
+                EXPECT_LE(label->mapRectToScene(label->rect()).bottom(), bar)
+                    << ftTestId(t).toStdString();
+        EXPECT_LE(rectOf("ft-bath-view").bottom(), bar);
+        EXPECT_EQ(answerFaults(x), "") << "answers";
+        // The right answer before the Benedict results is refused with the missing test.
+        x.tap(QStringLiteral("ft-answer-2"));
+        x.settle();
+        EXPECT_EQ(hisses(), 1);
+        EXPECT_FALSE(x.c().taskSolved());
+        EXPECT_TRUE(x.shown(QStringLiteral("ft-answer-2"))) << "the bar stays for another pick";
+
+        // The vitamin C task: both juices titrated, a wrong pick, then the right one.
+        x.tap(QStringLiteral("ft-task-skip"));
+        x.settle();
+        ASSERT_EQ(x.c().currentTask(), FtTask::vitaminC);
+        for (const F f : {F::seaBuckthorn, F::boiledJuice}) {
+            x.c().selectFood(f);
+            x.c().selectTest(T::dcpip);
+            x.c().act(A::addDcpip);
+            for (int i = 0; i < 25 && !x.c().lab().result(f, T::dcpip); ++i)
+                x.c().act(A::addDrop);
+            x.c().wash();
+        }
+        x.settle();
+        x.tap(QStringLiteral("ft-answer-1"));
+        x.settle();
+        EXPECT_EQ(hisses(), 2);
+        EXPECT_EQ(x.textOf(QStringLiteral("ft-task-hint")),
+                  ftText("Буруу байна. Цөөн дусал хэрэгтэй бол C витамин их."));
+        x.tap(QStringLiteral("ft-answer-0"));
+        x.settle();
+        ASSERT_TRUE(x.c().taskSolved());
+        EXPECT_FALSE(x.shown(QStringLiteral("ft-answer-0"))) << "the badge takes the bar's place";
+        EXPECT_EQ(x.textOf(QStringLiteral("ft-task-next")), ftText("Дуусгах"));
+        readsWhole("last task solved");
+        x.tap(QStringLiteral("ft-task-next"));
+        x.settle();
+        ASSERT_TRUE(x.c().tasksFinished());
+        ASSERT_TRUE(x.shown(QStringLiteral("ft-all-done")));
+        EXPECT_EQ(x.textOf(QStringLiteral("ft-all-done")), ftText("Бүх даалгаврыг гүйцэтгэлээ!"));
+        readsWhole("all done");
+        const QRectF done = rectOf("ft-all-done");
+        EXPECT_NEAR(done.bottom(), stageFoot() - 4 * unit, 2 * unit) << "4 above the stage's foot";
+        EXPECT_NEAR(done.center().x(), (rectOf("ft-sample").left() + rectOf("ft-bath").right()) / 2,
+                    2 * unit)
+            << "centred on the stage";
+        x.tap(QStringLiteral("ft-task-restart"));
+        x.settle();
+        EXPECT_EQ(x.c().currentTask(), FtTask::milk);
+        EXPECT_FALSE(x.shown(QStringLiteral("ft-all-done")));
+    }
 }

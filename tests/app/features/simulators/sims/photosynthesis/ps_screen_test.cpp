@@ -1,7 +1,9 @@
+#include "../series_colours.h"
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
-#include "../series_colours.h"
 #include "../small_windows.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/photosynthesis/model/ps_texts.h"
 #include "app/features/simulators/sims/photosynthesis/view/ps_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/app/random.h"
@@ -300,6 +302,74 @@ TEST_P(PsEveryLanguage, TheFourColumnTableKeepsItsHeadingsWordsWhole)
         ASSERT_TRUE(x.shows("ps-row-1"));
         for (const QString& fault : x.layoutFaults())
             EXPECT_FALSE(fault.contains(QStringLiteral("breaks a word"))) << fault.toStdString();
+    }
+}
+
+namespace {
+
+// The cut texts of the task strip and of the results table: its fair-test verdict, its headings and
+// its value cells.
+std::string tableAndTaskCuts(const PsScreen& x)
+{
+    QStringList out;
+    // The task's title is a bar text, which the shared check of fitted texts does not read.
+    if (const auto* title = x.find<SimFittedText>(QStringLiteral("ps-task-title")); title && title->isCut())
+        out << QStringLiteral("ps-task-title: ") + title->fullText();
+    for (const QString& cut : x.cutTexts(true))
+        if (cut.startsWith(QStringLiteral("ps-cell")) || cut.startsWith(QStringLiteral("ps-task"))
+            || cut.startsWith(QStringLiteral("ps-fair")))
+            out << cut;
+    return out.join(QStringLiteral(" | ")).toStdString();
+}
+
+}  // namespace
+
+// In the app's wide and smallest windows, as the app zooms them, with tasks on and every condition
+// varied between two counts: the task strip's title, the fair-test verdict, each heading and each
+// cell of the table read whole («…odległościach....», «… to nie …», «Czerw…» and «20…» did), and
+// the water heading keeps its unit on the line of its word («Woda, / °C» did).
+TEST_P(PsEveryLanguage, TheTaskStripAndTheTableReadWholeInTheAppsWindows)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{1280, 720}, 1.6}, Window{{854, 480}, 480 / 450.0}}) {
+        SCOPED_TRACE(testing::Message() << GetParam() << " at " << window.size.width());
+        PsScreen x;
+        x.openSeeded("bio-fotosintez", QSizeF(window.size) / window.zoom);
+        x.zoom(x.screen, window.size, window.zoom);
+        x.tap(QStringLiteral("ps-task"));
+        x.frames(100);
+        ASSERT_TRUE(x.shows("ps-task-title"));
+        EXPECT_EQ(tableAndTaskCuts(x), "") << "task strip";
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        x.c().change({.distance = 18, .soda = 6, .temp = 41, .light = PsLight::red});
+        x.frames(50);
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        ASSERT_TRUE(x.shows("ps-row-1"));
+        EXPECT_EQ(tableAndTaskCuts(x), "") << "four columns";
+        for (const QString& fault : x.layoutFaults())
+            EXPECT_FALSE(fault.contains(QStringLiteral("breaks a word"))) << fault.toStdString();
+        // The water heading's word and unit, tied, stand whole in the heading's box.
+        const QString water = zirvel::tr(QStringLiteral("Ус, °C"));
+        const FitText* heading = nullptr;
+        for (QGraphicsItem* item : x.scene.items())
+            if (auto* text = dynamic_cast<FitText*>(item);
+                text && text->isVisible() && text->text() == psColTitle(PsCol::temp))
+                heading = text;
+        ASSERT_TRUE(heading);
+        FitText tied(water.left(water.lastIndexOf(QLatin1Char(' '))) + QChar(0x00A0)
+                         + QStringLiteral("°C"),
+                     heading->style());
+        tied.setMaxLines(heading->maxLines());
+        tied.setMinFontSize(7);
+        tied.setWholeWords(true);
+        EXPECT_FALSE(tied.breaksWordAt(heading->size()))
+            << water.toStdString() << " in " << heading->size().width();
     }
 }
 

@@ -1,9 +1,10 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "../small_windows.h"
-#include "app/features/simulators/sims/plant_growth/model/pg_table.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_categories.h"
 #include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/plant_growth/model/pg_table.h"
 #include "app/features/simulators/sims/plant_growth/view/pg_drawings.h"
 #include "app/features/simulators/sims/plant_growth/view/pg_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
@@ -76,23 +77,22 @@ TEST(PgScreenTest, TheVerdictStripMarksAFairAnUnfairAndAnOpenComparison)
     PgScreen x;
     x.openSlug("bio-pg");
     const auto mark = [&x]() -> std::pair<int, QRgb> {
-        auto* view = x.find<platform::ui::PainterView>(QStringLiteral("pg-verdict-mark"));
-        if (!view || !view->painter())
+        auto* view = x.find<KitIconView>(QStringLiteral("pg-verdict-mark"));
+        if (!view)
             return {-1, 0};
-        const auto& painter = static_cast<const PgFairMarkPainter&>(*view->painter());
-        return {int(painter.mark), painter.colour};
+        return {int(view->icon()), view->color()};
     };
     struct Case {
         const char* tap;  // none: the screen as it opens
-        PgFairMark mark;
+        KitIcon mark;
         QRgb colour;
     };
     const Case cases[] = {
-        {nullptr, PgFairMark::check, 0xFF1A936F},      // cups 1 and 2 differ in water only
-        {"pg-pair-0", PgFairMark::compare, 0xFF7A6B63},  // one cup left: choose two
-        {"pg-pair-0", PgFairMark::check, 0xFF1A936F},    // the pair again
-        {"pg-warm-1", PgFairMark::warning, 0xFFC9771F},  // cup 2 in the fridge: water and warmth
-        {"pg-warm-0", PgFairMark::check, 0xFF1A936F},
+        {nullptr, KitIcon::checkCircle, 0xFF1A936F},      // cups 1 and 2 differ in water only
+        {"pg-pair-0", KitIcon::compare, 0xFF7A6B63},      // one cup left: choose two
+        {"pg-pair-0", KitIcon::checkCircle, 0xFF1A936F},  // the pair again
+        {"pg-warm-1", KitIcon::warning, 0xFFC9771F},      // cup 2 in the fridge: water and warmth
+        {"pg-warm-0", KitIcon::checkCircle, 0xFF1A936F},
     };
     for (const Case& c : cases) {
         if (c.tap)
