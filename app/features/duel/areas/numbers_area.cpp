@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include "app/features/periodic/periodic_paint.h"
+#include "platform/ui/motion/animated_value.h"
 #include "platform/ui/motion/guarded_task.h"
 
 #include <QFontMetricsF>
@@ -47,35 +48,48 @@ QString keyFace(const QString& key)
 // check or a cross in a circle once the number is judged.
 class NumberDisplay : public QGraphicsWidget {
 public:
-    NumberDisplay() { setObjectName(QStringLiteral("num-display")); }
+    NumberDisplay()
+    {
+        setObjectName(QStringLiteral("num-display"));
+        for (ui::AnimatedValue<QColor>* c : {&m_tone, &m_text, &m_fill})
+            c->onChanged([this] { update(); });
+    }
     void set(NumberFace face, QString unit)
     {
         if (face == m_face && unit == m_unit)
             return;
+        const bool first = !m_shown;
         m_face = std::move(face);
         m_unit = std::move(unit);
+        m_shown = true;
+        // The outline, the number and the fill pass to the new look's colours over 160 ms; the
+        // first look is shown as it is.
+        const Colours c = colours(m_face.look);
+        if (first) {
+            m_tone.jumpTo(c.tone);
+            m_text.jumpTo(c.text);
+            m_fill.jumpTo(c.fill);
+        } else {
+            m_tone.animateTo(c.tone);
+            m_text.animateTo(c.text);
+            m_fill.animateTo(c.fill);
+        }
         update();
     }
     const NumberFace& face() const { return m_face; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         using Look = NumberFace::Look;
-        constexpr quint32 green = 0xFF1A936F, red = 0xFFD94B3D, grey = 0xFF7A6B63;
+        constexpr quint32 red = 0xFFD94B3D, grey = 0xFF7A6B63;
         const bool judged = m_face.look == Look::answer || m_face.look == Look::right;
         const bool wrong = m_face.look == Look::wrong;
-        const quint32 tone = judged ? green : wrong ? red : AppColors::ink;
-        QColor text = QColor::fromRgba(tone);
-        if (m_face.look == Look::empty) {
-            text = QColor::fromRgba(grey);
-            text.setAlphaF(0.6);
-        }
-        const QColor fill = judged ? periodic::tintOverWhite(green, 0.16)
-                            : wrong ? periodic::tintOverWhite(red, 0.12)
-                                    : QColor(Qt::white);
+        const QColor tone = m_tone.value();
+        const QColor text = m_text.value();
+        const QColor fill = m_fill.value();
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF r = rect().adjusted(1.5, 1.5, -1.5, -1.5);
         const double h = r.height();
-        p->setPen(QPen(QColor::fromRgba(tone), 2.5));
+        p->setPen(QPen(tone, 2.5));
         p->setBrush(fill);
         p->drawRoundedRect(r, 14, 14);
 
@@ -114,7 +128,7 @@ public:
         if (mark) {
             const QRectF circle(r.right() - 8 - markSide, r.center().y() - markSide / 2, markSide, markSide);
             p->setPen(Qt::NoPen);
-            p->setBrush(QColor::fromRgba(tone));
+            p->setBrush(tone);
             p->drawEllipse(circle);
             p->setPen(QPen(Qt::white, std::max(2.0, 0.11 * markSide), Qt::SolidLine, Qt::RoundCap,
                            Qt::RoundJoin));
@@ -131,8 +145,33 @@ public:
     }
 
 private:
+    struct Colours {
+        QColor tone, text, fill;
+    };
+    static Colours colours(NumberFace::Look look)
+    {
+        using Look = NumberFace::Look;
+        constexpr quint32 green = 0xFF1A936F, red = 0xFFD94B3D, grey = 0xFF7A6B63;
+        const bool judged = look == Look::answer || look == Look::right;
+        const bool wrong = look == Look::wrong;
+        const QColor tone = QColor::fromRgba(judged ? green : wrong ? red : AppColors::ink);
+        QColor text = tone;
+        if (look == Look::empty) {
+            text = QColor::fromRgba(grey);
+            text.setAlphaF(0.6);
+        }
+        const QColor fill = judged ? periodic::tintOverWhite(green, 0.16)
+                            : wrong ? periodic::tintOverWhite(red, 0.12)
+                                    : QColor(Qt::white);
+        return {tone, text, fill};
+    }
+
     NumberFace m_face;
     QString m_unit;
+    bool m_shown = false;
+    ui::AnimatedValue<QColor> m_tone{QColor(), std::chrono::milliseconds(160)};
+    ui::AnimatedValue<QColor> m_text{QColor(), std::chrono::milliseconds(160)};
+    ui::AnimatedValue<QColor> m_fill{QColor(), std::chrono::milliseconds(160)};
 };
 
 // The display over the twelve keys, placed by the keypad's layout for the box it gets.

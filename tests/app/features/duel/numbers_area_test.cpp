@@ -6,7 +6,12 @@
 
 #include "tests/support/ui/pointer_scene_fixture.h"
 
+#include "app/core/theme/app_theme.h"
+#include "platform/ui/paint/recording_device.h"
+
 #include <QCoreApplication>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QKeyEvent>
 
 namespace zirvel {
@@ -158,6 +163,37 @@ TEST_F(NumbersAreaTest, KeysThatWouldDoNothingAreFadedAndTheTimeUpStopsThemAll)
         scene.removeItem(area);
         delete area;
     }
+}
+
+// The display's outline passes from one look's colour to the next over 160 ms: a wrong try turns
+// the ink outline red, not at once; the first look shows as it is.
+TEST_F(NumbersAreaTest, TheDisplaysColourPassesToTheNewLookOver160Ms)
+{
+    const auto outline = [this] {
+        QGraphicsWidget* display = named(area, QStringLiteral("num-display"));
+        platform::ui::RecordingDevice device(QSize(800, 600));
+        {
+            QPainter painter(&device);
+            QStyleOptionGraphicsItem option;
+            display->paint(&painter, &option, nullptr);
+        }
+        for (const platform::ui::PaintRecord& r : device.records())
+            if (r.pen.style() != Qt::NoPen && r.pen.widthF() == 2.5)
+                return r.pen.color();
+        return QColor();
+    };
+    const QColor ink = QColor::fromRgba(AppColors::ink), red = QColor::fromRgba(0xFFD94B3D);
+    show(numbersState([](NumbersExt& n) { n.input = "4"; }));
+    EXPECT_EQ(outline(), ink);
+    area->setState(numbersState([](NumbersExt& n) { n.tries = 1; n.lastWrong = 4; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outline(), ink) << "the colour changes at once";
+    time.advanceMs(80);
+    const QColor half = outline();
+    EXPECT_GT(half.red(), ink.red());
+    EXPECT_LT(half.red(), red.red());
+    time.advanceMs(100);
+    EXPECT_EQ(outline(), red);
 }
 
 // The submit key's face: a spinner while the answer is on its way, else no spinner.
