@@ -28,6 +28,8 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace zirvel {
 
@@ -533,7 +535,15 @@ private:
             const bool on = it.key() == u"submit" ? submit
                             : it.key() == u"back" ? m_canType && !input.isEmpty()
                                                   : m_canType;
-            it.value()->setOpacity(on ? 1.0 : 0.42);
+            // The first look is shown as it is; a key that turns on or off fades over 150 ms.
+            auto& fade = m_keyFades[it.key()];
+            if (!fade) {
+                fade = std::make_unique<ui::AnimatedValue<double>>(on ? 1.0 : 0.42, std::chrono::milliseconds(150));
+                fade->onChanged([key = it.value(), f = fade.get()] { key->setOpacity(f->value()); });
+                it.value()->setOpacity(fade->value());
+            } else {
+                fade->animateTo(on ? 1.0 : 0.42);
+            }
         }
         const SubmitFace face = n && n->awaiting ? SubmitFace::sending
                                 : m_locked && n->triesLeft() > 0 ? SubmitFace::locked
@@ -619,6 +629,7 @@ private:
     FitText* m_hint = nullptr;
     enum class SubmitFace { check, locked, sending };
     QHash<QString, QGraphicsWidget*> m_keys;
+    std::map<QString, std::unique_ptr<ui::AnimatedValue<double>>> m_keyFades;
     StickerButton* m_submitFace = nullptr;
     SubmitFace m_submitShown = SubmitFace::check;
     bool m_canType = false;

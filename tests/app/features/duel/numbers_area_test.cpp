@@ -196,6 +196,28 @@ TEST_F(NumbersAreaTest, TheDisplaysColourPassesToTheNewLookOver160Ms)
     EXPECT_EQ(outline(), red);
 }
 
+// A key that turns off fades to 42 % over 150 ms (and back): the back key once the input is
+// cleared, then again once a digit is typed.
+TEST_F(NumbersAreaTest, AKeyThatTurnsOffOrOnFadesOver150Ms)
+{
+    show(numbersState([](NumbersExt& n) { n.input = "4"; }));
+    QGraphicsWidget* back = named(area, QStringLiteral("num-key-back"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->opacity(), 1.0);
+    for (const auto& [input, to] : {std::pair{"", 0.42}, std::pair{"7", 1.0}}) {
+        SCOPED_TRACE(input);
+        const double from = back->opacity();
+        area->setState(numbersState([input = input](NumbersExt& n) { n.input = QString::fromLatin1(input); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(back->opacity(), from) << "the key changes at once";
+        time.advanceMs(70);
+        EXPECT_GT(back->opacity(), std::min(from, to));
+        EXPECT_LT(back->opacity(), std::max(from, to));
+        time.advanceMs(250);
+        EXPECT_DOUBLE_EQ(back->opacity(), to);
+    }
+}
+
 // The submit key's face: a spinner while the answer is on its way, else no spinner.
 TEST_F(NumbersAreaTest, TheSubmitKeySpinsWhileTheAnswerIsOnItsWay)
 {
