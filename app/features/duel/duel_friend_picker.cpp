@@ -16,6 +16,7 @@
 #include "platform/ui/input/progress.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -171,7 +172,11 @@ private:
                                          scroll));
         }
 
-        delete m_card;
+        // The rebuild may come from a tap on the old card's own tab or invitation: it is retired,
+        // not deleted.
+        if (m_card)
+            m_retired.retire(m_card);
+        m_card = nullptr;
         auto* card = new DecoratedBox(column);
         card->setBoxStyle(sheetBoxStyle());
         card->setPadsBorder(true);
@@ -278,6 +283,7 @@ private:
     DuelPickState m_pick;
     QString m_tab = QStringLiteral("friends");
     QGraphicsWidget* m_card = nullptr;
+    platform::ui::RetiredParts m_retired;
     std::unique_ptr<state::Consumer> m_consumer;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -26,6 +26,7 @@
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/feedback.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -247,7 +248,10 @@ private:
         const DuelLobbyMetrics metrics = duelLobbyMetrics(W, H);
         const double s = metrics.scale;
 
-        delete m_page;
+        // The rebuild may come from a tap on the old page's own card: it is retired, not deleted.
+        if (m_page)
+            m_retired.retire(m_page);
+        m_page = nullptr;
         auto* page = new Column;
         page->setCrossAlign(CrossAlign::Stretch);
         page->setSpacing(metrics.compact ? 6 : 10);
@@ -704,6 +708,7 @@ private:
     std::optional<int> m_contestTasks;
     QGraphicsWidget* m_background = nullptr;
     QPointer<QGraphicsWidget> m_page;
+    platform::ui::RetiredParts m_retired;
     state::Subscription m_notice;
     std::unique_ptr<state::Consumer> m_consumer;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -23,6 +23,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/motion/item_motion.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -467,7 +468,10 @@ private:
             updateOverlay(s);
             return;
         }
-        delete m_body;
+        // The rebuild may come from a tap on the old body's own button: it is retired, not deleted.
+        if (m_body)
+            m_retired.retire(m_body);
+        m_body = nullptr;
         m_countdown = nullptr;
         m_hud = nullptr;
         m_area = nullptr;
@@ -601,6 +605,7 @@ private:
     QGraphicsWidget* m_background = nullptr;
     QPointer<QGraphicsWidget> m_body;
     QPointer<QGraphicsWidget> m_overlay;
+    platform::ui::RetiredParts m_retired;
     QPointer<DuelLiveView> m_countdown;
     QPointer<DuelLiveView> m_hud;
     QPointer<DuelLiveView> m_area;

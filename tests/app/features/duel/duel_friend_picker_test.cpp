@@ -90,6 +90,24 @@ TEST_F(DuelFriendPickerTest, OnlineFirstThenNamesAndBusyForGood)
     EXPECT_EQ(closed, true);
 }
 
+// A tab or an invitation rebuilds the card from that button's own tap: the tapped button leaves
+// the scene at once and is deleted after the tap, never inside it.
+TEST_F(DuelFriendPickerTest, ATabOrAnInvitationRetiresTheTappedButtonAfterItsTap)
+{
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/pick"), QStringLiteral("duel-pick"));
+    ASSERT_TRUE(waitUntil([&] { return find("duel-pick-tab-c1") != nullptr; }, 4000));
+    settle();
+    tapRetiring(QStringLiteral("duel-pick-tab-c1"));
+    ASSERT_TRUE(waitUntil([&] { return find("duel-pick-row-m1") != nullptr; }, 4000));
+    tapRetiring(QStringLiteral("duel-pick-tab-friends"));
+    ASSERT_TRUE(waitUntil([&] { return find("duel-pick-invite-z") != nullptr; }, 4000));
+    tapRetiring(QStringLiteral("duel-pick-invite-z"));
+    EXPECT_EQ(asked, QStringList{"z"});
+}
+
 TEST_F(DuelFriendPickerTest, TheCloseButtonClosesWithFalse)
 {
     storeToken();

@@ -110,6 +110,18 @@ TEST_F(DuelLobbyScreenTest, AChemistryOnlyModeQueryInBiologyOffersTheSwitchToChe
     EXPECT_TRUE(find("lobby-cat-3"));
 }
 
+// A category or a tile chosen in the lobby rebuilds the page from that part's own tap: the tapped
+// part leaves the scene at once and is deleted after the tap, never inside it.
+TEST_F(DuelLobbyScreenTest, AChoiceInTheLobbyRetiresTheTappedPartAfterItsTap)
+{
+    open(QStringLiteral("/duel"), QStringLiteral("duel-lobby"));
+    for (const char* key : {"lobby-cat-1", "lobby-mode-xo", "lobby-cat-0"}) {
+        SCOPED_TRACE(key);
+        tapRetiring(QString::fromLatin1(key));
+        ASSERT_TRUE(find(QString::fromLatin1(key)));
+    }
+}
+
 // The weekly contest's rule counts the tasks the exam's catalogue says a contest holds.
 TEST_F(DuelLobbyScreenTest, TheContestsRuleCountsTheTasksTheExamCatalogueSays)
 {

@@ -247,6 +247,21 @@ TEST_F(DuelPlayScreenTest, TheLeaveQuestionsButtonsKeepTheDuelOrLeaveIt)
     EXPECT_EQ(duel()->state().phase, DuelPhase::playing);
 }
 
+// Leaving from the result rebuilds the page from the button's own tap: the tapped button leaves
+// the scene at once and is deleted after the tap, never inside it.
+TEST_F(DuelPlayScreenTest, LeavingFromTheResultRetiresTheTappedButtonAfterItsTap)
+{
+    connected(true);
+    openOnPhase([](DuelState& s) {
+        s.phase = DuelPhase::ended;
+        s.result = QStringLiteral("loss");
+        s.rematchDead = true;
+    });
+    ASSERT_TRUE(find("duel-result-exit"));
+    tapRetiring(QStringLiteral("duel-result-exit"));
+    EXPECT_EQ(duel()->state().phase, DuelPhase::idle);
+}
+
 TEST_F(DuelPlayScreenTest, ASearchThatFallsBackToIdlePopsTheScreen)
 {
     withOverlay = true;
