@@ -82,7 +82,6 @@ public:
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         using Look = NumberFace::Look;
-        constexpr quint32 red = 0xFFD94B3D, grey = 0xFF7A6B63;
         const bool judged = m_face.look == Look::answer || m_face.look == Look::right;
         const bool wrong = m_face.look == Look::wrong;
         const QColor tone = m_tone.value();
@@ -117,12 +116,12 @@ public:
         if (wrong) {
             // The strike in red over the red number, thick enough to read at a glance.
             const double y = numberBox.center().y() + 0.02 * h;
-            p->setPen(QPen(QColor::fromRgba(red), std::max(2.0, 0.05 * h)));
+            p->setPen(QPen(QColor::fromRgba(AppColors::red), std::max(2.0, 0.05 * h)));
             p->drawLine(QPointF(x - 2, y), QPointF(x + numberW + 2, y));
         }
         if (!m_unit.isEmpty()) {
             p->setFont(unit);
-            p->setPen(QColor::fromRgba(grey));
+            p->setPen(QColor::fromRgba(AppColors::muted));
             p->drawText(QRectF(x + numberW + 0.12 * h, -h / (2 * k), unitW, h / k),
                         Qt::AlignLeft | Qt::AlignVCenter, m_unit);
         }
@@ -153,17 +152,16 @@ private:
     static Colours colours(NumberFace::Look look)
     {
         using Look = NumberFace::Look;
-        constexpr quint32 green = 0xFF1A936F, red = 0xFFD94B3D, grey = 0xFF7A6B63;
         const bool judged = look == Look::answer || look == Look::right;
         const bool wrong = look == Look::wrong;
-        const QColor tone = QColor::fromRgba(judged ? green : wrong ? red : AppColors::ink);
+        const QColor tone = QColor::fromRgba(judged ? AppColors::green : wrong ? AppColors::red : AppColors::ink);
         QColor text = tone;
         if (look == Look::empty) {
-            text = QColor::fromRgba(grey);
+            text = QColor::fromRgba(AppColors::muted);
             text.setAlphaF(0.6);
         }
-        const QColor fill = judged ? periodic::tintOverWhite(green, 0.16)
-                            : wrong ? periodic::tintOverWhite(red, 0.12)
+        const QColor fill = judged ? periodic::tintOverWhite(AppColors::green, 0.16)
+                            : wrong ? periodic::tintOverWhite(AppColors::red, 0.12)
                                     : QColor(Qt::white);
         return {tone, text, fill};
     }
@@ -523,7 +521,7 @@ private:
         area->setOnTap([this, key] { press(key); });
         if (key == QLatin1String("back"))
             area->setOnLongPress([this](QPointF) { press(QStringLiteral("clear")); });
-        m_keys.insert(key, area);
+        m_keys[key].area = area;
         return area;
     }
     // A key that would do nothing now is drawn faded; the submit key shows a spinner while the
@@ -531,18 +529,17 @@ private:
     void showKeys(const NumbersExt* n, const QString& input)
     {
         const bool submit = m_canType && !m_locked && !input.isEmpty();
-        for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it) {
-            const bool on = it.key() == u"submit" ? submit
-                            : it.key() == u"back" ? m_canType && !input.isEmpty()
-                                                  : m_canType;
+        for (auto& [name, key] : m_keys) {
+            const bool on = name == u"submit" ? submit
+                            : name == u"back" ? m_canType && !input.isEmpty()
+                                              : m_canType;
             // The first look is shown as it is; a key that turns on or off fades over 150 ms.
-            auto& fade = m_keyFades[it.key()];
-            if (!fade) {
-                fade = std::make_unique<ui::AnimatedValue<double>>(on ? 1.0 : 0.42, std::chrono::milliseconds(150));
-                fade->onChanged([key = it.value(), f = fade.get()] { key->setOpacity(f->value()); });
-                it.value()->setOpacity(fade->value());
+            if (!key.fade) {
+                key.fade = std::make_unique<ui::AnimatedValue<double>>(on ? 1.0 : 0.42, std::chrono::milliseconds(150));
+                key.fade->onChanged([area = key.area, f = key.fade.get()] { area->setOpacity(f->value()); });
+                key.area->setOpacity(key.fade->value());
             } else {
-                fade->animateTo(on ? 1.0 : 0.42);
+                key.fade->animateTo(on ? 1.0 : 0.42);
             }
         }
         const SubmitFace face = n && n->awaiting ? SubmitFace::sending
@@ -628,8 +625,11 @@ private:
     FitText* m_sentence = nullptr;
     FitText* m_hint = nullptr;
     enum class SubmitFace { check, locked, sending };
-    QHash<QString, QGraphicsWidget*> m_keys;
-    std::map<QString, std::unique_ptr<ui::AnimatedValue<double>>> m_keyFades;
+    struct Key {
+        QGraphicsWidget* area = nullptr;
+        std::unique_ptr<ui::AnimatedValue<double>> fade;  // made at the first look
+    };
+    std::map<QString, Key> m_keys;
     StickerButton* m_submitFace = nullptr;
     SubmitFace m_submitShown = SubmitFace::check;
     bool m_canType = false;
