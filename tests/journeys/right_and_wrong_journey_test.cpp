@@ -548,6 +548,20 @@ Move arrangeSteps(bool lastTwoSwapped)
     });
 }
 
+// The first row dragged onto the second's place: an answer placed whatever the deal (a deal may
+// already be the order another move aims at, and then that move places nothing).
+Move firstRowMovedDown()
+{
+    return gesture([](JourneyApp& app) {
+        auto* game = as<OrderGame>(app.find("order-game"));
+        ASSERT_TRUE(game);
+        const QString first = game->order()[0].id;
+        ASSERT_TRUE(drag(app, QStringLiteral("order-handle/") + first,
+                         QStringLiteral("order-row/") + game->order()[1].id));
+        ASSERT_TRUE(app.runUntil([&] { return game->order()[1].id == first; }));
+    });
+}
+
 std::pair<QStringList, QStringList> orderMarks(JourneyApp& app)
 {
     auto* game = as<OrderGame>(app.find("order-game"));
@@ -1114,7 +1128,7 @@ const std::vector<LeaveCase>& leaveCases()
         {"balancing", &kBalance, {}, taps({"balance-up-2"})},
         {"fill slots", &kFill, taps({"fill-chip-0"}), taps({"fill-slot-0"})},
         {"match", &kMatch, {}, links({{"fe", "cu"}})},
-        {"order", &kOrder, {}, Moves{arrangeSteps(true)}},
+        {"order", &kOrder, {}, Moves{firstRowMovedDown()}},
         {"diagram tap", &kMitosis, {}, Moves{tapSequence(true)}},
         {"formula compose", &kCompose, {}, taps({"bank/cation/0"})},
         {"Lewis build", &kLewis, {}, Moves{dots(0, {0})}},
