@@ -723,6 +723,75 @@ std::optional<ChatMute> ChatsScreen::knownMute() const
     return snapshot ? snapshot->mute : std::nullopt;
 }
 
+namespace {
+
+// The members sheet follows the room's list while it is open: opened before the list has come,
+// it shows the spinner and then the members as soon as they arrive, and a member who comes
+// online or leaves turns so on the sheet. The list keeps its scroll position through changes.
+class MembersSheet : public Column {
+public:
+    MembersSheet()
+    {
+        setCrossAlign(CrossAlign::Stretch);
+        setPadding(QMarginsF(20, 0, 20, 16));
+        setSpacing(12);
+        auto* top = add(new Row);
+        top->setCrossAlign(CrossAlign::Center);
+        top->setSpacing(10);
+        m_header = top->addFlex(new Row);
+        m_header->setCrossAlign(CrossAlign::Center);
+        m_header->setSpacing(10);
+        m_top = top;
+    }
+    // The close button stays through every change of the list.
+    void setCloseButton(QGraphicsWidget* button) { m_top->add(button); }
+    // The build fills header() and shows either a placeholder or the grid of members.
+    void follow(platform::state::ProviderContainer& container,
+                std::function<void(platform::state::Consumer&)> build)
+    {
+        m_consumer = std::make_unique<platform::state::Consumer>(
+            container, [this, build = std::move(build)](platform::state::Consumer& c) {
+                m_header->clear();
+                build(c);
+            });
+        m_consumer->rebuild();
+    }
+    Row* header() const { return m_header; }
+    void showPlaceholder(QGraphicsWidget* placeholder)
+    {
+        if (m_scroll) {
+            remove(m_scroll);
+            delete m_scroll;
+            m_scroll = nullptr;
+        }
+        if (m_placeholder) {
+            remove(m_placeholder);
+            delete m_placeholder;
+        }
+        m_placeholder = add(placeholder);
+    }
+    void showGrid(QGraphicsWidget* grid)
+    {
+        if (m_placeholder) {
+            remove(m_placeholder);
+            delete m_placeholder;
+            m_placeholder = nullptr;
+        }
+        if (!m_scroll)
+            m_scroll = addFlex(new ScrollView);
+        m_scroll->setContent(grid);
+    }
+
+private:
+    Row* m_top = nullptr;
+    Row* m_header = nullptr;
+    QGraphicsWidget* m_placeholder = nullptr;
+    ScrollView* m_scroll = nullptr;
+    std::unique_ptr<platform::state::Consumer> m_consumer;
+};
+
+}  // namespace
+
 QCoro::Task<void> ChatsScreen::openMembers()
 {
     if (!m_shown || !m_shown->isClass())
@@ -733,98 +802,93 @@ QCoro::Task<void> ChatsScreen::openMembers()
     const auto guard = m_alive.guard();
     const QString room = m_shown->room;
     const QString me = AuthSession::userId().value_or(QString());
-    auto* sheet = new Column;
+    auto* sheet = new MembersSheet;
     sheet->setObjectName(QStringLiteral("members-panel"));
-    sheet->setCrossAlign(CrossAlign::Stretch);
-    sheet->setPadding(QMarginsF(20, 0, 20, 16));
-    sheet->setSpacing(12);
     QPointer<QGraphicsWidget> alive(sheet);
     auto close = [alive](QVariant value) {
         if (alive)
             if (auto* overlay = Overlay::of(alive))
                 overlay->close(value);
     };
-    const auto members = m_container.read(roomMembersProvider(room));
-    const RoomMembers* list = members.valueOrNull();
-    auto* header = sheet->add(new Row);
-    header->setCrossAlign(CrossAlign::Center);
-    header->setSpacing(10);
-    header->addFlex(verbatimText(
-        trArgs(QStringLiteral("ГИШҮҮД{0}"),
-               {list ? QStringLiteral(" · ") + QString::number(list->size()) : QString()}),
-        AppText::display(18, {.color = AppColors::ink, .letterSpacing = 1.5, .weight = 900}), 1));
-    if (list) {
-        const auto online = std::count_if(list->begin(), list->end(),
-                                          [](const RoomMember& m) { return m.online; });
-        if (online > 0) {
-            auto* pill = new DecoratedBox(verbatimText(
-                trArgs(QStringLiteral("{0} онлайн"), {QString::number(online)}),
-                AppText::body(12, {.color = AppColors::white, .weight = 900}), 1));
-            BoxStyle style;
-            style.fill = AppColors::color(kOnline);
-            style.radius = 999;
-            pill->setBoxStyle(style);
-            pill->setPadding(QMarginsF(10, 4, 10, 4));
-            header->add(pill);
+    sheet->setCloseButton(makeStickerIconButton(QStringLiteral("✕"), [close] { close(QVariant()); },
+                                                AppColors::white, AppColors::ink, 38));
+    sheet->follow(m_container, [sheet, room, me, close, router = m_router](platform::state::Consumer& c) {
+        const auto members = c.watch(roomMembersProvider(room));
+        const RoomMembers* list = members.valueOrNull();
+        Row* header = sheet->header();
+        header->addFlex(verbatimText(
+            trArgs(QStringLiteral("ГИШҮҮД{0}"),
+                   {list ? QStringLiteral(" · ") + QString::number(list->size()) : QString()}),
+            AppText::display(18, {.color = AppColors::ink, .letterSpacing = 1.5, .weight = 900}), 1));
+        if (list) {
+            const auto online = std::count_if(list->begin(), list->end(),
+                                              [](const RoomMember& m) { return m.online; });
+            if (online > 0) {
+                auto* pill = new DecoratedBox(verbatimText(
+                    trArgs(QStringLiteral("{0} онлайн"), {QString::number(online)}),
+                    AppText::body(12, {.color = AppColors::white, .weight = 900}), 1));
+                BoxStyle style;
+                style.fill = AppColors::color(kOnline);
+                style.radius = 999;
+                pill->setBoxStyle(style);
+                pill->setPadding(QMarginsF(10, 4, 10, 4));
+                header->add(pill);
+            }
         }
-    }
-    header->add(makeStickerIconButton(QStringLiteral("✕"), [close] { close(QVariant()); },
-                                      AppColors::white, AppColors::ink, 38));
-    if (!list) {
-        auto* box = new SizedBox(QSizeF(-1, 120),
-                                 new Align(Qt::AlignCenter,
-                                           members.hasError()
-                                               ? static_cast<QGraphicsWidget*>(kitText(
-                                                     QStringLiteral("Ачаалж чадсангүй"),
-                                                     AppText::body(14, {.color = kOffline})))
-                                               : new Spinner(AppColors::color(AppColors::orange), 28)));
-        sheet->add(box);
-    } else {
-        auto* grid = new Grid(3);
-        grid->setSpacing(8);
-        for (const RoomMember& m : *list) {
-            const bool self = m.id == me;
-            auto* tile = new Row;
-            tile->setCrossAlign(CrossAlign::Center);
-            tile->setSpacing(8);
-            auto* face = new Stack;
-            face->add(new UserAvatar(m.avatarUrl, m.name, 32));
-            face->add(new Align(Qt::AlignBottom | Qt::AlignRight, dot(m.online, 9)));
-            tile->add(face);
-            auto* names = new Column;
-            names->setCrossAlign(CrossAlign::Stretch);
-            // The name and the status each have the tile's whole width to themselves, with the
-            // teacher's badge on a line of its own between them: a short name never gives up its
-            // end to the badge.
-            names->add(verbatimText(self ? trArgs(QStringLiteral("{0} (би)"), {m.name}) : m.name,
-                                    AppText::body(13, {.color = AppColors::ink, .weight = 800}), 1));
-            if (m.isTeacher())
-                names->add(new Align(Qt::AlignLeft | Qt::AlignVCenter, teacherBadge(9)));
-            names->add(verbatimText(m.statusLabel(),
-                                    AppText::body(11, {.color = m.online ? kOnline : kOffline,
-                                                       .weight = 700}),
-                                    1));
-            tile->addFlex(names);
-            std::function<void()> tap;
-            if (!self)
-                tap = [close, router = m_router, id = m.id] {
-                    close(QVariant());
-                    if (router)
-                        (void)router->push(userLocation(id));
-                };
-            auto* card = new PaperCard(new Padding(QMarginsF(4, 2, 4, 2), tile), tap);
-            card->setRadius(14);
-            card->setShadowOffset({0, 2});
-            card->setColor(AppColors::white);
-            card->setObjectName(QStringLiteral("member-") + m.id);
-            auto* bounded = new SizedBox(QSizeF(-1, -1), card);
-            bounded->setMaximumWidth(230);
-            grid->add(bounded);
+        if (!list) {
+            auto* box = new SizedBox(QSizeF(-1, 120),
+                                     new Align(Qt::AlignCenter,
+                                               members.hasError()
+                                                   ? static_cast<QGraphicsWidget*>(kitText(
+                                                         QStringLiteral("Ачаалж чадсангүй"),
+                                                         AppText::body(14, {.color = kOffline})))
+                                                   : new Spinner(AppColors::color(AppColors::orange), 28)));
+            sheet->showPlaceholder(box);
+        } else {
+            auto* grid = new Grid(3);
+            grid->setSpacing(8);
+            for (const RoomMember& m : *list) {
+                const bool self = m.id == me;
+                auto* tile = new Row;
+                tile->setCrossAlign(CrossAlign::Center);
+                tile->setSpacing(8);
+                auto* face = new Stack;
+                face->add(new UserAvatar(m.avatarUrl, m.name, 32));
+                face->add(new Align(Qt::AlignBottom | Qt::AlignRight, dot(m.online, 9)));
+                tile->add(face);
+                auto* names = new Column;
+                names->setCrossAlign(CrossAlign::Stretch);
+                // The name and the status each have the tile's whole width to themselves, with the
+                // teacher's badge on a line of its own between them: a short name never gives up its
+                // end to the badge.
+                names->add(verbatimText(self ? trArgs(QStringLiteral("{0} (би)"), {m.name}) : m.name,
+                                        AppText::body(13, {.color = AppColors::ink, .weight = 800}), 1));
+                if (m.isTeacher())
+                    names->add(new Align(Qt::AlignLeft | Qt::AlignVCenter, teacherBadge(9)));
+                names->add(verbatimText(m.statusLabel(),
+                                        AppText::body(11, {.color = m.online ? kOnline : kOffline,
+                                                           .weight = 700}),
+                                        1));
+                tile->addFlex(names);
+                std::function<void()> tap;
+                if (!self)
+                    tap = [close, router, id = m.id] {
+                        close(QVariant());
+                        if (router)
+                            (void)router->push(userLocation(id));
+                    };
+                auto* card = new PaperCard(new Padding(QMarginsF(4, 2, 4, 2), tile), tap);
+                card->setRadius(14);
+                card->setShadowOffset({0, 2});
+                card->setColor(AppColors::white);
+                card->setObjectName(QStringLiteral("member-") + m.id);
+                auto* bounded = new SizedBox(QSizeF(-1, -1), card);
+                bounded->setMaximumWidth(230);
+                grid->add(bounded);
+            }
+            sheet->showGrid(grid);
         }
-        auto* scroll = new ScrollView;
-        scroll->setContent(grid);
-        sheet->addFlex(scroll);
-    }
+    });
     SheetOptions options;
     options.background = QColor::fromRgba(AppColors::paper);
     options.maxWidth = 860;

@@ -12,6 +12,8 @@
 #include "support/run_task.h"
 #include "support/test_env.h"
 
+#include <memory>
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <boost/json/parse.hpp>
@@ -62,6 +64,8 @@ struct ApiReply {
     bool drop = false;
     // One more header of the reply (a Retry-After).
     std::optional<std::pair<QByteArray, QByteArray>> header;
+    // Keep the reply back until ScriptedApi::releaseHeld(), as a slow server would.
+    bool hold = false;
 };
 
 // Every request outside the test server's built-in routes goes to `handler`.
@@ -84,6 +88,11 @@ public:
                 call.idempotencyKey = request.value("Idempotency-Key");
                 calls.push_back(call);
                 const ApiReply reply = handler ? handler(call) : ApiReply{};
+                if (reply.hold) {
+                    m_held.push_back(
+                        {std::make_unique<QHttpServerResponder>(std::move(responder)), reply});
+                    return;
+                }
                 if (reply.drop) {
                     test_support::http::TestHttpServer::dropConnection(responder);
                     return;
@@ -109,10 +118,22 @@ public:
         return out;
     }
 
+    // Sends every reply held so far, in the order the requests came.
+    void releaseHeld()
+    {
+        auto held = std::move(m_held);
+        m_held.clear();
+        for (auto& [responder, reply] : held)
+            responder->write(QByteArray::fromStdString(reply.body), "application/json",
+                             QHttpServerResponder::StatusCode(reply.status));
+    }
+    std::size_t heldCount() const { return m_held.size(); }
+
     Handler handler;
     std::vector<ApiCall> calls;
 
 private:
+    std::vector<std::pair<std::unique_ptr<QHttpServerResponder>, ApiReply>> m_held;
     static QByteArray methodName(QHttpServerRequest::Method m)
     {
         switch (m) {

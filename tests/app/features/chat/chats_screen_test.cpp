@@ -49,7 +49,7 @@ protected:
             if (call.method == "GET" && call.path.endsWith("/messages"))
                 return ApiReply{200, historyJson};
             if (call.method == "GET" && call.path.endsWith("/members"))
-                return ApiReply{200, membersJson};
+                return ApiReply{.status = 200, .body = membersJson, .hold = holdMembers};
             if (call.method == "GET" && call.path == "/api/me/progress")
                 return ApiReply{200, progressJson};
             return ApiReply{200, R"({"items":[]})"};
@@ -136,6 +136,7 @@ protected:
         {"room":"local:mn","kind":"local","name":"Монгол","lang":"mn","unread":4}]})";
     std::string historyJson = R"({"items":[]})";
     std::string membersJson = R"({"members":[]})";
+    bool holdMembers = false;
     std::string progressJson = R"({"items":[]})";
     std::unique_ptr<platform::ui::Engine> engine;
     platform::ui::OverlayHost* root = nullptr;
@@ -349,6 +350,41 @@ TEST_F(ChatsScreenTest, TheMembersSheetShowsEveryNameWholeBesideTheTeachersBadge
         }
     }
     runTask(L10n::current().load(QStringLiteral("mn")));
+}
+
+// Opened before the class's list has come, the members sheet shows its spinner and then the
+// members as they arrive; a member who comes online while the sheet is open turns so on it.
+TEST_F(ChatsScreenTest, TheMembersSheetFollowsTheListAsItArrivesAndChanges)
+{
+    holdMembers = true;
+    membersJson = R"({"members":[{"id":"u1","name":"Оюунаа","role":"teacher","online":true},
+        {"id":"u8","name":"Бат-Эрдэнэ","online":false}]})";
+    connect();
+    open();
+    ASSERT_TRUE(waitUntil([&] { return screen->shownRoom().has_value() && api.heldCount() > 0; }));
+    platform::ui::launch([this] { return screen->openMembers(); });
+    ASSERT_TRUE(shows("members-panel"));
+    EXPECT_FALSE(key(QStringLiteral("member-u1"))) << "the list has not come yet";
+    api.releaseHeld();
+    ASSERT_TRUE(shows("member-u8")) << "the sheet fills in as the list arrives";
+    const auto reads = [&](const char* k, const QString& text) {
+        QStringList texts;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            texts << test_support::drawnText(item);
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        if (QGraphicsWidget* w = key(QString::fromUtf8(k)))
+            walk(w);
+        return texts.contains(text);
+    };
+    EXPECT_TRUE(reads("member-u8", tr(QStringLiteral("Офлайн"))));
+    push("presence:member", R"({"classId":"c1","userId":"u8","online":true})");
+    EXPECT_TRUE(waitUntil([&] {
+        ui();
+        return reads("member-u8", tr(QStringLiteral("Онлайн")));
+    })) << "a member who comes online turns so on the open sheet";
+    EXPECT_TRUE(key(QStringLiteral("members-panel")));
 }
 
 // The same class room read by its teacher and by a learner: the teacher's own message carries
