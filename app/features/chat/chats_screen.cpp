@@ -7,6 +7,7 @@
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/live_column.h"
 #include "app/core/widgets/pill_menu.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
@@ -723,75 +724,6 @@ std::optional<ChatMute> ChatsScreen::knownMute() const
     return snapshot ? snapshot->mute : std::nullopt;
 }
 
-namespace {
-
-// The members sheet follows the room's list while it is open: opened before the list has come,
-// it shows the spinner and then the members as soon as they arrive, and a member who comes
-// online or leaves turns so on the sheet. The list keeps its scroll position through changes.
-class MembersSheet : public Column {
-public:
-    MembersSheet()
-    {
-        setCrossAlign(CrossAlign::Stretch);
-        setPadding(QMarginsF(20, 0, 20, 16));
-        setSpacing(12);
-        auto* top = add(new Row);
-        top->setCrossAlign(CrossAlign::Center);
-        top->setSpacing(10);
-        m_header = top->addFlex(new Row);
-        m_header->setCrossAlign(CrossAlign::Center);
-        m_header->setSpacing(10);
-        m_top = top;
-    }
-    // The close button stays through every change of the list.
-    void setCloseButton(QGraphicsWidget* button) { m_top->add(button); }
-    // The build fills header() and shows either a placeholder or the grid of members.
-    void follow(platform::state::ProviderContainer& container,
-                std::function<void(platform::state::Consumer&)> build)
-    {
-        m_consumer = std::make_unique<platform::state::Consumer>(
-            container, [this, build = std::move(build)](platform::state::Consumer& c) {
-                m_header->clear();
-                build(c);
-            });
-        m_consumer->rebuild();
-    }
-    Row* header() const { return m_header; }
-    void showPlaceholder(QGraphicsWidget* placeholder)
-    {
-        if (m_scroll) {
-            remove(m_scroll);
-            delete m_scroll;
-            m_scroll = nullptr;
-        }
-        if (m_placeholder) {
-            remove(m_placeholder);
-            delete m_placeholder;
-        }
-        m_placeholder = add(placeholder);
-    }
-    void showGrid(QGraphicsWidget* grid)
-    {
-        if (m_placeholder) {
-            remove(m_placeholder);
-            delete m_placeholder;
-            m_placeholder = nullptr;
-        }
-        if (!m_scroll)
-            m_scroll = addFlex(new ScrollView);
-        m_scroll->setContent(grid);
-    }
-
-private:
-    Row* m_top = nullptr;
-    Row* m_header = nullptr;
-    QGraphicsWidget* m_placeholder = nullptr;
-    ScrollView* m_scroll = nullptr;
-    std::unique_ptr<platform::state::Consumer> m_consumer;
-};
-
-}  // namespace
-
 QCoro::Task<void> ChatsScreen::openMembers()
 {
     if (!m_shown || !m_shown->isClass())
@@ -802,20 +734,29 @@ QCoro::Task<void> ChatsScreen::openMembers()
     const auto guard = m_alive.guard();
     const QString room = m_shown->room;
     const QString me = AuthSession::userId().value_or(QString());
-    auto* sheet = new MembersSheet;
+    // The sheet follows the room's list while it is open: opened before the list has come, it
+    // shows the spinner and then the members as they arrive, and a member who comes online or
+    // leaves turns so on it. The list keeps its scroll position through such changes.
+    auto* sheet = new Column;
     sheet->setObjectName(QStringLiteral("members-panel"));
+    sheet->setCrossAlign(CrossAlign::Stretch);
+    sheet->setPadding(QMarginsF(20, 0, 20, 16));
+    sheet->setSpacing(12);
     QPointer<QGraphicsWidget> alive(sheet);
     auto close = [alive](QVariant value) {
         if (alive)
             if (auto* overlay = Overlay::of(alive))
                 overlay->close(value);
     };
-    sheet->setCloseButton(makeStickerIconButton(QStringLiteral("✕"), [close] { close(QVariant()); },
-                                                AppColors::white, AppColors::ink, 38));
-    sheet->follow(m_container, [sheet, room, me, close, router = m_router](platform::state::Consumer& c) {
+    auto* top = sheet->add(new Row);
+    top->setCrossAlign(CrossAlign::Center);
+    top->setSpacing(10);
+    auto* title = top->addFlex(new LiveColumn(m_container, [room](LiveColumn& title, platform::state::Consumer& c) {
         const auto members = c.watch(roomMembersProvider(room));
         const RoomMembers* list = members.valueOrNull();
-        Row* header = sheet->header();
+        auto* header = title.add(new Row);
+        header->setCrossAlign(CrossAlign::Center);
+        header->setSpacing(10);
         header->addFlex(verbatimText(
             trArgs(QStringLiteral("ГИШҮҮД{0}"),
                    {list ? QStringLiteral(" · ") + QString::number(list->size()) : QString()}),
@@ -835,6 +776,14 @@ QCoro::Task<void> ChatsScreen::openMembers()
                 header->add(pill);
             }
         }
+    }));
+    title->setCrossAlign(CrossAlign::Stretch);
+    top->add(makeStickerIconButton(QStringLiteral("✕"), [close] { close(QVariant()); },
+                                   AppColors::white, AppColors::ink, 38));
+    auto* memberList = new LiveColumn(m_container, [room, me, close, router = m_router](
+                                                       LiveColumn& body, platform::state::Consumer& c) {
+        const auto members = c.watch(roomMembersProvider(room));
+        const RoomMembers* list = members.valueOrNull();
         if (!list) {
             auto* box = new SizedBox(QSizeF(-1, 120),
                                      new Align(Qt::AlignCenter,
@@ -843,7 +792,7 @@ QCoro::Task<void> ChatsScreen::openMembers()
                                                          QStringLiteral("Ачаалж чадсангүй"),
                                                          AppText::body(14, {.color = kOffline})))
                                                    : new Spinner(AppColors::color(AppColors::orange), 28)));
-            sheet->showPlaceholder(box);
+            body.add(box);
         } else {
             auto* grid = new Grid(3);
             grid->setSpacing(8);
@@ -886,9 +835,13 @@ QCoro::Task<void> ChatsScreen::openMembers()
                 bounded->setMaximumWidth(230);
                 grid->add(bounded);
             }
-            sheet->showGrid(grid);
+            body.add(grid);
         }
     });
+    memberList->setCrossAlign(CrossAlign::Stretch);
+    auto* scroll = new ScrollView;
+    scroll->setContent(memberList);
+    sheet->addFlex(scroll);
     SheetOptions options;
     options.background = QColor::fromRgba(AppColors::paper);
     options.maxWidth = 860;

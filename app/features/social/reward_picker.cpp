@@ -4,9 +4,11 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/live_column.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/state/repository_providers.h"
 #include "platform/state/providers.h"
+#include "platform/ui/input/progress.h"
 #include "platform/ui/layout/grid.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -133,16 +135,13 @@ QCoro::Task<std::optional<RewardPick>> showRewardPicker(QGraphicsItem* context,
     auto* host = OverlayHost::of(context);
     if (!host)
         co_return std::nullopt;
-    const auto badges = container.read(badgeDefsProvider);
-    const auto stickers = container.read(stickerDefsProvider);
-    const auto progress = container.read(userProgressProvider);
     // A read that failed is asked again, so the next opening can list what this one could not,
     // instead of the failure staying for the whole session.
-    if (badges.hasError())
+    if (container.read(badgeDefsProvider).hasError())
         container.invalidate(badgeDefsProvider);
-    if (stickers.hasError())
+    if (container.read(stickerDefsProvider).hasError())
         container.invalidate(stickerDefsProvider);
-    if (progress.hasError())
+    if (container.read(userProgressProvider).hasError())
         container.invalidate(userProgressProvider);
     auto* sheet = new Column;
     sheet->setObjectName(QStringLiteral("reward-picker-sheet"));
@@ -157,35 +156,49 @@ QCoro::Task<std::optional<RewardPick>> showRewardPicker(QGraphicsItem* context,
             if (auto* overlay = Overlay::of(guard))
                 overlay->close(QVariant(true));
     };
-    auto* body = new Column;
+    // The sheet follows the catalogues and the learner's progress while it is open: opened before
+    // they have come, it shows the spinner and then the rewards, never a failure that has not
+    // happened.
+    auto* body = new LiveColumn(container, [close](LiveColumn& body, platform::state::Consumer& c) {
+        const auto badges = c.watch(badgeDefsProvider);
+        const auto stickers = c.watch(stickerDefsProvider);
+        const auto progress = c.watch(userProgressProvider);
+        const UserProgress* mine = progress.valueOrNull();
+        const BadgeDefList* badgeList = badges.valueOrNull();
+        const StickerDefList* stickerList = stickers.valueOrNull();
+        if (mine && badgeList && stickerList) {
+            const auto badgeSet = badgeGroups(badgeList->items, *mine);
+            const auto stickerSet = stickerGroups(stickerList->items, *mine);
+            bool anyEarned = false;
+            for (const auto& g : badgeSet)
+                for (const auto& t : g.tiles)
+                    anyEarned = anyEarned || t.earned;
+            for (const auto& g : stickerSet)
+                for (const auto& t : g.tiles)
+                    anyEarned = anyEarned || t.earned;
+            if (!anyEarned) {
+                auto* empty = kitText(QStringLiteral("Одоогоор шагнал алга — даалгавар хийж од цуглуулаад тэмдэг, стикер аваарай!"),
+                                      AppText::body(13, {.color = AppColors::inkSoft, .weight = 700}), 3);
+                empty->setObjectName(QStringLiteral("reward-picker-empty"));
+                body.add(empty);
+            }
+            section(&body, QStringLiteral("Тэмдэг @badge"), 5, badgeSet, QStringLiteral("badge"),
+                    [close](const BadgeDef& d) { close(badgePick(d)); });
+            section(&body, QStringLiteral("Стикер"), 3, stickerSet, QStringLiteral("sticker"),
+                    [close](const StickerDef& d) { close(stickerPick(d)); });
+        } else if ((!badgeList && badges.hasError()) || (!stickerList && stickers.hasError())
+                   || (!mine && progress.hasError())) {
+            auto* failed = kitText(QStringLiteral("Ачаалж чадсангүй"), AppText::body(14, {.color = AppColors::muted}));
+            failed->setObjectName(QStringLiteral("reward-picker-failed"));
+            body.add(failed);
+        } else {
+            auto* wait = new Align(Qt::AlignCenter, new Spinner(AppColors::color(AppColors::orange), 28));
+            wait->setObjectName(QStringLiteral("reward-picker-loading"));
+            body.add(new SizedBox(QSizeF(-1, 120), wait));
+        }
+    });
     body->setCrossAlign(CrossAlign::Stretch);
     body->setSpacing(8);
-    const UserProgress* mine = progress.valueOrNull();
-    const BadgeDefList* badgeList = badges.valueOrNull();
-    const StickerDefList* stickerList = stickers.valueOrNull();
-    if (mine && badgeList && stickerList) {
-        const auto badgeSet = badgeGroups(badgeList->items, *mine);
-        const auto stickerSet = stickerGroups(stickerList->items, *mine);
-        bool anyEarned = false;
-        for (const auto& g : badgeSet)
-            for (const auto& t : g.tiles)
-                anyEarned = anyEarned || t.earned;
-        for (const auto& g : stickerSet)
-            for (const auto& t : g.tiles)
-                anyEarned = anyEarned || t.earned;
-        if (!anyEarned) {
-            auto* empty = kitText(QStringLiteral("Одоогоор шагнал алга — даалгавар хийж од цуглуулаад тэмдэг, стикер аваарай!"),
-                                  AppText::body(13, {.color = AppColors::inkSoft, .weight = 700}), 3);
-            empty->setObjectName(QStringLiteral("reward-picker-empty"));
-            body->add(empty);
-        }
-        section(body, QStringLiteral("Тэмдэг @badge"), 5, badgeSet, QStringLiteral("badge"),
-                [close](const BadgeDef& d) { close(badgePick(d)); });
-        section(body, QStringLiteral("Стикер"), 3, stickerSet, QStringLiteral("sticker"),
-                [close](const StickerDef& d) { close(stickerPick(d)); });
-    } else {
-        body->add(kitText(QStringLiteral("Ачаалж чадсангүй"), AppText::body(14, {.color = AppColors::muted})));
-    }
     auto* scroll = new ScrollView;
     scroll->setContent(body);
     sheet->addFlex(scroll);

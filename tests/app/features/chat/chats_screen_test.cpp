@@ -10,6 +10,7 @@
 #include "app/features/chat/chat_cards.h"
 #include "app/features/chat/chats_screen.h"
 #include "app/features/social/reactions.h"
+#include "app/features/social/reward_picker.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/socketio/socket_io_client.h"
 #include "platform/ui/engine.h"
@@ -51,7 +52,7 @@ protected:
             if (call.method == "GET" && call.path.endsWith("/members"))
                 return ApiReply{.status = 200, .body = membersJson, .hold = holdMembers};
             if (call.method == "GET" && call.path == "/api/me/progress")
-                return ApiReply{200, progressJson};
+                return ApiReply{.status = 200, .body = progressJson, .hold = holdProgress};
             return ApiReply{200, R"({"items":[]})"};
         };
     }
@@ -137,6 +138,7 @@ protected:
     std::string historyJson = R"({"items":[]})";
     std::string membersJson = R"({"members":[]})";
     bool holdMembers = false;
+    bool holdProgress = false;
     std::string progressJson = R"({"items":[]})";
     std::unique_ptr<platform::ui::Engine> engine;
     platform::ui::OverlayHost* root = nullptr;
@@ -496,6 +498,30 @@ TEST_F(ChatsScreenTest, TheRewardPickerListsBadgesAndStickersAndAPickIsSentWithI
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         }
     EXPECT_GT(tiles, 0) << "the catalogue's badges and stickers are listed";
+}
+
+// Opened while the learner's progress is still on its way, the picker waits with its spinner,
+// never saying it could not load, and lists the rewards once the progress arrives.
+TEST_F(ChatsScreenTest, ThePickerOpenedBeforeTheProgressHasComeWaitsAndThenListsTheRewards)
+{
+    holdProgress = true;
+    progressJson = R"({"unlockedBadges":["first-star"]})";
+    connect();
+    open(QStringLiteral("global"));
+    ASSERT_TRUE(shows("reward-picker"));
+    ASSERT_TRUE(waitUntil([&] { return api.heldCount() > 0; }));
+    settle(300);
+    ui();
+    auto* button = key(QStringLiteral("reward-picker"));
+    const QPoint at = engine->view()->mapFromScene(button->mapToScene(button->rect().center()));
+    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(shows("reward-picker-sheet"));
+    EXPECT_TRUE(key(QStringLiteral("reward-picker-loading")));
+    EXPECT_FALSE(key(QStringLiteral("reward-picker-failed"))) << "nothing has failed";
+    api.releaseHeld();
+    ASSERT_TRUE(shows("pick-badge-first-star")) << "the rewards are listed as the progress arrives";
+    EXPECT_TRUE(key(QStringLiteral("pick-badge-first-star"))->isEnabled());
+    EXPECT_FALSE(key(QStringLiteral("reward-picker-loading")));
 }
 
 TEST_F(ChatsScreenTest, AnEarnedBadgeGoesOutFromThePickerAndSharedRewardsShowTheirPicture)

@@ -645,7 +645,7 @@ TEST_F(DirectChatPage, ThePickersTilesShowTheirTitlesAndHintsWhole)
     }
 }
 
-TEST_F(DirectChatPage, AProgressThatFailedToLoadIsAskedAgainWhenThePickerOpens)
+TEST_F(DirectChatPage, AProgressThatFailedToLoadIsAskedAgainWhenThePickerOpensAndFillsItIn)
 {
     int progressStatus = 404;  // a refusal, not a passing network failure (which keeps the cache)
     api.handler = [&](const ApiCall& call) {
@@ -665,22 +665,13 @@ TEST_F(DirectChatPage, AProgressThatFailedToLoadIsAskedAgainWhenThePickerOpens)
         return c().read(userProgressProvider).hasError();
     })) << "the page's first read is refused";
 
-    // The server answers again; the picker opened on the old failure asks once more.
+    // The server answers again; the picker opened on the old failure asks once more and lists
+    // the reward as soon as the answer comes, without being opened again.
     progressStatus = 200;
     tap("reward-picker");
     ASSERT_TRUE(shows("reward-picker-sheet"));
-    EXPECT_FALSE(key(QStringLiteral("pick-badge-first-star"))) << "nothing to pick from a failed read";
-    QTest::mouseClick(engine->view()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(waitUntil([&] {
-        ui(120);
-        return !key(QStringLiteral("reward-picker-sheet"));
-    }));
-    ASSERT_TRUE(waitUntil([&] {
-        ui(120);
-        return c().read(userProgressProvider).valueOrNull() != nullptr;
-    })) << "the failed read is asked again";
-    tap("reward-picker");
-    ASSERT_TRUE(shows("pick-badge-first-star"));
+    ASSERT_TRUE(shows("pick-badge-first-star")) << "the failed read is asked again";
+    EXPECT_NE(c().read(userProgressProvider).valueOrNull(), nullptr);
     EXPECT_TRUE(key(QStringLiteral("pick-badge-first-star"))->isEnabled());
 }
 
