@@ -115,7 +115,7 @@ protected:
             env.insert(kScenarioVar, scenario);
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(),
-                        {"--gtest_filter=ContentKillChild.*"});
+                        {"--gtest_filter=ContentKillChild.*", "--gtest_also_run_disabled_tests"});
             ASSERT_TRUE(child.waitForFinished(60000));
             const QString err = QString::fromUtf8(child.readAllStandardError());
             if (child.exitCode() == 0) {
@@ -163,7 +163,8 @@ protected:
     void TearDown() override { setContentStepHook({}); }
 };
 
-TEST_F(ContentKillChild, Run)
+// Disabled so that the suite never lists it: only its parent runs it, in a process of its own.
+TEST_F(ContentKillChild, DISABLED_Run)
 {
     ContentServer server;
     if (qEnvironmentVariable(kScenarioVar) == "base") {
